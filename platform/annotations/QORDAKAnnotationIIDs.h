@@ -1,0 +1,63 @@
+#pragma once
+#include "QORIID.h"
+
+// IIDs of the annotation interfaces library: the type and family interfaces of the annotation
+// kinds. The interface classes that need operations declare themselves in their own headers with
+// these constants.
+inline constexpr IID IID_QORIDAKText = QORMakeIID("{F4A2D394-3DDC-11D3-A929-006094B99C4B}");
+inline constexpr IID IID_QORIDAKFlagNote = QORMakeIID("{75A60F98-4006-11D3-A92C-006094B99C4B}");
+inline constexpr IID IID_QORIDAKNonSemanticType3 = QORMakeIID("{7CECB0FC-A0ED-11D3-A94E-006094B99C4B}");
+inline constexpr IID IID_QORIDAKNonSemanticType4 = QORMakeIID("{75A60F80-4006-11D3-A92C-006094B99C4B}");
+inline constexpr IID IID_QORIDAKRoughness = QORMakeIID("{75A60F9A-4006-11D3-A92C-006094B99C4B}");
+inline constexpr IID IID_QORIDAKNoa = QORMakeIID("{7011EB28-75CD-11D5-9EE4-00508B13182D}");
+inline constexpr IID IID_QORIDAKNonSemanticType31 = QORMakeIID("{3DCCD85D-CCB2-11D3-9474-0004AC96129F}");
+inline constexpr IID IID_QORIDAKNonSemanticDimension = QORMakeIID("{53CE38E6-93B9-11D4-907C-0004AC96DF1D}");
+inline constexpr IID IID_QORIDAKNonSemanticType35 = QORMakeIID("{A78A75CB-3C88-11D4-94B1-0004AC96129F}");
+inline constexpr IID IID_QORIDAKNonSemanticType36 = QORMakeIID("{EA0E21C4-7F38-456D-A94C-B0C32CD3CEAD}");
+inline constexpr IID IID_QORIDAKTransitionSpecification = QORNamedIID("QORIDAKTransitionSpecification");
+inline constexpr IID IID_QORIDAKDatumSimple = QORMakeIID("{75A60F95-4006-11D3-A92C-006094B99C4B}");
+inline constexpr IID IID_QORIDAKDatumTarget = QORMakeIID("{75A60F96-4006-11D3-A92C-006094B99C4B}");
+inline constexpr IID IID_QORIDAKReferenceFrame = QORMakeIID("{335352E6-432A-11D3-A92D-006094B99C4B}");
+inline constexpr IID IID_QORIDAKDatumType33 = QORMakeIID("{75A60F97-4006-11D3-A92C-006094B99C4B}");
+inline constexpr IID IID_QORIDAKTruePosition = QORMakeIID("{75A60F8B-4006-11D3-A92C-006094B99C4B}");
+inline constexpr IID IID_QORIDAKConcentricity = QORMakeIID("{75A60F8C-4006-11D3-A92C-006094B99C4B}");
+inline constexpr IID IID_QORIDAKSymmetry = QORMakeIID("{75A60F8D-4006-11D3-A92C-006094B99C4B}");
+inline constexpr IID IID_QORIDAKPositionOfAnyLine = QORMakeIID("{10BDBB71-7A36-11D3-A93F-006094B99C4B}");
+inline constexpr IID IID_QORIDAKPositionOfASurface = QORMakeIID("{10BDBB70-7A36-11D3-A93F-006094B99C4B}");
+inline constexpr IID IID_QORIDAKLinearDimension = QORMakeIID("{75A60F90-4006-11D3-A92C-006094B99C4B}");
+inline constexpr IID IID_QORIDAKAngularDimension = QORMakeIID("{75A60F91-4006-11D3-A92C-006094B99C4B}");
+inline constexpr IID IID_QORIDAKSecondLinearDim = QORMakeIID("{75A60F92-4006-11D3-A92C-006094B99C4B}");
+inline constexpr IID IID_QORIDAKChamferDimension = QORMakeIID("{75A60F94-4006-11D3-A92C-006094B99C4B}");
+inline constexpr IID IID_QORIDAKBasicDim = QORMakeIID("{75A60F99-4006-11D3-A92C-006094B99C4B}");
+inline constexpr IID IID_QORIDAKOrientedAngularDimension = QORMakeIID("{E41043AE-3610-41EB-81DC-FFF3CE045BE4}");
+inline constexpr IID IID_QORIDAKOrientedLinearDimension = QORMakeIID("{17F49A80-EC07-4A8A-875D-CCAC19A5CDA9}");
+inline constexpr IID IID_QORIDAKTotalRunOut = QORMakeIID("{75A60F8E-4006-11D3-A92C-006094B99C4B}");
+inline constexpr IID IID_QORIDAKCircularRunOut = QORMakeIID("{75A60F8F-4006-11D3-A92C-006094B99C4B}");
+inline constexpr IID IID_QORIDAKParallelism = QORMakeIID("{75A60F88-4006-11D3-A92C-006094B99C4B}");
+inline constexpr IID IID_QORIDAKPerpendicularity = QORMakeIID("{75A60F89-4006-11D3-A92C-006094B99C4B}");
+inline constexpr IID IID_QORIDAKAngularity = QORMakeIID("{75A60F8A-4006-11D3-A92C-006094B99C4B}");
+inline constexpr IID IID_QORIDAKStraightness = QORMakeIID("{75A60F81-4006-11D3-A92C-006094B99C4B}");
+inline constexpr IID IID_QORIDAKFlatness = QORMakeIID("{75A60F82-4006-11D3-A92C-006094B99C4B}");
+inline constexpr IID IID_QORIDAKCircularity = QORMakeIID("{75A60F83-4006-11D3-A92C-006094B99C4B}");
+inline constexpr IID IID_QORIDAKCylindricity = QORMakeIID("{75A60F84-4006-11D3-A92C-006094B99C4B}");
+inline constexpr IID IID_QORIDAKProfileOfAnyLine = QORMakeIID("{75A60F85-4006-11D3-A92C-006094B99C4B}");
+inline constexpr IID IID_QORIDAKProfileOfASurface = QORMakeIID("{75A60F86-4006-11D3-A92C-006094B99C4B}");
+inline constexpr IID IID_QORIDAKPatternTruePos = QORMakeIID("{75A60F87-4006-11D3-A92C-006094B99C4B}");
+inline constexpr IID IID_QORIDAKGeometryType40 = QORMakeIID("{034185C8-3EFF-4864-836F-7A1B018F2C38}");
+inline constexpr IID IID_QORIDAKGeometryType41 = QORMakeIID("{A5B61494-74C1-49E5-872C-9E3DCC098437}");
+inline constexpr IID IID_QORIDAKGeometryType42 = QORMakeIID("{186DB32A-6508-4A6B-9D53-6BDCDDC76B0D}");
+inline constexpr IID IID_QORIDAKGeometryType43 = QORMakeIID("{57E46651-5E9B-4581-B640-CF912E713703}");
+inline constexpr IID IID_QORIDAKGeometryType44 = QORMakeIID("{F1183E63-7BC0-4152-837B-C3C53DCECC8C}");
+inline constexpr IID IID_QORIDAKGeometryType45 = QORMakeIID("{68C19FA5-E440-4676-B4E6-C74041F9EC41}");
+inline constexpr IID IID_QORIDAKGeometryType46 = QORMakeIID("{8BC97D07-5C41-4FFF-BFCC-2A451B4E3031}");
+inline constexpr IID IID_QORIKOVExtendedCylinder = QORNamedIID("QORIKOVExtendedCylinder");
+inline constexpr IID IID_QORIDAKRestrictedArea = QORNamedIID("QORIDAKRestrictedArea");
+
+inline constexpr IID IID_QORIDAKNonSemantic = QORMakeIID("{F4A2D395-3DDC-11D3-A929-006094B99C4B}");
+inline constexpr IID IID_QORIDAKDatum = QORMakeIID("{75A60F7F-4006-11D3-A92C-006094B99C4B}");
+inline constexpr IID IID_QORIDAKPosition = QORMakeIID("{75A60F7C-4006-11D3-A92C-006094B99C4B}");
+inline constexpr IID IID_QORIDAKDimension = QORMakeIID("{75A60F7E-4006-11D3-A92C-006094B99C4B}");
+inline constexpr IID IID_QORIDAKRunOut = QORMakeIID("{75A60F7D-4006-11D3-A92C-006094B99C4B}");
+inline constexpr IID IID_QORIDAKOrientation = QORMakeIID("{75A60F7B-4006-11D3-A92C-006094B99C4B}");
+inline constexpr IID IID_QORIDAKForm = QORMakeIID("{75A60F7A-4006-11D3-A92C-006094B99C4B}");
+inline constexpr IID IID_QORIDAKGeometry = QORMakeIID("{8C4CF0D0-CEE1-11D6-BEC6-000347C379C9}");

@@ -1,0 +1,36 @@
+#include "QORComponentNumbers.h"
+
+#include <map>
+#include <utility>
+
+namespace {
+std::map<std::pair<QORComponentFamily, int>, QORNumberedComponentFn>& Registry() {
+  static std::map<std::pair<QORComponentFamily, int>, QORNumberedComponentFn> registry;
+  return registry;
+}
+
+HRESULT Instantiate(QORComponentFamily family, int number, const IID& iid, void** out) {
+  if (!out) return E_INVALIDARG;
+  *out = nullptr;
+  auto it = Registry().find({family, number});
+  if (it == Registry().end()) return E_FAIL;
+  QORBaseUnknown_var component = it->second();
+  if (!component) return E_FAIL;
+  return component->QueryInterface(iid, out);
+}
+}  // namespace
+
+void QORRegisterNumberedComponent(QORComponentFamily family, int number, QORNumberedComponentFn create) {
+  if (create)
+    Registry()[{family, number}] = create;
+  else
+    Registry().erase({family, number});
+}
+
+HRESULT QORDAKInstantiateComponent(int number, const IID& iid, void** out) {
+  return Instantiate(QORComponentFamily::DAK, number, iid, out);
+}
+
+HRESULT QORKOVInstantiateComponent(int number, const IID& iid, void** out) {
+  return Instantiate(QORComponentFamily::KOV, number, iid, out);
+}

@@ -1,0 +1,138 @@
+#include "QORFillDictionary.h"
+
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "QORExtension.h"
+#include "QORICreateInstance.h"
+
+namespace {
+
+struct LookupKey {
+  const QORMetaClass* lateType;
+  IID iid;
+  bool operator==(const LookupKey&) const = default;
+};
+struct LookupKeyHash {
+  std::size_t operator()(const LookupKey& k) const noexcept {
+    return std::hash<IID>()(k.iid) ^ (std::hash<const void*>()(k.lateType) << 1);
+  }
+};
+
+struct DictionaryStore {
+  std::unordered_map<IID, std::vector<QORDictionary::Entry>> byIID;
+  std::unordered_map<IID, const QORMetaClass*> declared;
+  std::map<std::string, QORComponentCreateFn, std::less<>> creators;
+  // Candidates per (late type, IID), most derived late type first; rebuilt when an entry is added.
+  std::unordered_map<LookupKey, std::vector<const QORDictionary::Entry*>, LookupKeyHash> cache;
+
+  static DictionaryStore& Instance() {
+    static DictionaryStore store;
+    return store;
+  }
+
+  const std::vector<const QORDictionary::Entry*>& Candidates(const QORMetaClass* lateType, const IID& iid) {
+    LookupKey key{lateType, iid};
+    auto it = cache.find(key);
+    if (it != cache.end()) return it->second;
+    std::vector<const QORDictionary::Entry*> found;
+    auto entries = byIID.find(iid);
+    if (entries != byIID.end())
+      for (const QORMetaClass* m = lateType; m; m = m->GetBase())
+        for (const auto& entry : entries->second)
+          if (entry.extension && entry.extension->Extends(m)) found.push_back(&entry);
+    return cache.emplace(key, std::move(found)).first->second;
+  }
+};
+
+// Stands for a late type when a component is made through its QORICreateInstance creator.
+class LateTypeObject final : public QORBaseUnknown {
+ public:
+  explicit LateTypeObject(QORMetaClass* meta) : m_meta(meta) {}
+  QORMetaClass* GetMetaObject() const override { return m_meta; }
+
+ private:
+  QORMetaClass* m_meta;
+};
+
+HRESULT CreateThroughLateType(const char* lateType, const IID& iid, void** out) {
+  QORMetaClass* meta = fct_FindMetaObject(lateType);
+  auto classObject = QORMake<LateTypeObject>(meta);
+  auto creator = QORVar<QORICreateInstance>::CastTo(classObject);
+  if (!creator) return E_FAIL;
+  void* made = nullptr;
+  if (FAILED(creator->CreateInstance(&made)) || !made) return E_FAIL;
+  auto component = QORBaseUnknown_var::Adopt(static_cast<QORBaseUnknown*>(made));
+  return component->QueryInterface(iid, out);
+}
+
+}  // namespace
+
+QORFillDictionary::QORFillDictionary(const QORMetaClass* extension, const QORMetaClass* interfaceMeta,
+                                     QORAdapterCreateFn create, QORConditionFn condition, int /*flag*/)
+    : m_extension(extension) {
+  if (!extension || !interfaceMeta || !create) return;
+  auto& store = DictionaryStore::Instance();
+  const IID& iid = interfaceMeta->GetIID();
+  store.byIID[iid].push_back({extension, interfaceMeta, iid, create, condition});
+  store.cache.clear();  // entries moved or added: the candidate pointers are stale
+}
+
+QORFillDictionary::QORFillDictionary(const IID& iid, const CLSID& /*clsid*/, const QORMetaClass* interfaceMeta,
+                                     void* /*none*/) {
+  if (interfaceMeta) DictionaryStore::Instance().declared[iid] = interfaceMeta;
+}
+
+int QORFillDictionary::RegisterFunctionCreation(const char* className, QORComponentCreateFn create) {
+  if (!className || !create) return 0;
+  DictionaryStore::Instance().creators[className] = create;
+  return 1;
+}
+
+void AddDictionary(const IID& iid, const CLSID& /*clsid*/, const char* /*interfaceName*/,
+                   const char* /*accessorName*/, void*, const QORMetaClass* meta, void*, void*, int, int, int,
+                   void*) {
+  if (meta) DictionaryStore::Instance().declared[iid] = meta;
+}
+
+const QORDictionary::Entry* QORDictionary::Find(const QORMetaClass* lateType, const IID& iid,
+                                                QORBaseUnknown* object) {
+  if (!lateType) return nullptr;
+  for (const Entry* entry : DictionaryStore::Instance().Candidates(lateType, iid))
+    if (!entry->condition || entry->condition(object)) return entry;
+  return nullptr;
+}
+
+HRESULT QORDictionary::Query(QORBaseUnknown* object, const IID& iid, void** out) {
+  if (!out) return E_INVALIDARG;
+  *out = nullptr;
+  if (!object) return E_NOINTERFACE;
+  const Entry* entry = Find(object->GetMetaObject(), iid, object);
+  if (!entry) return E_NOINTERFACE;
+  *out = entry->create(object, nullptr);
+  return *out ? S_OK : E_NOINTERFACE;
+}
+
+const QORMetaClass* QORDictionary::FindDeclaredInterface(const IID& iid) {
+  auto& declared = DictionaryStore::Instance().declared;
+  auto it = declared.find(iid);
+  return it == declared.end() ? nullptr : it->second;
+}
+
+HRESULT QORDictionary::CreateByName(const char* className, const IID& iid, void** out) {
+  if (!out) return E_INVALIDARG;
+  *out = nullptr;
+  if (!className) return E_FAIL;
+  auto& creators = DictionaryStore::Instance().creators;
+  auto it = creators.find(std::string_view(className));
+  if (it == creators.end()) return CreateThroughLateType(className, iid, out);
+  QORBaseUnknown_var component = it->second();
+  if (!component) return E_FAIL;
+  return component->QueryInterface(iid, out);
+}
+
+HRESULT QORInstantiateComponent(const char* className, const IID& iid, void** out) {
+  return QORDictionary::CreateByName(className, iid, out);
+}

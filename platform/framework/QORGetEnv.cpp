@@ -1,0 +1,5 @@
+#include "QORGetEnv.h"
+
+#include <cstdlib>
+
+const char* QORGetEnv(const char* name) { return name ? std::getenv(name) : nullptr; }

@@ -1,0 +1,5 @@
+#pragma once
+#include "QORPlatformExport.h"
+
+// The value of an environment variable, read now, or null when it is not set.
+QOR_PLATFORM_API const char* QORGetEnv(const char* name);

@@ -1,0 +1,106 @@
+#pragma once
+// Describing extensions to the framework and registering their adapters: one line per
+// registration row. An extension derives from QORExtension and from the interfaces it serves,
+// overriding only the operations it serves (the others answer E_NOTIMPL by default).
+//
+//   class QOREMine : public QORExtension, public QORIThing {
+//     QOR_DECLARE_EXTENSION(QOREMine)
+//    public:
+//     using QORExtension::QORExtension;
+//     HRESULT GetThing(int* out) override;
+//   };
+//
+//   QOR_IMPLEMENT_EXTENSION(QOREMine, QORTypeOfClass::CodeExtension, QORBaseUnknown::MetaObject(),
+//                           "QORMainLateType", "QOROtherLateType")
+//   QOR_TIE(QORIThing, QOREMine)        // CreateTIEQORIThingQOREMine and its dictionary entry
+#include <memory>
+
+#include "QORBaseUnknown.h"
+#include "QORExtension.h"
+#include "QORFillDictionary.h"
+#include "QORMetaClass.h"
+
+#define QOR_EXPORTED __attribute__((visibility("default")))
+
+#define QOR_DECLARE_EXTENSION(Ext)                                                     \
+ public:                                                                               \
+  static QORMetaClass* MetaObject();                                                   \
+  QORMetaClass* GetExtensionMetaObject() const override { return Ext::MetaObject(); } \
+  static std::unique_ptr<QORExtension> CreateInstance(QORBaseUnknown* object);         \
+                                                                                       \
+ private:
+
+#ifndef QOR_CURRENT_MODULE
+#define QOR_CURRENT_MODULE "QORUnnamedModule"
+#endif
+
+// The metaclass of an extension (made on first need, with its further late types added right
+// after, in order) and its creation function.
+#define QOR_IMPLEMENT_EXTENSION_IN_MODULE(Module, Ext, Kind, BaseMeta, MainLateType, ...)               \
+  QORMetaClass* Ext::MetaObject() {                                                                    \
+    static QORMetaClass* meta = nullptr;                                                               \
+    if (!meta) {                                                                                       \
+      meta = fct_RetrieveMetaObject(#Ext, Kind, BaseMeta, MainLateType, Module, sizeof(Ext));          \
+      for (const char* lateType : {"" __VA_OPT__(, ) __VA_ARGS__})                                    \
+        if (*lateType) meta->SetExtensionOf(fct_FindMetaObject(lateType));                             \
+    }                                                                                                  \
+    return meta;                                                                                       \
+  }                                                                                                    \
+  std::unique_ptr<QORExtension> Ext::CreateInstance(QORBaseUnknown* object) {                          \
+    return std::make_unique<Ext>(object);                                                              \
+  }
+
+#define QOR_IMPLEMENT_EXTENSION(Ext, Kind, BaseMeta, MainLateType, ...) \
+  QOR_IMPLEMENT_EXTENSION_IN_MODULE(QOR_CURRENT_MODULE, Ext, Kind, BaseMeta, MainLateType __VA_OPT__(, ) __VA_ARGS__)
+
+// The interface's own metaclass when it declares one, else none.
+template <class I>
+const QORMetaClass* QORInterfaceOwnMetaObject() {
+  if constexpr (requires { I::MetaObject(); })
+    return I::MetaObject();
+  else
+    return nullptr;
+}
+
+// The adapter of interface I on `object`: the extension of class Ext beside it (made on first
+// need), seen as I, with a new reference.
+template <class I, class Ext>
+void* QORCreateAdapter(QORBaseUnknown* object, void* /*argument*/) {
+  QORExtension* extension = QORTieContext(object, Ext::MetaObject(), &Ext::CreateInstance);
+  if (!extension) return nullptr;
+  I* adapter = static_cast<Ext*>(extension);
+  adapter->AddRef();
+  return static_cast<void*>(adapter);
+}
+
+template <class I, class Ext>
+const QORMetaClass* QORRegisterAdapter(QORAdapterCreateFn create, QORTypeOfClass kind,
+                                       QORConditionFn condition = nullptr) {
+  const QORMetaClass* adapterMeta =
+      QORAdapterMetaObject(I::ClassId(), I::ClassName(), QORInterfaceOwnMetaObject<I>(), Ext::MetaObject(), kind);
+  static const QORFillDictionary entry(Ext::MetaObject(), adapterMeta, create, condition, 1);
+  return adapterMeta;
+}
+
+#define QOR_ADAPTER_ENTRY(Prefix, Itf, Ext, Kind)                                                        \
+  extern QOR_EXPORTED void* Prefix##Itf##Ext(QORBaseUnknown* object, void* argument);                   \
+  void* Prefix##Itf##Ext(QORBaseUnknown* object, void* argument) {                                     \
+    return QORCreateAdapter<Itf, Ext>(object, argument);                                               \
+  }                                                                                                     \
+  [[maybe_unused]] static const QORMetaClass* const QORAdapterMeta_##Prefix##Itf##Ext =                 \
+      QORRegisterAdapter<Itf, Ext>(&Prefix##Itf##Ext, Kind);
+
+// Full TIE (an interface derived from QORBaseUnknown), light TIE (an interface of IUnknown
+// layout), their chained forms (one adapter per object) and BOA (the extension is the interface).
+// Every extension is its own adapter here, so all five hand out one adapter per object; the kind
+// is kept in the adapter metaclass.
+#define QOR_TIE(Itf, Ext) QOR_ADAPTER_ENTRY(CreateTIE, Itf, Ext, QORTypeOfClass::TieAdapter)
+#define QOR_TIE_CHAIN(Itf, Ext) QOR_ADAPTER_ENTRY(CreateTIE, Itf, Ext, QORTypeOfClass::ChainedTieAdapter)
+#define QOR_LTIE(Itf, Ext) QOR_ADAPTER_ENTRY(CreateTIE, Itf, Ext, QORTypeOfClass::TieAdapter)
+#define QOR_LTIE_CHAIN(Itf, Ext) QOR_ADAPTER_ENTRY(CreateTIE, Itf, Ext, QORTypeOfClass::ChainedTieAdapter)
+#define QOR_BOA(Itf, Ext) QOR_ADAPTER_ENTRY(CreateBOA, Itf, Ext, QORTypeOfClass::TieAdapter)
+
+// Registers a creation function under a class name, once, at load.
+#define QOR_REGISTER_CREATION(ClassNameText, CreateFn)                                           \
+  [[maybe_unused]] static const int QORCreationRegistered_##CreateFn =                          \
+      QORFillDictionary::RegisterFunctionCreation(ClassNameText, &CreateFn);

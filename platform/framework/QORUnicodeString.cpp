@@ -1,0 +1,245 @@
+#include "QORUnicodeString.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+
+namespace {
+constexpr char16_t kReplacement = 0xFFFD;
+
+void AppendUtf8(std::string& out, char32_t cp) {
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | (cp >> 6));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (cp >> 18));
+    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+}
+
+void AppendUtf16(std::u16string& out, char32_t cp) {
+  if (cp < 0x10000) {
+    out += static_cast<char16_t>(cp);
+  } else {
+    cp -= 0x10000;
+    out += static_cast<char16_t>(0xD800 + (cp >> 10));
+    out += static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
+  }
+}
+
+std::string_view Trim(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+  return text;
+}
+
+std::string Narrow(const std::u16string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char16_t c : text) {
+    if (c >= 0x80) return {};  // a number is plain ASCII
+    out += static_cast<char>(c);
+  }
+  return out;
+}
+}  // namespace
+
+std::u16string QORUtf8ToUtf16(std::string_view utf8) {
+  std::u16string out;
+  out.reserve(utf8.size());
+  const auto* p = reinterpret_cast<const unsigned char*>(utf8.data());
+  const std::size_t n = utf8.size();
+  std::size_t i = 0;
+  while (i < n) {
+    const unsigned char lead = p[i];
+    if (lead < 0x80) {
+      out += static_cast<char16_t>(lead);
+      ++i;
+      continue;
+    }
+    int extra = 0;
+    char32_t cp = 0;
+    char32_t min = 0;
+    if ((lead & 0xE0) == 0xC0) {
+      extra = 1, cp = lead & 0x1F, min = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+      extra = 2, cp = lead & 0x0F, min = 0x800;
+    } else if ((lead & 0xF8) == 0xF0) {
+      extra = 3, cp = lead & 0x07, min = 0x10000;
+    } else {
+      out += kReplacement;
+      ++i;
+      continue;
+    }
+    std::size_t j = i + 1;
+    bool ok = true;
+    for (int k = 0; k < extra; ++k, ++j) {
+      if (j >= n || (p[j] & 0xC0) != 0x80) {
+        ok = false;
+        break;
+      }
+      cp = (cp << 6) | (p[j] & 0x3F);
+    }
+    if (!ok || cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+      out += kReplacement;
+      i = ok ? j : (j > i + 1 ? j : i + 1);
+      continue;
+    }
+    AppendUtf16(out, cp);
+    i = j;
+  }
+  return out;
+}
+
+std::string QORUtf16ToUtf8(std::u16string_view utf16) {
+  std::string out;
+  out.reserve(utf16.size());
+  for (std::size_t i = 0; i < utf16.size(); ++i) {
+    char32_t c = utf16[i];
+    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < utf16.size() && utf16[i + 1] >= 0xDC00 && utf16[i + 1] <= 0xDFFF) {
+      c = 0x10000 + ((c - 0xD800) << 10) + (utf16[i + 1] - 0xDC00);
+      ++i;
+    } else if (c >= 0xD800 && c <= 0xDFFF) {
+      c = kReplacement;
+    }
+    AppendUtf8(out, c);
+  }
+  return out;
+}
+
+std::string QORFormatDouble(double value) {
+  char buffer[64];
+  auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string(buffer, result.ptr);
+}
+
+std::string QORFormatFloat(float value) {
+  char buffer[64];
+  auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string(buffer, result.ptr);
+}
+
+bool QORParseDouble(std::string_view text, double* value) {
+  text = Trim(text);
+  if (text.empty() || text.size() > 512) return false;
+  std::string copy(text);
+  for (char& c : copy)
+    if (c == ',') c = '.';
+  const char* first = copy.data();
+  const char* last = first + copy.size();
+  if (*first == '+') ++first;
+  double parsed = 0;
+  auto result = std::from_chars(first, last, parsed, std::chars_format::general);
+  if (result.ec != std::errc() || result.ptr != last) return false;
+  *value = parsed;
+  return true;
+}
+
+bool QORParseInt64(std::string_view text, long long* value) {
+  text = Trim(text);
+  if (text.empty()) return false;
+  const char* first = text.data();
+  const char* last = first + text.size();
+  if (*first == '+') ++first;
+  long long parsed = 0;
+  auto result = std::from_chars(first, last, parsed, 10);
+  if (result.ec != std::errc() || result.ptr != last) return false;
+  *value = parsed;
+  return true;
+}
+
+QORUnicodeString::QORUnicodeString(const char* utf8) {
+  if (utf8) m_text = QORUtf8ToUtf16(utf8);
+}
+
+QORUnicodeString::QORUnicodeString(std::string_view utf8) : m_text(QORUtf8ToUtf16(utf8)) {}
+
+QORUnicodeString::QORUnicodeString(const char16_t* text) {
+  if (text) m_text = text;
+}
+
+QORUnicodeString::QORUnicodeString(const char16_t* text, std::size_t length) {
+  if (text) m_text.assign(text, length);
+}
+
+std::string QORUnicodeString::ConvertToUTF8() const { return QORUtf16ToUtf8(m_text); }
+
+char16_t* QORUnicodeString::ConvertToWChar() const {
+  auto* copy = static_cast<char16_t*>(std::malloc((m_text.size() + 1) * sizeof(char16_t)));
+  if (!copy) return nullptr;
+  std::memcpy(copy, m_text.c_str(), (m_text.size() + 1) * sizeof(char16_t));
+  return copy;
+}
+
+QORUnicodeString& QORUnicodeString::BuildFromNum(int value) { return BuildFromNum(static_cast<long long>(value)); }
+
+QORUnicodeString& QORUnicodeString::BuildFromNum(unsigned int value) {
+  return BuildFromNum(static_cast<long long>(value));
+}
+
+QORUnicodeString& QORUnicodeString::BuildFromNum(long long value) {
+  char buffer[32];
+  auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  m_text.assign(buffer, result.ptr);
+  return *this;
+}
+
+QORUnicodeString& QORUnicodeString::BuildFromNum(double value) {
+  const std::string text = QORFormatDouble(value);
+  m_text.assign(text.begin(), text.end());
+  return *this;
+}
+
+QORUnicodeString& QORUnicodeString::BuildFromNum(float value) {
+  const std::string text = QORFormatFloat(value);
+  m_text.assign(text.begin(), text.end());
+  return *this;
+}
+
+int QORUnicodeString::ConvertToNum(long long* value) const {
+  if (!value) return 0;
+  return QORParseInt64(Narrow(m_text), value) ? 1 : 0;
+}
+
+int QORUnicodeString::ConvertToNum(int* value) const {
+  long long parsed = 0;
+  if (!value || !ConvertToNum(&parsed)) return 0;
+  if (parsed < std::numeric_limits<int>::min() || parsed > std::numeric_limits<int>::max()) return 0;
+  *value = static_cast<int>(parsed);
+  return 1;
+}
+
+int QORUnicodeString::ConvertToNum(unsigned int* value) const {
+  long long parsed = 0;
+  if (!value || !ConvertToNum(&parsed)) return 0;
+  if (parsed < 0 || parsed > std::numeric_limits<unsigned int>::max()) return 0;
+  *value = static_cast<unsigned int>(parsed);
+  return 1;
+}
+
+int QORUnicodeString::ConvertToNum(double* value) const {
+  if (!value) return 0;
+  return QORParseDouble(Narrow(m_text), value) ? 1 : 0;
+}
+
+int QORUnicodeString::SearchSubString(const QORUnicodeString& what, int from) const noexcept {
+  if (from < 0) from = 0;
+  if (static_cast<std::size_t>(from) > m_text.size()) return -1;
+  const auto pos = m_text.find(what.m_text, static_cast<std::size_t>(from));
+  return pos == std::u16string::npos ? -1 : static_cast<int>(pos);
+}
+
+QORUnicodeString QORUnicodeString::SubString(int start, int count) const {
+  if (start < 0) start = 0;
+  if (count < 0 || static_cast<std::size_t>(start) >= m_text.size()) return {};
+  return QORUnicodeString(m_text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(count)));
+}

@@ -1,0 +1,5 @@
+#include "QORRep.h"
+
+QORRep::~QORRep() = default;
+
+void QORRep::Destroy() { delete this; }
