@@ -17,7 +17,15 @@ QORBaseUnknown::QORBaseUnknown() noexcept = default;
 
 QORBaseUnknown::QORBaseUnknown(const QORBaseUnknown&) noexcept {}
 
-QORBaseUnknown::~QORBaseUnknown() { DestroyExtensions(); }
+namespace {
+// Written into the count of a destroyed object, so that a late Release is recognised.
+constexpr ULONG kDestroyedCount = 0xDEAD0000u;
+}  // namespace
+
+QORBaseUnknown::~QORBaseUnknown() {
+  DestroyExtensions();
+  m_refs = kDestroyedCount;
+}
 
 HRESULT QORBaseUnknown::QueryInterface(const IID& iid, void** out) {
   if (!out) return E_INVALIDARG;
@@ -29,7 +37,7 @@ HRESULT QORBaseUnknown::QueryInterface(const IID& iid, void** out) {
 ULONG QORBaseUnknown::AddRef() { return ++m_refs; }
 
 ULONG QORBaseUnknown::Release() {
-  if (m_refs == 0) {
+  if (m_refs == 0 || m_refs >= kDestroyedCount) {
     // A release with no reference left would free the object a second time: stop here.
     QORAssertionReport(QOR_ASSERT_BOOL, "Release of a released object", __FILE__, __LINE__);
     std::abort();

@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "QORAssert.h"
+#include "QORCodePage.h"
+#include "QORFillDictionary.h"
+#include "QORGetEnv.h"
+#include "QORIID.h"
+#include "QORLists.h"
+#include "QORLog.h"
+#include "QORMsgCatalog.h"
+#include "QORTestLocale.h"
+#include "QORTestLogCapture.h"
+#include "QORUnicodeString.h"
+#include "QORVar.h"
+
+namespace {
+
+TEST(QORIIDTest, TextRoundTripAndNamedIdentifiersAreDistinct) {
+  constexpr IID iid = QORMakeIID("{75A60F82-4006-11D3-A92C-006094B99C4B}");
+  static_assert(iid.Data1 == 0x75A60F82 && iid.Data2 == 0x4006 && iid.Data3 == 0x11D3);
+  static_assert(iid.Data4[0] == 0xA9 && iid.Data4[7] == 0x4B);
+  EXPECT_EQ(QORIIDToString(iid), "{75A60F82-4006-11D3-A92C-006094B99C4B}");
+
+  constexpr IID a = QORNamedIID("QORIKOVSet");
+  constexpr IID b = QORNamedIID("QORIKOVSets");
+  EXPECT_NE(a, b);
+  EXPECT_EQ(a, QORNamedIID("QORIKOVSet"));
+  // Marked name-based so it cannot equal an identifier the host gave.
+  EXPECT_EQ(a.Data3 & 0xF000, 0x5000);
+}
+
+TEST(QORAssertionReportTest, FormatsTheConventionExactly) {
+  QORTestLogCapture log;
+  QORAssertionReport(QOR_ASSERT_POINTER, QOR_ASSERT_NULL_HANDLER, "QOREDAKSetLight.cpp", 42);
+  ASSERT_EQ(log.Lines().size(), 1u);
+  EXPECT_EQ(log.Lines()[0].first, QORLogLevel::Error);
+  EXPECT_EQ(log.Lines()[0].second, ">> ASSERTION FAILED ON POINTER : NULL handler [File: QOREDAKSetLight.cpp:  42].<<\n");
+  EXPECT_EQ(QORLastAssertionReport(), log.Lines()[0].second);
+}
+
+TEST(QORAssertionReportTest, CutsEachFieldToItsWidth) {
+  QORTestLogCapture log;
+  const std::string kind(50, 'k');
+  const std::string second(60, 's');
+  const std::string file(200, 'f');
+  QORAssertionReport(kind.c_str(), second.c_str(), file.c_str(), 123456);
+  const std::string expected = ">> ASSERTION FAILED " + std::string(32, 'k') + ": " + std::string(40, 's') +
+                               " [File: " + std::string(128, 'f') + ":123456].<<\n";
+  ASSERT_EQ(log.Lines().size(), 1u);
+  EXPECT_EQ(log.Lines()[0].second, expected);
+}
+
+TEST(QORAssertionReportTest, DevelopmentStagePrintsAndLogsAnAbend) {
+  QORTestLogCapture log;
+  QORSetDevelopmentStage(true);
+  testing::internal::CaptureStdout();
+  QOR_REPORT_BOOL();
+  const std::string printed = testing::internal::GetCapturedStdout();
+  QORSetDevelopmentStage(false);
+  ASSERT_EQ(log.Lines().size(), 1u);
+  EXPECT_EQ(log.Lines()[0].first, QORLogLevel::Abend);
+  EXPECT_EQ(printed, log.Lines()[0].second);
+  EXPECT_TRUE(printed.starts_with(">> ASSERTION FAILED BOOL IS FALSE:  [File: QORFrameworkTest.cpp:"));
+}
+
+TEST(QORUnicodeStringTest, Utf8RoundTripKeepsCharactersOutsideTheBasicPlane) {
+  const char* text = reinterpret_cast<const char*>(u8"a\u00e9\u4e2d\U0001F600z");
+  const QORUnicodeString s(text);
+  EXPECT_EQ(s.GetLengthInChar(), 6);  // the emoji is a surrogate pair
+  EXPECT_EQ(s.ConvertToUTF8(), text);
+}
+
+TEST(QORUnicodeStringTest, MalformedUtf8BecomesReplacementCharacters) {
+  struct Case {
+    std::string bytes;
+    std::u16string expected;
+  };
+  const std::vector<Case> cases = {
+      {"\xC3", u"\uFFFD"},                   // truncated two-byte sequence
+      {"a\x80z", u"a\uFFFDz"},               // stray continuation byte
+      {"\xE2\x82", u"\uFFFD"},               // truncated three-byte sequence
+      {"\xED\xA0\x80", u"\uFFFD"},           // encoded surrogate
+      {"\xC0\xAF", u"\uFFFD"},               // overlong form
+      {"\xF4\x90\x80\x80", u"\uFFFD"},       // beyond U+10FFFF
+      {"\xE2x", u"\uFFFDx"},                 // lead byte then ASCII: the ASCII survives
+  };
+  for (const auto& c : cases) EXPECT_EQ(QORUtf8ToUtf16(c.bytes), c.expected) << testing::PrintToString(c.bytes);
+  EXPECT_EQ(QORUtf16ToUtf8(std::u16string(1, char16_t(0xD800))), "\xEF\xBF\xBD");
+}
+
+TEST(QORUnicodeStringTest, NumbersReadBackExactlyWhateverTheLocale) {
+  QORTestCommaLocale comma;
+  ASSERT_TRUE(comma.Active()) << "a locale with a decimal comma could not be made (localedef missing?)";
+  const std::vector<double> values = {0.0, -0.0, 1.0, 0.1, 1e-5, 123456789.125, 1.0 / 3.0, -2.5e-300, 1e300};
+  for (double v : values) {
+    const QORUnicodeString text = QORUnicodeString::FromNum(v);
+    EXPECT_EQ(text.ConvertToUTF8().find(','), std::string::npos);
+    double back = 42;
+    ASSERT_EQ(text.ConvertToNum(&back), 1) << text.ConvertToUTF8();
+    EXPECT_EQ(std::memcmp(&back, &v, sizeof v), 0) << text.ConvertToUTF8();
+  }
+  EXPECT_EQ(QORUnicodeString::FromNum(0.5).ConvertToUTF8(), "0.5");
+  EXPECT_EQ(QORUnicodeString::FromNum(-7).ConvertToUTF8(), "-7");
+  double comma_value = 0;
+  EXPECT_EQ(QORUnicodeString("2,25").ConvertToNum(&comma_value), 1);
+  EXPECT_EQ(comma_value, 2.25);
+}
+
+TEST(QORUnicodeStringTest, ConversionFailuresLeaveTheValue) {
+  struct Case {
+    const char* text;
+  };
+  for (const char* text : {"", "abc", "1.5x", "99999999999999999999", "1e999", "--1", "0x10"}) {
+    int i = 7;
+    double d = 7;
+    EXPECT_EQ(QORUnicodeString(text).ConvertToNum(&i), 0) << text;
+    EXPECT_EQ(i, 7);
+    if (std::string(text) != "99999999999999999999") {
+      EXPECT_EQ(QORUnicodeString(text).ConvertToNum(&d), 0) << text;
+      EXPECT_EQ(d, 7);
+    }
+  }
+  unsigned u = 3;
+  EXPECT_EQ(QORUnicodeString("-1").ConvertToNum(&u), 0);
+  EXPECT_EQ(u, 3u);
+}
+
+TEST(QORCodePageTest, Base64HasExactLengthAndDecodesBack) {
+  for (std::size_t n = 0; n <= 5; ++n) {
+    std::string bytes;
+    for (std::size_t i = 0; i < n; ++i) bytes += static_cast<char>(0xF0 + i);
+    char* text = nullptr;
+    ASSERT_EQ(QORCodePage::ConvertToBase64(bytes.data(), bytes.size(), &text), 0);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(std::strlen(text), 4 * ((n + 2) / 3));
+    std::vector<unsigned char> back;
+    EXPECT_TRUE(QORCodePage::DecodeBase64(text, &back));
+    EXPECT_EQ(std::string(back.begin(), back.end()), bytes);
+    std::free(text);
+  }
+  EXPECT_EQ(QORCodePage::EncodeBase64("Man", 3), "TWFu");
+  EXPECT_EQ(QORCodePage::EncodeBase64("Ma", 2), "TWE=");
+}
+
+TEST(QORCodePageTest, DecoderRefusesDamagedText) {
+  std::vector<unsigned char> out;
+  for (const char* bad : {"TWE", "TW=u", "T===", "TWE=TWFu", "TW!u", "=TWF"}) {
+    EXPECT_FALSE(QORCodePage::DecodeBase64(bad, &out)) << bad;
+    EXPECT_TRUE(out.empty());
+  }
+  char* text = reinterpret_cast<char*>(1);
+  EXPECT_LT(QORCodePage::ConvertToBase64(nullptr, 3, &text), 0);
+  EXPECT_EQ(text, nullptr);
+}
+
+TEST(QORListTest, ValueListsAreOneBased) {
+  QORListValQORUnicodeString list;
+  list.Append("a");
+  list.Append("c");
+  list.InsertAt(2, "b");
+  ASSERT_EQ(list.Size(), 3);
+  EXPECT_EQ(list[1], QORUnicodeString("a"));
+  EXPECT_EQ(list[2], QORUnicodeString("b"));
+  EXPECT_EQ(list.Locate("c"), 3);
+  EXPECT_EQ(list.Locate("z"), 0);
+  list.RemovePosition(1);
+  EXPECT_EQ(list[1], QORUnicodeString("b"));
+}
+
+TEST(QORGetEnvTest, ReadsTheEnvironmentEachTime) {
+  unsetenv("QOR_TEST_VARIABLE");
+  EXPECT_EQ(QORGetEnv("QOR_TEST_VARIABLE"), nullptr);
+  setenv("QOR_TEST_VARIABLE", "12", 1);
+  ASSERT_NE(QORGetEnv("QOR_TEST_VARIABLE"), nullptr);
+  EXPECT_STREQ(QORGetEnv("QOR_TEST_VARIABLE"), "12");
+  unsetenv("QOR_TEST_VARIABLE");
+  EXPECT_EQ(QORGetEnv(nullptr), nullptr);
+}
+
+TEST(QORMsgCatalogTest, ReadsCatalogFilesAndSubstitutesParameters) {
+  const std::string dir = std::string(QOR_TEST_BINARY_DIR) + "/msgcatalog-test";
+  std::filesystem::create_directories(dir);
+  {
+    std::FILE* f = std::fopen((dir + "/QORTestCatalog.QORNls").c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fputs("// a comment\nQORTest.Greeting = \"Hello /p1 and /p2\";\nQORTest.Plain=\"x\";\n", f);
+    std::fclose(f);
+  }
+  QORMsgCatalog::AddSearchDirectory(dir);
+  const QORUnicodeString parameters[] = {"A", "B"};
+  EXPECT_EQ(QORMsgCatalog::BuildMessage("QORTestCatalog", "QORTest.Greeting", parameters, 2, "").ConvertToUTF8(),
+            "Hello A and B");
+  EXPECT_EQ(QORMsgCatalog::BuildMessage("QORTestCatalog", "QORTest.Plain").ConvertToUTF8(), "x");
+  EXPECT_EQ(QORMsgCatalog::BuildMessage("QORTestCatalog", "QORTest.Missing", nullptr, 0, "fallback").ConvertToUTF8(),
+            "fallback");
+}
+
+}  // namespace
