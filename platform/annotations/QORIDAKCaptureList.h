@@ -1,0 +1,13 @@
+#pragma once
+#include "QORITypedList.h"
+#include "QORVar.h"
+
+inline constexpr IID IID_QORIDAKCaptureList = QORNamedIID("QORIDAKCaptureList");
+
+// A list of captures seen as plain objects.
+class QOR_PLATFORM_API QORIDAKCaptureList : public QORITypedList<QORBaseUnknown> {
+  QOR_INTERFACE(QORIDAKCaptureList)
+};
+using QORIDAKCaptureList_var = QORVar<QORIDAKCaptureList>;
+
+QOR_PLATFORM_API HRESULT QORCreateQORIDAKCaptureList(QORIDAKCaptureList** list);

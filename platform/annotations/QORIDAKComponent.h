@@ -1,0 +1,11 @@
+#pragma once
+#include "QORBaseUnknown.h"
+#include "QORVar.h"
+
+inline constexpr IID IID_QORIDAKComponent = QORNamedIID("QORIDAKComponent");
+
+// Marks an annotation component: an annotation, a reference frame or a constructed geometry.
+class QOR_PLATFORM_API QORIDAKComponent : public virtual QORBaseUnknown {
+  QOR_INTERFACE(QORIDAKComponent)
+};
+using QORIDAKComponent_var = QORVar<QORIDAKComponent>;

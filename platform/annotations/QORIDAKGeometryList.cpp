@@ -1,0 +1,5 @@
+#include "QORIDAKGeometryList.h"
+
+#include "QORTypedListCopy.h"
+
+HRESULT QORCreateQORIDAKGeometryList(QORIDAKGeometryList** list) { return QORMakeTypedList<QORIDAKGeometryList>(nullptr, list); }

@@ -1,0 +1,7 @@
+#include "QORITTRSList.h"
+
+#include "QORTypedListCopy.h"
+
+HRESULT QORCreateQORITTRSList(QORITTRSList* source, QORITTRSList** list) {
+  return QORMakeTypedList<QORITTRSList>(source, list);
+}
