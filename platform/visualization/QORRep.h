@@ -1,8 +1,15 @@
 #pragma once
+#include <cstring>
+#include <memory>
+
+#include "QORGraphicAttributeSet.h"
 #include "QORPlatformExport.h"
 
+class QORDrawRender;
+
 // A graphic representation. Representations are not reference counted: whoever owns one ends it
-// with Destroy().
+// with Destroy(). A bag owns only the children handed to it as owned (see QORBagRep), so ending a
+// bag never ends a representation that the model keeps.
 class QOR_PLATFORM_API QORRep {
  public:
   QORRep() = default;
@@ -12,6 +19,31 @@ class QOR_PLATFORM_API QORRep {
 
   // Ends the representation (and, for a bag, the children it owns).
   virtual void Destroy();
+
+  // The class name and its chain ("QOR3DBagRep" is a kind of "QORBagRep" and of "QORRep").
+  virtual const char* IsA() const;
+  virtual int IsAKindOf(const char* name) const;
+  // True for a representation of space (the others are of the plane).
+  virtual bool Is3D() const { return false; }
+
+  // Draws the representation into a render: the render's BeginDraw, the content when BeginDraw
+  // answered non-zero, then EndDraw (always paired with BeginDraw). `inside` is handed on to the
+  // children.
+  void Draw(QORDrawRender& render, int inside);
+
+  const QORGraphicAttributeSet& GetGraphicAttributeSet() const noexcept { return m_attributes; }
+  void SetGraphicAttributeSet(const QORGraphicAttributeSet& attributes) noexcept { m_attributes = attributes; }
+  // How children inherit the graphic attributes.
+  unsigned int GetInheritanceMode() const noexcept { return m_inheritance; }
+  void SetInheritanceMode(unsigned int mode) noexcept { m_inheritance = mode; }
+
+ protected:
+  // What a representation draws between BeginDraw and EndDraw.
+  virtual void DrawContent(QORDrawRender& render, int inside);
+
+ private:
+  QORGraphicAttributeSet m_attributes;
+  unsigned int m_inheritance = 0;
 };
 
 // Ends a representation held by a unique_ptr.
@@ -20,3 +52,15 @@ struct QORRepDestroyer {
     if (rep) rep->Destroy();
   }
 };
+// A representation owned by its holder.
+using QORRep_ptr = std::unique_ptr<QORRep, QORRepDestroyer>;
+
+// Gives a representation class its name in the chain of IsA and IsAKindOf.
+#define QOR_DECLARE_REP_CLASS(Name, Base)                                                     \
+ public:                                                                                     \
+  const char* IsA() const override { return #Name; }                                          \
+  int IsAKindOf(const char* name) const override {                                            \
+    return (name && std::strcmp(name, #Name) == 0) || Base::IsAKindOf(name) ? 1 : 0;          \
+  }                                                                                           \
+                                                                                              \
+ private:

@@ -1,0 +1,13 @@
+#include "QOR2DTo3DRep.h"
+
+#include "QOR4x4Matrix.h"
+#include "QORDrawRender.h"
+
+void QOR2DTo3DRep::DrawContent(QORDrawRender& render, int inside) {
+  if (!m_bag) return;
+  const QOR4x4Matrix_var placement = QORMake<QOR4x4Matrix>(m_origin, m_first, m_second);
+  std::unique_ptr<QORDrawRender> sub = render.GetSubRender(*placement);
+  if (!sub) return;
+  m_bag->Draw(*sub, inside);
+  render.ReleaseSubRender(std::move(sub));
+}

@@ -1,0 +1,40 @@
+#include "QORDrawRender.h"
+
+#include "QORMetaClass.h"
+#include "QORRep.h"
+
+QORMetaClass* QORDrawRender::MetaObject() {
+  static QORMetaClass* meta = fct_RetrieveMetaObject("QORDrawRender", QORTypeOfClass::Component, nullptr,
+                                                     "QORDrawRender", "QORVisualization", sizeof(QORDrawRender));
+  return meta;
+}
+
+QORMetaClass* QORDrawRender::GetMetaObject() const { return MetaObject(); }
+
+const char* QORDrawRender::IsA() const { return GetMetaObject()->IsA(); }
+
+int QORDrawRender::IsAKindOf(const char* name) const { return GetMetaObject()->IsAKindOf(name); }
+
+QORDrawRender::~QORDrawRender() = default;
+
+int QORDrawRender::BeginDraw(QORRep& /*rep*/) { return m_drawing ? 1 : 0; }
+
+void QORDrawRender::EndDraw(QORRep& /*rep*/) {}
+
+void QORDrawRender::Draw2DText(QOR2DTextGP& /*text*/) {}
+
+std::unique_ptr<QORDrawRender> QORDrawRender::GetSubRender(const QOR3x3Matrix& /*matrix*/) {
+  return std::make_unique<QORDrawRender>(*this);
+}
+
+std::unique_ptr<QORDrawRender> QORDrawRender::GetSubRender(const QOR4x4Matrix& /*matrix*/) {
+  return std::make_unique<QORDrawRender>(*this);
+}
+
+void QORDrawRender::ReleaseSubRender(std::unique_ptr<QORDrawRender> /*sub*/) {}
+
+void QORDrawRender::EnterRep(const QORRep& rep) { m_attributes.push_back(rep.GetGraphicAttributeSet()); }
+
+void QORDrawRender::LeaveRep() noexcept {
+  if (!m_attributes.empty()) m_attributes.pop_back();
+}

@@ -1,0 +1,3 @@
+#include "QORGraphicPrimitive.h"
+
+QORGraphicPrimitive::~QORGraphicPrimitive() = default;

@@ -1,0 +1,36 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+
+#include "QORIQVRDocument.h"
+#include "QORQVRContainer.h"
+
+// A lightweight graphic document kept in memory, saved to and loaded from a file.
+//
+// File form (integers 4 bytes little-endian): the 8 bytes "QORQVR01", the container count, then
+// each top container: its name (length, bytes), then the container body: version, streamer size
+// and bytes, child count, and each child as a name and a body. Loading checks every length against
+// the bytes that remain, and refuses nesting deeper than 64 levels, a repeated name and bytes left
+// over at the end.
+class QOR_PLATFORM_API QORLightweightDocument : public QORIQVRDocument {
+ public:
+  static QORMetaClass* MetaObject();
+  QORMetaClass* GetMetaObject() const override { return MetaObject(); }
+  HRESULT QueryInterface(const IID& iid, void** out) override;
+
+  HRESULT GetContainer(const char* name, std::unique_ptr<QORQVRContainer>& container) override;
+  HRESULT CreateContainer(const char* name, std::unique_ptr<QORQVRContainer>& container) override;
+
+  HRESULT SaveToFile(const std::string& path) const;
+  // A new document with the file's containers; E_FAIL (and a null handle) for a missing file or
+  // damaged bytes.
+  static HRESULT LoadFromFile(const std::string& path, QORVar<QORLightweightDocument>& document);
+  // The same over bytes in memory.
+  static HRESULT LoadFromBytes(const std::uint8_t* bytes, std::size_t size, QORVar<QORLightweightDocument>& document);
+  std::vector<std::uint8_t> SaveToBytes() const;
+
+ private:
+  std::map<std::string, std::shared_ptr<QORQVRContainerData>, std::less<>> m_containers;
+};
+using QORLightweightDocument_var = QORVar<QORLightweightDocument>;

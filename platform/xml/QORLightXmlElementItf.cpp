@@ -1,0 +1,90 @@
+#include "QORLightXmlElementItf.h"
+
+#include "QORLightXmlNode.h"
+
+namespace {
+constexpr bool IsNameStart(char16_t c) noexcept {
+  return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'_';
+}
+constexpr bool IsNameChar(char16_t c) noexcept {
+  return IsNameStart(c) || (c >= u'0' && c <= u'9') || c == u'-' || c == u'.';
+}
+}  // namespace
+
+bool QORLightXmlElementItf::IsValidName(const QORUnicodeString& name) noexcept {
+  const std::u16string& text = name.Native();
+  if (text.empty() || !IsNameStart(text.front())) return false;
+  for (char16_t c : text)
+    if (!IsNameChar(c)) return false;
+  return true;
+}
+
+int QORLightXmlElementItf::SetName(const QORUnicodeString& name) {
+  if (!m_node || !IsValidName(name)) return 0;
+  m_node->name = name;
+  return 1;
+}
+
+QORUnicodeString QORLightXmlElementItf::GetName() const { return m_node ? m_node->name : QORUnicodeString(); }
+
+int QORLightXmlElementItf::SetAttributeValue(const QORUnicodeString& name, const QORUnicodeString& value) {
+  if (!m_node || !IsValidName(name)) return 0;
+  for (auto& attribute : m_node->attributes) {
+    if (attribute.name == name) {
+      attribute.value = value;
+      return 1;
+    }
+  }
+  m_node->attributes.push_back({name, value});
+  return 1;
+}
+
+int QORLightXmlElementItf::GetAttributeValue(const QORUnicodeString& name, QORUnicodeString& value) const {
+  if (!m_node) return 0;
+  for (const auto& attribute : m_node->attributes) {
+    if (attribute.name == name) {
+      value = attribute.value;
+      return 1;
+    }
+  }
+  return 0;
+}
+
+int QORLightXmlElementItf::GetAttributeCount() const noexcept {
+  return m_node ? static_cast<int>(m_node->attributes.size()) : 0;
+}
+
+int QORLightXmlElementItf::GetAttribute(int index, QORUnicodeString& name, QORUnicodeString& value) const {
+  if (index < 0 || index >= GetAttributeCount()) return 0;
+  const auto& attribute = m_node->attributes[static_cast<std::size_t>(index)];
+  name = attribute.name;
+  value = attribute.value;
+  return 1;
+}
+
+int QORLightXmlElementItf::SetValue(const QORUnicodeString& text) {
+  if (!m_node) return 0;
+  m_node->value = text;
+  return 1;
+}
+
+QORUnicodeString QORLightXmlElementItf::GetValue() const { return m_node ? m_node->value : QORUnicodeString(); }
+
+int QORLightXmlElementItf::AddChild(const QORLightXmlElementItf& child) {
+  if (!m_node || !child.m_node || !child.m_node->parent.expired()) return 0;
+  // The child must not be this element or one of its ancestors.
+  for (std::shared_ptr<QORLightXmlNode> up = m_node; up; up = up->parent.lock())
+    if (up == child.m_node) return 0;
+  child.m_node->parent = m_node;
+  m_node->children.push_back(child.m_node);
+  return 1;
+}
+
+int QORLightXmlElementItf::GetChildCount() const noexcept {
+  return m_node ? static_cast<int>(m_node->children.size()) : 0;
+}
+
+QORLightXmlElementItf QORLightXmlElementItf::GetChild(int index) const {
+  if (index < 0 || index >= GetChildCount()) return {};
+  return QORLightXmlElementItf(m_node->children[static_cast<std::size_t>(index)]);
+}

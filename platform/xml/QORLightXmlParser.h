@@ -1,0 +1,28 @@
+#pragma once
+#include "QORLightXmlElementItf.h"
+#include "QORLightXmlOutputStreamBuffer.h"
+#include "QORPlatformExport.h"
+#include "QORResult.h"
+
+// Writes a light XML tree as a document:
+//
+//   <?xml version="1.0" encoding="UTF-8"?><Root A="1"><Child>text</Child><Empty/></Root>
+//
+// - UTF-8, no byte-order mark, no line breaks or indentation between elements (no text is added
+//   that a reader could take for the elements' own).
+// - Attributes in the order they were first set, each as Name="value".
+// - An element's text comes before its children. An element with neither is written <Name/>.
+// - Escapes, by character class: in texts "&" "<" ">" as &amp; &lt; &gt; and carriage return as
+//   &#13; (a reader would otherwise turn it into a line feed); in attribute values the same plus
+//   '"' as &quot; and tab, line feed, carriage return as &#9; &#10; &#13; (a reader would
+//   otherwise turn them into spaces).
+// - A character XML 1.0 forbids (controls below U+0020 other than tab, line feed and carriage
+//   return, U+FFFE, U+FFFF and surrogates without their pair) is written as U+FFFD, the
+//   replacement character, so the document stays well-formed and the place of the loss shows.
+// - An unnamed element below the root is left out with its subtree.
+class QOR_PLATFORM_API QORLightXmlParser {
+ public:
+  // Appends the document of `root` to `output`. E_FAIL, with nothing written, for a null or
+  // unnamed root.
+  static HRESULT GetXml(const QORLightXmlElementItf& root, QORLightXmlOutputStreamBuffer& output);
+};
