@@ -72,9 +72,12 @@ QORUnicodeString QORLightXmlElementItf::GetValue() const { return m_node ? m_nod
 
 int QORLightXmlElementItf::AddChild(const QORLightXmlElementItf& child) {
   if (!m_node || !child.m_node || !child.m_node->parent.expired()) return 0;
-  // The child must not be this element or one of its ancestors.
-  for (std::shared_ptr<QORLightXmlNode> up = m_node; up; up = up->parent.lock())
-    if (up == child.m_node) return 0;
+  // The child must not be this element or one of its ancestors (an element without children is
+  // no one's ancestor).
+  if (child.m_node == m_node) return 0;
+  if (!child.m_node->children.empty())
+    for (std::shared_ptr<QORLightXmlNode> up = m_node; up; up = up->parent.lock())
+      if (up == child.m_node) return 0;
   child.m_node->parent = m_node;
   m_node->children.push_back(child.m_node);
   return 1;
