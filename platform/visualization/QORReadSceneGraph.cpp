@@ -200,7 +200,9 @@ HRESULT QORReadSceneGraph(const void* bytes, std::size_t size, QORRep_ptr& rep, 
   const std::uint32_t crc = in.U32();
   if (!magic || !in.Ok() || read.version != QOR_SCENE_GRAPH_VERSION || length != in.Left()) return E_FAIL;
   const unsigned char* payload = p + QOR_SCENE_GRAPH_HEADER_SIZE;
-  if (crc32(0L, payload, static_cast<uInt>(length)) != crc) return E_FAIL;
+  uLong computed = crc32(0L, p, QOR_SCENE_GRAPH_HEADER_SIZE - 4);
+  computed = crc32(computed, payload, static_cast<uInt>(length));
+  if (computed != crc) return E_FAIL;
   QORRep_ptr root = ReadNode(in, 1);
   if (!root || !in.Ok() || in.Left() != 0) return E_FAIL;
   rep = std::move(root);

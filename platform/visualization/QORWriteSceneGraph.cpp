@@ -151,8 +151,9 @@ HRESULT Write(QORRep* rep, char** buffer, int* size, int setting, unsigned int r
   header.U32(static_cast<std::uint32_t>(setting));
   header.U32(release);
   header.U32(static_cast<std::uint32_t>(body.size()));
-  header.U32(static_cast<std::uint32_t>(
-      crc32(0L, reinterpret_cast<const Bytef*>(body.data()), static_cast<uInt>(body.size()))));
+  uLong crc = crc32(0L, reinterpret_cast<const Bytef*>(header.Bytes().data()), static_cast<uInt>(header.Bytes().size()));
+  crc = crc32(crc, reinterpret_cast<const Bytef*>(body.data()), static_cast<uInt>(body.size()));
+  header.U32(static_cast<std::uint32_t>(crc));
   const std::size_t total = header.Bytes().size() + body.size();
   auto* out = static_cast<char*>(std::malloc(total));
   if (!out) return E_FAIL;

@@ -13,7 +13,7 @@ class QORRep;
 //     8  4  u32 setting (the caller's QVR setting, kept as given)
 //    12  4  u32 target release (0 when none was given)
 //    16  4  u32 payload length P
-//    20  4  u32 CRC-32 (zlib's crc32) of the payload
+//    20  4  u32 CRC-32 (zlib's crc32) of the header's first 20 bytes and then the payload
 //   Payload, exactly P bytes: the root node.
 //
 //   Node:
