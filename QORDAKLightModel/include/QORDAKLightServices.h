@@ -4,11 +4,19 @@
 #include "QORDAKLightModelExport.h"
 #include "QORUnicodeString.h"
 #include "QORVar.h"
+// For the generation half.
+#include "HyperlinkCompExtLinks.h"
+#include "QORLists.h"
+#include "QOROctetSequence.h"
+#include "QOROmxList.h"
 
 class QORDocument;
 class QORIDAKView;
 class QORIDAKExtractionView;
 class QORIKOVSet;
+class QORIPavexExportManager;
+class QORIUnknownList;
+class QORRep;
 
 // The exported service class through which the host loads, shows and generates light models. A
 // caller makes one object for one task, calls its operations and destroys it.
@@ -41,6 +49,37 @@ class QOR_DAK_API QORDAKLightServices {
   // --- Stored representations and display settings ---------------------------------------------
 
   // --- Generation --------------------------------------------------------------------------------
+  // The double form of the light-model XML: the shortest text that reads back to the value, with a
+  // value within 1e-5 of 0 (bounds included, negative zero too) written "0".
+  static QORUnicodeString QORDoubleToString(const double& value);
+
+ private:
+  // Base64 of the representation's scene-graph bytes (with the target release when one is given).
+  // 0; E_FAIL ("DAK Abend" reported) for a null representation or a writer failure, the text then
+  // left as it was; an encoder failure leaves the text empty.
+  static HRESULT BufferizeRep(QORRep* rep, QORUnicodeString& text, unsigned int* releaseTarget);
+  // Base64 of the octets: 0, or E_FAIL (no text) for a null or empty sequence.
+  static HRESULT BufferizeThumbnail(_SEQUENCE_octet* octets, QORUnicodeString& text);
+  // The object's own thumbnail (kind 1) as Base64: 0, or E_FAIL when there is none.
+  static HRESULT BufferizeDAKThumbnail(QORBaseUnknown* object, QORUnicodeString& text);
+  // The set's display-switch thumbnails (kinds 2, 3, 4) as Base64: 0 only when all three were
+  // written, else E_FAIL.
+  static HRESULT BufferizeSetThumbnails(QORIKOVSet* set, QORUnicodeString& hideAll, QORUnicodeString& showAnnotations,
+                                        QORUnicodeString& showAll);
+  // Body-instance path texts of a capture ("%d " per id).
+  static HRESULT BufferizeBodyInst(QORBaseUnknown* capture, QORListValQORUnicodeString& hidden,
+                                   QORListValQORUnicodeString& visible, QORListValQORUnicodeString& visibleComponents,
+                                   QORIPavexExportManager* exportManager);
+  // The multi-clipping values of a view: inverted flag, origin, normal, one text per profile point,
+  // then the positions of its compounding views in `views`.
+  static HRESULT BufferizeMultiClipping(QORBaseUnknown* view, QORRawCollPV& views, QORListValQORUnicodeString& values);
+  // One body-instance path text per item of the list.
+  static HRESULT FillInstBodyValues(QORIUnknownList* list, QORListValQORUnicodeString& values);
+  // What the Hyperlinks node of an object needs: its hyperlinks and its hidden text. Always 0.
+  static HRESULT ExtractHyperlinks(QORBaseUnknown* object, QOROmxList<HyperlinkCompExtLinks>& hyperlinks,
+                                   QORUnicodeString& hiddenText);
+
+ public:
 
  protected:
   QOR3DViewpoint* GetViewpoint() const noexcept { return m_viewpoint.get(); }
