@@ -15,7 +15,6 @@ class QORIDAKView;
 class QORIDAKExtractionView;
 class QORIKOVSet;
 class QORIPavexExportManager;
-class QORIUnknownList;
 class QORRep;
 
 // The exported service class through which the host loads, shows and generates light models. A
@@ -73,8 +72,6 @@ class QOR_DAK_API QORDAKLightServices {
   // The multi-clipping values of a view: inverted flag, origin, normal, one text per profile point,
   // then the positions of its compounding views in `views`.
   static HRESULT BufferizeMultiClipping(QORBaseUnknown* view, QORRawCollPV& views, QORListValQORUnicodeString& values);
-  // One body-instance path text per item of the list.
-  static HRESULT FillInstBodyValues(QORIUnknownList* list, QORListValQORUnicodeString& values);
   // What the Hyperlinks node of an object needs: its hyperlinks and its hidden text. Always 0.
   static HRESULT ExtractHyperlinks(QORBaseUnknown* object, QOROmxList<HyperlinkCompExtLinks>& hyperlinks,
                                    QORUnicodeString& hiddenText);

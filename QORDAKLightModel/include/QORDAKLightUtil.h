@@ -1,0 +1,72 @@
+#pragma once
+#include "HyperlinkCompExtLinks.h"
+#include "QORDAKLightModelExport.h"
+#include "QORLightXmlElement.h"
+#include "QORLists.h"
+#include "QOROmxList.h"
+#include "QORResult.h"
+#include "QORUnicodeString.h"
+
+class QORBaseUnknown;
+
+// The node writer of the light-model XML: the generic operations through which every element is
+// made and the tree is turned into text, and the value forms every element writer shares. It
+// keeps no state; callers make one on the stack for each job.
+class QOR_DAK_API QORDAKLightUtil {
+ public:
+  QORDAKLightUtil() = default;
+  virtual ~QORDAKLightUtil();
+
+  // Names a new element "Kovad_Annotation", sets Version and StreamVersion in that order and
+  // assigns it to `root`. 0.
+  HRESULT GenerateRootNode(QORUnicodeString version, QORUnicodeString streamVersion, QORLightXmlElementItf& root);
+  // Names `child` and adds it to `parent`: 0, or E_FAIL when either fails (a child that cannot be
+  // named is not added).
+  HRESULT CreateXMLNode(QORLightXmlElementItf& parent, QORUnicodeString name, QORLightXmlElementItf& child);
+  // CreateXMLNode, then the one attribute on the child: 0, or E_FAIL when any step fails.
+  HRESULT CreateXMLNodeWithAttribute(QORLightXmlElementItf& parent, QORUnicodeString name, QORUnicodeString attribute,
+                                     QORUnicodeString value, QORLightXmlElementItf& child);
+  // 0, or E_FAIL when the attribute cannot be set.
+  HRESULT AddXmlNodeAttribute(QORLightXmlElementItf& element, QORUnicodeString attribute, QORUnicodeString value);
+
+  // The document text of the tree: 0, or E_UNEXPECTED (the text left as it was) when the pointer
+  // is null or the tree gives no text.
+  HRESULT GenerateStream(QORLightXmlElementItf& root, QORUnicodeString* text);
+  // Writes the document bytes of the tree to a file. E_FAIL for an empty path; otherwise 0, also
+  // when the file cannot be written (as callers expect of a diagnostic dump).
+  HRESULT GenerateFile(QORUnicodeString path, QORLightXmlElementItf& root);
+
+  // Writes the Hyperlinks node of an object under `parent`. 0, or E_UNEXPECTED when an element
+  // cannot be made.
+  HRESULT CreateNodeHyperlinksNode(QORLightXmlElement& parent, QOROmxList<HyperlinkCompExtLinks>& hyperlinks,
+                                   QORUnicodeString& hiddenText);
+  // Writes one DAKFake display switch from [display name, id, thumbnail type] and the thumbnail
+  // text. Always 0; what cannot be made is left out.
+  HRESULT CreateDAKFakeNewNode(QORListValQORUnicodeString values, QORUnicodeString thumbnail,
+                               QORLightXmlElementItf& parent);
+
+  // True when "QOR_KOV_ASSY_COMP_LINKS_TRACES" is set (read anew at each call).
+  static bool CheckLightUtilTraces();
+
+  // --- Value forms shared by every element writer --------------------------------------------
+  // int, short, type code, position: "%d".
+  static QORUnicodeString IntText(int value);
+  // unsigned (context type, ids in paths): "%u".
+  static QORUnicodeString UnsignedText(unsigned int value);
+  // double: the shortest text that reads back to the value; within 1e-5 of 0 (bounds included), "0".
+  static QORUnicodeString DoubleText(double value);
+  // vector: the three coordinates in the double form, separated by single spaces.
+  static QORUnicodeString VectorText(double x, double y, double z);
+  // flag: "1" or "0".
+  static QORUnicodeString FlagText(bool flag);
+  // float colour component: the shortest text of the float, without the rounding to 0.
+  static QORUnicodeString ColourText(float value);
+  // The text written where an element writer says a text is missing: one space.
+  static QORUnicodeString MissingText();
+  // The 1-based position of `object` in a gathered collection (items are QORBaseUnknown
+  // pointers; the same object through another interface counts), 0 when it is not there.
+  static int PositionOf(const QORRawCollPV& collection, QORBaseUnknown* object);
+  // A list of references: each position "%d" followed by one space, in order; positions 0 (an
+  // object not found) are left out unless `keepMissing`. The empty text when none is written.
+  static QORUnicodeString PositionListText(const QORRawCollint& positions, bool keepMissing = false);
+};
