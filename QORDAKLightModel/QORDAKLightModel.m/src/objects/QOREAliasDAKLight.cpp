@@ -1,0 +1,21 @@
+#include "QOREAliasDAKLight.h"
+
+#include "QORIDAKLightObject.h"
+
+QOR_IMPLEMENT_EXTENSION(QOREAliasDAKLight, QORTypeOfClass::CodeExtension, QORBaseUnknown::MetaObject(),
+                        "QORDAKLightDAK", "QORDAKLightSet", "QORDAKLightView", "QORDAKLightTTRS", "QORDAKLightRefFrame",
+                        "QORDAKLightCapture", "QORDAKLightCG", "QORDAKLightFake")
+QOR_TIE(QORIAlias, QOREAliasDAKLight)
+
+void QOREAliasDAKLight::SetAlias(const QORUnicodeString& alias) {
+  if (auto light = QORIDAKLightObject_var::CastTo(GetExtendedObject())) light->SetName(QORUnicodeString(alias));
+}
+
+QORUnicodeString QOREAliasDAKLight::GetAlias() {
+  QORUnicodeString alias;
+  auto light = QORIDAKLightObject_var::CastTo(GetExtendedObject());
+  if (!light) return alias;
+  QORUnicodeString name;
+  if (SUCCEEDED(light->GetName(name))) alias = name;
+  return alias;
+}

@@ -1,0 +1,16 @@
+#pragma once
+#include "QORExtension.h"
+#include "QORICCPable.h"
+#include "QORTie.h"
+
+// Light objects are read-only results: they can be neither deleted nor copied. Served through a
+// BOA adapter: the extension itself is the interface.
+class QORECCPableDAKLight : public QORExtension, public QORICCPable {
+  QOR_DECLARE_EXTENSION(QORECCPableDAKLight)
+ public:
+  using QORExtension::QORExtension;
+
+  // Write 0 into *allowed and the catalog's reason into the message; E_INVALIDARG for a null flag.
+  HRESULT CanBeDeleted(QORBaseUnknown* object, int* allowed, QORUnicodeString& message) override;
+  HRESULT CanBeCopied(QORBaseUnknown* object, int* allowed, QORUnicodeString& message) override;
+};

@@ -1,0 +1,22 @@
+#include "QOREDAKLightTextContent.h"
+
+QOR_IMPLEMENT_EXTENSION(QOREDAKLightTextContent, QORTypeOfClass::DataExtension, QORBaseUnknown::MetaObject(),
+                        "QORDAKLightDAK")
+QOR_TIE_CHAIN(QORIDAKSetTextContent, QOREDAKLightTextContent)
+QOR_TIE_CHAIN(QORIDAKTextContent, QOREDAKLightTextContent)
+
+QOREDAKLightTextContent::QOREDAKLightTextContent(QORBaseUnknown* object) : QORExtension(object) {}
+
+QOREDAKLightTextContent::~QOREDAKLightTextContent() { m_isSet = 0; }
+
+HRESULT QOREDAKLightTextContent::SetTextContent(const QORUnicodeString& text) {
+  m_isSet = 1;
+  m_text = text;
+  return S_OK;
+}
+
+HRESULT QOREDAKLightTextContent::GetTextContent(QORUnicodeString& text) {
+  if (m_isSet != 1) return E_FAIL;
+  text = m_text;
+  return S_OK;
+}

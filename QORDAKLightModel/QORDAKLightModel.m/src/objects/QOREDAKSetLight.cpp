@@ -1,0 +1,314 @@
+#include "QOREDAKSetLight.h"
+
+#include <initializer_list>
+#include <utility>
+
+#include "QORAssert.h"
+#include "QORComponentNumbers.h"
+#include "QORDAKAnnotSetReferenceStd.h"
+#include "QORIDAKCaptureList.h"
+#include "QORIDAKGeometryList.h"
+#include "QORIDAKLightObject.h"
+#include "QORIDAKLightSet.h"
+#include "QORIDAKList.h"
+#include "QORIDAKViewList.h"
+#include "QORIKOVCapture.h"
+#include "QORIKOVCaptureList.h"
+#include "QORIKOVSetServices.h"
+#include "QORIProduct.h"
+#include "QORIPrtContainer.h"
+#include "QORIPrtPart.h"
+#include "QORISpecObject.h"
+#include "QORITTRSList.h"
+#include "QORLightRawList.h"
+
+QOR_IMPLEMENT_EXTENSION(QOREDAKSetLight, QORTypeOfClass::DataExtension, QORBaseUnknown::MetaObject(), "QORDAKLightSet")
+QOR_TIE_CHAIN(QORIKOVSet, QOREDAKSetLight)
+QOR_LTIE_CHAIN(QORIDAKComponent, QOREDAKSetLight)
+QOR_LTIE_CHAIN(QORIDAKSet, QOREDAKSetLight)
+
+namespace {
+
+// The annotation frameworks' component that serves the requests a set forwards.
+constexpr int kSetServicesComponent = 12;
+// UUIds longer than this are Base64 identifiers of full-model sets.
+constexpr int kShortUUIdLength = 40;
+constexpr unsigned int kSetKindLight = 8;
+constexpr unsigned int kSetKindIdentified = 9;
+
+using KernelListRead = HRESULT (QORIDAKLightSet::*)(const QORLightRawList**);
+
+// Adds the items of one kernel list that answer Element at positions 0, 1, 2, ... counted over
+// the items added, so that a later list read into the same typed list goes in front.
+template <class Element, class List>
+HRESULT AddFromKernel(QORIDAKLightSet* set, KernelListRead read, List* list) {
+  const QORLightRawList* items = nullptr;
+  if (FAILED((set->*read)(&items))) return E_FAIL;
+  if (!items) return S_OK;
+  int position = 0;
+  for (const QORBaseUnknown_var& item : *items) {
+    if (!item) continue;
+    auto element = QORVar<Element>::CastTo(item.get());
+    if (element && SUCCEEDED(list->Add(element.get(), position))) ++position;
+  }
+  return S_OK;
+}
+
+// A new typed list of the set's objects, the kernel lists read in the order given. The caller's
+// pointer must be null: a list passed in is released and the pointer nulled, with E_FAIL.
+template <class Element, class List, class Create>
+HRESULT MakeSetList(QORBaseUnknown* object, List** list, Create create, std::initializer_list<KernelListRead> reads) {
+  if (!list) return E_FAIL;
+  if (*list) {
+    QORVar<List>::Adopt(std::exchange(*list, nullptr)).reset();
+    return E_FAIL;
+  }
+  QORVar<List> made;
+  if (FAILED(create(made.Out())) || !made) return E_FAIL;
+  if (auto set = QORIDAKLightSet_var::CastTo(object)) {
+    for (KernelListRead read : reads)
+      if (FAILED(AddFromKernel<Element>(set.get(), read, made.get()))) return E_FAIL;
+  }
+  *list = made.Detach();
+  return S_OK;
+}
+
+// Writes an interface asked of `object` into a typed out-pointer.
+template <class I>
+HRESULT QueryInto(QORBaseUnknown* object, I** out) {
+  void* raw = nullptr;
+  const HRESULT hr = object->QueryInterface(I::ClassId(), &raw);
+  *out = SUCCEEDED(hr) ? static_cast<I*>(raw) : nullptr;
+  return hr;
+}
+
+}  // namespace
+
+QOREDAKSetLight::QOREDAKSetLight(QORBaseUnknown* object) : QORExtension(object) {}
+
+QOREDAKSetLight::~QOREDAKSetLight() = default;
+
+HRESULT QOREDAKSetLight::GetDAKs(QORIDAKList** list) {
+  // Annotations first, then the reference frames, each inserted from position 0: the reference
+  // frames stand before the annotations. The reference frames are read even when the set has no
+  // annotation.
+  return MakeSetList<QORIDAKComponent>(GetExtendedObject(), list,
+                                       [](QORIDAKList** made) { return QORCreateQORIDAKList(nullptr, made); },
+                                       {&QORIDAKLightSet::GetDAKList, &QORIDAKLightSet::GetRefFrameList});
+}
+
+HRESULT QOREDAKSetLight::GetAllDAKs(QORIDAKList** list) { return GetDAKs(list); }
+
+HRESULT QOREDAKSetLight::GetGeometries(QORIDAKGeometryList** list) {
+  return MakeSetList<QORIDAKComponent>(GetExtendedObject(), list, &QORCreateQORIDAKGeometryList,
+                                       {&QORIDAKLightSet::GetCGList});
+}
+
+HRESULT QOREDAKSetLight::GetViews(QORIDAKViewList** list) {
+  return MakeSetList<QORIDAKView>(GetExtendedObject(), list,
+                                  [](QORIDAKViewList** made) { return QORCreateQORIDAKViewList(nullptr, made); },
+                                  {&QORIDAKLightSet::GetViewList});
+}
+
+HRESULT QOREDAKSetLight::GetCaptures(QORIKOVCaptureList** list) {
+  return MakeSetList<QORIKOVCapture>(GetExtendedObject(), list, &QORCreateQORIKOVCaptureList,
+                                     {&QORIDAKLightSet::GetCaptureList});
+}
+
+HRESULT QOREDAKSetLight::GetCaptures(QORIDAKCaptureList** list) {
+  if (!list) return E_FAIL;
+  if (*list) {
+    QORIDAKCaptureList_var::Adopt(std::exchange(*list, nullptr)).reset();
+    return E_FAIL;
+  }
+  QORIKOVCaptureList_var captures;
+  if (FAILED(GetCaptures(captures.Out())) || !captures) return E_FAIL;
+  return QueryInto(captures.get(), list);
+}
+
+HRESULT QOREDAKSetLight::GetTTRS(QORITTRSList** list) {
+  if (!list) return E_FAIL;
+  // A list given by the caller is filled: the set's TTRS go in front of what it holds.
+  QORITTRSList_var target(*list);
+  if (!target && (FAILED(QORCreateQORITTRSList(nullptr, target.Out())) || !target)) return E_FAIL;
+  if (auto set = QORIDAKLightSet_var::CastTo(GetExtendedObject())) {
+    if (FAILED(AddFromKernel<QORITTRS>(set.get(), &QORIDAKLightSet::GetTTRSList, target.get()))) return E_FAIL;
+  }
+  if (!*list) *list = target.Detach();
+  return S_OK;
+}
+
+HRESULT QOREDAKSetLight::GetParentStandardName(char16_t** name) {
+  if (!name) return E_FAIL;
+  *name = nullptr;
+  auto set = QORIDAKLightSet_var::CastTo(GetExtendedObject());
+  if (!set) return E_FAIL;
+  return set->GetName(name);
+}
+
+HRESULT QOREDAKSetLight::GetStandardName(char16_t** name) {
+  if (!name) return E_FAIL;
+  *name = nullptr;
+  auto set = QORIDAKLightSet_var::CastTo(GetExtendedObject());
+  if (!set) return E_FAIL;
+  return set->GetStdName(name);
+}
+
+HRESULT QOREDAKSetLight::GetActiveView(QORIDAKView** view) {
+  if (!view) return E_FAIL;
+  *view = QORIDAKView_var(m_activeView).Detach();
+  return *view ? S_OK : E_FAIL;
+}
+
+HRESULT QOREDAKSetLight::SetActiveView(QORIDAKView* view) {
+  if (!view) return E_FAIL;
+  m_activeView = view;
+  return S_OK;
+}
+
+HRESULT QOREDAKSetLight::GetProduct(QORIProduct** product) {
+  if (!product) return E_FAIL;
+  *product = nullptr;
+  auto set = QORIDAKLightSet_var::CastTo(GetExtendedObject());
+  if (!set) return E_FAIL;
+  QORBaseUnknown_var owner;
+  if (FAILED(set->GetProduct(owner.Out())) || !owner) return E_FAIL;
+  return SUCCEEDED(QueryInto(owner.get(), product)) ? S_OK : E_FAIL;
+}
+
+HRESULT QOREDAKSetLight::GetSetType(unsigned int* type) {
+  if (!type) return E_FAIL;
+  auto light = QORIDAKLightObject_var::CastTo(GetExtendedObject());
+  unsigned short code = 0;
+  if (!light || FAILED(light->GetType(&code))) return E_FAIL;
+  *type = code;
+  return S_OK;
+}
+
+HRESULT QOREDAKSetLight::GetSetKind(unsigned int* kind) {
+  if (!kind) return E_FAIL;
+  *kind = kSetKindLight;
+  QORUnicodeString uuid;
+  if (auto light = QORIDAKLightObject_var::CastTo(GetExtendedObject());
+      light && SUCCEEDED(light->GetUUId(uuid)) && uuid.GetLengthInChar() > kShortUUIdLength)
+    *kind = kSetKindIdentified;
+  // The kind is written, yet the answer stays a failure: callers of the host rely on it.
+  return E_FAIL;
+}
+
+HRESULT QOREDAKSetLight::GetLightweightSaveFlag(unsigned char* flag) {
+  if (!flag) return E_FAIL;
+  *flag = 0;
+  return S_OK;
+}
+
+HRESULT QOREDAKSetLight::ForwardToSetServices(int request, QORBaseUnknown* input, QORBaseUnknown** output) {
+  auto set = QORIDAKSet_var::CastTo(GetExtendedObject());
+  if (!set) return E_FAIL;
+  QORIKOVSetServices_var services;
+  if (FAILED(QORKOVInstantiateComponent(kSetServicesComponent, IID_QORIKOVSetServices, services.OutVoid())) ||
+      !services)
+    return E_FAIL;
+  return services->ForwardToSetServices(set.get(), request, input, output);
+}
+
+HRESULT QOREDAKSetLight::GetPart(QORIPrtPart** part) {
+  if (!part) return E_FAIL;
+  *part = nullptr;
+  void* raw = nullptr;
+  if (FAILED(GetExtendedObject()->QueryInterface(IID_QORISpecObject, &raw))) {
+    QOR_REPORT_POINTER();
+    return E_UNEXPECTED;
+  }
+  auto spec = QORISpecObject_var::Adopt(static_cast<QORISpecObject*>(raw));
+  if (!spec) {
+    QOR_REPORT_NULL_HANDLER();
+    return E_UNEXPECTED;
+  }
+  auto container = QORIPrtContainer_var::CastTo(spec->GetFeatContainer().get());
+  if (!container) return S_FALSE;  // no container, so no part: *part stays null
+  auto prtPart = QORIPrtPart_var::CastTo(container->GetPart().get());
+  if (!prtPart) {
+    QOR_REPORT_NULL_HANDLER();
+    return E_UNEXPECTED;
+  }
+  return QueryInto(prtPart.get(), part);
+}
+
+HRESULT QOREDAKSetLight::GetReferenceStandards(QORListValQORUnicodeString& standards) {
+  auto set = QORIDAKLightSet_var::CastTo(GetExtendedObject());
+  if (!set) {
+    QOR_REPORT_NULL_HANDLER();
+    return E_UNEXPECTED;
+  }
+  QORListValQORBaseUnknown_var items;
+  if (FAILED(set->GetReferenceStandards(items))) {
+    QOR_REPORT_BOOL();
+    return E_UNEXPECTED;
+  }
+  for (const QORBaseUnknown_var& item : items) {
+    const auto* standard = item ? QORSysDynamicCast<QORDAKAnnotSetReferenceStd>(item.get()) : nullptr;
+    if (!standard) {
+      QOR_REPORT_POINTER();
+      continue;
+    }
+    QORUnicodeString title;
+    QORUnicodeString year;
+    QORUnicodeString code;
+    if (FAILED(standard->GetStandard(title, year, code))) {
+      QOR_REPORT_BOOL();
+      continue;
+    }
+    standards.Append(title);
+    standards.Append(year);
+    standards.Append(code);
+  }
+  // Readers take the texts three by three.
+  if (standards.Size() % 3 != 0) {
+    QOR_REPORT_BOOL();
+    return E_UNEXPECTED;
+  }
+  return S_OK;
+}
+
+HRESULT QOREDAKSetLight::GetContextType(unsigned int* type) {
+  if (!type) return E_FAIL;
+  // Callers read the value whatever the kernel answered: 0 stands for "not set".
+  *type = 0;
+  auto set = QORIDAKLightSet_var::CastTo(GetExtendedObject());
+  if (!set) return E_FAIL;
+  unsigned int value = 0;
+  if (SUCCEEDED(set->GetContextType(&value))) *type = value;
+  return S_OK;
+}
+
+HRESULT QOREDAKSetLight::SetContextType(unsigned int type) {
+  auto set = QORIDAKLightSet_var::CastTo(GetExtendedObject());
+  if (!set) return E_FAIL;
+  return SUCCEEDED(set->SetContextType(type)) ? S_OK : E_FAIL;
+}
+
+HRESULT QOREDAKSetLight::GetSpecificationType(int* type) {
+  QORBaseUnknown* object = GetExtendedObject();
+  if (!object || !type) {
+    QOR_REPORT_POINTER();
+    return E_UNEXPECTED;
+  }
+  void* raw = nullptr;
+  if (FAILED(object->QueryInterface(IID_QORIDAKLightSet, &raw))) {
+    QOR_REPORT_BOOL();
+    return E_UNEXPECTED;
+  }
+  auto set = QORIDAKLightSet_var::Adopt(static_cast<QORIDAKLightSet*>(raw));
+  if (!set) {
+    QOR_REPORT_NULL_HANDLER();
+    return E_UNEXPECTED;
+  }
+  int value = 0;
+  if (FAILED(set->GetSpecificationType(&value))) {
+    QOR_REPORT_BOOL();
+    return E_UNEXPECTED;
+  }
+  *type = value;
+  return S_QOR_DONE;
+}

@@ -1,0 +1,49 @@
+#pragma once
+#include "QORExtension.h"
+#include "QORIDAKComponent.h"
+#include "QORIDAKSet.h"
+#include "QORIDAKView.h"
+#include "QORIKOVSet.h"
+#include "QORTie.h"
+#include "QORVar.h"
+
+// Makes a light set answer the set interfaces of the annotation frameworks. Every answer is read
+// from the kernel set at the time of the call; the only state is the active view.
+//
+// The operations of the same name on QORIKOVSet and QORIDAKSet are one method here. The extension's
+// own three operations are QORIKOVSet's positions 16 (unserved), 17 (GetLightweightSaveFlag) and
+// 19 (unserved).
+class QOREDAKSetLight : public QORExtension, public QORIKOVSet, public QORIDAKComponent, public QORIDAKSet {
+  QOR_DECLARE_EXTENSION(QOREDAKSetLight)
+ public:
+  explicit QOREDAKSetLight(QORBaseUnknown* object);
+  ~QOREDAKSetLight() override;
+
+  // Typed lists: a null argument, a list pointer already set (the list is released and the pointer
+  // nulled) and a failed kernel read give E_FAIL.
+  HRESULT GetDAKs(QORIDAKList** list) override;
+  HRESULT GetGeometries(QORIDAKGeometryList** list) override;
+  HRESULT GetTTRS(QORITTRSList** list) override;
+  HRESULT GetViews(QORIDAKViewList** list) override;
+  HRESULT GetCaptures(QORIKOVCaptureList** list) override;
+  HRESULT GetCaptures(QORIDAKCaptureList** list) override;
+  HRESULT GetAllDAKs(QORIDAKList** list) override;
+
+  HRESULT GetParentStandardName(char16_t** name) override;
+  HRESULT GetStandardName(char16_t** name) override;
+  HRESULT GetActiveView(QORIDAKView** view) override;
+  HRESULT SetActiveView(QORIDAKView* view) override;
+  HRESULT GetProduct(QORIProduct** product) override;
+  HRESULT GetSetType(unsigned int* type) override;
+  HRESULT GetSetKind(unsigned int* kind) override;
+  HRESULT GetLightweightSaveFlag(unsigned char* flag) override;
+  HRESULT ForwardToSetServices(int request, QORBaseUnknown* input, QORBaseUnknown** output) override;
+  HRESULT GetPart(QORIPrtPart** part) override;
+  HRESULT GetReferenceStandards(QORListValQORUnicodeString& standards) override;
+  HRESULT GetContextType(unsigned int* type) override;
+  HRESULT SetContextType(unsigned int type) override;
+  HRESULT GetSpecificationType(int* type) override;
+
+ private:
+  QORIDAKView_var m_activeView;
+};

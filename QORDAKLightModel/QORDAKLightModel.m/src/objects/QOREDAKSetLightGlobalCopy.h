@@ -1,0 +1,12 @@
+#pragma once
+#include "QORExtension.h"
+#include "QORIDAKSetGlobalCopy.h"
+#include "QORTie.h"
+
+// Refuses the global copy of a light set: light sets are read-only results. Both operations keep
+// the interface's answer, E_NOTIMPL.
+class QOREDAKSetLightGlobalCopy : public QORExtension, public QORIDAKSetGlobalCopy {
+  QOR_DECLARE_EXTENSION(QOREDAKSetLightGlobalCopy)
+ public:
+  using QORExtension::QORExtension;
+};

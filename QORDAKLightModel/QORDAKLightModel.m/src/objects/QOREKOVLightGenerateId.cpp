@@ -1,0 +1,47 @@
+#include "QOREKOVLightGenerateId.h"
+
+#include "QORAssert.h"
+#include "QORIDAKLightObject.h"
+#include "QORIDAKLightSet.h"
+#include "QOROMBBase64Converter.h"
+#include "QOROMBWOnLinkable.h"
+
+QOR_IMPLEMENT_EXTENSION(QOREKOVLightGenerateId, QORTypeOfClass::CodeExtension, QORBaseUnknown::MetaObject(),
+                        "QORDAKLightView", "QORDAKLightCapture", "QORDAKLightCG", "QORDAKLightRefFrame",
+                        "QORDAKLightDAK")
+QOR_LTIE(QORIKOVGenerateId, QOREKOVLightGenerateId)
+
+namespace {
+
+// Sets with a UUId up to this length come from light models only and have no Base64 identifier.
+constexpr int kShortUUIdLength = 40;
+
+// The bytes of a non-empty Base64 UUId; a text that does not decode is reported.
+bool DecodeUUId(const QORUnicodeString& uuid, _SEQUENCE_octet& bytes) {
+  if (FAILED(QOROMBBase64Converter::Base64StringToSequence(uuid, -1, bytes))) {
+    QOR_REPORT(QOR_ASSERT_BOOL, "UUId is not Base64");
+    return false;
+  }
+  return !bytes.empty();
+}
+
+}  // namespace
+
+HRESULT QOREKOVLightGenerateId::GenerateId(QORBaseUnknown** id) {
+  if (!id) return E_INVALIDARG;
+  auto light = QORIDAKLightObject_var::CastTo(GetExtendedObject());
+  if (!light) return E_FAIL;
+  QORIDAKLightSet_var set;
+  if (FAILED(light->GetLightSet(set.Out())) || !set) return E_FAIL;
+  auto setObject = QORIDAKLightObject_var::CastTo(set.get());
+  QORUnicodeString setUUId;
+  if (!setObject || FAILED(setObject->GetUUId(setUUId)) || setUUId.GetLengthInChar() <= kShortUUIdLength) return E_FAIL;
+  _SEQUENCE_octet setBytes;
+  if (!DecodeUUId(setUUId, setBytes)) return E_FAIL;
+  QORUnicodeString objectUUId;
+  if (FAILED(light->GetUUId(objectUUId)) || objectUUId.IsEmpty()) return E_FAIL;
+  _SEQUENCE_octet objectBytes;
+  if (!DecodeUUId(objectUUId, objectBytes)) return E_FAIL;
+  *id = QORMake<QOROMBWOnLinkable>(setBytes, objectBytes).Detach();
+  return S_OK;
+}

@@ -1,0 +1,14 @@
+#pragma once
+#include "QORBaseUnknown.h"
+#include "QORVar.h"
+
+inline constexpr IID IID_QORIPrtContainer = QORNamedIID("QORIPrtContainer");
+
+// The specification container of a mechanical part document.
+class QOR_PLATFORM_API QORIPrtContainer : public virtual QORBaseUnknown {
+  QOR_INTERFACE(QORIPrtContainer)
+ public:
+  // The part feature of the container, or null.
+  virtual QORBaseUnknown_var GetPart() { return nullptr; }
+};
+using QORIPrtContainer_var = QORVar<QORIPrtContainer>;

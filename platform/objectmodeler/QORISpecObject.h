@@ -1,0 +1,14 @@
+#pragma once
+#include "QORBaseUnknown.h"
+#include "QORVar.h"
+
+inline constexpr IID IID_QORISpecObject = QORNamedIID("QORISpecObject");
+
+// A specification object of the object modeler.
+class QOR_PLATFORM_API QORISpecObject : public virtual QORBaseUnknown {
+  QOR_INTERFACE(QORISpecObject)
+ public:
+  // The container that holds the object, or null.
+  virtual QORBaseUnknown_var GetFeatContainer() { return nullptr; }
+};
+using QORISpecObject_var = QORVar<QORISpecObject>;

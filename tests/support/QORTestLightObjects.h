@@ -1,0 +1,116 @@
+#pragma once
+// Light objects for the tests of the extensions: a kernel set with one object of each kind made
+// through the container, and items of our own that a test puts in a set's lists and that answer
+// exactly the interfaces it chooses.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "QORDAKLightAdapt.h"
+#include "QORDAKLightContainer.h"
+#include "QORDAKLightSet.h"
+#include "QORIDAKLightCG.h"
+#include "QORIDAKLightCapture.h"
+#include "QORIDAKLightFake.h"
+#include "QORIDAKLightModel.h"
+#include "QORIDAKLightObject.h"
+#include "QORIDAKLightRefFrame.h"
+#include "QORIDAKLightSet.h"
+#include "QORIDAKLightTTRS.h"
+#include "QORIDAKLightView.h"
+#include "QORLightFailureSwitch.h"
+#include "QORMetaClass.h"
+#include "QORVar.h"
+
+// An object of a kernel list kind that answers QORIDAKLightObject and the interfaces listed, and
+// nothing the module registers (its late type is the kernel's common base).
+template <QORLightListKind Kind, class... Answers>
+class QORTestLightItem final : public QORDAKLightAdapt, public Answers... {
+ public:
+  QORLightListKind ListKind() const noexcept override { return Kind; }
+  HRESULT QueryInterface(const IID& iid, void** out) override {
+    if (!out) return E_INVALIDARG;
+    if constexpr (sizeof...(Answers) > 0) {
+      if (QORAnswerInterfaces<QORTestLightItem, Answers...>(this, iid, out) == S_OK) return S_OK;
+    }
+    return QORDAKLightAdapt::QueryInterface(iid, out);
+  }
+};
+
+// An object of any late type, answering nothing of its own.
+class QORTestLateTypeObject : public QORBaseUnknown {
+ public:
+  explicit QORTestLateTypeObject(const char* lateType) : m_meta(fct_FindMetaObject(lateType)) {}
+  QORMetaClass* GetMetaObject() const override { return m_meta; }
+
+ private:
+  QORMetaClass* m_meta;
+};
+
+// The name a light object was given, read back (empty when it cannot be read).
+inline std::string QORTestNameOf(QORBaseUnknown* object) {
+  auto light = QORVar<QORIDAKLightObject>::CastTo(object);
+  QORUnicodeString name;
+  if (!light || FAILED(light->GetName(name))) return {};
+  return name.ConvertToUTF8();
+}
+
+// Makes the named operation of the kernel object behind `object` fail.
+inline void QORTestFail(QORBaseUnknown* object, const char* operation) {
+  QORLightFailureSwitch* failures = QORLightFailureSwitch::Of(object);
+  ASSERT_NE(failures, nullptr);
+  failures->FailOperation(operation);
+}
+
+class QORTestLightObjectsFixture : public testing::Test {
+ protected:
+  void SetUp() override {
+    container = QORMake<QORDAKLightContainer>();
+    ASSERT_EQ(container->CreateLightSet(set.Out(), nullptr), S_OK);
+    kernelSet = QORDAKLightSet::FromObject(set);
+    ASSERT_NE(kernelSet, nullptr);
+  }
+
+  // A new object of each kind in the fixture's set, by late type.
+  std::vector<std::pair<std::string, QORBaseUnknown_var>> OneOfEachKind() {
+    std::vector<std::pair<std::string, QORBaseUnknown_var>> objects;
+    QORIDAKLightModel_var annotation;
+    QORIDAKLightView_var view;
+    QORIDAKLightTTRS_var ttrs;
+    QORIDAKLightRefFrame_var frame;
+    QORIDAKLightCapture_var capture;
+    QORIDAKLightCG_var geometry;
+    QORIDAKLightFake_var fake;
+    EXPECT_EQ(container->CreateLightModel(annotation.Out(), set), S_OK);
+    EXPECT_EQ(container->CreateLightView(view.Out(), set), S_OK);
+    EXPECT_EQ(container->CreateLightTTRS(ttrs.Out(), set), S_OK);
+    EXPECT_EQ(container->CreateLightRefFrame(frame.Out(), set), S_OK);
+    EXPECT_EQ(container->CreateLightCapture(capture.Out(), set), S_OK);
+    EXPECT_EQ(container->CreateLightCG(geometry.Out(), set), S_OK);
+    EXPECT_EQ(container->CreateLightFake(fake.Out(), set), S_OK);
+    objects.emplace_back("QORDAKLightDAK", QORBaseUnknown_var(annotation.get()));
+    objects.emplace_back("QORDAKLightSet", QORBaseUnknown_var(set.get()));
+    objects.emplace_back("QORDAKLightView", QORBaseUnknown_var(view.get()));
+    objects.emplace_back("QORDAKLightTTRS", QORBaseUnknown_var(ttrs.get()));
+    objects.emplace_back("QORDAKLightRefFrame", QORBaseUnknown_var(frame.get()));
+    objects.emplace_back("QORDAKLightCapture", QORBaseUnknown_var(capture.get()));
+    objects.emplace_back("QORDAKLightCG", QORBaseUnknown_var(geometry.get()));
+    objects.emplace_back("QORDAKLightFake", QORBaseUnknown_var(fake.get()));
+    return objects;
+  }
+
+  // Puts a test item in the set's list of its kind, named.
+  template <class Item>
+  QORVar<Item> AddItem(const char* name) {
+    auto item = QORMake<Item>();
+    EXPECT_GT(kernelSet->Adopt(item.get()), 0);
+    EXPECT_EQ(item->SetName(QORUnicodeString(name)), S_OK);
+    return item;
+  }
+
+  QORVar<QORDAKLightContainer> container;
+  QORIDAKLightSet_var set;
+  QORDAKLightSet* kernelSet = nullptr;
+};
