@@ -1,0 +1,77 @@
+// QORDAKLightServices, generation half: representations and thumbnails as Base64 texts.
+#include <cstdlib>
+#include <memory>
+
+#include "QORAssert.h"
+#include "QORCodePage.h"
+#include "QORDAKLightServices.h"
+#include "QORIKOVSet.h"
+#include "QORIKOVThumbnail.h"
+#include "QORRep.h"
+#include "QORWriteSceneGraph.h"
+
+namespace {
+// The QVR setting every scene-graph write of the light model passes.
+constexpr int kSceneGraphSetting = 40;
+
+struct FreeBuffer {
+  void operator()(char* p) const noexcept { std::free(p); }
+};
+using Buffer = std::unique_ptr<char, FreeBuffer>;
+
+// The Base64 text of the bytes: exactly 4 * ceil(n / 3) characters, no terminator inside. An
+// encoder failure gives the empty text.
+QORUnicodeString Base64Text(const char* bytes, std::size_t length) {
+  char* raw = nullptr;
+  if (QORCodePage::ConvertToBase64(bytes, length, &raw) < 0) {
+    std::free(raw);
+    return {};
+  }
+  Buffer encoded(raw);
+  if (!encoded) return {};
+  return QORUnicodeString(std::string_view(encoded.get(), 4 * ((length + 2) / 3)));
+}
+}  // namespace
+
+HRESULT QORDAKLightServices::BufferizeRep(QORRep* rep, QORUnicodeString& text, unsigned int* releaseTarget) {
+  char* raw = nullptr;
+  int size = 0;
+  const HRESULT written = releaseTarget
+                              ? QORWriteTargetReleaseSceneGraph(rep, &raw, &size, kSceneGraphSetting, *releaseTarget)
+                              : QORWriteSceneGraph(rep, &raw, &size, kSceneGraphSetting);
+  Buffer bytes(raw);
+  if (FAILED(written) || !bytes || size <= 0) {
+    QOR_REPORT("", "DAK Abend");
+    return E_FAIL;
+  }
+  text = Base64Text(bytes.get(), static_cast<std::size_t>(size));
+  return S_OK;
+}
+
+HRESULT QORDAKLightServices::BufferizeThumbnail(_SEQUENCE_octet* octets, QORUnicodeString& text) {
+  if (!octets || octets->empty()) return E_FAIL;
+  text = Base64Text(reinterpret_cast<const char*>(octets->data()), octets->length());
+  return S_OK;
+}
+
+HRESULT QORDAKLightServices::BufferizeDAKThumbnail(QORBaseUnknown* object, QORUnicodeString& text) {
+  const QORIKOVThumbnail_var thumbnails = QORIKOVThumbnail_var::CastTo(object);
+  if (!thumbnails) return E_FAIL;
+  _SEQUENCE_octet octets;
+  if (FAILED(thumbnails->GetThumbnail(octets, 1))) return E_FAIL;
+  return BufferizeThumbnail(&octets, text);
+}
+
+HRESULT QORDAKLightServices::BufferizeSetThumbnails(QORIKOVSet* set, QORUnicodeString& hideAll,
+                                                    QORUnicodeString& showAnnotations, QORUnicodeString& showAll) {
+  if (!set) return E_FAIL;
+  const QORIKOVThumbnail_var thumbnails = QORIKOVThumbnail_var::CastTo(set);
+  if (!thumbnails) return E_FAIL;
+  int written = 0;
+  const std::pair<int, QORUnicodeString*> kinds[] = {{2, &hideAll}, {3, &showAnnotations}, {4, &showAll}};
+  for (const auto& [kind, text] : kinds) {
+    _SEQUENCE_octet octets;
+    if (SUCCEEDED(thumbnails->GetThumbnail(octets, kind)) && SUCCEEDED(BufferizeThumbnail(&octets, *text))) ++written;
+  }
+  return written == 3 ? S_OK : E_FAIL;
+}
