@@ -1,5 +1,6 @@
 #pragma once
 #include "QORBaseUnknown.h"
+#include "QORICkeParm.h"
 #include "QORVar.h"
 
 inline constexpr IID IID_QORIDAKToleranceZone = QORMakeIID("{0A519AE4-3E9F-11D3-A92B-006094B99C4B}");
@@ -13,17 +14,34 @@ class QOR_PLATFORM_API QORIDAKToleranceZone : public virtual QORBaseUnknown {
   static QORMetaClass* MetaObject();
   virtual HRESULT Operation1() { return E_NOTIMPL; }
   virtual HRESULT Operation2() { return E_NOTIMPL; }
-  virtual HRESULT Operation3() { return E_NOTIMPL; }
-  virtual HRESULT Operation4() { return E_NOTIMPL; }
+  // The tolerance value as a new length parameter "ToleranceValue".
+  virtual HRESULT GetToleranceValueParm(QORICkeParm_var& parm) {
+    (void)parm;
+    return E_NOTIMPL;
+  }
+  // The tolerance value.
+  virtual HRESULT GetValue(double* value, int mode) {
+    (void)value;
+    (void)mode;
+    return E_NOTIMPL;
+  }
   virtual HRESULT Operation5() { return E_NOTIMPL; }
-  virtual HRESULT Operation6() { return E_NOTIMPL; }
+  // The zone type.
+  virtual HRESULT GetZoneType(int* type) {
+    (void)type;
+    return E_NOTIMPL;
+  }
   virtual HRESULT Operation7() { return E_NOTIMPL; }
   virtual HRESULT Operation8() { return E_NOTIMPL; }
   virtual HRESULT Operation9() { return E_NOTIMPL; }
   virtual HRESULT Operation10() { return E_NOTIMPL; }
   virtual HRESULT Operation11() { return E_NOTIMPL; }
   virtual HRESULT Operation12() { return E_NOTIMPL; }
-  virtual HRESULT Operation13() { return E_NOTIMPL; }
+  // The any-cross-section flag.
+  virtual HRESULT GetAnyCrossSection(unsigned char* flag) {
+    (void)flag;
+    return E_NOTIMPL;
+  }
   virtual HRESULT Operation14() { return E_NOTIMPL; }
 };
 using QORIDAKToleranceZone_var = QORVar<QORIDAKToleranceZone>;

@@ -1,0 +1,10 @@
+#pragma once
+#include "QORBaseUnknown.h"
+#include "QORDAKAnnotationIIDs.h"
+#include "QORVar.h"
+
+// Type marker of the angular dimension (type code 13).
+class QOR_PLATFORM_API QORIDAKAngularDimension : public virtual QORBaseUnknown {
+  QOR_INTERFACE(QORIDAKAngularDimension)
+};
+using QORIDAKAngularDimension_var = QORVar<QORIDAKAngularDimension>;

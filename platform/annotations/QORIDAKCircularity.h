@@ -1,0 +1,10 @@
+#pragma once
+#include "QORBaseUnknown.h"
+#include "QORDAKAnnotationIIDs.h"
+#include "QORVar.h"
+
+// Type marker of the circularity tolerance (type code 24).
+class QOR_PLATFORM_API QORIDAKCircularity : public virtual QORBaseUnknown {
+  QOR_INTERFACE(QORIDAKCircularity)
+};
+using QORIDAKCircularity_var = QORVar<QORIDAKCircularity>;

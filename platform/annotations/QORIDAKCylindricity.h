@@ -1,0 +1,10 @@
+#pragma once
+#include "QORBaseUnknown.h"
+#include "QORDAKAnnotationIIDs.h"
+#include "QORVar.h"
+
+// Type marker of the cylindricity tolerance (type code 25).
+class QOR_PLATFORM_API QORIDAKCylindricity : public virtual QORBaseUnknown {
+  QOR_INTERFACE(QORIDAKCylindricity)
+};
+using QORIDAKCylindricity_var = QORVar<QORIDAKCylindricity>;

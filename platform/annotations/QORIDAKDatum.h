@@ -1,0 +1,10 @@
+#pragma once
+#include "QORBaseUnknown.h"
+#include "QORDAKAnnotationIIDs.h"
+#include "QORVar.h"
+
+// Family marker of the datums, datum targets and reference frames.
+class QOR_PLATFORM_API QORIDAKDatum : public virtual QORBaseUnknown {
+  QOR_INTERFACE(QORIDAKDatum)
+};
+using QORIDAKDatum_var = QORVar<QORIDAKDatum>;

@@ -1,0 +1,10 @@
+#pragma once
+#include "QORBaseUnknown.h"
+#include "QORDAKAnnotationIIDs.h"
+#include "QORVar.h"
+
+// Family marker of the dimensions.
+class QOR_PLATFORM_API QORIDAKDimension : public virtual QORBaseUnknown {
+  QOR_INTERFACE(QORIDAKDimension)
+};
+using QORIDAKDimension_var = QORVar<QORIDAKDimension>;

@@ -1,0 +1,18 @@
+#pragma once
+#include "QORBaseUnknown.h"
+#include "QORVar.h"
+
+inline constexpr IID IID_QORIDAKDimensionPattern = QORMakeIID("{DFE54C5C-3FE4-11D5-90AC-0004AC96DF1D}");
+
+// The pattern of a dimension ("4x").
+class QOR_PLATFORM_API QORIDAKDimensionPattern : public virtual QORBaseUnknown {
+  QOR_INTERFACE(QORIDAKDimensionPattern)
+ public:
+  // The pattern count.
+  virtual HRESULT GetPatternCount(int* count) {
+    (void)count;
+    return E_NOTIMPL;
+  }
+  virtual HRESULT Operation2() { return E_NOTIMPL; }
+};
+using QORIDAKDimensionPattern_var = QORVar<QORIDAKDimensionPattern>;

@@ -1,0 +1,18 @@
+#pragma once
+#include "QORBaseUnknown.h"
+#include "QORUnicodeString.h"
+#include "QORVar.h"
+
+inline constexpr IID IID_QORIDAKDimensionStandard = QORNamedIID("QORIDAKDimensionStandard");
+
+// The standard of a dimension: the value written after its standard name.
+class QOR_PLATFORM_API QORIDAKDimensionStandard : public virtual QORBaseUnknown {
+  QOR_INTERFACE(QORIDAKDimensionStandard)
+ public:
+  // The value of the standard.
+  virtual HRESULT GetStandardValue(QORUnicodeString* value) {
+    (void)value;
+    return E_NOTIMPL;
+  }
+};
+using QORIDAKDimensionStandard_var = QORVar<QORIDAKDimensionStandard>;

@@ -1,0 +1,10 @@
+#pragma once
+#include "QORBaseUnknown.h"
+#include "QORDAKAnnotationIIDs.h"
+#include "QORVar.h"
+
+// Family marker of the form tolerances.
+class QOR_PLATFORM_API QORIDAKForm : public virtual QORBaseUnknown {
+  QOR_INTERFACE(QORIDAKForm)
+};
+using QORIDAKForm_var = QORVar<QORIDAKForm>;

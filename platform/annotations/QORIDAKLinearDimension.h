@@ -1,0 +1,12 @@
+#pragma once
+#include "QORBaseUnknown.h"
+#include "QORDAKAnnotationIIDs.h"
+#include "QORVar.h"
+
+// A linear dimension (type code 12).
+class QOR_PLATFORM_API QORIDAKLinearDimension : public virtual QORBaseUnknown {
+  QOR_INTERFACE(QORIDAKLinearDimension)
+ public:
+  virtual HRESULT Operation1() { return E_NOTIMPL; }
+};
+using QORIDAKLinearDimension_var = QORVar<QORIDAKLinearDimension>;

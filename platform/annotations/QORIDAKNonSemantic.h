@@ -1,0 +1,10 @@
+#pragma once
+#include "QORBaseUnknown.h"
+#include "QORDAKAnnotationIIDs.h"
+#include "QORVar.h"
+
+// Family marker of the non-semantic annotations (texts, notes, roughness, ...).
+class QOR_PLATFORM_API QORIDAKNonSemantic : public virtual QORBaseUnknown {
+  QOR_INTERFACE(QORIDAKNonSemantic)
+};
+using QORIDAKNonSemantic_var = QORVar<QORIDAKNonSemantic>;

@@ -1,0 +1,10 @@
+#pragma once
+#include "QORBaseUnknown.h"
+#include "QORDAKAnnotationIIDs.h"
+#include "QORVar.h"
+
+// Type marker of the oriented angular dimension (type code 37).
+class QOR_PLATFORM_API QORIDAKOrientedAngularDimension : public virtual QORBaseUnknown {
+  QOR_INTERFACE(QORIDAKOrientedAngularDimension)
+};
+using QORIDAKOrientedAngularDimension_var = QORVar<QORIDAKOrientedAngularDimension>;

@@ -1,0 +1,10 @@
+#pragma once
+#include "QORBaseUnknown.h"
+#include "QORDAKAnnotationIIDs.h"
+#include "QORVar.h"
+
+// Type marker of the oriented linear dimension (type code 38).
+class QOR_PLATFORM_API QORIDAKOrientedLinearDimension : public virtual QORBaseUnknown {
+  QOR_INTERFACE(QORIDAKOrientedLinearDimension)
+};
+using QORIDAKOrientedLinearDimension_var = QORVar<QORIDAKOrientedLinearDimension>;

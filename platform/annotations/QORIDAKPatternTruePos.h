@@ -1,0 +1,10 @@
+#pragma once
+#include "QORBaseUnknown.h"
+#include "QORDAKAnnotationIIDs.h"
+#include "QORVar.h"
+
+// Type marker of the pattern true-position tolerance (type code 28).
+class QOR_PLATFORM_API QORIDAKPatternTruePos : public virtual QORBaseUnknown {
+  QOR_INTERFACE(QORIDAKPatternTruePos)
+};
+using QORIDAKPatternTruePos_var = QORVar<QORIDAKPatternTruePos>;

@@ -1,0 +1,10 @@
+#pragma once
+#include "QORBaseUnknown.h"
+#include "QORDAKAnnotationIIDs.h"
+#include "QORVar.h"
+
+// Type marker of the position-of-a-surface tolerance (type code 11).
+class QOR_PLATFORM_API QORIDAKPositionOfASurface : public virtual QORBaseUnknown {
+  QOR_INTERFACE(QORIDAKPositionOfASurface)
+};
+using QORIDAKPositionOfASurface_var = QORVar<QORIDAKPositionOfASurface>;

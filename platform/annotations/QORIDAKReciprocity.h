@@ -1,0 +1,18 @@
+#pragma once
+#include "QORBaseUnknown.h"
+#include "QORVar.h"
+
+inline constexpr IID IID_QORIDAKReciprocity = QORNamedIID("QORIDAKReciprocity");
+
+// The reciprocity modifier of a tolerance.
+class QOR_PLATFORM_API QORIDAKReciprocity : public virtual QORBaseUnknown {
+  QOR_INTERFACE(QORIDAKReciprocity)
+ public:
+  virtual HRESULT Operation1() { return E_NOTIMPL; }
+  // The reciprocity flag.
+  virtual HRESULT GetReciprocity(unsigned char* flag) {
+    (void)flag;
+    return E_NOTIMPL;
+  }
+};
+using QORIDAKReciprocity_var = QORVar<QORIDAKReciprocity>;

@@ -1,0 +1,10 @@
+#pragma once
+#include "QORBaseUnknown.h"
+#include "QORDAKAnnotationIIDs.h"
+#include "QORVar.h"
+
+// Type marker of the second linear dimension (type code 14).
+class QOR_PLATFORM_API QORIDAKSecondLinearDim : public virtual QORBaseUnknown {
+  QOR_INTERFACE(QORIDAKSecondLinearDim)
+};
+using QORIDAKSecondLinearDim_var = QORVar<QORIDAKSecondLinearDim>;

@@ -1,0 +1,10 @@
+#pragma once
+#include "QORBaseUnknown.h"
+#include "QORDAKAnnotationIIDs.h"
+#include "QORVar.h"
+
+// Type marker of the straightness tolerance (type code 22).
+class QOR_PLATFORM_API QORIDAKStraightness : public virtual QORBaseUnknown {
+  QOR_INTERFACE(QORIDAKStraightness)
+};
+using QORIDAKStraightness_var = QORVar<QORIDAKStraightness>;

@@ -1,0 +1,10 @@
+#pragma once
+#include "QORBaseUnknown.h"
+#include "QORDAKAnnotationIIDs.h"
+#include "QORVar.h"
+
+// Type marker of the symmetry tolerance (type code 9).
+class QOR_PLATFORM_API QORIDAKSymmetry : public virtual QORBaseUnknown {
+  QOR_INTERFACE(QORIDAKSymmetry)
+};
+using QORIDAKSymmetry_var = QORVar<QORIDAKSymmetry>;

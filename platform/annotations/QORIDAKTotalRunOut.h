@@ -1,0 +1,10 @@
+#pragma once
+#include "QORBaseUnknown.h"
+#include "QORDAKAnnotationIIDs.h"
+#include "QORVar.h"
+
+// Type marker of the total run-out tolerance (type code 17).
+class QOR_PLATFORM_API QORIDAKTotalRunOut : public virtual QORBaseUnknown {
+  QOR_INTERFACE(QORIDAKTotalRunOut)
+};
+using QORIDAKTotalRunOut_var = QORVar<QORIDAKTotalRunOut>;

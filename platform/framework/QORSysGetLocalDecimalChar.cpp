@@ -1,0 +1,16 @@
+#include "QORSysGetLocalDecimalChar.h"
+
+#include <clocale>
+#include <string>
+
+#include "QORUnicodeString.h"
+
+HRESULT QORSysGetLocalDecimalChar(char16_t* separator) {
+  if (!separator) return E_FAIL;
+  const std::lconv* conventions = std::localeconv();
+  if (!conventions || !conventions->decimal_point || !*conventions->decimal_point) return E_FAIL;
+  const std::u16string point = QORUtf8ToUtf16(conventions->decimal_point);
+  if (point.size() != 1) return E_FAIL;
+  *separator = point[0];
+  return S_OK;
+}

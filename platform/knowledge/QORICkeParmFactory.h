@@ -1,0 +1,20 @@
+#pragma once
+#include "QORBaseUnknown.h"
+#include "QORICkeParm.h"
+#include "QORUnicodeString.h"
+#include "QORVar.h"
+
+inline constexpr IID IID_QORICkeParmFactory = QORNamedIID("QORICkeParmFactory");
+
+// Makes knowledge parameters.
+class QOR_PLATFORM_API QORICkeParmFactory : public virtual QORBaseUnknown {
+  QOR_INTERFACE(QORICkeParmFactory)
+ public:
+  // A new length parameter with its first reference in the handle (null when it cannot be made).
+  virtual QORICkeParm_var CreateLength(const QORUnicodeString& name, double value) {
+    (void)name;
+    (void)value;
+    return nullptr;
+  }
+};
+using QORICkeParmFactory_var = QORVar<QORICkeParmFactory>;

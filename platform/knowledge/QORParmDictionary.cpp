@@ -1,0 +1,48 @@
+#include "QORParmDictionary.h"
+
+#include <utility>
+
+namespace {
+
+class QORCkeLengthParm final : public QORICkeParm {
+ public:
+  QORCkeLengthParm(QORUnicodeString name, double value) : m_name(std::move(name)), m_value(value) {}
+  HRESULT QueryInterface(const IID& iid, void** out) override {
+    if (!out) return E_INVALIDARG;
+    if (QORAnswerInterfaces<QORCkeLengthParm, QORICkeParm>(this, iid, out) == S_OK) return S_OK;
+    return QORBaseUnknown::QueryInterface(iid, out);
+  }
+  QORUnicodeString GetName() const override { return m_name; }
+  double GetValue() const override { return m_value; }
+
+ private:
+  QORUnicodeString m_name;
+  double m_value;
+};
+
+class QORCkeVolatileFactory final : public QORICkeParmFactory {
+ public:
+  HRESULT QueryInterface(const IID& iid, void** out) override {
+    if (!out) return E_INVALIDARG;
+    if (QORAnswerInterfaces<QORCkeVolatileFactory, QORICkeParmFactory>(this, iid, out) == S_OK) return S_OK;
+    return QORBaseUnknown::QueryInterface(iid, out);
+  }
+  QORICkeParm_var CreateLength(const QORUnicodeString& name, double value) override {
+    return QORMake<QORCkeLengthParm>(name, value);
+  }
+};
+
+QORICkeParmFactory_var& VolatileFactory() {
+  static QORICkeParmFactory_var factory = QORMake<QORCkeVolatileFactory>();
+  return factory;
+}
+
+}  // namespace
+
+QORICkeParmFactory_var QORParmDictionary::GetVolatileFactory() { return VolatileFactory(); }
+
+QORICkeParmFactory_var QORParmDictionary::SetVolatileFactory(QORICkeParmFactory* factory) {
+  QORICkeParmFactory_var previous = VolatileFactory();
+  VolatileFactory() = factory;
+  return previous;
+}

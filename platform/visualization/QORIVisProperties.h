@@ -1,0 +1,22 @@
+#pragma once
+#include "QORBaseUnknown.h"
+#include "QORVar.h"
+#include "QORVisPropertiesValues.h"
+
+inline constexpr IID IID_QORIVisProperties = QORNamedIID("QORIVisProperties");
+
+// The visual properties of a shown object (its layer among them).
+class QOR_PLATFORM_API QORIVisProperties : public virtual QORBaseUnknown {
+  QOR_INTERFACE(QORIVisProperties)
+ public:
+  // Reads the values of property `kind` (the further arguments are the framework's, 0 here).
+  virtual HRESULT GetPropertiesAtt(QORVisPropertiesValues& values, int kind, int geometry, int mode, int level) {
+    (void)values;
+    (void)kind;
+    (void)geometry;
+    (void)mode;
+    (void)level;
+    return E_NOTIMPL;
+  }
+};
+using QORIVisProperties_var = QORVar<QORIVisProperties>;
