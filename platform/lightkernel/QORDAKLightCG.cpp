@@ -1,0 +1,44 @@
+#include "QORDAKLightCG.h"
+
+#include "QORMetaClass.h"
+
+QORMetaClass* QORDAKLightCG::MetaObject() {
+  static QORMetaClass* meta =
+      fct_RetrieveMetaObject("QORDAKLightCG", QORTypeOfClass::Component, QORDAKLightAdapt::MetaObject(),
+                             "QORDAKLightCG", "QORDAKLightKernel", sizeof(QORDAKLightCG));
+  return meta;
+}
+
+QORMetaClass* QORDAKLightCG::GetMetaObject() const { return MetaObject(); }
+
+QORDAKLightCG::QORDAKLightCG() = default;
+
+QORDAKLightCG::~QORDAKLightCG() = default;
+
+HRESULT QORDAKLightCG::QueryInterface(const IID& iid, void** out) {
+  if (!out) return E_INVALIDARG;
+  const HRESULT hr = QORAnswerInterfaces<QORDAKLightCG, QORIDAKLightCG>(this, iid, out);
+  return hr == E_NOINTERFACE ? QORDAKLightAdapt::QueryInterface(iid, out) : hr;
+}
+
+HRESULT QORDAKLightCG::GetTTRSLinkIds(QORRawCollint** ids) {
+  QOR_LIGHT_FAILPOINT();
+  return HandOutCopy(m_ttrsLinkIds, ids);
+}
+
+HRESULT QORDAKLightCG::AddTTRSLinkID(int id) {
+  QOR_LIGHT_FAILPOINT();
+  m_ttrsLinkIds.Append(id);
+  return S_OK;
+}
+
+HRESULT QORDAKLightCG::GetSecondTTRSLinkIds(QORRawCollint** ids) {
+  QOR_LIGHT_FAILPOINT();
+  return HandOutCopy(m_secondTTRSLinkIds, ids);
+}
+
+HRESULT QORDAKLightCG::AddSecondTTRSLinkID(int id) {
+  QOR_LIGHT_FAILPOINT();
+  m_secondTTRSLinkIds.Append(id);
+  return S_OK;
+}

@@ -1,0 +1,29 @@
+#pragma once
+#include "QORDAKLightAdapt.h"
+#include "QORIDAKLightCG.h"
+#include "QORLists.h"
+#include "QORPlatformExport.h"
+
+class QORMetaClass;
+
+// A light constructed geometry.
+class QOR_PLATFORM_API QORDAKLightCG : public QORDAKLightAdapt, public QORIDAKLightCG {
+ public:
+  static QORMetaClass* MetaObject();
+  QORMetaClass* GetMetaObject() const override;
+
+  QORDAKLightCG();
+  ~QORDAKLightCG() override;
+
+  HRESULT QueryInterface(const IID& iid, void** out) override;
+  QORLightListKind ListKind() const noexcept override { return QORLightListKind::CG; }
+
+  HRESULT GetTTRSLinkIds(QORRawCollint** ids) override;
+  HRESULT AddTTRSLinkID(int id) override;
+  HRESULT GetSecondTTRSLinkIds(QORRawCollint** ids) override;
+  HRESULT AddSecondTTRSLinkID(int id) override;
+
+ private:
+  QORRawCollint m_ttrsLinkIds;
+  QORRawCollint m_secondTTRSLinkIds;
+};

@@ -1,0 +1,94 @@
+#include "QORDAKLightContainer.h"
+
+#include "QORDAKLightCG.h"
+#include "QORDAKLightCapture.h"
+#include "QORDAKLightDAK.h"
+#include "QORDAKLightFake.h"
+#include "QORDAKLightRefFrame.h"
+#include "QORDAKLightSet.h"
+#include "QORDAKLightTTRS.h"
+#include "QORDAKLightView.h"
+#include "QORMetaClass.h"
+
+namespace {
+
+// Makes an object of class Object for the set: appended to the set's list of its kind, its index
+// that position, handed out with its first reference.
+template <class Object, class Interface>
+HRESULT CreateInSet(Interface** out, QORIDAKLightSet* set) {
+  if (!out) return E_INVALIDARG;
+  QORDAKLightSet* owner = QORDAKLightSet::FromObject(set);
+  if (!owner) return E_INVALIDARG;
+  QORVar<Object> object = QORMake<Object>();
+  const int position = owner->Adopt(object.get());
+  if (const HRESULT hr = object->SetIndex(position); FAILED(hr)) return hr;
+  *out = object.Detach();
+  return S_OK;
+}
+
+}  // namespace
+
+QORMetaClass* QORDAKLightContainer::MetaObject() {
+  static QORMetaClass* meta =
+      fct_RetrieveMetaObject("QORDAKLightContainer", QORTypeOfClass::Component, QORBaseUnknown::MetaObject(),
+                             "QORDAKLightContainer", "QORDAKLightKernel", sizeof(QORDAKLightContainer));
+  return meta;
+}
+
+QORMetaClass* QORDAKLightContainer::GetMetaObject() const { return MetaObject(); }
+
+QORDAKLightContainer::QORDAKLightContainer() = default;
+
+QORDAKLightContainer::~QORDAKLightContainer() = default;
+
+HRESULT QORDAKLightContainer::QueryInterface(const IID& iid, void** out) {
+  if (!out) return E_INVALIDARG;
+  const HRESULT hr = QORAnswerInterfaces<QORDAKLightContainer, QORIDAKLightModelFactory>(this, iid, out);
+  return hr == E_NOINTERFACE ? QORBaseUnknown::QueryInterface(iid, out) : hr;
+}
+
+HRESULT QORDAKLightContainer::CreateLightSet(QORIDAKLightSet** set, QORBaseUnknown* owner) {
+  QOR_LIGHT_FAILPOINT();
+  if (!set) return E_INVALIDARG;
+  QORVar<QORDAKLightSet> made = QORMake<QORDAKLightSet>();
+  if (owner) {
+    if (const HRESULT hr = made->SetProduct(owner); FAILED(hr)) return hr;
+  }
+  *set = made.Detach();
+  return S_OK;
+}
+
+HRESULT QORDAKLightContainer::CreateLightModel(QORIDAKLightModel** annotation, QORIDAKLightSet* set) {
+  QOR_LIGHT_FAILPOINT();
+  return CreateInSet<QORDAKLightDAK>(annotation, set);
+}
+
+HRESULT QORDAKLightContainer::CreateLightView(QORIDAKLightView** view, QORIDAKLightSet* set) {
+  QOR_LIGHT_FAILPOINT();
+  return CreateInSet<QORDAKLightView>(view, set);
+}
+
+HRESULT QORDAKLightContainer::CreateLightRefFrame(QORIDAKLightRefFrame** frame, QORIDAKLightSet* set) {
+  QOR_LIGHT_FAILPOINT();
+  return CreateInSet<QORDAKLightRefFrame>(frame, set);
+}
+
+HRESULT QORDAKLightContainer::CreateLightTTRS(QORIDAKLightTTRS** ttrs, QORIDAKLightSet* set) {
+  QOR_LIGHT_FAILPOINT();
+  return CreateInSet<QORDAKLightTTRS>(ttrs, set);
+}
+
+HRESULT QORDAKLightContainer::CreateLightCapture(QORIDAKLightCapture** capture, QORIDAKLightSet* set) {
+  QOR_LIGHT_FAILPOINT();
+  return CreateInSet<QORDAKLightCapture>(capture, set);
+}
+
+HRESULT QORDAKLightContainer::CreateLightCG(QORIDAKLightCG** geometry, QORIDAKLightSet* set) {
+  QOR_LIGHT_FAILPOINT();
+  return CreateInSet<QORDAKLightCG>(geometry, set);
+}
+
+HRESULT QORDAKLightContainer::CreateLightFake(QORIDAKLightFake** fake, QORIDAKLightSet* set) {
+  QOR_LIGHT_FAILPOINT();
+  return CreateInSet<QORDAKLightFake>(fake, set);
+}

@@ -1,0 +1,33 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "QORDAKLightAdapt.h"
+#include "QORIDAKLightTTRS.h"
+#include "QORLists.h"
+#include "QORPlatformExport.h"
+
+class QORMetaClass;
+
+// A light TTRS.
+class QOR_PLATFORM_API QORDAKLightTTRS : public QORDAKLightAdapt, public QORIDAKLightTTRS {
+ public:
+  static QORMetaClass* MetaObject();
+  QORMetaClass* GetMetaObject() const override;
+
+  QORDAKLightTTRS();
+  ~QORDAKLightTTRS() override;
+
+  HRESULT QueryInterface(const IID& iid, void** out) override;
+  QORLightListKind ListKind() const noexcept override { return QORLightListKind::TTRS; }
+
+  HRESULT GetGeomPathId(QORRawCollPV& paths) override;
+  HRESULT AddGeomPathId(std::unique_ptr<QORRawCollint>&& path) override;
+  HRESULT SetReferencedCGs(const QORRawCollint& indexes) override;
+  HRESULT GetReferencedCGs(QORListValQORBaseUnknown_var& geometries) override;
+
+ private:
+  std::vector<std::unique_ptr<QORRawCollint>> m_paths;
+  // Positions in the set's list of constructed geometries, resolved when asked.
+  QORRawCollint m_referencedCGs;
+};
