@@ -1,0 +1,29 @@
+#pragma once
+#include "QORBaseUnknown.h"
+#include "QORISpecAttrKey.h"
+#include "QORVar.h"
+
+inline constexpr IID IID_QORISpecAttrAccess = QORNamedIID("QORISpecAttrAccess");
+
+// The attributes of a specification object, reached through their keys.
+class QOR_PLATFORM_API QORISpecAttrAccess : public virtual QORBaseUnknown {
+  QOR_INTERFACE(QORISpecAttrAccess)
+ public:
+  // The key of the attribute of that name, or null when the object has no such attribute.
+  virtual QORISpecAttrKey_var GetAttrKey(const char* name) {
+    (void)name;
+    return nullptr;
+  }
+  // Non-zero when the attribute of the key holds a value.
+  virtual int TestAttributeValue(QORISpecAttrKey* key) {
+    (void)key;
+    return 0;
+  }
+  // The attribute's boolean value (the second argument is the framework's, 0 here).
+  virtual int GetBoolean(QORISpecAttrKey* key, int index) {
+    (void)key;
+    (void)index;
+    return 0;
+  }
+};
+using QORISpecAttrAccess_var = QORVar<QORISpecAttrAccess>;

@@ -1,0 +1,31 @@
+#pragma once
+#include <utility>
+
+#include "QORBaseUnknown.h"
+#include "QORUnicodeString.h"
+#include "QORVar.h"
+
+inline constexpr IID IID_QORISpecAttrKey = QORNamedIID("QORISpecAttrKey");
+
+// The key of an attribute of a specification object, found by the attribute's name.
+class QOR_PLATFORM_API QORISpecAttrKey : public virtual QORBaseUnknown {
+  QOR_INTERFACE(QORISpecAttrKey)
+ public:
+  virtual QORUnicodeString GetName() const { return QORUnicodeString(); }
+};
+using QORISpecAttrKey_var = QORVar<QORISpecAttrKey>;
+
+// A key that only carries its name.
+class QOR_PLATFORM_API QORSpecAttrKey : public QORISpecAttrKey {
+ public:
+  explicit QORSpecAttrKey(QORUnicodeString name) : m_name(std::move(name)) {}
+  HRESULT QueryInterface(const IID& iid, void** out) override {
+    if (!out) return E_INVALIDARG;
+    if (QORAnswerInterfaces<QORSpecAttrKey, QORISpecAttrKey>(this, iid, out) == S_OK) return S_OK;
+    return QORBaseUnknown::QueryInterface(iid, out);
+  }
+  QORUnicodeString GetName() const override { return m_name; }
+
+ private:
+  QORUnicodeString m_name;
+};
