@@ -6,6 +6,8 @@
 #include "QORIDAKLightDefaultSpecifications.h"
 #include "QORIDAKLightFailureComponent.h"
 #include "QORIDAKLightFailurePublisher.h"
+#include "QORIDAKLightRGE.h"
+#include "QORIDAKLightSet.h"
 #include "QORIDAKSetISODefaultSpecifications.h"
 #include "QORIDAKSetTextContent.h"
 #include "QORIDAKToleranceZone.h"

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "QORDAKDeclaredInterfaces.h"
+#include "QORDAKLightSet.h"
 #include "QORFillDictionary.h"
 #include "QORMetaClass.h"
 
@@ -36,6 +37,16 @@ TEST(QORDAKDeclaredInterfacesTest, EachHasItsIIDFrameworkNameAndOneMetaclass) {
   ExpectDeclared<QORIDAKLightDefaultSpecifications>("{2B702813-62E9-4431-B1EF-AB337138DE4E}",
                                                     "QORDAKLightInterfaces");
   ExpectDeclared<QORIDAKSetTextContent>("{C67FBC9A-7BD5-4285-9765-DD942EEBB4E6}", "QORDAKLightInterfaces");
+  ExpectDeclared<QORIDAKLightSet>("{66664499-6EA0-41CF-9582-10E11DE95351}", "QORDAKLightInterfaces");
+  ExpectDeclared<QORIDAKLightRGE>("{7D6B6C20-F73C-4092-A982-C370A35690F8}", "QORDAKLightInterfaces");
+}
+
+TEST(QORDAKDeclaredInterfacesTest, SmartHandleCastsAskForTheDeclaredInterface) {
+  auto set = QORMake<QORDAKLightSet>();
+  QORBaseUnknown* asBase = static_cast<QORIDAKLightSet*>(set.get());
+  EXPECT_TRUE(QORIDAKLightSet_var::CastTo(asBase));
+  EXPECT_FALSE(QORIDAKLightRGE_var::CastTo(asBase));
+  EXPECT_FALSE(QORIDAKLightDefaultSpecifications_var::CastTo(nullptr));
 }
 
 }  // namespace
