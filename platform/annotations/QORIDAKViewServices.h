@@ -1,9 +1,11 @@
 #pragma once
 #include "QORBaseUnknown.h"
+#include "QORLists.h"
 #include "QORVar.h"
 
 class QORIDAKView;
 class QORIDAKExtractionView;
+class QORMathPlane;
 
 inline constexpr IID IID_QORIDAKViewServices = QORNamedIID("QORIDAKViewServices");
 
@@ -16,6 +18,17 @@ class QOR_PLATFORM_API QORIDAKViewServices : public virtual QORBaseUnknown {
   virtual HRESULT GetExtractionView(QORIDAKView* view, QORIDAKExtractionView** extractionView) {
     (void)view;
     (void)extractionView;
+    return E_NOTIMPL;
+  }
+  // The clipping of an extraction view: its inversion, its profile points (new arrays of three
+  // doubles, owned by the caller, who frees them with delete[]) appended to `points`, and its
+  // clipping plane.
+  virtual HRESULT GetClippingProfile(QORIDAKExtractionView* view, CATBoolean* inverted, QORRawCollPV* points,
+                                     QORMathPlane* plane) {
+    (void)view;
+    (void)inverted;
+    (void)points;
+    (void)plane;
     return E_NOTIMPL;
   }
 };

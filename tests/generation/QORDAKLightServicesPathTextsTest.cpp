@@ -8,6 +8,11 @@
 #include "QORDAKLightServicesTestAccess.h"
 #include "QORIDAKLightCapture.h"
 #include "QORIDAKLightView.h"
+#include "QORComponentNumbers.h"
+#include "QORIDAKExtractionView.h"
+#include "QORIDAKViewList.h"
+#include "QORIDAKViewServices.h"
+#include "QORMathPlane.h"
 
 namespace {
 using Access = QORDAKLightServicesTestAccess;
@@ -110,8 +115,9 @@ TEST_P(QORDAKLightBufferizeMultiClipping, WritesFlagOriginNormalPointsThenSubVie
 INSTANTIATE_TEST_SUITE_P(
     Cases, QORDAKLightBufferizeMultiClipping,
     ::testing::Values(
-        ClippingCase{"profile of two points", 1, 6, {}, {"1", "1 1e-06 -2.5", "0 0 1", "0 0.5 1 ", "1.5 2 2.5 "}},
-        ClippingCase{"incomplete last point left out", 1, 4, {}, {"1", "1 1e-06 -2.5", "0 0 1", "0 0.5 1 "}},
+        // The sub-view text ends the list even when empty, so no point is ever taken for it.
+        ClippingCase{"profile of two points", 1, 6, {}, {"1", "1 1e-06 -2.5", "0 0 1", "0 0.5 1 ", "1.5 2 2.5 ", ""}},
+        ClippingCase{"incomplete last point left out", 1, 4, {}, {"1", "1 1e-06 -2.5", "0 0 1", "0 0.5 1 ", ""}},
         ClippingCase{"no sketch, still the sub-views", 0, 6, {2, 12}, {"2 12 "}},
         ClippingCase{"a sub-view not gathered is 0", 1, 0, {3, 0}, {"1", "1 1e-06 -2.5", "0 0 1", "3 0 "}},
         ClippingCase{"nothing at all", 0, 0, {}, {}}),
@@ -121,10 +127,82 @@ INSTANTIATE_TEST_SUITE_P(
       return name;
     });
 
-TEST(QORDAKLightBufferizeMultiClippingFailures, NullOrFullViewGivesFailure) {
+// A full view served as an extraction view, and the view services (component 45) that give its
+// clipping.
+class FullView : public virtual QORIDAKView, public virtual QORIDAKExtractionView {
+ public:
+  HRESULT QueryInterface(const IID& iid, void** out) override {
+    const HRESULT hr = QORAnswerInterfaces<FullView, QORIDAKView, QORIDAKExtractionView>(this, iid, out);
+    return hr == E_NOINTERFACE ? QORBaseUnknown::QueryInterface(iid, out) : hr;
+  }
+  HRESULT GetCompoundingViews(QORIDAKViewList** list) override {
+    if (!list) return E_FAIL;
+    if (!*list && FAILED(QORCreateQORIDAKViewList(list))) return E_FAIL;
+    for (auto& view : compounding) (*list)->Add(view.get(), (*list)->Count());
+    return S_OK;
+  }
+  std::vector<QORVar<QORIDAKView>> compounding;
+};
+
+class ViewServices : public virtual QORIDAKViewServices {
+ public:
+  HRESULT QueryInterface(const IID& iid, void** out) override {
+    const HRESULT hr = QORAnswerInterfaces<ViewServices, QORIDAKViewServices>(this, iid, out);
+    return hr == E_NOINTERFACE ? QORBaseUnknown::QueryInterface(iid, out) : hr;
+  }
+  HRESULT GetClippingProfile(QORIDAKExtractionView* view, CATBoolean* inverted, QORRawCollPV* points,
+                             QORMathPlane* plane) override {
+    if (!view || fail) return E_FAIL;
+    *inverted = 0;
+    points->Append(new double[3]{1, 2, 3});
+    points->Append(new double[3]{0.000001, 0, -4});
+    *plane = QORMathPlane({5, 6, 7}, {1, 0, 0}, {0, 1, 0});
+    return S_OK;
+  }
+  static inline bool fail = false;
+};
+
+class QORDAKLightBufferizeMultiClippingFullView : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ViewServices::fail = false;
+    QORRegisterNumberedComponent(QORComponentFamily::DAK, 45, [] {
+      return QORBaseUnknown_var::Adopt(static_cast<QORIDAKViewServices*>(new ViewServices));
+    });
+  }
+  void TearDown() override { QORRegisterNumberedComponent(QORComponentFamily::DAK, 45, nullptr); }
+};
+
+TEST_F(QORDAKLightBufferizeMultiClippingFullView, GivesFlagPlanePointsAndSubViews) {
+  auto view = QORMake<FullView>();
+  auto gathered = QORMake<FullView>();
+  auto outside = QORMake<FullView>();
+  view->compounding = {QORVar<QORIDAKView>(gathered.get()), QORVar<QORIDAKView>(outside.get())};
+  QORRawCollPV collection;
+  collection.Append(static_cast<QORBaseUnknown*>(static_cast<QORIDAKView*>(view.get())));
+  collection.Append(static_cast<QORBaseUnknown*>(static_cast<QORIDAKView*>(gathered.get())));
+  QORListValQORUnicodeString values;
+  ASSERT_EQ(Access::BufferizeMultiClipping(static_cast<QORIDAKView*>(view.get()), collection, values), S_OK);
+  std::vector<std::string> got;
+  for (const auto& v : values) got.push_back(Narrow(v));
+  EXPECT_EQ(got, (std::vector<std::string>{"0", "5 6 7 ", "0 0 1 ", "1 2 3 ", "1e-06 0 -4 ", "2 0 "}));
+
+  // A clipping that cannot be read leaves only the sub-views.
+  ViewServices::fail = true;
+  QORListValQORUnicodeString subViewsOnly;
+  ASSERT_EQ(Access::BufferizeMultiClipping(static_cast<QORIDAKView*>(view.get()), collection, subViewsOnly), S_OK);
+  ASSERT_EQ(subViewsOnly.Size(), 1);
+  EXPECT_EQ(Narrow(subViewsOnly[1]), "2 0 ");
+}
+
+TEST_F(QORDAKLightBufferizeMultiClippingFullView, NeedsTheViewServicesAndAnExtractionView) {
+  auto view = QORMake<FullView>();
   QORRawCollPV views;
   QORListValQORUnicodeString values;
+  QORRegisterNumberedComponent(QORComponentFamily::DAK, 45, nullptr);
+  EXPECT_EQ(Access::BufferizeMultiClipping(static_cast<QORIDAKView*>(view.get()), views, values), E_FAIL);
   EXPECT_EQ(Access::BufferizeMultiClipping(nullptr, views, values), E_FAIL);
+  SetUp();
   auto notAView = QORMake<PathCapture>();
   EXPECT_EQ(Access::BufferizeMultiClipping(notAView.get(), views, values), E_FAIL);
   EXPECT_EQ(values.Size(), 0);
