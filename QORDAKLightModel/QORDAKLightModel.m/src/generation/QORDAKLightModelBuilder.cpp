@@ -1,0 +1,334 @@
+// The attribute string of a full object: its value part, by the kind of the object, then its URL
+// part. The reader takes every token by its position, so each positional slot is always written
+// (with its preset value when the object does not answer it or its read fails).
+#include "QORDAKLightModelBuilder.h"
+
+#include <cstdlib>
+#include <memory>
+
+#include "QORIDAKCapture.h"
+#include "QORIDAKCompositeTolerance.h"
+#include "QORIDAKDatumSimple.h"
+#include "QORIDAKDatumTarget.h"
+#include "QORIDAKDimensionLimits.h"
+#include "QORIDAKDimensionPattern.h"
+#include "QORIDAKDimensionStandard.h"
+#include "QORIDAKEnvelopCondition.h"
+#include "QORIDAKFlagNote.h"
+#include "QORIDAKFreeState.h"
+#include "QORIDAKIndependency.h"
+#include "QORIDAKIndividualElementControl.h"
+#include "QORIDAKList.h"
+#include "QORIDAKMaterialCondition.h"
+#include "QORIDAKNoa.h"
+#include "QORIDAKProjectedToleranceZone.h"
+#include "QORIDAKReciprocity.h"
+#include "QORIDAKReferenceFrame.h"
+#include "QORIDAKRoughness.h"
+#include "QORIDAKShiftedProfileTolerance.h"
+#include "QORIDAKStatisticalTolerancing.h"
+#include "QORIDAKText.h"
+#include "QORIDAKThreadGeometrySpecification.h"
+#include "QORIDAKToleranceUnitBasisValue.h"
+#include "QORIDAKToleranceZone.h"
+#include "QORIKOVDatumSimple.h"
+#include "QORILOQURLLink.h"
+#include "QORISpecAttrAccess.h"
+
+namespace {
+
+// Wide texts and vectors handed out by the full model, freed with free().
+struct QORFreeWithFree {
+  void operator()(void* p) const noexcept { std::free(p); }
+};
+using QORWideText = std::unique_ptr<char16_t, QORFreeWithFree>;
+using QORVector = std::unique_ptr<double, QORFreeWithFree>;
+
+const QORUnicodeString kCaret(u"^");
+const QORUnicodeString kZoneSeparator(u"@#");
+const QORUnicodeString kSemicolon(u";");
+const QORUnicodeString kURLSeparator(u"#x&");
+const QORUnicodeString kEndMark(u"#x&$)");
+const QORUnicodeString kUndefinedStandard(u"Standard Undefined");
+
+QORUnicodeString Num(int value) { return QORUnicodeString::FromNum(value); }
+QORUnicodeString Num(double value) { return QORUnicodeString::FromNum(value); }
+
+// A wide text read through a getter of the form (char16_t**): the text when the read succeeded
+// and gave one.
+template <class Read>
+QORWideText ReadText(Read read) {
+  char16_t* text = nullptr;
+  if (FAILED(read(&text))) {
+    std::free(text);
+    return nullptr;
+  }
+  return QORWideText(text);
+}
+
+// The 1-based position of an object in the gathered collection, 0 when it is not there.
+int PositionOf(QORBaseUnknown* object, const QORRawCollPV& collection) {
+  if (!object) return 0;
+  auto base = QORQuery<QORBaseUnknown>(object);
+  return base ? collection.Locate(static_cast<void*>(base.get())) : 0;
+}
+
+// The thread value: 1, 2 or 3 as read, any other value (or no interface) 0.
+int ThreadValue(QORBaseUnknown* object) {
+  int thread = 0;
+  if (auto spec = QORQuery<QORIDAKThreadGeometrySpecification>(object))
+    if (SUCCEEDED(spec->GetThreadGeometrySpecification(&thread)) && thread >= 1 && thread <= 3) return thread;
+  return 0;
+}
+
+// A flag of an optional modifier interface: its value as read, 0 when not answered or not read.
+template <class I, class T>
+int Flag(QORBaseUnknown* object, HRESULT (I::*read)(T*)) {
+  T value{};
+  if (auto itf = QORQuery<I>(object))
+    if (SUCCEEDED((itf.get()->*read)(&value))) return static_cast<int>(value);
+  return 0;
+}
+
+void AddVector(QORUnicodeString& text, const double* vector) {
+  for (int k = 0; k < 3; ++k) text += kZoneSeparator + Num(vector ? vector[k] : 0.0);
+}
+
+void WriteTolerance(QORBaseUnknown* object, QORIDAKToleranceZone* zone, QORUnicodeString& text) {
+  text = Num(ThreadValue(object));
+  text += kCaret + Num(Flag(object, &QORIDAKReciprocity::GetReciprocity));
+  text += kCaret + Num(Flag(object, &QORIDAKStatisticalTolerancing::GetStatisticalTolerancing));
+  unsigned char anyCrossSection = 0;
+  zone->GetAnyCrossSection(&anyCrossSection);
+  text += kCaret + Num(static_cast<int>(anyCrossSection));
+  int control = Flag(object, &QORIDAKIndividualElementControl::GetIndividualElementControl);
+  text += kCaret + Num(control == 1 || control == 2 ? control : 0);
+  int zoneType = 0;
+  if (FAILED(zone->GetZoneType(&zoneType))) zoneType = 0;
+  text += kCaret + Num(zoneType);
+
+  int material = 0;
+  if (auto condition = QORQuery<QORIDAKMaterialCondition>(object))
+    if (FAILED(condition->GetMaterialCondition(&material, 0))) material = 0;
+  text += kZoneSeparator + Num(material);
+
+  double compositeValue = 0.0;
+  int compositeInteger = 0;
+  if (auto composite = QORQuery<QORIDAKCompositeTolerance>(object)) {
+    if (FAILED(composite->GetCompositeValue(&compositeValue))) compositeValue = 0.0;
+    if (FAILED(composite->GetCompositeInteger(&compositeInteger))) compositeInteger = 0;
+  }
+  text += kZoneSeparator + Num(compositeValue) + kZoneSeparator + Num(compositeInteger);
+
+  double pointA[3] = {0.0, 0.0, 0.0};
+  double pointB[3] = {0.0, 0.0, 0.0};
+  double length = 0.0;
+  if (auto projected = QORQuery<QORIDAKProjectedToleranceZone>(object)) {
+    if (FAILED(projected->GetProjectedPoints(pointA, pointB)))
+      for (int k = 0; k < 3; ++k) pointA[k] = pointB[k] = 0.0;
+    if (FAILED(projected->GetProjectedLength(&length))) length = 0.0;
+  }
+  AddVector(text, pointA);
+  AddVector(text, pointB);
+  text += kZoneSeparator + Num(length);
+
+  double shift = 0.0;
+  QORVector vectorA, vectorB, vectorC;
+  if (auto profile = QORQuery<QORIDAKShiftedProfileTolerance>(object)) {
+    if (FAILED(profile->GetShiftValue(&shift, 1))) shift = 0.0;
+    double* a = nullptr;
+    if (SUCCEEDED(profile->GetShiftVectorA(&a))) vectorA.reset(a); else std::free(a);
+    double* b = nullptr;
+    double* c = nullptr;
+    const HRESULT read = profile->GetShiftVectorsBC(&b, &c);
+    QORVector heldB(b), heldC(c);
+    // B and C are used only when both come back.
+    if (SUCCEEDED(read) && heldB && heldC) vectorB = std::move(heldB), vectorC = std::move(heldC);
+  }
+  text += kZoneSeparator + Num(shift);
+  AddVector(text, vectorA.get());
+  AddVector(text, vectorB.get());
+  AddVector(text, vectorC.get());
+
+  // The free-state slot ends the zone section, so it is always written: the value read (preset
+  // 1), or -1, the reader's "none", for an object without free state.
+  int freeState = -1;
+  if (auto state = QORQuery<QORIDAKFreeState>(object)) {
+    freeState = 1;
+    if (FAILED(state->GetFreeState(&freeState))) freeState = 1;
+  }
+  text += kSemicolon + Num(freeState);
+
+  if (auto basis = QORQuery<QORIDAKToleranceUnitBasisValue>(object)) {
+    double value1 = 0.0;
+    double value2 = 0.0;
+    if (FAILED(basis->GetUnitBasisValues(&value1, &value2))) value1 = value2 = 0.0;
+    text += QORUnicodeString(u"!") + Num(value1) + kSemicolon + Num(value2);
+  }
+}
+
+// "ControlRadius" of the object's specification: 0 when the key is missing or its test fails.
+int ControlRadius(QORBaseUnknown* object) {
+  auto access = QORQuery<QORISpecAttrAccess>(object);
+  if (!access) return 0;
+  QORISpecAttrKey_var key = access->GetAttrKey("ControlRadius");
+  if (!key || !access->TestAttributeValue(key)) return 0;
+  return access->GetBoolean(key, 0) ? 1 : 0;
+}
+
+void WriteDimension(QORBaseUnknown* object, QORIDAKDimensionLimits* limits, QORUnicodeString& text) {
+  text = Num(Flag(object, &QORIDAKIndependency::GetIndependency));
+  text += kCaret + Num(Flag(object, &QORIDAKStatisticalTolerancing::GetStatisticalTolerancing));
+  text += kCaret + Num(ControlRadius(object));
+  text += kCaret + Num(Flag(object, &QORIDAKEnvelopCondition::GetEnvelopCondition));
+
+  double limit1 = 0.0;
+  double limit2 = 0.0;
+  if (FAILED(limits->GetLimits(&limit1, &limit2))) limit1 = limit2 = 0.0;
+  double value = 0.0;
+  if (FAILED(limits->GetDimensionValue(&value))) value = 0.0;
+  text += kCaret + Num(limit1) + kSemicolon + Num(limit2) + kSemicolon + Num(value);
+
+  const QORWideText dimensionText = ReadText([&](char16_t** t) { return limits->GetDimensionText(t); });
+  QORUnicodeString standard;
+  if (QORUnicodeString name; SUCCEEDED(limits->GetStandardName(&name)) && !name.IsEmpty() && name != kUndefinedStandard)
+    if (auto dimensionStandard = QORQuery<QORIDAKDimensionStandard>(object))
+      if (QORUnicodeString standardValue; SUCCEEDED(dimensionStandard->GetStandardValue(&standardValue)))
+        standard = QORUnicodeString(u"#") + name + QORUnicodeString(u"#") + standardValue;
+  auto pattern = QORQuery<QORIDAKDimensionPattern>(object);
+  int count = 0;
+  if (pattern && FAILED(pattern->GetPatternCount(&count))) count = 0;
+
+  // The reader finds a text, a pattern count and a standard together only in these orders:
+  // "V;text;count#standard" when there is a text, "V!count#standard" when there is none.
+  if (dimensionText) {
+    text += kSemicolon + QORUnicodeString(dimensionText.get()) + kSemicolon + Num(count);
+  } else if (pattern) {
+    text += QORUnicodeString(u"!") + Num(count);
+  }
+  text += standard;
+}
+
+void WriteDatumSimple(QORBaseUnknown* object, QORIDAKDatumSimple* datum, const QORRawCollPV& annotations,
+                      QORUnicodeString& text) {
+  text = Num(ThreadValue(object));
+  auto kovDatum = QORQuery<QORIKOVDatumSimple>(object);
+  int type = 0;
+  if (kovDatum && FAILED(kovDatum->GetDatumType(&type))) type = 0;
+  text += kCaret + Num(type);
+  // The label slot is always written, so that the datum type keeps its place.
+  const QORWideText label = ReadText([&](char16_t** t) { return datum->GetLabel(t); });
+  text += kCaret + (label ? QORUnicodeString(label.get()) : QORUnicodeString());
+
+  QORIDAKList* read = nullptr;
+  if (kovDatum)
+    kovDatum->GetTargetList(&read);
+  else
+    datum->GetTargets(&read);
+  const auto targets = QORIDAKList_var::Adopt(read);
+  if (!targets) return;
+  for (int i = 0; i < targets->Count(); ++i) {
+    QORIDAKComponent_var target;
+    if (FAILED(targets->Item(i, target.Out()))) continue;
+    if (const int position = PositionOf(target, annotations); position != 0) text += kSemicolon + Num(position);
+  }
+}
+
+void WriteDatumTarget(QORIDAKDatumTarget* target, const QORRawCollPV& annotations, QORUnicodeString& text) {
+  if (const QORWideText label = ReadText([&](char16_t** t) { return target->GetLabel(t); }))
+    text = QORUnicodeString(label.get());
+  QORIDAKDatumSimple_var datum;
+  if (SUCCEEDED(target->GetDatum(datum.Out())) && datum)
+    if (const int position = PositionOf(datum, annotations); position != 0) text += kSemicolon + Num(position);
+}
+
+void WriteReferenceFrame(QORIDAKReferenceFrame* frame, QORUnicodeString& text) {
+  char16_t* labels[3] = {nullptr, nullptr, nullptr};
+  if (FAILED(frame->GetDatumLabels(&labels[0], &labels[1], &labels[2])))
+    for (char16_t*& label : labels) std::free(label), label = nullptr;
+  text.Clear();
+  for (int k = 0; k < 3; ++k) {
+    const QORWideText label(labels[k]);
+    if (k > 0) text += kSemicolon;
+    if (label) text += QORUnicodeString(label.get());
+  }
+}
+
+void WriteRoughness(QORIDAKRoughness* roughness, QORUnicodeString& text) {
+  int first = 0;
+  if (FAILED(roughness->GetFirstValue(&first))) first = 0;
+  int second = -1;
+  if (FAILED(roughness->GetSecondValue(&second))) second = -1;
+  text = Num(first) + kSemicolon + Num(second);
+  // Texts are numbered by their place: a missing text before a later one keeps its (empty) slot.
+  QORWideText texts[9];
+  int last = 0;
+  for (int i = 1; i <= 9; ++i) {
+    texts[i - 1] = ReadText([&](char16_t** t) { return roughness->GetRoughnessText(i, t); });
+    if (texts[i - 1]) last = i;
+  }
+  for (int i = 1; i <= last; ++i)
+    text += kSemicolon + (texts[i - 1] ? QORUnicodeString(texts[i - 1].get()) : QORUnicodeString());
+}
+
+// The first text of a flag note or NOA, then always "#x&" and its second text (empty when it
+// cannot be read), so that the URL part behind keeps its place.
+template <class Note>
+void WriteNote(Note* note, QORUnicodeString& text) {
+  if (const QORWideText first = ReadText([&](char16_t** t) { return note->GetText(t); }))
+    text = QORUnicodeString(first.get());
+  const QORWideText second = ReadText([&](char16_t** t) { return note->GetSecondText(t); });
+  text += kURLSeparator + (second ? QORUnicodeString(second.get()) : QORUnicodeString());
+}
+
+}  // namespace
+
+QORDAKLightModelBuilder::~QORDAKLightModelBuilder() = default;
+
+HRESULT QORDAKLightModelBuilder::ExtractAttributes(QORBaseUnknown* object, QORRawCollPV annotations,
+                                                   QORUnicodeString& text) {
+  if (!object) return E_FAIL;
+  text = QORUnicodeString(u" ");
+  if (auto capture = QORQuery<QORIDAKCapture>(object))
+    if (const QORWideText attributes = ReadText([&](char16_t** t) { return capture->GetAttributes(t); }))
+      text = QORUnicodeString(attributes.get());
+  if (auto plainText = QORQuery<QORIDAKText>(object))
+    if (const QORWideText read = ReadText([&](char16_t** t) { return plainText->GetText(t); }))
+      text = QORUnicodeString(read.get());
+
+  if (auto zone = QORQuery<QORIDAKToleranceZone>(object)) WriteTolerance(object, zone, text);
+
+  // The URL reader skips the first two "#x&" pieces: a flag note or NOA fills them with its two
+  // texts; any other object puts the end mark "#x&$)" in front of its first URL, which both ends
+  // the last token of the value part (so the URLs do not run into it) and fills the second piece.
+  bool secondPieceWritten = false;
+  if (auto flagNote = QORQuery<QORIDAKFlagNote>(object)) {
+    WriteNote(flagNote.get(), text);
+    secondPieceWritten = true;
+  } else if (auto noa = QORQuery<QORIDAKNoa>(object)) {
+    WriteNote(noa.get(), text);
+    secondPieceWritten = true;
+  } else if (auto limits = QORQuery<QORIDAKDimensionLimits>(object)) {
+    WriteDimension(object, limits, text);
+  } else if (auto datum = QORQuery<QORIDAKDatumSimple>(object)) {
+    WriteDatumSimple(object, datum, annotations, text);
+  } else if (auto target = QORQuery<QORIDAKDatumTarget>(object)) {
+    WriteDatumTarget(target, annotations, text);
+  } else if (auto frame = QORQuery<QORIDAKReferenceFrame>(object)) {
+    WriteReferenceFrame(frame, text);
+  } else if (auto roughness = QORQuery<QORIDAKRoughness>(object)) {
+    WriteRoughness(roughness, text);
+  }
+
+  if (auto link = QORQuery<QORILOQURLLink>(object)) {
+    std::unique_ptr<QORListValQORUnicodeString> urls;
+    link->GetURLList(urls);
+    if (urls) {
+      if (!secondPieceWritten && !urls->IsEmpty()) text += kEndMark;
+      for (const QORUnicodeString& url : *urls) text += kURLSeparator + url;
+    } else {
+      text += kURLSeparator;
+    }
+  }
+  return S_OK;
+}

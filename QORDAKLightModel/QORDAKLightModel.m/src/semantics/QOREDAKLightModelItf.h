@@ -1,0 +1,206 @@
+#pragma once
+#include "QORDAKLightAttributeRecord.h"
+#include "QORExtension.h"
+#include "QORTie.h"
+#include "QORIDAKAngularDimension.h"
+#include "QORIDAKAngularity.h"
+#include "QORIDAKAssociatedBasicDim.h"
+#include "QORIDAKAssociatedRefFrame.h"
+#include "QORIDAKBasicDim.h"
+#include "QORIDAKChamferDimension.h"
+#include "QORIDAKCircularRunOut.h"
+#include "QORIDAKCircularity.h"
+#include "QORIDAKCompositeTolerance.h"
+#include "QORIDAKConcentricity.h"
+#include "QORIDAKConsumable.h"
+#include "QORIDAKControledRadius.h"
+#include "QORIDAKCylindricity.h"
+#include "QORIDAKDatum.h"
+#include "QORIDAKDatumSimple.h"
+#include "QORIDAKDatumTarget.h"
+#include "QORIDAKDefaultAnnotation.h"
+#include "QORIDAKDimension.h"
+#include "QORIDAKDimensionLimits.h"
+#include "QORIDAKDimensionPattern.h"
+#include "QORIDAKEnvelopCondition.h"
+#include "QORIDAKFlagNote.h"
+#include "QORIDAKFlatness.h"
+#include "QORIDAKForm.h"
+#include "QORIDAKFreeState.h"
+#include "QORIDAKIndependency.h"
+#include "QORIDAKIndividualElementControl.h"
+#include "QORIDAKLinearDimension.h"
+#include "QORIDAKMaterialCondition.h"
+#include "QORIDAKNoa.h"
+#include "QORIDAKNonSemantic.h"
+#include "QORIDAKNonSemanticDimension.h"
+#include "QORIDAKOrientation.h"
+#include "QORIDAKOrientedAngularDimension.h"
+#include "QORIDAKOrientedLinearDimension.h"
+#include "QORIDAKParallelism.h"
+#include "QORIDAKPatternTruePos.h"
+#include "QORIDAKPerpendicularity.h"
+#include "QORIDAKPosition.h"
+#include "QORIDAKPositionOfASurface.h"
+#include "QORIDAKPositionOfAnyLine.h"
+#include "QORIDAKProfileOfASurface.h"
+#include "QORIDAKProfileOfAnyLine.h"
+#include "QORIDAKProjectedToleranceZone.h"
+#include "QORIDAKReciprocity.h"
+#include "QORIDAKRestrictedArea.h"
+#include "QORIDAKRoughness.h"
+#include "QORIDAKRunOut.h"
+#include "QORIDAKSecondLinearDim.h"
+#include "QORIDAKShiftedProfileTolerance.h"
+#include "QORIDAKSpecialText.h"
+#include "QORIDAKStatisticalTolerancing.h"
+#include "QORIDAKStraightness.h"
+#include "QORIDAKSymmetry.h"
+#include "QORIDAKText.h"
+#include "QORIDAKThreadGeometrySpecification.h"
+#include "QORIDAKToleranceUnitBasisValue.h"
+#include "QORIDAKToleranceZone.h"
+#include "QORIDAKTotalRunOut.h"
+#include "QORIDAKTruePosition.h"
+#include "QORIKOVConsumable.h"
+#include "QORIKOVDatumSimple.h"
+#include "QORIKOVDimensionValues.h"
+#include "QORIKOVRestrictedArea.h"
+#include "QORIKOVToleranceZone.h"
+
+// The data extension through which every light annotation (late type QORDAKLightDAK) answers
+// the type, family and value interfaces of a full annotation, whatever its type code. Its record
+// is decoded from the annotation's attribute string once, when the extension is made (the first
+// time any of these interfaces is asked), and never refreshed; all its adapters share it.
+// Operations not served here answer E_NOTIMPL.
+class QOREDAKLightModelItf : public QORExtension,
+                             public QORIKOVConsumable,
+                             public QORIKOVDatumSimple,
+                             public QORIKOVDimensionValues,
+                             public QORIKOVRestrictedArea,
+                             public QORIKOVToleranceZone,
+                             public QORIDAKAngularDimension,
+                             public QORIDAKAngularity,
+                             public QORIDAKAssociatedBasicDim,
+                             public QORIDAKAssociatedRefFrame,
+                             public QORIDAKBasicDim,
+                             public QORIDAKChamferDimension,
+                             public QORIDAKCircularRunOut,
+                             public QORIDAKCircularity,
+                             public QORIDAKCompositeTolerance,
+                             public QORIDAKConcentricity,
+                             public QORIDAKConsumable,
+                             public QORIDAKControledRadius,
+                             public QORIDAKCylindricity,
+                             public QORIDAKDatum,
+                             public QORIDAKDatumSimple,
+                             public QORIDAKDatumTarget,
+                             public QORIDAKDefaultAnnotation,
+                             public QORIDAKDimension,
+                             public QORIDAKDimensionLimits,
+                             public QORIDAKDimensionPattern,
+                             public QORIDAKEnvelopCondition,
+                             public QORIDAKFlagNote,
+                             public QORIDAKFlatness,
+                             public QORIDAKForm,
+                             public QORIDAKFreeState,
+                             public QORIDAKIndependency,
+                             public QORIDAKIndividualElementControl,
+                             public QORIDAKLinearDimension,
+                             public QORIDAKMaterialCondition,
+                             public QORIDAKNoa,
+                             public QORIDAKNonSemantic,
+                             public QORIDAKNonSemanticDimension,
+                             public QORIDAKOrientation,
+                             public QORIDAKOrientedAngularDimension,
+                             public QORIDAKOrientedLinearDimension,
+                             public QORIDAKParallelism,
+                             public QORIDAKPatternTruePos,
+                             public QORIDAKPerpendicularity,
+                             public QORIDAKPosition,
+                             public QORIDAKPositionOfASurface,
+                             public QORIDAKPositionOfAnyLine,
+                             public QORIDAKProfileOfASurface,
+                             public QORIDAKProfileOfAnyLine,
+                             public QORIDAKProjectedToleranceZone,
+                             public QORIDAKReciprocity,
+                             public QORIDAKRestrictedArea,
+                             public QORIDAKRoughness,
+                             public QORIDAKRunOut,
+                             public QORIDAKSecondLinearDim,
+                             public QORIDAKShiftedProfileTolerance,
+                             public QORIDAKSpecialText,
+                             public QORIDAKStatisticalTolerancing,
+                             public QORIDAKStraightness,
+                             public QORIDAKSymmetry,
+                             public QORIDAKText,
+                             public QORIDAKThreadGeometrySpecification,
+                             public QORIDAKToleranceUnitBasisValue,
+                             public QORIDAKToleranceZone,
+                             public QORIDAKTotalRunOut,
+                             public QORIDAKTruePosition {
+  QOR_DECLARE_EXTENSION(QOREDAKLightModelItf)
+ public:
+  explicit QOREDAKLightModelItf(QORBaseUnknown* object);
+  ~QOREDAKLightModelItf() override;
+
+  // The decoded values.
+  const QORDAKLightAttributeRecord& GetRecord() const noexcept { return m_record; }
+
+  // Fixed answers.
+  HRESULT ConsumableOperation1() override;
+  double RestrictedAreaOperation8() override;
+  HRESULT RoughnessOperation3() override;
+  CATBoolean SpecialTextOperation4() override;
+
+  // Tolerance values.
+  HRESULT GetToleranceValueParm(QORICkeParm_var& parm) override;
+  HRESULT GetValue(double* value, int mode) override;
+  HRESULT GetToleranceValue(double* value) override;
+  HRESULT GetZoneType(int* type) override;
+  HRESULT GetAnyCrossSection(unsigned char* flag) override;
+  HRESULT GetFreeState(int* freeState) override;
+  HRESULT GetUnitBasisValues(double* value1, double* value2) override;
+  HRESULT GetMaterialCondition(int* modifier, int which) override;
+  HRESULT GetCompositeValue(double* value) override;
+  HRESULT GetCompositeInteger(int* value) override;
+  HRESULT GetProjectedPoints(double* pointA, double* pointB) override;
+  HRESULT GetProjectedLength(double* length) override;
+  HRESULT GetShiftValueParm(QORICkeParm_var& parm) override;
+  HRESULT GetShiftValue(double* value, int mode) override;
+  HRESULT GetShiftVectorA(double** vector) override;
+  HRESULT GetShiftVectorsBC(double** vectorB, double** vectorC) override;
+  HRESULT GetReciprocity(unsigned char* flag) override;
+  HRESULT GetStatisticalTolerancing(unsigned char* flag) override;
+  HRESULT GetThreadGeometrySpecification(int* value) override;
+  HRESULT GetIndividualElementControl(int* control) override;
+  HRESULT GetReferenceFrame(QORIDAKReferenceFrame** frame) override;
+  HRESULT GetBasicDims(QORIDAKList** list) override;
+
+  // Dimension values.
+  HRESULT GetLimits(double* limit1, double* limit2) override;
+  HRESULT GetLimitsFlag(unsigned char* flag) override;
+  HRESULT GetDimensionText(char16_t** text) override;
+  HRESULT GetDimensionValue(double* value) override;
+  HRESULT GetStandardName(QORUnicodeString* name) override;
+  HRESULT GetDimensionKind(int* kind) override;
+  HRESULT GetPatternCount(int* count) override;
+  HRESULT GetIndependency(unsigned char* flag) override;
+  HRESULT GetEnvelopCondition(int* condition) override;
+  HRESULT GetControledRadius(int* radius) override;
+  HRESULT GetLinkedAnnotations(QORIDAKList** list) override;
+
+  // Steps of the construction: decodes the attribute string into the record and, for tolerances
+  // and dimensions, sets the light object's behaviour type. A failure leaves the record as it was.
+  void DecodeAttributes();
+  // Reads the tolerance zone section of `text` from `position` (moved behind it) into the record.
+  void DecodeToleranceZoneAttributes(const QORUnicodeString& text, int& position);
+
+ private:
+  // A length parameter named `name` of `value` (in metres) made by the volatile factory.
+  static HRESULT MakeLengthParm(const char* name, double value, QORICkeParm_var& parm);
+  // The reference frames of the light set that hold this basic dimension, added to the list.
+  HRESULT AddHoldingReferenceFrames(QORIDAKList* list);
+
+  QORDAKLightAttributeRecord m_record;
+};

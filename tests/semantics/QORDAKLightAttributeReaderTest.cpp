@@ -1,0 +1,434 @@
+// The attribute-string reader on the texts its grammar is about, and on hostile text.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "QORDAKLightAttributeReader.h"
+#include "QORDAKLightServices.h"
+#include "QORTestLocale.h"
+
+namespace {
+
+using Reader = QORDAKLightAttributeReader;
+
+struct Decoded {
+  QORDAKLightAttributeRecord record;
+  QORDAKLightBehaviorType behaviour = QORDAKLightBehaviorUnknown;
+};
+
+Decoded Decode(unsigned short type, const std::u16string& text, bool localized = true) {
+  Decoded decoded;
+  QORDAKLightServices services;
+  decoded.behaviour = Reader::Decode(type, QORUnicodeString(text), decoded.record, localized ? &services : nullptr);
+  return decoded;
+}
+
+std::string Utf8(const QORUnicodeString& text) { return text.ConvertToUTF8(); }
+
+std::vector<std::string> Utf8(const QORListValQORUnicodeString& list) {
+  std::vector<std::string> out;
+  for (const QORUnicodeString& item : list) out.push_back(item.ConvertToUTF8());
+  return out;
+}
+
+void ExpectVector(const double (&actual)[3], double x, double y, double z) {
+  EXPECT_EQ(actual[0], x);
+  EXPECT_EQ(actual[1], y);
+  EXPECT_EQ(actual[2], z);
+}
+
+// Every field compared, doubles bit for bit.
+void ExpectSameRecord(const QORDAKLightAttributeRecord& a, const QORDAKLightAttributeRecord& b) {
+  const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+  EXPECT_EQ(a.FreeState, b.FreeState);
+  EXPECT_EQ(a.ZoneType, b.ZoneType);
+  EXPECT_EQ(a.PatternCount, b.PatternCount);
+  EXPECT_EQ(a.Independency, b.Independency);
+  EXPECT_EQ(a.StatisticalTolerancing, b.StatisticalTolerancing);
+  EXPECT_EQ(a.ThreadGeometrySpecification, b.ThreadGeometrySpecification);
+  EXPECT_EQ(a.Reciprocity, b.Reciprocity);
+  EXPECT_EQ(a.IndividualElementControl, b.IndividualElementControl);
+  EXPECT_EQ(a.AnyCrossSection, b.AnyCrossSection);
+  EXPECT_EQ(a.TargetInt, b.TargetInt);
+  EXPECT_EQ(a.EnvelopCondition, b.EnvelopCondition);
+  EXPECT_EQ(a.CompositeInt, b.CompositeInt);
+  EXPECT_EQ(a.ControledRadius, b.ControledRadius);
+  EXPECT_EQ(a.MaterialCondition, b.MaterialCondition);
+  EXPECT_EQ(a.DatumType, b.DatumType);
+  for (auto [x, y] : {std::pair{a.DimensionValue, b.DimensionValue}, {a.Limit1, b.Limit1}, {a.Limit2, b.Limit2},
+                      {a.UnitBasis1, b.UnitBasis1}, {a.UnitBasis2, b.UnitBasis2}, {a.TargetDouble1, b.TargetDouble1},
+                      {a.TargetDouble2, b.TargetDouble2}, {a.CompositeValue, b.CompositeValue},
+                      {a.ProjectedLength, b.ProjectedLength}, {a.ShiftValue, b.ShiftValue}})
+    EXPECT_EQ(bits(x), bits(y));
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_EQ(bits(a.ProjectedPointA[k]), bits(b.ProjectedPointA[k]));
+    EXPECT_EQ(bits(a.ProjectedPointB[k]), bits(b.ProjectedPointB[k]));
+    EXPECT_EQ(bits(a.ShiftVectorA[k]), bits(b.ShiftVectorA[k]));
+    EXPECT_EQ(bits(a.ShiftVectorB[k]), bits(b.ShiftVectorB[k]));
+    EXPECT_EQ(bits(a.ShiftVectorC[k]), bits(b.ShiftVectorC[k]));
+  }
+  EXPECT_EQ(a.DimensionText, b.DimensionText);
+  EXPECT_EQ(a.DimensionStdText, b.DimensionStdText);
+  EXPECT_EQ(a.NoteText, b.NoteText);
+  EXPECT_EQ(a.Label, b.Label);
+}
+
+const std::u16string kPositionTolerance =
+    u"2^1^0^1^1^3@#1@#0.5@#2@#0@#0@#0@#1@#1@#1@#10@#0@#0@#0@#0@#0@#0@#0@#0@#0@#0;0!0.1;0.2";
+
+TEST(QORDAKLightAttributeReader, TypeCodeGroups) {
+  std::vector<int> tolerance, dimension, datum, note;
+  for (int code = 0; code <= 70; ++code) {
+    switch (Reader::GroupOf(static_cast<unsigned short>(code))) {
+      case Reader::Group::Tolerance: tolerance.push_back(code); break;
+      case Reader::Group::Dimension: dimension.push_back(code); break;
+      case Reader::Group::Datum: datum.push_back(code); break;
+      case Reader::Group::Note: note.push_back(code); break;
+      case Reader::Group::None: break;
+    }
+  }
+  EXPECT_EQ(tolerance, (std::vector<int>{7, 8, 9, 10, 11, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28}));
+  EXPECT_EQ(dimension, (std::vector<int>{12, 13, 14, 15, 16, 34}));
+  EXPECT_EQ(datum, (std::vector<int>{5, 6, 33}));
+  EXPECT_EQ(note, (std::vector<int>{1, 2, 30}));
+}
+
+TEST(QORDAKLightAttributeReader, PositionToleranceWithEveryModifier) {
+  const Decoded d = Decode(7, kPositionTolerance);
+  const QORDAKLightAttributeRecord& r = d.record;
+  EXPECT_EQ(r.ThreadGeometrySpecification, 2);
+  EXPECT_EQ(r.Reciprocity, 1);
+  EXPECT_EQ(r.StatisticalTolerancing, 0);
+  EXPECT_EQ(r.AnyCrossSection, 1);
+  EXPECT_EQ(r.IndividualElementControl, 1);
+  EXPECT_EQ(r.ZoneType, 3);
+  EXPECT_EQ(r.MaterialCondition, 1);
+  EXPECT_EQ(r.CompositeValue, 0.5);
+  EXPECT_EQ(r.CompositeInt, 2);
+  ExpectVector(r.ProjectedPointA, 0, 0, 0);
+  ExpectVector(r.ProjectedPointB, 1, 1, 1);
+  EXPECT_EQ(r.ProjectedLength, 10);
+  EXPECT_EQ(r.FreeState, 0);
+  EXPECT_EQ(r.UnitBasis1, 0.1);
+  EXPECT_EQ(r.UnitBasis2, 0.2);
+  EXPECT_EQ(d.behaviour, QORDAKLightBehaviorTolerance);
+}
+
+TEST(QORDAKLightAttributeReader, ToleranceWithoutUnitBasisLeavesTheBehaviourAlone) {
+  const std::u16string text = kPositionTolerance.substr(0, kPositionTolerance.find(u'!'));
+  const Decoded d = Decode(7, text);
+  EXPECT_EQ(d.behaviour, QORDAKLightBehaviorUnknown);
+  EXPECT_EQ(d.record.UnitBasis1, 0.0);
+  EXPECT_EQ(d.record.UnitBasis2, 0.0);
+  EXPECT_EQ(d.record.FreeState, 0);
+}
+
+TEST(QORDAKLightAttributeReader, ZoneSectionEndingBeforeItsLastTokenKeepsWhatHadItsSeparator) {
+  // No ";" behind the last "@#": vector C cannot be completed.
+  const Decoded d = Decode(7, u"0^0^0^0^0^3@#1@#0.5@#2@#1@#2@#3@#4@#5@#6@#7@#8@#9@#10@#11@#12@#13@#14@#15@#16@#17");
+  const QORDAKLightAttributeRecord& r = d.record;
+  EXPECT_EQ(r.ZoneType, 3);
+  ExpectVector(r.ProjectedPointA, 1, 2, 3);
+  ExpectVector(r.ProjectedPointB, 4, 5, 6);
+  EXPECT_EQ(r.ProjectedLength, 7);
+  EXPECT_EQ(r.ShiftValue, 8);
+  ExpectVector(r.ShiftVectorA, 9, 10, 11);
+  ExpectVector(r.ShiftVectorB, 12, 13, 14);
+  ExpectVector(r.ShiftVectorC, 0, 0, 0);
+  // A vector with only some of its components is not stored.
+  const Decoded partial = Decode(7, u"0^0^0^0^0^3@#1@#0.5@#2@#1@#2@#3@#4@#5");
+  ExpectVector(partial.record.ProjectedPointA, 1, 2, 3);
+  ExpectVector(partial.record.ProjectedPointB, 0, 0, 0);
+}
+
+TEST(QORDAKLightAttributeReader, TokensAreTakenByPosition) {
+  // A text without the reciprocity and statistical slots: its values land in the wrong fields,
+  // which is why the writer always writes every slot.
+  const Decoded d = Decode(7, u"0^1^2^3@#0@#0@#0@#0@#0@#0@#0@#0@#0@#0@#0@#0@#0@#0@#0@#0@#0@#0@#0@#0;1");
+  EXPECT_EQ(d.record.Reciprocity, 1);
+  EXPECT_EQ(d.record.StatisticalTolerancing, 2);
+  EXPECT_EQ(d.record.AnyCrossSection, 0);
+  EXPECT_EQ(d.record.IndividualElementControl, 0);
+  EXPECT_EQ(d.record.ZoneType, 3);
+}
+
+TEST(QORDAKLightAttributeReader, ToleranceWithoutZoneSection) {
+  EXPECT_EQ(Decode(22, u"").record.ZoneType, 1);
+  const Decoded d = Decode(22, u"1^0^1^0^2^4;2");
+  EXPECT_EQ(d.record.ZoneType, 4);
+  EXPECT_EQ(d.record.FreeState, 2);
+  EXPECT_EQ(d.record.IndividualElementControl, 2);
+}
+
+struct DimensionCase {
+  const char* name;
+  std::u16string text;
+  double limit1, limit2, value;
+  const char* dimensionText;
+  const char* standardText;
+  int pattern;
+};
+
+class QORDAKLightAttributeReaderDimension : public testing::TestWithParam<DimensionCase> {};
+
+TEST_P(QORDAKLightAttributeReaderDimension, ReadsTheValuePart) {
+  const DimensionCase& c = GetParam();
+  const Decoded d = Decode(12, c.text);
+  EXPECT_EQ(d.record.Limit1, c.limit1);
+  EXPECT_EQ(d.record.Limit2, c.limit2);
+  EXPECT_EQ(d.record.DimensionValue, c.value);
+  EXPECT_EQ(Utf8(d.record.DimensionText), c.dimensionText);
+  EXPECT_EQ(Utf8(d.record.DimensionStdText), c.standardText);
+  EXPECT_EQ(d.record.PatternCount, c.pattern);
+  EXPECT_EQ(d.behaviour, c.pattern != 0 ? QORDAKLightBehaviorPatternDimension : QORDAKLightBehaviorUnknown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Grammar, QORDAKLightAttributeReaderDimension,
+    testing::Values(DimensionCase{"limits_and_value", u"0.1;0.2;25", 0.1, 0.2, 25, "", "", 0},
+                    DimensionCase{"text_then_pattern", u"0;0;25;Max;3", 0, 0, 25, "Max", "", 3},
+                    DimensionCase{"pattern", u"0;0;25!3", 0, 0, 25, "", "", 3},
+                    DimensionCase{"standard", u"0;0;25#ISO", 0, 0, 25, "", "ISO", 0},
+                    DimensionCase{"third_semicolon_selects_the_text", u"0;0;25#ISO;2", 0, 0, 25, "2", "", 0},
+                    DimensionCase{"text_swallows_what_follows", u"0;0;25;Max#ISO#x!3", 0, 0, 25, "Max#ISO#x!3", "", 0},
+                    DimensionCase{"standard_with_its_value", u"0;0;25#ISO#x", 0, 0, 25, "", "ISO#x", 0},
+                    DimensionCase{"text_keeps_a_url_part", u"0;0;25;Max#x&u1", 0, 0, 25, "Max#x&u1", "", 0},
+                    DimensionCase{"url_part_is_no_standard", u"0;0;25#x&u1", 0, 0, 25, "", "", 0},
+                    DimensionCase{"end_mark_ends_the_text", u"0;0;25;Max#x&$)#x&u1", 0, 0, 25, "Max", "", 0},
+                    // The forms in which the writer gives a pattern and a standard together.
+                    DimensionCase{"pattern_before_standard", u"0;0;25!3#ISO#x", 0, 0, 25, "", "ISO#x", 3},
+                    DimensionCase{"text_pattern_standard", u"0;0;25;Max;3#ISO#x", 0, 0, 25, "Max", "ISO#x", 3},
+                    DimensionCase{"missing_limit_separators", u"0.5", 0.5, 0, 0, "", "", 0},
+                    DimensionCase{"negative_and_exponent", u"-1.5e-3;+2E2;-0", -1.5e-3, 200, -0.0, "", "", 0}),
+    [](const testing::TestParamInfo<DimensionCase>& param) { return std::string(param.param.name); });
+
+TEST(QORDAKLightAttributeReader, DimensionModifiers) {
+  const Decoded d = Decode(13, u"1^0^0^2^0.1;0.2;25");
+  EXPECT_EQ(d.record.Independency, 1);
+  EXPECT_EQ(d.record.StatisticalTolerancing, 0);
+  EXPECT_EQ(d.record.ControledRadius, 0);
+  EXPECT_EQ(d.record.EnvelopCondition, 2);
+  EXPECT_EQ(d.record.Limit1, 0.1);
+  EXPECT_EQ(d.record.DimensionValue, 25);
+  // An unsigned byte field takes the low byte of the integer read.
+  EXPECT_EQ(Decode(13, u"257^0^0^0^0;0;0").record.Independency, 1);
+}
+
+TEST(QORDAKLightAttributeReader, Datums) {
+  const Decoded simple = Decode(5, u"1^2^A;4;7#x&u1");
+  EXPECT_EQ(simple.record.ThreadGeometrySpecification, 1);
+  EXPECT_EQ(simple.record.DatumType, 2);
+  EXPECT_EQ(Utf8(simple.record.Label), "A");
+  EXPECT_EQ(Reader::ReadDatumTargetIndexes(QORUnicodeString(u"1^2^A;4;7#x&u1")), (std::vector<int>{4, 7}));
+  EXPECT_TRUE(Reader::ReadDatumTargetIndexes(QORUnicodeString(u"1^2^A")).empty());
+  EXPECT_EQ(Reader::ReadDatumTargetIndexes(QORUnicodeString(u"0^0^A;0;x;3")), (std::vector<int>{3}));
+
+  const Decoded target = Decode(6, u"B;5");
+  EXPECT_EQ(Utf8(target.record.Label), "B");
+  EXPECT_EQ(Reader::ReadTargetDatumIndex(QORUnicodeString(u"B;5")), 5);
+  EXPECT_EQ(Reader::ReadTargetDatumIndex(QORUnicodeString(u"B")), 0);
+  EXPECT_EQ(Reader::ReadTargetDatumIndex(QORUnicodeString(u"12")), 12);
+  const Decoded valued = Decode(6, u"3^0.25^-4^C;2");
+  EXPECT_EQ(valued.record.TargetInt, 3);
+  EXPECT_EQ(valued.record.TargetDouble1, 0.25);
+  EXPECT_EQ(valued.record.TargetDouble2, -4);
+  EXPECT_EQ(Utf8(valued.record.Label), "C");
+
+  EXPECT_EQ(Utf8(Decode(33, u"D#x&u1").record.Label), "D");
+  EXPECT_EQ(Utf8(Decode(33, u"E").record.Label), "E");
+}
+
+TEST(QORDAKLightAttributeReader, NotesAndSecondTexts) {
+  EXPECT_EQ(Utf8(Decode(1, u"Hello#x&u1").record.NoteText), "Hello");
+  EXPECT_EQ(Utf8(Decode(2, u"Hello").record.NoteText), "Hello");
+  EXPECT_EQ(Utf8(Decode(30, u"#x&u1").record.NoteText), "");
+  QORUnicodeString second;
+  EXPECT_TRUE(Reader::ReadSecondText(QORUnicodeString(u"Hello#x&World#x&u1"), &second));
+  EXPECT_EQ(Utf8(second), "World");
+  EXPECT_TRUE(Reader::ReadSecondText(QORUnicodeString(u"Hello#x&World"), &second));
+  EXPECT_EQ(Utf8(second), "World");
+  EXPECT_FALSE(Reader::ReadSecondText(QORUnicodeString(u"Hello#x&#x&u1"), &second));
+  EXPECT_FALSE(Reader::ReadSecondText(QORUnicodeString(u"Hello"), &second));
+}
+
+TEST(QORDAKLightAttributeReader, URLs) {
+  EXPECT_EQ(Utf8(Reader::ReadURLs(QORUnicodeString(u"t1#x&t2#x&u1#x&u2"))), (std::vector<std::string>{"u1", "u2"}));
+  EXPECT_EQ(Utf8(Reader::ReadURLs(QORUnicodeString(u"t1#x&t2#x&"))), (std::vector<std::string>{""}));
+  EXPECT_TRUE(Reader::ReadURLs(QORUnicodeString(u"t1#x&t2")).IsEmpty());
+  EXPECT_TRUE(Reader::ReadURLs(QORUnicodeString(u"t1")).IsEmpty());
+}
+
+TEST(QORDAKLightAttributeReader, Roughness) {
+  const QORUnicodeString text(u"3;1;Ra;0.8");
+  int first = -7;
+  int second = -7;
+  EXPECT_TRUE(Reader::ReadRoughnessFirstValue(text, &first));
+  Reader::ReadRoughnessSecondValue(text, &second);
+  EXPECT_EQ(first, 3);
+  EXPECT_EQ(second, 1);
+  QORUnicodeString piece;
+  EXPECT_TRUE(Reader::ReadRoughnessText(text, 1, &piece));
+  EXPECT_EQ(Utf8(piece), "Ra");
+  EXPECT_TRUE(Reader::ReadRoughnessText(text, 2, &piece));
+  EXPECT_EQ(Utf8(piece), "0.8");
+  EXPECT_FALSE(Reader::ReadRoughnessText(text, 3, &piece));
+  EXPECT_FALSE(Reader::ReadRoughnessText(text, 0, &piece));
+  // An empty first token is a failure; a ";" at position 0 does not count.
+  EXPECT_FALSE(Reader::ReadRoughnessFirstValue(QORUnicodeString(u""), &first));
+  EXPECT_TRUE(Reader::ReadRoughnessText(QORUnicodeString(u";3;1;Ra"), 1, &piece));
+  EXPECT_EQ(Utf8(piece), "Ra");
+  second = -7;
+  Reader::ReadRoughnessSecondValue(QORUnicodeString(u";3;1;Ra"), &second);
+  EXPECT_EQ(second, 1);
+}
+
+TEST(QORDAKLightAttributeReader, BasicDimensionLinks) {
+  EXPECT_EQ(Reader::ReadBasicDimLinks(QORUnicodeString(u"DefaultName:4:9:")), (std::vector<int>{4, 9}));
+  EXPECT_EQ(Reader::ReadBasicDimLinks(QORUnicodeString(u"DefaultName:4:9")), (std::vector<int>{4}));
+  EXPECT_EQ(Reader::ReadBasicDimLinks(QORUnicodeString(u"X:0:x:5:")), (std::vector<int>{5}));
+  EXPECT_TRUE(Reader::ReadBasicDimLinks(QORUnicodeString(u":4:")).empty());
+}
+
+TEST(QORDAKLightAttributeReader, DecimalCommaOfTheLocale) {
+  QORTestCommaLocale comma;
+  if (!comma.Active()) GTEST_SKIP() << "no locale with a decimal comma on this machine";
+  // (loc) tokens get the local decimal character before they are read; zone tokens are read as
+  // written; either way the value is the one written.
+  const Decoded tolerance = Decode(7, kPositionTolerance);
+  EXPECT_EQ(tolerance.record.CompositeValue, 0.5);
+  EXPECT_EQ(tolerance.record.UnitBasis1, 0.1);
+  EXPECT_EQ(tolerance.record.UnitBasis2, 0.2);
+  const Decoded dimension = Decode(12, u"1^0^0^2^0.1;-2.5e-3;25.75!3");
+  EXPECT_EQ(dimension.record.Limit1, 0.1);
+  EXPECT_EQ(dimension.record.Limit2, -2.5e-3);
+  EXPECT_EQ(dimension.record.DimensionValue, 25.75);
+  EXPECT_EQ(dimension.record.PatternCount, 3);
+  // Texts written with a comma read back too.
+  EXPECT_EQ(Decode(12, u"0,5;0;0", false).record.Limit1, 0.5);
+}
+
+// --- Hostile text ----------------------------------------------------------------------------------
+
+struct HostileCase {
+  unsigned short type;
+  std::u16string valid;
+};
+
+const HostileCase kValidTexts[] = {
+    {7, kPositionTolerance + u"#x&#x&http://a.b/c:3:4:"},
+    {12, u"1^0^1^2^0.1;0.2;25;Max;3#ISO#x#x&#x&u1:2:"},
+    {13, u"0^0^0^0^1;2;3!4#S#v"},
+    {16, u"DefaultName:4:9:"},
+    {5, u"1^2^A;4;7#x&#x&u1"},
+    {6, u"3^0.25^-4^C;2"},
+    {2, u"Hello#x&World#x&u1#x&u2"},
+    {29, u"3;1;Ra;0.8;;x"},
+};
+
+// Every fresh reader and the decoder of every group on one text: no crash, no overread.
+void ReadEverything(const std::u16string& text) {
+  const QORUnicodeString s(text);
+  for (unsigned short type : {1, 5, 6, 7, 12, 29, 33}) Decode(type, text);
+  int value = 0;
+  QORUnicodeString piece;
+  Reader::ReadRoughnessFirstValue(s, &value);
+  Reader::ReadRoughnessSecondValue(s, &value);
+  for (int i = 0; i <= 10; ++i) Reader::ReadRoughnessText(s, i, &piece);
+  Reader::ReadSecondText(s, &piece);
+  Reader::ReadTargetDatumIndex(s);
+  Reader::ReadDatumTargetIndexes(s);
+  Reader::ReadBasicDimLinks(s);
+  Reader::ReadURLs(s);
+  int position = 0;
+  QORDAKLightAttributeRecord record;
+  for (int start : {0, 1, static_cast<int>(text.size()), static_cast<int>(text.size()) + 5, -3}) {
+    position = start;
+    Reader::DecodeToleranceZone(s, position, record);
+    EXPECT_GE(position, 0);
+    EXPECT_LE(position, static_cast<int>(text.size()));
+  }
+}
+
+TEST(QORDAKLightAttributeReaderHostile, EveryTruncationOfAValidText) {
+  for (const HostileCase& c : kValidTexts)
+    for (std::size_t n = 0; n <= c.valid.size(); ++n) {
+      SCOPED_TRACE(std::string(c.valid.begin(), c.valid.begin() + static_cast<std::ptrdiff_t>(n)));
+      ReadEverything(c.valid.substr(0, n));
+      // And the same text with its head cut off, so that every separator lands at position 0 once.
+      ReadEverything(c.valid.substr(n));
+    }
+}
+
+TEST(QORDAKLightAttributeReaderHostile, EmptyTextLeavesTheInitialRecord) {
+  const QORDAKLightAttributeRecord initial;
+  for (unsigned short type : {0, 1, 2, 5, 6, 7, 12, 16, 29, 30, 33, 34, 66}) {
+    const Decoded d = Decode(type, u"");
+    ExpectSameRecord(d.record, initial);
+    EXPECT_EQ(d.behaviour, QORDAKLightBehaviorUnknown);
+  }
+  // A type code outside the four groups reads nothing.
+  ExpectSameRecord(Decode(29, kPositionTolerance).record, initial);
+  ExpectSameRecord(Decode(66, u"1^2^A;4").record, initial);
+}
+
+TEST(QORDAKLightAttributeReaderHostile, SeparatorsAtPositionZeroCountAsAbsent) {
+  // "^" at position 0: no "^" token is read at all.
+  const Decoded caret = Decode(7, u"^1^1^1^1^5;3");
+  EXPECT_EQ(caret.record.ThreadGeometrySpecification, 0);
+  EXPECT_EQ(caret.record.Reciprocity, 0);
+  EXPECT_EQ(caret.record.ZoneType, 1);
+  // "@#" at position 0 is no zone section.
+  EXPECT_EQ(Decode(7, u"@#4@#").record.MaterialCondition, 0);
+  // ";" at position 0 does not end the first limit: the token runs on and holds no number.
+  const Decoded limits = Decode(12, u";0.2;25");
+  EXPECT_EQ(limits.record.Limit1, 0.0);
+  EXPECT_EQ(limits.record.Limit2, 0.0);
+  EXPECT_EQ(limits.record.DimensionValue, 0.0);
+  EXPECT_EQ(Utf8(Decode(5, u";4;7").record.Label), ";4;7");
+  EXPECT_TRUE(Reader::ReadDatumTargetIndexes(QORUnicodeString(u";4;7")).empty());
+}
+
+TEST(QORDAKLightAttributeReaderHostile, UnusableTokensLeaveTheirFields) {
+  const QORDAKLightAttributeRecord initial;
+  // Non-numeric tokens, an int too large for an int, doubles too large for a double.
+  const Decoded t = Decode(
+      7, u"x^99999999999999999999^-^ ^abc^zz@#q@#1e999@#@#-1e400@#n(@#a@#b@#c@#d@#e@#f@#g@#h@#i@#j@#k@#l@#m@#n;y!1e9999;z");
+  ExpectSameRecord(t.record, initial);
+  EXPECT_EQ(t.behaviour, QORDAKLightBehaviorTolerance);  // "!" is there, whatever follows it
+
+  const Decoded d = Decode(12, u"a^b^c^d^1e999;x;-1e999;t;99999999999999");
+  EXPECT_EQ(d.record.Limit1, initial.Limit1);
+  EXPECT_EQ(d.record.Limit2, initial.Limit2);
+  EXPECT_EQ(d.record.DimensionValue, initial.DimensionValue);
+  EXPECT_EQ(d.record.PatternCount, 0);
+  EXPECT_EQ(Utf8(d.record.DimensionText), "t");
+
+  // A number is read up to the first character that does not belong to it.
+  const Decoded lead = Decode(12, u"0^0^0^0^1.5abc;2e;3.e1x!4q");
+  EXPECT_EQ(lead.record.Limit1, 1.5);
+  EXPECT_EQ(lead.record.Limit2, 2.0);
+  EXPECT_EQ(lead.record.DimensionValue, 30.0);
+  EXPECT_EQ(lead.record.PatternCount, 4);
+}
+
+TEST(QORDAKLightAttributeReaderHostile, MissingClosingSeparators) {
+  // The limits run to the end of the text when their ";" is missing.
+  const Decoded d = Decode(12, u"1^1^1^1^0.25");
+  EXPECT_EQ(d.record.Limit1, 0.25);
+  EXPECT_EQ(d.record.Limit2, 0.0);
+  // A "^" token without its "^" is not read.
+  const Decoded t = Decode(7, u"1^1^1");
+  EXPECT_EQ(t.record.ThreadGeometrySpecification, 1);
+  EXPECT_EQ(t.record.Reciprocity, 1);
+  EXPECT_EQ(t.record.StatisticalTolerancing, 0);
+  // A unit basis without its ";" reads its first value only.
+  const Decoded u = Decode(7, u"0^0^0^0^0^2;5!0.5");
+  EXPECT_EQ(u.record.FreeState, 5);
+  EXPECT_EQ(u.record.UnitBasis1, 0.5);
+  EXPECT_EQ(u.record.UnitBasis2, 0.0);
+}
+
+}  // namespace

@@ -1,0 +1,571 @@
+// The attribute string written for a full annotation of every family, read back by a light
+// annotation: every value the writer read comes back, doubles bit for bit.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "QORDAKLightAttributeReader.h"
+#include "QORDAKLightContainer.h"
+#include "QORDAKLightModelBuilder.h"
+#include "QOREDAKLightModelItf.h"
+#include "QORFullAnnotationSet.h"
+#include "QORFullCapture.h"
+#include "QORIDAKLightModel.h"
+#include "QORIDAKLightObject.h"
+#include "QORIDAKLightSet.h"
+#include "QORTestLocale.h"
+
+namespace {
+
+using Reader = QORDAKLightAttributeReader;
+using U16 = std::u16string;
+
+// Doubles that a six-digit "%g" would not give back, and the edges of the type.
+constexpr double kAwkward[] = {0.1,
+                               -1.0 / 3.0,
+                               0.30000000000000004,
+                               123456789.123456789,
+                               1e-300,
+                               5e-324,
+                               std::numeric_limits<double>::max(),
+                               -0.0,
+                               2.5e-8,
+                               -7.25,
+                               6.02214076e23,
+                               std::numeric_limits<double>::min(),
+                               -1e100,
+                               std::numeric_limits<double>::infinity()};
+double Awkward(int k) { return kAwkward[static_cast<std::size_t>(k) % std::size(kAwkward)]; }
+QORFullVector AwkwardVector(int k) { return {Awkward(k), Awkward(k + 1), Awkward(k + 2)}; }
+
+struct Expected {
+  QORDAKLightAttributeRecord record;
+  QORDAKLightBehaviorType behaviour = QORDAKLightBehaviorUnknown;
+  std::optional<U16> secondText;
+  std::vector<int> targets;
+  int datum = 0;
+  bool roughness = false;
+  int roughnessFirst = 0;
+  int roughnessSecond = 0;
+  std::vector<std::optional<U16>> roughnessTexts;  // texts 1, 2, ...; nullopt: no such text
+  std::vector<U16> urls;
+  std::optional<std::array<U16, 3>> frameLabels;
+  std::optional<U16> wholeText;
+};
+
+// Builds one full annotation (and what it links to) in the set, and says what must come back.
+using Build = std::function<QORFullAnnotation*(QORFullAnnotationSet&, Expected&)>;
+
+struct RoundTripCase {
+  std::string name;
+  unsigned short type;
+  Build build;
+};
+
+void SetVector(double (&field)[3], const QORFullVector& v) {
+  for (int k = 0; k < 3; ++k) field[k] = v[static_cast<std::size_t>(k)];
+}
+
+// A tolerance answering every modifier, its values chosen from `seed`.
+QORFullAnnotation* FullTolerance(QORFullAnnotationSet& set, Expected& e, int seed) {
+  QORFullAnnotation* a = set.CreateAnnotation(
+      {IID_QORIDAKToleranceZone, IID_QORIDAKThreadGeometrySpecification, IID_QORIDAKReciprocity,
+       IID_QORIDAKStatisticalTolerancing, IID_QORIDAKIndividualElementControl, IID_QORIDAKMaterialCondition,
+       IID_QORIDAKCompositeTolerance, IID_QORIDAKProjectedToleranceZone, IID_QORIDAKShiftedProfileTolerance,
+       IID_QORIDAKFreeState, IID_QORIDAKToleranceUnitBasisValue});
+  QORDAKLightAttributeRecord& r = e.record;
+  a->SetThreadGeometrySpecification(r.ThreadGeometrySpecification = 1 + seed % 3);
+  a->SetReciprocity(r.Reciprocity = static_cast<unsigned char>(seed % 2));
+  a->SetStatisticalTolerancing(r.StatisticalTolerancing = static_cast<unsigned char>((seed + 1) % 2));
+  a->SetAnyCrossSection(r.AnyCrossSection = static_cast<unsigned char>((seed / 2) % 2));
+  a->SetIndividualElementControl(r.IndividualElementControl = 1 + seed % 2);
+  a->SetZoneType(r.ZoneType = seed + 2);
+  a->SetMaterialCondition(r.MaterialCondition = seed % 5);
+  a->SetComposite(r.CompositeValue = Awkward(seed), r.CompositeInt = -seed);
+  const QORFullVector pointA = AwkwardVector(seed + 1), pointB = AwkwardVector(seed + 4);
+  a->SetProjectedZone(pointA, pointB, r.ProjectedLength = Awkward(seed + 7));
+  SetVector(r.ProjectedPointA, pointA);
+  SetVector(r.ProjectedPointB, pointB);
+  const QORFullVector shiftA = AwkwardVector(seed + 8), shiftB = AwkwardVector(seed + 9),
+                      shiftC = AwkwardVector(seed + 10);
+  a->SetShiftedProfile(r.ShiftValue = Awkward(seed + 11), shiftA, shiftB, shiftC);
+  SetVector(r.ShiftVectorA, shiftA);
+  SetVector(r.ShiftVectorB, shiftB);
+  SetVector(r.ShiftVectorC, shiftC);
+  a->SetFreeState(r.FreeState = seed % 3);
+  a->SetUnitBasis(r.UnitBasis1 = Awkward(seed + 12), r.UnitBasis2 = Awkward(seed + 13));
+  e.behaviour = QORDAKLightBehaviorTolerance;
+  return a;
+}
+
+// A dimension answering every modifier, with a pattern and a standard, its values from `seed`.
+QORFullAnnotation* FullDimension(QORFullAnnotationSet& set, Expected& e, int seed) {
+  QORFullAnnotation* a = set.CreateAnnotation({IID_QORIDAKDimensionLimits, IID_QORIDAKIndependency,
+                                               IID_QORIDAKStatisticalTolerancing, IID_QORISpecAttrAccess,
+                                               IID_QORIDAKEnvelopCondition, IID_QORIDAKDimensionStandard,
+                                               IID_QORIDAKDimensionPattern});
+  QORDAKLightAttributeRecord& r = e.record;
+  a->SetIndependency(r.Independency = static_cast<unsigned char>(seed % 2));
+  a->SetStatisticalTolerancing(r.StatisticalTolerancing = static_cast<unsigned char>((seed + 1) % 2));
+  a->SetBooleanAttribute("ControlRadius", true);
+  r.ControledRadius = 1;
+  a->SetEnvelopCondition(r.EnvelopCondition = seed % 4);
+  a->SetLimits(r.Limit1 = Awkward(seed), r.Limit2 = Awkward(seed + 1));
+  a->SetDimensionValue(r.DimensionValue = Awkward(seed + 2));
+  a->SetStandardName(QORUnicodeString(u"ISO 286"));
+  a->SetStandardValue(QORUnicodeString(u"H7"));
+  r.DimensionStdText = QORUnicodeString(u"ISO 286#H7");
+  a->SetPatternCount(r.PatternCount = seed + 2);
+  e.behaviour = QORDAKLightBehaviorPatternDimension;
+  return a;
+}
+
+QORListValQORUnicodeString List(std::initializer_list<const char16_t*> items) {
+  QORListValQORUnicodeString list;
+  for (const char16_t* item : items) list.Append(QORUnicodeString(item));
+  return list;
+}
+
+void AnswerURLs(QORFullAnnotation* a, Expected& e, std::initializer_list<const char16_t*> urls) {
+  a->Answer(IID_QORILOQURLLink);
+  a->SetURLs(List(urls));
+  for (const char16_t* url : urls) e.urls.emplace_back(url);
+}
+
+std::vector<RoundTripCase> Cases() {
+  std::vector<RoundTripCase> cases;
+  // Every tolerance code with every modifier.
+  int seed = 0;
+  for (unsigned short code : {7, 8, 9, 10, 11, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28}) {
+    const int s = seed++;
+    cases.push_back({"tolerance_" + std::to_string(code), code,
+                     [s](QORFullAnnotationSet& set, Expected& e) { return FullTolerance(set, e, s); }});
+  }
+  cases.push_back({"tolerance_with_urls", 26, [](QORFullAnnotationSet& set, Expected& e) {
+                     QORFullAnnotation* a = FullTolerance(set, e, 3);
+                     AnswerURLs(a, e, {u"http://a.example/x?y=1", u"file:///c:/doc.pdf"});
+                     return a;
+                   }});
+  cases.push_back({"tolerance_with_only_its_zone", 23, [](QORFullAnnotationSet& set, Expected& e) {
+                     QORFullAnnotation* a = set.CreateAnnotation({IID_QORIDAKToleranceZone});
+                     a->SetZoneType(e.record.ZoneType = 4);
+                     a->SetAnyCrossSection(e.record.AnyCrossSection = 1);
+                     return a;
+                   }});
+  cases.push_back({"tolerance_without_reciprocity_or_statistical", 7, [](QORFullAnnotationSet& set, Expected& e) {
+                     QORFullAnnotation* a = FullTolerance(set, e, 5);
+                     a->Refuse(IID_QORIDAKReciprocity);
+                     a->Refuse(IID_QORIDAKStatisticalTolerancing);
+                     e.record.Reciprocity = e.record.StatisticalTolerancing = 0;
+                     return a;
+                   }});
+  cases.push_back({"tolerance_without_free_state", 8, [](QORFullAnnotationSet& set, Expected& e) {
+                     QORFullAnnotation* a = FullTolerance(set, e, 6);
+                     a->Refuse(IID_QORIDAKFreeState);
+                     e.record.FreeState = -1;
+                     return a;
+                   }});
+  cases.push_back({"tolerance_without_unit_basis", 9, [](QORFullAnnotationSet& set, Expected& e) {
+                     QORFullAnnotation* a = FullTolerance(set, e, 7);
+                     a->Refuse(IID_QORIDAKToleranceUnitBasisValue);
+                     e.record.UnitBasis1 = e.record.UnitBasis2 = 0.0;
+                     e.behaviour = QORDAKLightBehaviorUnknown;
+                     return a;
+                   }});
+  cases.push_back({"tolerance_with_a_thread_out_of_range", 10, [](QORFullAnnotationSet& set, Expected& e) {
+                     QORFullAnnotation* a = FullTolerance(set, e, 8);
+                     a->SetThreadGeometrySpecification(5);
+                     a->SetIndividualElementControl(7);
+                     e.record.ThreadGeometrySpecification = 0;
+                     e.record.IndividualElementControl = 0;
+                     return a;
+                   }});
+
+  // Every dimension code with limits, pattern and standard.
+  seed = 0;
+  for (unsigned short code : {12, 13, 14, 15, 16, 34}) {
+    const int s = seed++;
+    cases.push_back({"dimension_" + std::to_string(code), code,
+                     [s](QORFullAnnotationSet& set, Expected& e) { return FullDimension(set, e, s); }});
+  }
+  cases.push_back({"dimension_with_text_pattern_standard_and_urls", 12, [](QORFullAnnotationSet& set, Expected& e) {
+                     QORFullAnnotation* a = FullDimension(set, e, 4);
+                     a->SetDimensionText(QORUnicodeString(u"Max. 4x, 0.5"));
+                     e.record.DimensionText = QORUnicodeString(u"Max. 4x, 0.5");
+                     AnswerURLs(a, e, {u"u1"});
+                     return a;
+                   }});
+  cases.push_back({"dimension_with_a_text_only", 13, [](QORFullAnnotationSet& set, Expected& e) {
+                     QORFullAnnotation* a = FullDimension(set, e, 5);
+                     a->Refuse(IID_QORIDAKDimensionPattern);
+                     a->Refuse(IID_QORIDAKDimensionStandard);
+                     a->SetDimensionText(QORUnicodeString(u"REF"));
+                     e.record.DimensionText = QORUnicodeString(u"REF");
+                     e.record.PatternCount = 0;
+                     e.record.DimensionStdText = QORUnicodeString();
+                     e.behaviour = QORDAKLightBehaviorUnknown;
+                     return a;
+                   }});
+  cases.push_back({"dimension_with_a_standard_only", 14, [](QORFullAnnotationSet& set, Expected& e) {
+                     QORFullAnnotation* a = FullDimension(set, e, 6);
+                     a->Refuse(IID_QORIDAKDimensionPattern);
+                     e.record.PatternCount = 0;
+                     e.behaviour = QORDAKLightBehaviorUnknown;
+                     return a;
+                   }});
+  cases.push_back({"dimension_with_a_pattern_only", 15, [](QORFullAnnotationSet& set, Expected& e) {
+                     QORFullAnnotation* a = FullDimension(set, e, 7);
+                     a->SetStandardName(QORUnicodeString(u"Standard Undefined"));
+                     e.record.DimensionStdText = QORUnicodeString();
+                     return a;
+                   }});
+  cases.push_back({"dimension_without_modifiers", 16, [](QORFullAnnotationSet& set, Expected& e) {
+                     QORFullAnnotation* a = set.CreateAnnotation({IID_QORIDAKDimensionLimits});
+                     a->SetLimits(e.record.Limit1 = -0.02, e.record.Limit2 = 0.05);
+                     a->SetDimensionValue(e.record.DimensionValue = 12.7);
+                     return a;
+                   }});
+  cases.push_back({"dimension_with_an_unvalued_control_radius", 34, [](QORFullAnnotationSet& set, Expected& e) {
+                     QORFullAnnotation* a = FullDimension(set, e, 9);
+                     a->SetBooleanAttribute("ControlRadius", std::nullopt);
+                     e.record.ControledRadius = 0;
+                     return a;
+                   }});
+
+  // Notes.
+  cases.push_back({"text", 1, [](QORFullAnnotationSet& set, Expected& e) {
+                     QORFullAnnotation* a = set.CreateAnnotation({IID_QORIDAKText});
+                     a->SetText(QORUnicodeString(u"Hello, world; 1.5 \u00e9\U0001F600"));
+                     e.record.NoteText = QORUnicodeString(u"Hello, world; 1.5 \u00e9\U0001F600");
+                     AnswerURLs(a, e, {u"u1", u""});
+                     return a;
+                   }});
+  cases.push_back({"flag_note", 2, [](QORFullAnnotationSet& set, Expected& e) {
+                     QORFullAnnotation* a = set.CreateAnnotation({IID_QORIDAKFlagNote});
+                     a->SetText(QORUnicodeString(u"Hello"));
+                     a->SetSecondText(QORUnicodeString(u"World"));
+                     e.record.NoteText = QORUnicodeString(u"Hello");
+                     e.secondText = u"World";
+                     AnswerURLs(a, e, {u"http://x", u"http://y"});
+                     return a;
+                   }});
+  cases.push_back({"flag_note_without_its_second_text", 2, [](QORFullAnnotationSet& set, Expected& e) {
+                     QORFullAnnotation* a = set.CreateAnnotation({IID_QORIDAKFlagNote});
+                     a->SetText(QORUnicodeString(u"Hello"));
+                     a->SetSecondText(QORUnicodeString(u"World"));
+                     a->FailOperation("GetSecondText");
+                     e.record.NoteText = QORUnicodeString(u"Hello");
+                     AnswerURLs(a, e, {u"first", u"second"});
+                     return a;
+                   }});
+  cases.push_back({"noa", 30, [](QORFullAnnotationSet& set, Expected& e) {
+                     QORFullAnnotation* a = set.CreateAnnotation({IID_QORIDAKNoa});
+                     a->SetText(QORUnicodeString(u"NOA 1"));
+                     a->SetSecondText(QORUnicodeString(u"attached"));
+                     e.record.NoteText = QORUnicodeString(u"NOA 1");
+                     e.secondText = u"attached";
+                     AnswerURLs(a, e, {u"u"});
+                     return a;
+                   }});
+  cases.push_back({"roughness", 29, [](QORFullAnnotationSet& set, Expected& e) {
+                     QORFullAnnotation* a = set.CreateAnnotation({IID_QORIDAKRoughness});
+                     a->SetRoughnessValues(3, 1);
+                     a->SetRoughnessText(1, QORUnicodeString(u"Ra"));
+                     a->SetRoughnessText(2, QORUnicodeString(u"0.8"));
+                     a->SetRoughnessText(4, QORUnicodeString(u"milled"));
+                     e.roughness = true;
+                     e.roughnessFirst = 3;
+                     e.roughnessSecond = 1;
+                     e.roughnessTexts = {u"Ra", u"0.8", u"", u"milled", std::nullopt};
+                     AnswerURLs(a, e, {u"http://r.example/a:b"});
+                     return a;
+                   }});
+
+  // Datums.
+  cases.push_back({"datum", 5, [](QORFullAnnotationSet& set, Expected& e) {
+                     QORFullAnnotation* first = set.CreateAnnotation({IID_QORIDAKDatumTarget});
+                     QORFullAnnotation* a = set.CreateAnnotation(
+                         {IID_QORIDAKDatumSimple, IID_QORIKOVDatumSimple, IID_QORIDAKThreadGeometrySpecification});
+                     QORFullAnnotation* second = set.CreateAnnotation({IID_QORIDAKDatumTarget});
+                     a->SetThreadGeometrySpecification(e.record.ThreadGeometrySpecification = 2);
+                     a->SetDatumType(e.record.DatumType = 3);
+                     a->SetLabel(QORUnicodeString(u"A"));
+                     e.record.Label = QORUnicodeString(u"A");
+                     a->AddTarget(second);
+                     a->AddTarget(first);
+                     e.targets = {3, 1};
+                     AnswerURLs(a, e, {u"u1"});
+                     return a;
+                   }});
+  cases.push_back({"datum_without_a_label", 5, [](QORFullAnnotationSet& set, Expected& e) {
+                     QORFullAnnotation* target = set.CreateAnnotation({IID_QORIDAKDatumTarget});
+                     QORFullAnnotation* a = set.CreateAnnotation({IID_QORIDAKDatumSimple, IID_QORIKOVDatumSimple});
+                     a->SetDatumType(e.record.DatumType = 7);
+                     a->AddTarget(target);
+                     e.targets = {1};
+                     return a;
+                   }});
+  cases.push_back({"datum_target", 6, [](QORFullAnnotationSet& set, Expected& e) {
+                     QORFullAnnotation* datum = set.CreateAnnotation({IID_QORIDAKDatumSimple});
+                     set.CreateAnnotation({IID_QORIDAKText});
+                     QORFullAnnotation* a = set.CreateAnnotation({IID_QORIDAKDatumTarget});
+                     a->SetLabel(QORUnicodeString(u"B1"));
+                     e.record.Label = QORUnicodeString(u"B1");
+                     a->SetDatum(datum);
+                     datum->AddTarget(a);
+                     e.datum = 1;
+                     AnswerURLs(a, e, {u"u1", u"u2"});
+                     return a;
+                   }});
+  cases.push_back({"reference_frame", 32, [](QORFullAnnotationSet& set, Expected& e) {
+                     QORFullAnnotation* a = set.CreateAnnotation({IID_QORIDAKReferenceFrame});
+                     a->SetDatumLabels(QORUnicodeString(u"A"), std::nullopt, QORUnicodeString(u"C-D"));
+                     e.frameLabels = std::array<U16, 3>{u"A", u"", u"C-D"};
+                     return a;
+                   }});
+  return cases;
+}
+
+class QORDAKLightAttributeRoundTrip : public testing::TestWithParam<RoundTripCase> {
+ protected:
+  void SetUp() override {
+    container = QORMake<QORDAKLightContainer>();
+    ASSERT_EQ(container->CreateLightSet(lightSet.Out(), nullptr), S_OK);
+  }
+  void TearDown() override {
+    if (lightSet) lightSet->Reset();
+  }
+
+  // The writer's text for the case's annotation, the set's annotations being the gathered ones.
+  U16 Write(const RoundTripCase& c, Expected& expected) {
+    fullSet = QORMake<QORFullAnnotationSet>();
+    QORFullAnnotation* annotation = c.build(*fullSet, expected);
+    QORRawCollPV gathered;
+    for (int i = 0; i < fullSet->Count(); ++i) gathered.Append(static_cast<QORBaseUnknown*>(fullSet->Item(i)));
+    QORUnicodeString text;
+    EXPECT_EQ(QORDAKLightModelBuilder().ExtractAttributes(annotation, gathered, text), S_OK);
+    return text.Native();
+  }
+
+  // A light annotation of the code with the text, and the record its extension decoded.
+  const QORDAKLightAttributeRecord& Read(unsigned short type, const U16& text, QORIDAKLightModel_var& model) {
+    EXPECT_EQ(container->CreateLightModel(model.Out(), lightSet), S_OK);
+    auto object = QORVar<QORIDAKLightObject>::CastTo(model);
+    EXPECT_EQ(object->SetType(type), S_OK);
+    EXPECT_EQ(model->SetAttributes(QORUnicodeString(text)), S_OK);
+    auto zone = QORVar<QORIDAKToleranceZone>::CastTo(model);
+    auto* extension = QORSysDynamicCast<QOREDAKLightModelItf>(zone);
+    EXPECT_NE(extension, nullptr);
+    static const QORDAKLightAttributeRecord none;
+    return extension ? extension->GetRecord() : none;
+  }
+
+  void Check(const RoundTripCase& c) {
+    Expected e;
+    const U16 text = Write(c, e);
+    SCOPED_TRACE(QORUnicodeString(text).ConvertToUTF8());
+    QORIDAKLightModel_var model;
+    const QORDAKLightAttributeRecord& r = Read(c.type, text, model);
+    ExpectSameRecord(e.record, r);
+    QORDAKLightBehaviorType behaviour = QORDAKLightBehaviorUnknown;
+    EXPECT_EQ(model->GetBehaviorType(&behaviour), S_OK);
+    EXPECT_EQ(behaviour, e.behaviour);
+
+    const QORUnicodeString s(text);
+    QORUnicodeString piece;
+    if (c.type == 2 || c.type == 30) {
+      EXPECT_EQ(Reader::ReadSecondText(s, &piece), e.secondText.has_value());
+      if (e.secondText) {
+        EXPECT_EQ(piece.Native(), *e.secondText);
+      }
+    }
+    if (c.type == 5) {
+      EXPECT_EQ(Reader::ReadDatumTargetIndexes(s), e.targets);
+    }
+    if (c.type == 6) {
+      EXPECT_EQ(Reader::ReadTargetDatumIndex(s), e.datum);
+    }
+    if (e.roughness) {
+      int first = -9, second = -9;
+      EXPECT_TRUE(Reader::ReadRoughnessFirstValue(s, &first));
+      Reader::ReadRoughnessSecondValue(s, &second);
+      EXPECT_EQ(first, e.roughnessFirst);
+      EXPECT_EQ(second, e.roughnessSecond);
+      for (std::size_t i = 0; i < e.roughnessTexts.size(); ++i) {
+        const bool exists = Reader::ReadRoughnessText(s, static_cast<int>(i) + 1, &piece);
+        EXPECT_EQ(exists, e.roughnessTexts[i].has_value()) << "text " << i + 1;
+        if (exists && e.roughnessTexts[i]) {
+          EXPECT_EQ(piece.Native(), *e.roughnessTexts[i]);
+        }
+      }
+    }
+    if (e.frameLabels) {
+      // The reference frame's labels, "A;B;C", as the frame's own extension splits them.
+      std::array<U16, 3> labels;
+      std::size_t at = 0;
+      for (std::size_t k = 0; k < 3; ++k) {
+        const std::size_t end = k < 2 ? text.find(u';', at) : U16::npos;
+        labels[k] = text.substr(at, end == U16::npos ? U16::npos : end - at);
+        at = end == U16::npos ? text.size() : end + 1;
+      }
+      EXPECT_EQ(labels, *e.frameLabels);
+    }
+    std::vector<U16> urls;
+    for (const QORUnicodeString& url : Reader::ReadURLs(s)) urls.push_back(url.Native());
+    EXPECT_EQ(urls, e.urls);
+  }
+
+  static void ExpectSameRecord(const QORDAKLightAttributeRecord& a, const QORDAKLightAttributeRecord& b) {
+    const auto same = [](double x, double y) { return std::bit_cast<std::uint64_t>(x) == std::bit_cast<std::uint64_t>(y); };
+    EXPECT_EQ(a.FreeState, b.FreeState);
+    EXPECT_EQ(a.ZoneType, b.ZoneType);
+    EXPECT_EQ(a.PatternCount, b.PatternCount);
+    EXPECT_EQ(a.Independency, b.Independency);
+    EXPECT_EQ(a.StatisticalTolerancing, b.StatisticalTolerancing);
+    EXPECT_EQ(a.ThreadGeometrySpecification, b.ThreadGeometrySpecification);
+    EXPECT_EQ(a.Reciprocity, b.Reciprocity);
+    EXPECT_EQ(a.IndividualElementControl, b.IndividualElementControl);
+    EXPECT_EQ(a.AnyCrossSection, b.AnyCrossSection);
+    EXPECT_EQ(a.TargetInt, b.TargetInt);
+    EXPECT_EQ(a.EnvelopCondition, b.EnvelopCondition);
+    EXPECT_EQ(a.CompositeInt, b.CompositeInt);
+    EXPECT_EQ(a.ControledRadius, b.ControledRadius);
+    EXPECT_EQ(a.MaterialCondition, b.MaterialCondition);
+    EXPECT_EQ(a.DatumType, b.DatumType);
+    EXPECT_PRED2(same, a.DimensionValue, b.DimensionValue);
+    EXPECT_PRED2(same, a.Limit1, b.Limit1);
+    EXPECT_PRED2(same, a.Limit2, b.Limit2);
+    EXPECT_PRED2(same, a.UnitBasis1, b.UnitBasis1);
+    EXPECT_PRED2(same, a.UnitBasis2, b.UnitBasis2);
+    EXPECT_PRED2(same, a.TargetDouble1, b.TargetDouble1);
+    EXPECT_PRED2(same, a.TargetDouble2, b.TargetDouble2);
+    EXPECT_PRED2(same, a.CompositeValue, b.CompositeValue);
+    EXPECT_PRED2(same, a.ProjectedLength, b.ProjectedLength);
+    EXPECT_PRED2(same, a.ShiftValue, b.ShiftValue);
+    for (int k = 0; k < 3; ++k) {
+      EXPECT_PRED2(same, a.ProjectedPointA[k], b.ProjectedPointA[k]);
+      EXPECT_PRED2(same, a.ProjectedPointB[k], b.ProjectedPointB[k]);
+      EXPECT_PRED2(same, a.ShiftVectorA[k], b.ShiftVectorA[k]);
+      EXPECT_PRED2(same, a.ShiftVectorB[k], b.ShiftVectorB[k]);
+      EXPECT_PRED2(same, a.ShiftVectorC[k], b.ShiftVectorC[k]);
+    }
+    EXPECT_EQ(a.DimensionText.ConvertToUTF8(), b.DimensionText.ConvertToUTF8());
+    EXPECT_EQ(a.DimensionStdText.ConvertToUTF8(), b.DimensionStdText.ConvertToUTF8());
+    EXPECT_EQ(a.NoteText.ConvertToUTF8(), b.NoteText.ConvertToUTF8());
+    EXPECT_EQ(a.Label.ConvertToUTF8(), b.Label.ConvertToUTF8());
+  }
+
+  QORVar<QORDAKLightContainer> container;
+  QORIDAKLightSet_var lightSet;
+  QORFullAnnotationSet_var fullSet;
+};
+
+TEST_P(QORDAKLightAttributeRoundTrip, EveryValueComesBack) { Check(GetParam()); }
+
+TEST_P(QORDAKLightAttributeRoundTrip, UnderADecimalCommaLocaleTheTextIsTheSame) {
+  Expected plain;
+  const U16 written = Write(GetParam(), plain);
+  QORTestCommaLocale comma;
+  if (!comma.Active()) GTEST_SKIP() << "no locale with a decimal comma on this machine";
+  Expected underComma;
+  EXPECT_EQ(QORUnicodeString(Write(GetParam(), underComma)).ConvertToUTF8(), QORUnicodeString(written).ConvertToUTF8());
+  Check(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFamily, QORDAKLightAttributeRoundTrip, testing::ValuesIn(Cases()),
+                         [](const testing::TestParamInfo<RoundTripCase>& param) { return param.param.name; });
+
+// --- The writer's own edge cases ---------------------------------------------------------------------
+
+U16 WriteFor(QORBaseUnknown* object, const QORRawCollPV& gathered = {}) {
+  QORUnicodeString text;
+  EXPECT_EQ(QORDAKLightModelBuilder().ExtractAttributes(object, gathered, text), S_OK);
+  return text.Native();
+}
+
+TEST(QORDAKLightModelBuilderAttributes, NullObjectFails) {
+  QORUnicodeString text(u"kept");
+  EXPECT_EQ(QORDAKLightModelBuilder().ExtractAttributes(nullptr, QORRawCollPV(), text), E_FAIL);
+  EXPECT_EQ(text.ConvertToUTF8(), "kept");
+}
+
+TEST(QORDAKLightModelBuilderAttributes, ObjectsOfNoKind) {
+  auto set = QORMake<QORFullAnnotationSet>();
+  EXPECT_EQ(WriteFor(set->CreateAnnotation()), u" ");
+  QORFullAnnotation* linked = set->CreateAnnotation({IID_QORILOQURLLink});
+  EXPECT_EQ(WriteFor(linked), u" #x&");  // a URL link without a list
+  linked->SetURLs(QORListValQORUnicodeString());
+  EXPECT_EQ(WriteFor(linked), u" ");
+
+  auto capture = QORMake<QORFullCapture>();
+  EXPECT_EQ(WriteFor(capture), u" ");
+  capture->SetAttributeText(QORUnicodeString(u"cap;1"));
+  EXPECT_EQ(WriteFor(capture), u"cap;1");
+  capture->FailOperation("GetAttributes");
+  EXPECT_EQ(WriteFor(capture), u" ");
+}
+
+TEST(QORDAKLightModelBuilderAttributes, ExactTextOfATolerance) {
+  auto set = QORMake<QORFullAnnotationSet>();
+  QORFullAnnotation* a = set->CreateAnnotation({IID_QORIDAKToleranceZone, IID_QORIDAKFreeState,
+                                                IID_QORIDAKToleranceUnitBasisValue, IID_QORIDAKCompositeTolerance});
+  a->SetZoneType(3);
+  a->SetAnyCrossSection(1);
+  a->SetComposite(0.5, 2);
+  a->SetFreeState(0);
+  a->SetUnitBasis(0.1, 0.2);
+  EXPECT_EQ(WriteFor(a), u"0^0^0^1^0^3@#0@#0.5@#2@#0@#0@#0@#0@#0@#0@#0@#0@#0@#0@#0@#0@#0@#0@#0@#0@#0;0!0.1;0.2");
+}
+
+TEST(QORDAKLightModelBuilderAttributes, FailingReadsGiveThePresetValues) {
+  auto set = QORMake<QORFullAnnotationSet>();
+  Expected e;
+  QORFullAnnotation* a = FullTolerance(*set, e, 1);
+  for (const char* operation : {"GetThreadGeometrySpecification", "GetReciprocity", "GetStatisticalTolerancing",
+                                "GetAnyCrossSection", "GetIndividualElementControl", "GetZoneType",
+                                "GetMaterialCondition", "GetCompositeValue", "GetCompositeInteger",
+                                "GetProjectedPoints", "GetProjectedLength", "GetShiftValue", "GetShiftVectorA",
+                                "GetShiftVectorsBC", "GetFreeState", "GetUnitBasisValues"})
+    a->FailOperation(operation);
+  EXPECT_EQ(WriteFor(a), u"0^0^0^0^0^0@#0@#0@#0@#0@#0@#0@#0@#0@#0@#0@#0@#0@#0@#0@#0@#0@#0@#0@#0@#0;1!0;0");
+
+  QORFullAnnotation* d = FullDimension(*set, e, 1);
+  for (const char* operation : {"GetIndependency", "GetStatisticalTolerancing", "GetAttrKey", "GetEnvelopCondition",
+                                "GetLimits", "GetDimensionValue", "GetDimensionText", "GetStandardValue",
+                                "GetPatternCount"})
+    d->FailOperation(operation);
+  EXPECT_EQ(WriteFor(d), u"0^0^0^0^0;0;0!0");
+
+  QORFullAnnotation* r = set->CreateAnnotation({IID_QORIDAKRoughness});
+  r->SetRoughnessValues(4, 5);
+  r->FailOperation("GetFirstValue");
+  r->FailOperation("GetSecondValue");
+  EXPECT_EQ(WriteFor(r), u"0;-1");
+}
+
+TEST(QORDAKLightModelBuilderAttributes, TargetsAndDatumsOutsideTheCollectionAreLeftOut) {
+  auto set = QORMake<QORFullAnnotationSet>();
+  QORFullAnnotation* gatheredTarget = set->CreateAnnotation({IID_QORIDAKDatumTarget});
+  QORFullAnnotation* lostTarget = set->CreateAnnotation({IID_QORIDAKDatumTarget});
+  QORFullAnnotation* datum = set->CreateAnnotation({IID_QORIDAKDatumSimple});
+  datum->SetLabel(QORUnicodeString(u"A"));
+  datum->AddTarget(lostTarget);
+  datum->AddTarget(gatheredTarget);
+  lostTarget->SetDatum(datum);
+  QORRawCollPV gathered;
+  gathered.Append(static_cast<QORBaseUnknown*>(gatheredTarget));
+  EXPECT_EQ(WriteFor(datum, gathered), u"0^0^A;1");
+  EXPECT_EQ(WriteFor(lostTarget, gathered), u" ");
+  // Without QORIKOVDatumSimple the targets come from QORIDAKDatumSimple.
+  datum->FailOperation("GetTargets");
+  EXPECT_EQ(WriteFor(datum, gathered), u"0^0^A");
+}
+
+}  // namespace
