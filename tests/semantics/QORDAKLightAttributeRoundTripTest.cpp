@@ -8,6 +8,7 @@
 #include <functional>
 #include <limits>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,7 @@ struct RoundTripCase {
   unsigned short type;
   Build build;
 };
+void PrintTo(const RoundTripCase& c, std::ostream* os) { *os << c.name; }
 
 void SetVector(double (&field)[3], const QORFullVector& v) {
   for (int k = 0; k < 3; ++k) field[k] = v[static_cast<std::size_t>(k)];

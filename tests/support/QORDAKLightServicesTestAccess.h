@@ -4,6 +4,24 @@
 #include "QORDAKLightServices.h"
 
 struct QORDAKLightServicesTestAccess {
+  // Object, filtered layer and small operations.
+  static HRESULT RetrieveFilteringLayer(QORDAKLightServices& services) { return services.RetrieveFilteringLayer(); }
+  static bool IsObjectInFilteredLayer(QORDAKLightServices& services, QORBaseUnknown* object) {
+    return services.IsObjectInFilteredLayer(object);
+  }
+  static bool CheckExtractionView(QORDAKLightServices& services, QORIDAKView* view,
+                                  QORIDAKExtractionView** extractionView) {
+    return services.CheckExtractionView(view, extractionView);
+  }
+  static HRESULT GetFirstViewOfExtView(QORDAKLightServices& services, QORIDAKExtractionView* extractionView,
+                                       QORIDAKView** view) {
+    return services.GetFirstViewOfExtView(extractionView, view);
+  }
+  static HRESULT IsSetInPrdProCtx(QORDAKLightServices& services, QORIKOVSet* set, unsigned char* inProductContext) {
+    return services.IsSetInPrdProCtx(set, inProductContext);
+  }
+  static QOR3DViewpoint* Viewpoint(const QORDAKLightServices& services) { return services.GetViewpoint(); }
+
   // Generation half.
   static HRESULT BufferizeRep(QORRep* rep, QORUnicodeString& text, unsigned int* releaseTarget) {
     return QORDAKLightServices::BufferizeRep(rep, text, releaseTarget);
