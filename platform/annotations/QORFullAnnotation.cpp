@@ -44,7 +44,7 @@ HRESULT QORFullAnnotation::QueryInterface(const IID& iid, void** out) {
                             QORIDAKIndependency, QORIDAKEnvelopCondition, QORIDAKDimensionStandard,
                             QORIDAKDimensionPattern, QORISpecAttrAccess, QORIDAKDatumSimple, QORIKOVDatumSimple,
                             QORIDAKDatumTarget, QORIDAKReferenceFrame, QORIDAKRoughness, QORILOQURLLink>(this, iid,
-                                                                                                       out);
+                                                                                                         out);
     if (hr == S_OK) return hr;
   }
   return QORBaseUnknown::QueryInterface(iid, out);

@@ -6,9 +6,9 @@
 
 namespace {
 QORMetaClass* DocumentKind(const char* kind) {
-  static QORMetaClass* base = fct_RetrieveMetaObject("QORDocument", QORTypeOfClass::Component,
-                                                     QORBaseUnknown::MetaObject(), "QORDocument",
-                                                     "QORObjectModeler", sizeof(QORDocument));
+  static QORMetaClass* base =
+      fct_RetrieveMetaObject("QORDocument", QORTypeOfClass::Component, QORBaseUnknown::MetaObject(), "QORDocument",
+                             "QORObjectModeler", sizeof(QORDocument));
   if (!kind || std::string_view(kind) == "QORDocument") return base;
   return fct_RetrieveMetaObject(kind, QORTypeOfClass::Component, base, kind, "QORObjectModeler", sizeof(QORDocument));
 }

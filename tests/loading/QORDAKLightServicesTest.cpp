@@ -90,8 +90,7 @@ class QORTestProductContext final : public QORIKOVProductContextServices {
  public:
   HRESULT QueryInterface(const IID& iid, void** out) override {
     if (!out) return E_INVALIDARG;
-    if (QORAnswerInterfaces<QORTestProductContext, QORIKOVProductContextServices>(this, iid, out) == S_OK)
-      return S_OK;
+    if (QORAnswerInterfaces<QORTestProductContext, QORIKOVProductContextServices>(this, iid, out) == S_OK) return S_OK;
     return QORBaseUnknown::QueryInterface(iid, out);
   }
   HRESULT GetContextMode(QORIProduct* product, int* mode) override {
@@ -169,7 +168,8 @@ TEST(QORDAKLightServices, CheckExtractionViewAsksComponent45) {
   QORIDAKExtractionView* out = nullptr;
   QORRegisterNumberedComponent(QORComponentFamily::DAK, 45, nullptr);
   EXPECT_FALSE(Access::CheckExtractionView(services, extraction, &out));
-  QORRegisterNumberedComponent(QORComponentFamily::DAK, 45, [] { return QORBaseUnknown_var(QORMake<QORTestViewServices>().get()); });
+  QORRegisterNumberedComponent(QORComponentFamily::DAK, 45,
+                               [] { return QORBaseUnknown_var(QORMake<QORTestViewServices>().get()); });
   EXPECT_FALSE(Access::CheckExtractionView(services, nullptr, &out));
   EXPECT_FALSE(Access::CheckExtractionView(services, extraction, nullptr));
   EXPECT_FALSE(Access::CheckExtractionView(services, plain, &out));

@@ -58,10 +58,16 @@ void ExpectSameRecord(const QORDAKLightAttributeRecord& a, const QORDAKLightAttr
   EXPECT_EQ(a.ControledRadius, b.ControledRadius);
   EXPECT_EQ(a.MaterialCondition, b.MaterialCondition);
   EXPECT_EQ(a.DatumType, b.DatumType);
-  for (auto [x, y] : {std::pair{a.DimensionValue, b.DimensionValue}, {a.Limit1, b.Limit1}, {a.Limit2, b.Limit2},
-                      {a.UnitBasis1, b.UnitBasis1}, {a.UnitBasis2, b.UnitBasis2}, {a.TargetDouble1, b.TargetDouble1},
-                      {a.TargetDouble2, b.TargetDouble2}, {a.CompositeValue, b.CompositeValue},
-                      {a.ProjectedLength, b.ProjectedLength}, {a.ShiftValue, b.ShiftValue}})
+  for (auto [x, y] : {std::pair{a.DimensionValue, b.DimensionValue},
+                      {a.Limit1, b.Limit1},
+                      {a.Limit2, b.Limit2},
+                      {a.UnitBasis1, b.UnitBasis1},
+                      {a.UnitBasis2, b.UnitBasis2},
+                      {a.TargetDouble1, b.TargetDouble1},
+                      {a.TargetDouble2, b.TargetDouble2},
+                      {a.CompositeValue, b.CompositeValue},
+                      {a.ProjectedLength, b.ProjectedLength},
+                      {a.ShiftValue, b.ShiftValue}})
     EXPECT_EQ(bits(x), bits(y));
   for (int k = 0; k < 3; ++k) {
     EXPECT_EQ(bits(a.ProjectedPointA[k]), bits(b.ProjectedPointA[k]));
@@ -83,11 +89,20 @@ TEST(QORDAKLightAttributeReader, TypeCodeGroups) {
   std::vector<int> tolerance, dimension, datum, note;
   for (int code = 0; code <= 70; ++code) {
     switch (Reader::GroupOf(static_cast<unsigned short>(code))) {
-      case Reader::Group::Tolerance: tolerance.push_back(code); break;
-      case Reader::Group::Dimension: dimension.push_back(code); break;
-      case Reader::Group::Datum: datum.push_back(code); break;
-      case Reader::Group::Note: note.push_back(code); break;
-      case Reader::Group::None: break;
+      case Reader::Group::Tolerance:
+        tolerance.push_back(code);
+        break;
+      case Reader::Group::Dimension:
+        dimension.push_back(code);
+        break;
+      case Reader::Group::Datum:
+        datum.push_back(code);
+        break;
+      case Reader::Group::Note:
+        note.push_back(code);
+        break;
+      case Reader::Group::None:
+        break;
     }
   }
   EXPECT_EQ(tolerance, (std::vector<int>{7, 8, 9, 10, 11, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28}));
@@ -394,8 +409,9 @@ TEST(QORDAKLightAttributeReaderHostile, SeparatorsAtPositionZeroCountAsAbsent) {
 TEST(QORDAKLightAttributeReaderHostile, UnusableTokensLeaveTheirFields) {
   const QORDAKLightAttributeRecord initial;
   // Non-numeric tokens, an int too large for an int, doubles too large for a double.
-  const Decoded t = Decode(
-      7, u"x^99999999999999999999^-^ ^abc^zz@#q@#1e999@#@#-1e400@#n(@#a@#b@#c@#d@#e@#f@#g@#h@#i@#j@#k@#l@#m@#n;y!1e9999;z");
+  const Decoded t = Decode(7,
+                           u"x^99999999999999999999^-^ "
+                           u"^abc^zz@#q@#1e999@#@#-1e400@#n(@#a@#b@#c@#d@#e@#f@#g@#h@#i@#j@#k@#l@#m@#n;y!1e9999;z");
   ExpectSameRecord(t.record, initial);
   EXPECT_EQ(t.behaviour, QORDAKLightBehaviorTolerance);  // "!" is there, whatever follows it
 

@@ -109,10 +109,9 @@ QORFullAnnotation* FullTolerance(QORFullAnnotationSet& set, Expected& e, int see
 
 // A dimension answering every modifier, with a pattern and a standard, its values from `seed`.
 QORFullAnnotation* FullDimension(QORFullAnnotationSet& set, Expected& e, int seed) {
-  QORFullAnnotation* a = set.CreateAnnotation({IID_QORIDAKDimensionLimits, IID_QORIDAKIndependency,
-                                               IID_QORIDAKStatisticalTolerancing, IID_QORISpecAttrAccess,
-                                               IID_QORIDAKEnvelopCondition, IID_QORIDAKDimensionStandard,
-                                               IID_QORIDAKDimensionPattern});
+  QORFullAnnotation* a = set.CreateAnnotation(
+      {IID_QORIDAKDimensionLimits, IID_QORIDAKIndependency, IID_QORIDAKStatisticalTolerancing, IID_QORISpecAttrAccess,
+       IID_QORIDAKEnvelopCondition, IID_QORIDAKDimensionStandard, IID_QORIDAKDimensionPattern});
   QORDAKLightAttributeRecord& r = e.record;
   a->SetIndependency(r.Independency = static_cast<unsigned char>(seed % 2));
   a->SetStatisticalTolerancing(r.StatisticalTolerancing = static_cast<unsigned char>((seed + 1) % 2));
@@ -425,7 +424,9 @@ class QORDAKLightAttributeRoundTrip : public testing::TestWithParam<RoundTripCas
   }
 
   static void ExpectSameRecord(const QORDAKLightAttributeRecord& a, const QORDAKLightAttributeRecord& b) {
-    const auto same = [](double x, double y) { return std::bit_cast<std::uint64_t>(x) == std::bit_cast<std::uint64_t>(y); };
+    const auto same = [](double x, double y) {
+      return std::bit_cast<std::uint64_t>(x) == std::bit_cast<std::uint64_t>(y);
+    };
     EXPECT_EQ(a.FreeState, b.FreeState);
     EXPECT_EQ(a.ZoneType, b.ZoneType);
     EXPECT_EQ(a.PatternCount, b.PatternCount);
@@ -530,18 +531,18 @@ TEST(QORDAKLightModelBuilderAttributes, FailingReadsGiveThePresetValues) {
   auto set = QORMake<QORFullAnnotationSet>();
   Expected e;
   QORFullAnnotation* a = FullTolerance(*set, e, 1);
-  for (const char* operation : {"GetThreadGeometrySpecification", "GetReciprocity", "GetStatisticalTolerancing",
-                                "GetAnyCrossSection", "GetIndividualElementControl", "GetZoneType",
-                                "GetMaterialCondition", "GetCompositeValue", "GetCompositeInteger",
-                                "GetProjectedPoints", "GetProjectedLength", "GetShiftValue", "GetShiftVectorA",
-                                "GetShiftVectorsBC", "GetFreeState", "GetUnitBasisValues"})
+  for (const char* operation :
+       {"GetThreadGeometrySpecification", "GetReciprocity", "GetStatisticalTolerancing", "GetAnyCrossSection",
+        "GetIndividualElementControl", "GetZoneType", "GetMaterialCondition", "GetCompositeValue",
+        "GetCompositeInteger", "GetProjectedPoints", "GetProjectedLength", "GetShiftValue", "GetShiftVectorA",
+        "GetShiftVectorsBC", "GetFreeState", "GetUnitBasisValues"})
     a->FailOperation(operation);
   EXPECT_EQ(WriteFor(a), u"0^0^0^0^0^0@#0@#0@#0@#0@#0@#0@#0@#0@#0@#0@#0@#0@#0@#0@#0@#0@#0@#0@#0@#0;1!0;0");
 
   QORFullAnnotation* d = FullDimension(*set, e, 1);
-  for (const char* operation : {"GetIndependency", "GetStatisticalTolerancing", "GetAttrKey", "GetEnvelopCondition",
-                                "GetLimits", "GetDimensionValue", "GetDimensionText", "GetStandardValue",
-                                "GetPatternCount"})
+  for (const char* operation :
+       {"GetIndependency", "GetStatisticalTolerancing", "GetAttrKey", "GetEnvelopCondition", "GetLimits",
+        "GetDimensionValue", "GetDimensionText", "GetStandardValue", "GetPatternCount"})
     d->FailOperation(operation);
   EXPECT_EQ(WriteFor(d), u"0^0^0^0^0;0;0!0");
 

@@ -11,10 +11,10 @@
 #include "QOREDAKLightModelItf.h"
 #include "QORFillDictionary.h"
 #include "QORIDAKComponent.h"
+#include "QORIDAKLightView.h"
 #include "QORIDAKList.h"
 #include "QORIDAKReferenceFrame.h"
 #include "QORIDAKView.h"
-#include "QORIDAKLightView.h"
 #include "QORParmDictionary.h"
 #include "QORTestLightObjects.h"
 #include "QORTestLogCapture.h"
@@ -55,71 +55,21 @@ struct QORTypeList {
     (f.template operator()<Interfaces>(), ...);
   }
 };
-using QORTypeInterfaces = QORTypeList<QORIKOVConsumable,
-                                      QORIKOVDatumSimple,
-                                      QORIKOVDimensionValues,
-                                      QORIKOVRestrictedArea,
-                                      QORIKOVToleranceZone,
-                                      QORIDAKAngularDimension,
-                                      QORIDAKAngularity,
-                                      QORIDAKAssociatedBasicDim,
-                                      QORIDAKAssociatedRefFrame,
-                                      QORIDAKBasicDim,
-                                      QORIDAKChamferDimension,
-                                      QORIDAKCircularRunOut,
-                                      QORIDAKCircularity,
-                                      QORIDAKCompositeTolerance,
-                                      QORIDAKConcentricity,
-                                      QORIDAKConsumable,
-                                      QORIDAKControledRadius,
-                                      QORIDAKCylindricity,
-                                      QORIDAKDatum,
-                                      QORIDAKDatumSimple,
-                                      QORIDAKDatumTarget,
-                                      QORIDAKDefaultAnnotation,
-                                      QORIDAKDimension,
-                                      QORIDAKDimensionLimits,
-                                      QORIDAKDimensionPattern,
-                                      QORIDAKEnvelopCondition,
-                                      QORIDAKFlagNote,
-                                      QORIDAKFlatness,
-                                      QORIDAKForm,
-                                      QORIDAKFreeState,
-                                      QORIDAKIndependency,
-                                      QORIDAKIndividualElementControl,
-                                      QORIDAKLinearDimension,
-                                      QORIDAKMaterialCondition,
-                                      QORIDAKNoa,
-                                      QORIDAKNonSemantic,
-                                      QORIDAKNonSemanticDimension,
-                                      QORIDAKOrientation,
-                                      QORIDAKOrientedAngularDimension,
-                                      QORIDAKOrientedLinearDimension,
-                                      QORIDAKParallelism,
-                                      QORIDAKPatternTruePos,
-                                      QORIDAKPerpendicularity,
-                                      QORIDAKPosition,
-                                      QORIDAKPositionOfASurface,
-                                      QORIDAKPositionOfAnyLine,
-                                      QORIDAKProfileOfASurface,
-                                      QORIDAKProfileOfAnyLine,
-                                      QORIDAKProjectedToleranceZone,
-                                      QORIDAKReciprocity,
-                                      QORIDAKRestrictedArea,
-                                      QORIDAKRoughness,
-                                      QORIDAKRunOut,
-                                      QORIDAKSecondLinearDim,
-                                      QORIDAKShiftedProfileTolerance,
-                                      QORIDAKSpecialText,
-                                      QORIDAKStatisticalTolerancing,
-                                      QORIDAKStraightness,
-                                      QORIDAKSymmetry,
-                                      QORIDAKText,
-                                      QORIDAKThreadGeometrySpecification,
-                                      QORIDAKToleranceUnitBasisValue,
-                                      QORIDAKToleranceZone,
-                                      QORIDAKTotalRunOut,
-                                      QORIDAKTruePosition>;
+using QORTypeInterfaces = QORTypeList<
+    QORIKOVConsumable, QORIKOVDatumSimple, QORIKOVDimensionValues, QORIKOVRestrictedArea, QORIKOVToleranceZone,
+    QORIDAKAngularDimension, QORIDAKAngularity, QORIDAKAssociatedBasicDim, QORIDAKAssociatedRefFrame, QORIDAKBasicDim,
+    QORIDAKChamferDimension, QORIDAKCircularRunOut, QORIDAKCircularity, QORIDAKCompositeTolerance, QORIDAKConcentricity,
+    QORIDAKConsumable, QORIDAKControledRadius, QORIDAKCylindricity, QORIDAKDatum, QORIDAKDatumSimple,
+    QORIDAKDatumTarget, QORIDAKDefaultAnnotation, QORIDAKDimension, QORIDAKDimensionLimits, QORIDAKDimensionPattern,
+    QORIDAKEnvelopCondition, QORIDAKFlagNote, QORIDAKFlatness, QORIDAKForm, QORIDAKFreeState, QORIDAKIndependency,
+    QORIDAKIndividualElementControl, QORIDAKLinearDimension, QORIDAKMaterialCondition, QORIDAKNoa, QORIDAKNonSemantic,
+    QORIDAKNonSemanticDimension, QORIDAKOrientation, QORIDAKOrientedAngularDimension, QORIDAKOrientedLinearDimension,
+    QORIDAKParallelism, QORIDAKPatternTruePos, QORIDAKPerpendicularity, QORIDAKPosition, QORIDAKPositionOfASurface,
+    QORIDAKPositionOfAnyLine, QORIDAKProfileOfASurface, QORIDAKProfileOfAnyLine, QORIDAKProjectedToleranceZone,
+    QORIDAKReciprocity, QORIDAKRestrictedArea, QORIDAKRoughness, QORIDAKRunOut, QORIDAKSecondLinearDim,
+    QORIDAKShiftedProfileTolerance, QORIDAKSpecialText, QORIDAKStatisticalTolerancing, QORIDAKStraightness,
+    QORIDAKSymmetry, QORIDAKText, QORIDAKThreadGeometrySpecification, QORIDAKToleranceUnitBasisValue,
+    QORIDAKToleranceZone, QORIDAKTotalRunOut, QORIDAKTruePosition>;
 
 class QOREDAKLightModelItfTest : public QORTestLightObjectsFixture {
  protected:
@@ -368,15 +318,17 @@ TEST_F(QOREDAKLightModelItfTest, NullOutputs) {
        E_INVALIDARG},
       {"Shifted 2", [&] { return As<QORIDAKShiftedProfileTolerance>(model)->GetShiftValue(nullptr, 1); }, E_INVALIDARG},
       {"Shifted 3", [&] { return As<QORIDAKShiftedProfileTolerance>(model)->GetShiftVectorA(nullptr); }, E_INVALIDARG},
-      {"Shifted 4", [&] {
+      {"Shifted 4",
+       [&] {
          double* v = nullptr;
          return As<QORIDAKShiftedProfileTolerance>(model)->GetShiftVectorsBC(&v, nullptr);
-       }, E_INVALIDARG},
+       },
+       E_INVALIDARG},
       {"Reciprocity 2", [&] { return As<QORIDAKReciprocity>(model)->GetReciprocity(nullptr); }, E_FAIL},
       {"Statistical 2", [&] { return As<QORIDAKStatisticalTolerancing>(model)->GetStatisticalTolerancing(nullptr); },
        E_FAIL},
-      {"Thread 2", [&] { return As<QORIDAKThreadGeometrySpecification>(model)->GetThreadGeometrySpecification(nullptr); },
-       E_FAIL},
+      {"Thread 2",
+       [&] { return As<QORIDAKThreadGeometrySpecification>(model)->GetThreadGeometrySpecification(nullptr); }, E_FAIL},
       {"Individual 2", [&] { return As<QORIDAKIndividualElementControl>(model)->GetIndividualElementControl(nullptr); },
        E_FAIL},
       {"AssociatedRefFrame 2", [&] { return As<QORIDAKAssociatedRefFrame>(model)->GetReferenceFrame(nullptr); },
@@ -558,7 +510,7 @@ TEST_F(QOREDAKLightModelItfTest, DimensionKind) {
     unsigned short type, subType;
     HRESULT result;
     int kind;
-  } cases[] = {{12, 2, S_OK, 2}, {12, 0, S_OK, 1}, {16, 3, S_OK, 1}, {34, 2, S_OK, 2},
+  } cases[] = {{12, 2, S_OK, 2}, {12, 0, S_OK, 1},     {16, 3, S_OK, 1},      {34, 2, S_OK, 2},
                {13, 1, S_OK, 1}, {5, 2, E_NOTIMPL, 0}, {23, 2, E_NOTIMPL, 0}, {0, 0, E_NOTIMPL, 0}};
   for (const auto& c : cases) {
     auto model = Annotation(c.type, u"", c.subType);
@@ -574,7 +526,8 @@ class QOREDAKLightModelItfBasicDimTest : public QOREDAKLightModelItfTest {
     QOREDAKLightModelItfTest::SetUp();
     // Annotation 1 is the basic dimension; 2 to 9 are annotations it may link to.
     dimension = Annotation(16, u"DefaultName:4:9:");
-    for (int k = 2; k <= 9; ++k) annotations.push_back(AddItem<QORTestAnnotationItem>(("annotation " + std::to_string(k)).c_str()));
+    for (int k = 2; k <= 9; ++k)
+      annotations.push_back(AddItem<QORTestAnnotationItem>(("annotation " + std::to_string(k)).c_str()));
     holding = AddItem<QORTestHoldingFrame>("holding frame");
     holding->Hold(dimension);
     auto other = AddItem<QORTestHoldingFrame>("other frame");

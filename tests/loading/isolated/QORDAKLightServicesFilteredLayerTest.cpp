@@ -77,8 +77,8 @@ void MalformedValues() {
   const struct {
     const char* value;
     double layer;
-  } cases[] = {{"abc", 3.0}, {"", 3.0}, {" ", 3.0}, {"1e999", 3.0}, {"-", 3.0}, {"7.5xyz", 7.5},
-               {"  12", 12.0}, {"4,5", 4.5}, {"-1", -1.0}, {"4294967295", 4294967295.0}};
+  } cases[] = {{"abc", 3.0},    {"", 3.0},      {" ", 3.0},   {"1e999", 3.0}, {"-", 3.0},
+               {"7.5xyz", 7.5}, {"  12", 12.0}, {"4,5", 4.5}, {"-1", -1.0},   {"4294967295", 4294967295.0}};
   for (const auto& c : cases) {
     setenv(kVariable, c.value, 1);
     QORDAKLightServices services;

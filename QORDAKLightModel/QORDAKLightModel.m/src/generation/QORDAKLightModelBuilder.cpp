@@ -137,7 +137,10 @@ void WriteTolerance(QORBaseUnknown* object, QORIDAKToleranceZone* zone, QORUnico
   if (auto profile = QORQuery<QORIDAKShiftedProfileTolerance>(object)) {
     if (FAILED(profile->GetShiftValue(&shift, 1))) shift = 0.0;
     double* a = nullptr;
-    if (SUCCEEDED(profile->GetShiftVectorA(&a))) vectorA.reset(a); else std::free(a);
+    if (SUCCEEDED(profile->GetShiftVectorA(&a)))
+      vectorA.reset(a);
+    else
+      std::free(a);
     double* b = nullptr;
     double* c = nullptr;
     const HRESULT read = profile->GetShiftVectorsBC(&b, &c);

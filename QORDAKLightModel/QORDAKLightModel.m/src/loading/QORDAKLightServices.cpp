@@ -132,8 +132,8 @@ HRESULT QORDAKLightServices::IsSetInPrdProCtx(QORIKOVSet* set, unsigned char* in
   QORIProduct_var product;
   if (FAILED(set->GetProduct(product.Out()))) return E_FAIL;
   QORIKOVProductContextServices_var context;
-  if (FAILED(QORKOVInstantiateComponent(kProductContextComponent, IID_QORIKOVProductContextServices,
-                                        context.OutVoid())) ||
+  if (FAILED(
+          QORKOVInstantiateComponent(kProductContextComponent, IID_QORIKOVProductContextServices, context.OutVoid())) ||
       !context)
     return E_FAIL;
   int mode = 0;

@@ -103,12 +103,12 @@ QORUnicodeString NextToken(const QORAttributeText& text, int& position, std::u16
 QORDAKLightBehaviorType DecodeTolerance(const QORAttributeText& text, const QORUnicodeString& source,
                                         QORDAKLightAttributeRecord& record, const QORAttributeNumbers& loc) {
   const QORAttributeNumbers plain(nullptr);
-  int position = ReadCaretTokens(
-      text, {[&](const QORUnicodeString& t) { plain.Int(t, record.ThreadGeometrySpecification); },
-             [&](const QORUnicodeString& t) { plain.Byte(t, record.Reciprocity); },
-             [&](const QORUnicodeString& t) { plain.Byte(t, record.StatisticalTolerancing); },
-             [&](const QORUnicodeString& t) { plain.Byte(t, record.AnyCrossSection); },
-             [&](const QORUnicodeString& t) { plain.Int(t, record.IndividualElementControl); }});
+  int position =
+      ReadCaretTokens(text, {[&](const QORUnicodeString& t) { plain.Int(t, record.ThreadGeometrySpecification); },
+                             [&](const QORUnicodeString& t) { plain.Byte(t, record.Reciprocity); },
+                             [&](const QORUnicodeString& t) { plain.Byte(t, record.StatisticalTolerancing); },
+                             [&](const QORUnicodeString& t) { plain.Byte(t, record.AnyCrossSection); },
+                             [&](const QORUnicodeString& t) { plain.Int(t, record.IndividualElementControl); }});
   QORDAKLightAttributeReader::DecodeToleranceZone(source, position, record);
 
   const int bang = text.Find(u"!", position);
@@ -154,7 +154,8 @@ QORDAKLightBehaviorType DecodeDimension(const QORAttributeText& text, QORDAKLigh
     if (const int j = text.Find(u";", i + 1); j >= 0) {
       record.DimensionText = text.Token(i + 1, j);
       loc.Int(text.Token(j + 1, text.EndMark(j + 1)), record.PatternCount);
-      if (const int h = FindStandard(text, j + 1); h >= 0) record.DimensionStdText = text.Token(h + 1, text.EndMark(h + 1));
+      if (const int h = FindStandard(text, j + 1); h >= 0)
+        record.DimensionStdText = text.Token(h + 1, text.EndMark(h + 1));
     } else {
       record.DimensionText = text.Token(i + 1, text.EndMark(i + 1));
     }
@@ -176,8 +177,9 @@ void DecodeDatum(unsigned short type, const QORAttributeText& text, QORDAKLightA
   const QORAttributeNumbers plain(nullptr);
   int position = 0;
   if (type == 5) {
-    position = ReadCaretTokens(text, {[&](const QORUnicodeString& t) { plain.Int(t, record.ThreadGeometrySpecification); },
-                                      [&](const QORUnicodeString& t) { plain.Int(t, record.DatumType); }});
+    position =
+        ReadCaretTokens(text, {[&](const QORUnicodeString& t) { plain.Int(t, record.ThreadGeometrySpecification); },
+                               [&](const QORUnicodeString& t) { plain.Int(t, record.DatumType); }});
   } else if (type == 6) {
     position = ReadCaretTokens(text, {[&](const QORUnicodeString& t) { plain.Int(t, record.TargetInt); },
                                       [&](const QORUnicodeString& t) { plain.Double(t, record.TargetDouble1); },
@@ -267,7 +269,7 @@ void QORDAKLightAttributeReader::DecodeToleranceZone(const QORUnicodeString& sou
   if (read(2)) plain.Double(tokens[2], record.CompositeValue);
   if (read(3)) plain.Int(tokens[3], record.CompositeInt);
   // A 3-vector is stored only when its three components were all read.
-  const auto vector = [&](std::size_t first, double (&field)[3]) {
+  const auto vector = [&](std::size_t first, double(&field)[3]) {
     if (!read(first + 2)) return;
     for (std::size_t k = 0; k < 3; ++k) plain.Double(tokens[first + k], field[k]);
   };

@@ -1,7 +1,6 @@
 #pragma once
 #include "QORDAKLightAttributeRecord.h"
 #include "QORExtension.h"
-#include "QORTie.h"
 #include "QORIDAKAngularDimension.h"
 #include "QORIDAKAngularity.h"
 #include "QORIDAKAssociatedBasicDim.h"
@@ -67,6 +66,7 @@
 #include "QORIKOVDimensionValues.h"
 #include "QORIKOVRestrictedArea.h"
 #include "QORIKOVToleranceZone.h"
+#include "QORTie.h"
 
 // The data extension through which every light annotation (late type QORDAKLightDAK) answers
 // the type, family and value interfaces of a full annotation, whatever its type code. Its record
