@@ -49,7 +49,10 @@ std::string DoublePrefix(std::u16string_view text, std::size_t at) {
   if (StartsWithWord(text, at, "inf")) return out + "inf";
   if (StartsWithWord(text, at, "nan")) return out + "nan";
   std::size_t digits = 0;
-  while (at < text.size() && IsDigit(text[at])) out += static_cast<char>(text[at++]), ++digits;
+  while (at < text.size() && IsDigit(text[at])) {
+    out += static_cast<char>(text[at++]);
+    ++digits;
+  }
   const bool integerDigits = digits > 0;
   if (at < text.size() && (text[at] == u'.' || text[at] == u',')) {
     std::size_t next = at + 1;
