@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "QORDAKEncodingUnStreamToolbox.h"
+#include "QORStreamer.h"
+
+#include <stdlib.h>
+
+namespace {
+
+std::string Compress(const std::string& text) {
+  uLongf size = compressBound(static_cast<uLong>(text.size()));
+  std::string out(size, '\0');
+  EXPECT_EQ(compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(text.data()),
+                      static_cast<uLong>(text.size()), 9),
+            Z_OK);
+  out.resize(size);
+  return out;
+}
+
+const std::string kFallback = "<Kovad_Annotation Version=\"51700\" StreamVersion=\"1\"/>";
+const std::string kText = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Kovad_Annotation Version=\"51700\"/>\xC3\xA9";
+
+// Streams without block are read, like they are written, while "QOR_KOV_OLD_DOM_STREAM_UNSTREAM" is set.
+class QORTestBlockSetting {
+ public:
+  explicit QORTestBlockSetting(bool withBlock) {
+    if (withBlock)
+      unsetenv("QOR_KOV_OLD_DOM_STREAM_UNSTREAM");
+    else
+      setenv("QOR_KOV_OLD_DOM_STREAM_UNSTREAM", "1", 1);
+  }
+  ~QORTestBlockSetting() { unsetenv("QOR_KOV_OLD_DOM_STREAM_UNSTREAM"); }
+};
+
+// The stream laid out field by field: the optional version block, then the data.
+QORStreamer MakeStream(bool withBlock, int version = 51700) {
+  QORStreamer s;
+  if (withBlock) {
+    const std::string fallback = Compress(kFallback);
+    s.WriteInt(static_cast<int>(kFallback.size()));
+    s.WriteInt(static_cast<int>(fallback.size()));
+    s.WriteChar(fallback.data(), fallback.size());
+    s.WriteInt(version);
+  }
+  const std::string data = Compress(kText);
+  s.WriteInt(static_cast<int>(kText.size()));
+  s.WriteInt(static_cast<int>(data.size()));
+  s.WriteChar(data.data(), data.size());
+  s.SetPosition(0);
+  return s;
+}
+
+struct ReadResult {
+  HRESULT hr = E_FAIL;
+  int length = 0, compressed = 0, version = 0;
+  std::string text;
+};
+
+ReadResult ReadAll(QORStreamer& s) {
+  ReadResult r;
+  char* buffer = reinterpret_cast<char*>(1);
+  r.hr = QORDAKEncodingUnStreamToolbox::ReadCompressedStringBufferFromStreamer(&s, &buffer, &r.length, &r.compressed,
+                                                                               &r.version);
+  if (FAILED(r.hr)) {
+    EXPECT_EQ(buffer, nullptr);
+    return r;
+  }
+  QORUnicodeString text;
+  r.hr = QORDAKEncodingUnStreamToolbox::UnCompressStringStreamFromStringBuffer(buffer, r.length, r.compressed,
+                                                                               r.version, text);
+  std::free(buffer);
+  r.text = text.ConvertToUTF8();
+  return r;
+}
+
+TEST(QORDAKEncodingUnStreamToolboxTest, ReadsTheStreamWithAndWithoutItsVersionBlock) {
+  for (bool withBlock : {true, false}) {
+    QORTestBlockSetting setting(withBlock);
+    QORStreamer s = MakeStream(withBlock);
+    const ReadResult r = ReadAll(s);
+    ASSERT_EQ(r.hr, S_OK) << withBlock;
+    EXPECT_EQ(r.text, kText);
+    EXPECT_EQ(r.length, static_cast<int>(kText.size()));
+    EXPECT_EQ(r.version, withBlock ? 51700 : -1);
+    EXPECT_EQ(s.Remaining(), 0u);
+  }
+}
+
+TEST(QORDAKEncodingUnStreamToolboxTest, EveryTruncationFailsWithNothingAllocatedAndThePositionKept) {
+  for (bool withBlock : {true, false}) {
+    QORTestBlockSetting setting(withBlock);
+    const QORStreamer whole = MakeStream(withBlock);
+    for (std::size_t n = 0; n < whole.GetSize(); ++n) {
+      std::vector<std::uint8_t> bytes(whole.Bytes().begin(), whole.Bytes().begin() + static_cast<long>(n));
+      QORStreamer s(bytes);
+      EXPECT_EQ(ReadAll(s).hr, E_FAIL) << "truncated at " << n;
+      EXPECT_EQ(s.GetPosition(), 0u);
+    }
+  }
+}
+
+TEST(QORDAKEncodingUnStreamToolboxTest, LyingLengthsAreRefusedBeforeAnyAllocation) {
+  struct Case {
+    const char* what;
+    std::size_t field;  // byte offset of the int in the stream without block
+    std::int32_t value;
+  };
+  const Case cases[] = {
+      {"length -1", 0, -1},
+      {"length 0", 0, 0},
+      {"length 2^31-1", 0, 0x7FFFFFFF},
+      {"length one too many", 0, static_cast<std::int32_t>(kText.size() + 1)},
+      {"length one too few", 0, static_cast<std::int32_t>(kText.size() - 1)},
+      {"compressed length -1", 4, -1},
+      {"compressed length 0", 4, 0},
+      {"compressed length 2^31-1", 4, 0x7FFFFFFF},
+  };
+  QORTestBlockSetting setting(false);
+  for (const auto& c : cases) {
+    QORStreamer s = MakeStream(false);
+    auto bytes = s.Bytes();
+    for (int i = 0; i < 4; ++i) bytes[c.field + i] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(c.value) >> (8 * i));
+    QORStreamer lying(bytes);
+    EXPECT_EQ(ReadAll(lying).hr, E_FAIL) << c.what;
+  }
+}
+
+TEST(QORDAKEncodingUnStreamToolboxTest, AFlippedByteAnywhereNeverGivesAWrongText) {
+  for (bool withBlock : {true, false}) {
+    QORTestBlockSetting setting(withBlock);
+    const QORStreamer whole = MakeStream(withBlock);
+    for (std::size_t at = 0; at < whole.GetSize(); ++at) {
+      auto bytes = whole.Bytes();
+      bytes[at] ^= 0x5A;
+      QORStreamer s(bytes);
+      const ReadResult r = ReadAll(s);
+      // A damaged version field still reads (any version is a version); everything else fails.
+      if (SUCCEEDED(r.hr)) {
+        EXPECT_EQ(r.text, kText) << "flipped at " << at;
+      }
+    }
+  }
+}
+
+TEST(QORDAKEncodingUnStreamToolboxTest, AStreamWithoutTheBlockItWasExpectedToHaveIsRefused) {
+  QORTestBlockSetting setting(true);
+  QORStreamer s = MakeStream(false);
+  EXPECT_EQ(ReadAll(s).hr, E_FAIL);
+  EXPECT_EQ(s.GetPosition(), 0u);
+}
+
+TEST(QORDAKEncodingUnStreamToolboxTest, TextThatIsNotUtf8IsRefused) {
+  const std::string bad = "<a>\xC0\xAF</a>";
+  const std::string data = Compress(bad);
+  QORUnicodeString text("untouched");
+  EXPECT_EQ(QORDAKEncodingUnStreamToolbox::UnCompressStringStreamFromStringBuffer(
+                data.data(), static_cast<int>(bad.size()), static_cast<int>(data.size()), 1, text),
+            E_FAIL);
+  EXPECT_EQ(text.ConvertToUTF8(), "untouched");
+}
+
+}  // namespace
