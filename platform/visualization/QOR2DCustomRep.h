@@ -18,6 +18,8 @@ class QOR_PLATFORM_API QOR2DCustomRep : public QORRep {
   QORGraphicPrimitive* GetGP(int index) const noexcept {
     return index < 0 || index >= GetGPCount() ? nullptr : m_primitives[static_cast<std::size_t>(index)].get();
   }
+  // Takes a primitive out and hands it to the caller; null when it is not one of this representation's.
+  virtual QORGraphicPrimitive_ptr RemoveGP(QORGraphicPrimitive* primitive);
 
  protected:
   void DrawContent(QORDrawRender& render, int inside) override;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "QORGraphicAttributeSet.h"
+#include "QORModelIdentificator.h"
 #include "QORPlatformExport.h"
 
 class QORDrawRender;
@@ -36,6 +37,16 @@ class QOR_PLATFORM_API QORRep {
   // How children inherit the graphic attributes.
   unsigned int GetInheritanceMode() const noexcept { return m_inheritance; }
   void SetInheritanceMode(unsigned int mode) noexcept { m_inheritance = mode; }
+  // Hidden representations are kept but not shown.
+  bool IsHidden() const noexcept { return m_hidden; }
+  void SetHidden(bool hidden) noexcept { m_hidden = hidden; }
+
+  // The model identificator, or null for a representation no model object keeps.
+  const QORModelIdentificator* GetIdentificator() const noexcept { return m_hasId ? &m_id : nullptr; }
+  void SetIdentificator(const QORModelIdentificator& id) noexcept {
+    m_id = id;
+    m_hasId = true;
+  }
 
  protected:
   // What a representation draws between BeginDraw and EndDraw.
@@ -44,6 +55,9 @@ class QOR_PLATFORM_API QORRep {
  private:
   QORGraphicAttributeSet m_attributes;
   unsigned int m_inheritance = 0;
+  bool m_hidden = false;
+  bool m_hasId = false;
+  QORModelIdentificator m_id;
 };
 
 // Ends a representation held by a unique_ptr.

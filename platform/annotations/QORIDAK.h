@@ -1,0 +1,27 @@
+#pragma once
+#include "QORBaseUnknown.h"
+#include "QORVar.h"
+
+class QORITTRSList;
+class QORIDAKSet;
+
+inline constexpr IID IID_QORIDAK = QORNamedIID("QORIDAK");
+
+// The interface every annotation answers first: its TTRS and its owning set. Three operations in
+// slot order.
+class QOR_PLATFORM_API QORIDAK : public virtual QORBaseUnknown {
+  QOR_INTERFACE(QORIDAK)
+ public:
+  virtual HRESULT Operation1() { return E_NOTIMPL; }
+  // The TTRS the annotation stands on, added to the caller's list (made when *list is null).
+  virtual HRESULT GetTTRS(QORITTRSList** list) {
+    (void)list;
+    return E_NOTIMPL;
+  }
+  // The owning set, with a reference for the caller.
+  virtual HRESULT GetSet(QORIDAKSet** set) {
+    (void)set;
+    return E_NOTIMPL;
+  }
+};
+using QORIDAK_var = QORVar<QORIDAK>;

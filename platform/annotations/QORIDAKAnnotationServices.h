@@ -1,0 +1,26 @@
+#pragma once
+#include "QORBaseUnknown.h"
+#include "QORVar.h"
+
+class QORIDAK;
+class QORRep;
+
+inline constexpr IID IID_QORIDAKAnnotationServices = QORNamedIID("QORIDAKAnnotationServices");
+
+// The annotation services of the annotation framework (its numbered service component 0). Four
+// operations in slot order.
+class QOR_PLATFORM_API QORIDAKAnnotationServices : public virtual QORBaseUnknown {
+  QOR_INTERFACE(QORIDAKAnnotationServices)
+ public:
+  virtual HRESULT Operation1() { return E_NOTIMPL; }
+  virtual HRESULT Operation2() { return E_NOTIMPL; }
+  virtual HRESULT Operation3() { return E_NOTIMPL; }
+  // A new 2D representation of the annotation, which the caller ends with Destroy(); *rep null (and
+  // a failure code) when the annotation has none.
+  virtual HRESULT Get2DRepresentation(QORIDAK* annotation, QORRep** rep) {
+    (void)annotation;
+    (void)rep;
+    return E_NOTIMPL;
+  }
+};
+using QORIDAKAnnotationServices_var = QORVar<QORIDAKAnnotationServices>;

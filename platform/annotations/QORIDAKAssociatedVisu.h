@@ -1,0 +1,18 @@
+#pragma once
+#include "QORBaseUnknown.h"
+#include "QORLists.h"
+#include "QORVar.h"
+
+inline constexpr IID IID_QORIDAKAssociatedVisu = QORNamedIID("QORIDAKAssociatedVisu");
+
+// The objects drawn together with an annotation, inside its visualisation.
+class QOR_PLATFORM_API QORIDAKAssociatedVisu : public virtual QORBaseUnknown {
+  QOR_INTERFACE(QORIDAKAssociatedVisu)
+ public:
+  // The associated objects, appended to the caller's list.
+  virtual HRESULT GetAssociatedVisu(QORListValQORBaseUnknown_var& objects) {
+    (void)objects;
+    return E_NOTIMPL;
+  }
+};
+using QORIDAKAssociatedVisu_var = QORVar<QORIDAKAssociatedVisu>;

@@ -1,0 +1,11 @@
+#pragma once
+#include "QORBaseUnknown.h"
+#include "QORVar.h"
+
+inline constexpr IID IID_QORIDAKDimVisu = QORNamedIID("QORIDAKDimVisu");
+
+// Marks an annotation whose visualisation is that of a dimension drawn by another annotation.
+class QOR_PLATFORM_API QORIDAKDimVisu : public virtual QORBaseUnknown {
+  QOR_INTERFACE(QORIDAKDimVisu)
+};
+using QORIDAKDimVisu_var = QORVar<QORIDAKDimVisu>;

@@ -1,0 +1,17 @@
+#pragma once
+#include "QORBaseUnknown.h"
+#include "QORVar.h"
+
+inline constexpr IID IID_QORIKOVView = QORNamedIID("QORIKOVView");
+
+// A view of the annotation product.
+class QOR_PLATFORM_API QORIKOVView : public virtual QORBaseUnknown {
+  QOR_INTERFACE(QORIKOVView)
+ public:
+  // The sketch that holds the annotations drawn in the view, with a reference for the caller.
+  virtual HRESULT GetAnnotationSketch(QORBaseUnknown** sketch) {
+    (void)sketch;
+    return E_NOTIMPL;
+  }
+};
+using QORIKOVView_var = QORVar<QORIKOVView>;
