@@ -43,8 +43,9 @@ HRESULT QORFullAnnotation::QueryInterface(const IID& iid, void** out) {
                             QORIDAKFreeState, QORIDAKToleranceUnitBasisValue, QORIDAKDimensionLimits,
                             QORIDAKIndependency, QORIDAKEnvelopCondition, QORIDAKDimensionStandard,
                             QORIDAKDimensionPattern, QORISpecAttrAccess, QORIDAKDatumSimple, QORIKOVDatumSimple,
-                            QORIDAKDatumTarget, QORIDAKReferenceFrame, QORIDAKRoughness, QORILOQURLLink>(this, iid,
-                                                                                                         out);
+                            QORIDAKDatumTarget, QORIDAKReferenceFrame, QORIDAKRoughness, QORILOQURLLink, QORIDAK,
+                            QORI3DGeoVisu, QORIDAKAssociatedVisu, QORIDAKAssociatedTextVisu, QORIDAKDimVisu,
+                            QORIDAKTextVisu, QORIDAKDatumType33, QORIKOVThumbnail, QORIVisProperties>(this, iid, out);
     if (hr == S_OK) return hr;
   }
   return QORBaseUnknown::QueryInterface(iid, out);
@@ -63,6 +64,20 @@ bool QORFullAnnotation::Answers(const IID& iid) const {
 void QORFullAnnotation::DropLinks() noexcept {
   m_targets.clear();
   m_datum = nullptr;
+  m_objects.clear();
+  m_associated.clear();
+  m_associatedText = nullptr;
+  m_secondAssociated = nullptr;
+}
+
+void QORFullAnnotation::SetObjectAttribute(const char* name, QORBaseUnknown* object) {
+  const QORUnicodeString key(name);
+  for (auto& [held, stored] : m_objects)
+    if (held == key) {
+      stored = object;
+      return;
+    }
+  m_objects.emplace_back(key, QORBaseUnknown_var(object));
 }
 
 void QORFullAnnotation::SetBooleanAttribute(const char* name, std::optional<bool> value) {
@@ -257,6 +272,8 @@ QORISpecAttrKey_var QORFullAnnotation::GetAttrKey(const char* name) {
   const QORUnicodeString wanted(name);
   for (const auto& [held, value] : m_booleans)
     if (held == wanted) return QORMake<QORSpecAttrKey>(held);
+  for (const auto& [held, object] : m_objects)
+    if (held == wanted) return QORMake<QORSpecAttrKey>(held);
   return nullptr;
 }
 
@@ -265,7 +282,53 @@ int QORFullAnnotation::TestAttributeValue(QORISpecAttrKey* key) {
   const QORUnicodeString wanted = key->GetName();
   for (const auto& [held, value] : m_booleans)
     if (held == wanted) return value.has_value() ? 1 : 0;
+  for (const auto& [held, object] : m_objects)
+    if (held == wanted) return object ? 1 : 0;
   return 0;
+}
+
+QORBaseUnknown_var QORFullAnnotation::GetSpecObject(QORISpecAttrKey* key) {
+  if (Fails(__func__) || !key) return nullptr;
+  const QORUnicodeString wanted = key->GetName();
+  for (const auto& [held, object] : m_objects)
+    if (held == wanted) return object;
+  return nullptr;
+}
+
+QORRep* QORFullAnnotation::GetRep() { return Fails(__func__) ? nullptr : m_rep.Get(); }
+
+HRESULT QORFullAnnotation::GetAssociatedVisu(QORListValQORBaseUnknown_var& objects) {
+  QOR_LIGHT_FAILPOINT();
+  for (const QORBaseUnknown_var& object : m_associated) objects.Append(object);
+  return S_OK;
+}
+
+HRESULT QORFullAnnotation::GetAssociatedText(QORBaseUnknown_var& text) {
+  QOR_LIGHT_FAILPOINT();
+  text = m_associatedText;
+  return S_OK;
+}
+
+HRESULT QORFullAnnotation::GetSecondAssociatedObject(QORBaseUnknown_var& object) {
+  QOR_LIGHT_FAILPOINT();
+  object = m_secondAssociated;
+  return S_OK;
+}
+
+HRESULT QORFullAnnotation::GetThumbnail(_SEQUENCE_octet& thumbnail, int kind) {
+  QOR_LIGHT_FAILPOINT();
+  auto it = m_thumbnails.find(kind);
+  if (it == m_thumbnails.end()) return E_FAIL;
+  thumbnail = it->second;
+  return S_OK;
+}
+
+HRESULT QORFullAnnotation::GetPropertiesAtt(QORVisPropertiesValues& values, int kind, int /*geometry*/, int /*mode*/,
+                                            int /*level*/) {
+  QOR_LIGHT_FAILPOINT();
+  if (kind != QORVisPropertyLayer || !m_layer) return E_FAIL;
+  values.SetLayer(*m_layer);
+  return S_OK;
 }
 
 int QORFullAnnotation::GetBoolean(QORISpecAttrKey* key, int /*index*/) {

@@ -1,13 +1,22 @@
 #pragma once
 #include <array>
+#include <functional>
 #include <initializer_list>
+#include <map>
 #include <optional>
 #include <vector>
 
+#include "QORFullRepresentation.h"
+#include "QORI3DGeoVisu.h"
+#include "QORIDAK.h"
+#include "QORIDAKAssociatedTextVisu.h"
+#include "QORIDAKAssociatedVisu.h"
 #include "QORIDAKComponent.h"
 #include "QORIDAKCompositeTolerance.h"
 #include "QORIDAKDatumSimple.h"
 #include "QORIDAKDatumTarget.h"
+#include "QORIDAKDatumType33.h"
+#include "QORIDAKDimVisu.h"
 #include "QORIDAKDimensionLimits.h"
 #include "QORIDAKDimensionPattern.h"
 #include "QORIDAKDimensionStandard.h"
@@ -25,10 +34,13 @@
 #include "QORIDAKShiftedProfileTolerance.h"
 #include "QORIDAKStatisticalTolerancing.h"
 #include "QORIDAKText.h"
+#include "QORIDAKTextVisu.h"
 #include "QORIDAKThreadGeometrySpecification.h"
 #include "QORIDAKToleranceUnitBasisValue.h"
 #include "QORIDAKToleranceZone.h"
 #include "QORIKOVDatumSimple.h"
+#include "QORIKOVThumbnail.h"
+#include "QORIVisProperties.h"
 #include "QORILOQURLLink.h"
 #include "QORISpecAttrAccess.h"
 #include "QORLightFailureSwitch.h"
@@ -51,6 +63,13 @@ using QORFullVector = std::array<double, 3>;
 // that holds the annotations drops them when it goes (DropLinks), so links both ways never leak.
 // To answer more, derive from the interface, add it to QueryInterface's list, and give its values
 // plain setters.
+//
+// Visualisation: it answers QORIDAK always (as every annotation does), QORI3DGeoVisu once it has a
+// representation (SetRepresentation) or when asked to answer it, and the associated visualisation,
+// thumbnail and visual-property interfaces when given. Its representation is its own (it carries a
+// model identificator); its 2D representation is made anew for each caller by the maker given,
+// through the annotation services (QORFullAnnotationServices). "GetRep" can be made to fail: it then
+// answers null.
 class QOR_PLATFORM_API QORFullAnnotation : public QORIDAKComponent,
                                            public QORIDAKText,
                                            public QORIDAKFlagNote,
@@ -78,10 +97,19 @@ class QOR_PLATFORM_API QORFullAnnotation : public QORIDAKComponent,
                                            public QORIDAKReferenceFrame,
                                            public QORIDAKRoughness,
                                            public QORILOQURLLink,
+                                           public QORIDAK,
+                                           public QORI3DGeoVisu,
+                                           public QORIDAKAssociatedVisu,
+                                           public QORIDAKAssociatedTextVisu,
+                                           public QORIDAKDimVisu,
+                                           public QORIDAKTextVisu,
+                                           public QORIDAKDatumType33,
+                                           public QORIKOVThumbnail,
+                                           public QORIVisProperties,
                                            public QORLightFailureSwitch {
  public:
-  QORFullAnnotation() = default;
-  explicit QORFullAnnotation(std::initializer_list<IID> answered) : m_answered(answered) {}
+  QORFullAnnotation() : m_answered{IID_QORIDAK} {}
+  explicit QORFullAnnotation(std::initializer_list<IID> answered) : m_answered(answered) { Answer(IID_QORIDAK); }
   QORFullAnnotation(const QORFullAnnotation&) = delete;
   QORFullAnnotation& operator=(const QORFullAnnotation&) = delete;
   ~QORFullAnnotation() override;
@@ -158,6 +186,23 @@ class QOR_PLATFORM_API QORFullAnnotation : public QORIDAKComponent,
   void SetRoughnessText(int index, std::optional<QORUnicodeString> text);
   // URLs (QORILOQURLLink): a list, or none at all.
   void SetURLs(std::optional<QORListValQORUnicodeString> urls) { m_urls = std::move(urls); }
+  // An attribute of the specification that points to another object (a TTRS, a dimension); a null
+  // object leaves the attribute unvalued.
+  void SetObjectAttribute(const char* name, QORBaseUnknown* object);
+  // Visualisation.
+  void SetRepresentation(QORRep_ptr rep) {
+    m_rep.Set(std::move(rep));
+    Answer(IID_QORI3DGeoVisu);
+  }
+  QORRep* GetRepresentation() const noexcept { return m_rep.Get(); }
+  void SetTwoDRepMaker(std::function<QORRep_ptr()> maker) { m_twoDRepMaker = std::move(maker); }
+  // A new 2D representation from the maker, or null.
+  QORRep_ptr MakeTwoDRep() const { return m_twoDRepMaker ? m_twoDRepMaker() : nullptr; }
+  void AddAssociatedVisu(QORBaseUnknown* object) { m_associated.emplace_back(object); }
+  void SetAssociatedText(QORBaseUnknown* text) { m_associatedText = text; }
+  void SetSecondAssociatedObject(QORBaseUnknown* object) { m_secondAssociated = object; }
+  void SetThumbnail(int kind, _SEQUENCE_octet thumbnail) { m_thumbnails[kind] = std::move(thumbnail); }
+  void SetLayer(std::optional<unsigned int> layer) { m_layer = layer; }
 
   // --- Getters of the interfaces ----------------------------------------------------------------
   HRESULT GetText(char16_t** text) override;
@@ -201,6 +246,13 @@ class QOR_PLATFORM_API QORFullAnnotation : public QORIDAKComponent,
   HRESULT GetRoughnessText(int index, char16_t** text) override;
   HRESULT GetURLList(std::unique_ptr<QORListValQORUnicodeString>& list) override;
   HRESULT GetURLCount(int* count) override;
+  QORBaseUnknown_var GetSpecObject(QORISpecAttrKey* key) override;
+  QORRep* GetRep() override;
+  HRESULT GetAssociatedVisu(QORListValQORBaseUnknown_var& objects) override;
+  HRESULT GetAssociatedText(QORBaseUnknown_var& text) override;
+  HRESULT GetSecondAssociatedObject(QORBaseUnknown_var& object) override;
+  HRESULT GetThumbnail(_SEQUENCE_octet& thumbnail, int kind) override;
+  HRESULT GetPropertiesAtt(QORVisPropertiesValues& values, int kind, int geometry, int mode, int level) override;
 
  private:
   HRESULT AddTargetsTo(QORIDAKList** targets);
@@ -248,4 +300,12 @@ class QOR_PLATFORM_API QORFullAnnotation : public QORIDAKComponent,
   int m_roughnessSecond = 0;
   std::array<std::optional<QORUnicodeString>, 9> m_roughnessTexts;
   std::optional<QORListValQORUnicodeString> m_urls;
+  std::vector<std::pair<QORUnicodeString, QORBaseUnknown_var>> m_objects;
+  QORFullRepresentation m_rep;
+  std::function<QORRep_ptr()> m_twoDRepMaker;
+  std::vector<QORBaseUnknown_var> m_associated;
+  QORBaseUnknown_var m_associatedText;
+  QORBaseUnknown_var m_secondAssociated;
+  std::map<int, _SEQUENCE_octet> m_thumbnails;
+  std::optional<unsigned int> m_layer;
 };

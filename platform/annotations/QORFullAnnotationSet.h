@@ -1,19 +1,37 @@
 #pragma once
 #include <initializer_list>
+#include <map>
 #include <vector>
 
-#include "QORBaseUnknown.h"
 #include "QORFullAnnotation.h"
+#include "QORIDAKComponent.h"
+#include "QORIDAKSet.h"
+#include "QORIKOVSet.h"
+#include "QORIKOVSetGenerationMode.h"
+#include "QORIKOVThumbnail.h"
+#include "QORLightFailureSwitch.h"
 #include "QORVar.h"
 
 // A set of full annotations, in memory: it holds its annotations and, when it goes, drops the links
 // between them so that annotations linked both ways are freed.
-class QOR_PLATFORM_API QORFullAnnotationSet : public QORBaseUnknown {
+//
+// As a set of the annotation product it answers QORIKOVSet and QORIDAKSet (its annotations, views,
+// TTRS, captures and product, each list made anew for the caller), QORIKOVSetGenerationMode (the
+// mode and every change of it are kept), QORIKOVThumbnail (kinds 2 to 4, those of its display
+// switches) and QORIDAKComponent. Any of these operations can be made to fail with FailOperation.
+class QOR_PLATFORM_API QORFullAnnotationSet : public QORIKOVSet,
+                                              public QORIDAKSet,
+                                              public QORIKOVSetGenerationMode,
+                                              public QORIKOVThumbnail,
+                                              public QORIDAKComponent,
+                                              public QORLightFailureSwitch {
  public:
   QORFullAnnotationSet() = default;
   QORFullAnnotationSet(const QORFullAnnotationSet&) = delete;
   QORFullAnnotationSet& operator=(const QORFullAnnotationSet&) = delete;
   ~QORFullAnnotationSet() override;
+
+  HRESULT QueryInterface(const IID& iid, void** out) override;
 
   // A new annotation of the set answering the interfaces given (no new reference: the set holds it).
   QORFullAnnotation* CreateAnnotation(std::initializer_list<IID> answered = {});
@@ -21,7 +39,42 @@ class QOR_PLATFORM_API QORFullAnnotationSet : public QORBaseUnknown {
   // The annotation at a 0-based position (no new reference), or null.
   QORFullAnnotation* Item(int index) const noexcept;
 
+  // Further items of the set's lists, in the order added (the annotation list keeps annotations and
+  // other items in the order they were made or added). An item that does not answer the list's
+  // element interface is left out of the list handed out.
+  void AddDAK(QORBaseUnknown* item) { m_daks.emplace_back(item); }
+  void AddView(QORBaseUnknown* view) { m_views.emplace_back(view); }
+  void AddTTRS(QORBaseUnknown* ttrs) { m_ttrs.emplace_back(ttrs); }
+  void AddCapture(QORBaseUnknown* capture) { m_captures.emplace_back(capture); }
+  void SetProduct(QORBaseUnknown* product) { m_product = product; }
+  void SetThumbnail(int kind, _SEQUENCE_octet thumbnail) { m_thumbnails[kind] = std::move(thumbnail); }
+  void SetLightweightSaveFlag(unsigned char flag) { m_saveFlag = flag; }
+  // The generation mode now, and each value it was set to, in order.
+  int GetGenerationMode() const noexcept { return m_mode; }
+  const std::vector<int>& GetGenerationModeChanges() const noexcept { return m_modeChanges; }
+
+  // --- QORIKOVSet and QORIDAKSet ----------------------------------------------------------------
+  HRESULT GetDAKs(QORIDAKList** list) override;
+  HRESULT GetTTRS(QORITTRSList** list) override;
+  HRESULT GetViews(QORIDAKViewList** list) override;
+  HRESULT GetCaptures(QORIKOVCaptureList** list) override;
+  HRESULT GetCaptures(QORIDAKCaptureList** list) override;
+  HRESULT GetProduct(QORIProduct** product) override;
+  HRESULT GetLightweightSaveFlag(unsigned char* flag) override;
+  // --- QORIKOVSetGenerationMode, QORIKOVThumbnail -----------------------------------------------
+  HRESULT SetGenerationMode(int mode) override;
+  HRESULT GetThumbnail(_SEQUENCE_octet& thumbnail, int kind) override;
+
  private:
   std::vector<QORFullAnnotation_var> m_annotations;
+  std::vector<QORBaseUnknown_var> m_daks;
+  std::vector<QORBaseUnknown_var> m_views;
+  std::vector<QORBaseUnknown_var> m_ttrs;
+  std::vector<QORBaseUnknown_var> m_captures;
+  QORBaseUnknown_var m_product;
+  std::map<int, _SEQUENCE_octet> m_thumbnails;
+  unsigned char m_saveFlag = 0;
+  int m_mode = 0;
+  std::vector<int> m_modeChanges;
 };
 using QORFullAnnotationSet_var = QORVar<QORFullAnnotationSet>;

@@ -1,13 +1,22 @@
 #pragma once
 #include <optional>
 
+#include "QORFullRepresentation.h"
+#include "QORI3DGeoVisu.h"
 #include "QORIDAKCapture.h"
+#include "QORIDAKView.h"
+#include "QORIKOVCapture.h"
 #include "QORLightFailureSwitch.h"
 #include "QORUnicodeString.h"
 
-// A capture of the full model, in memory: it answers QORIDAKCapture with its attribute text.
-// FailOperation makes an operation fail as on QORFullAnnotation.
-class QOR_PLATFORM_API QORFullCapture : public QORIDAKCapture, public QORLightFailureSwitch {
+// A capture of the full model, in memory: it answers QORIDAKCapture and QORIKOVCapture with its
+// attribute text, its clipping flag and its active view, and QORI3DGeoVisu once it has a
+// representation (its own). FailOperation makes an operation fail as on QORFullAnnotation
+// ("GetRep" then answers null).
+class QOR_PLATFORM_API QORFullCapture : public QORIDAKCapture,
+                                        public QORIKOVCapture,
+                                        public QORI3DGeoVisu,
+                                        public QORLightFailureSwitch {
  public:
   HRESULT QueryInterface(const IID& iid, void** out) override;
 
@@ -15,6 +24,21 @@ class QOR_PLATFORM_API QORFullCapture : public QORIDAKCapture, public QORLightFa
   HRESULT GetAttributes(char16_t** attributes) override;
   HRESULT SetAttributes(const char16_t* attributes) override;
 
+  void SetClippingPlane(CATBoolean clipping) noexcept { m_clipping = clipping; }
+  void SetActiveView(QORIDAKView* view) { m_activeView = view; }
+  void SetRepresentation(QORRep_ptr rep) {
+    m_rep.Set(std::move(rep));
+    m_geoVisu = true;
+  }
+  QORRep* GetRepresentation() const noexcept { return m_rep.Get(); }
+  HRESULT GetClippingPlane(CATBoolean* clipping) override;
+  HRESULT GetActiveView(QORIDAKView** view) override;
+  QORRep* GetRep() override { return Fails(__func__) ? nullptr : m_rep.Get(); }
+
  private:
   std::optional<QORUnicodeString> m_attributes;
+  CATBoolean m_clipping = 0;
+  QORIDAKView_var m_activeView;
+  QORFullRepresentation m_rep;
+  bool m_geoVisu = false;
 };

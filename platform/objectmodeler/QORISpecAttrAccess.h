@@ -25,5 +25,10 @@ class QOR_PLATFORM_API QORISpecAttrAccess : public virtual QORBaseUnknown {
     (void)index;
     return 0;
   }
+  // The specification object the attribute points to, or null.
+  virtual QORBaseUnknown_var GetSpecObject(QORISpecAttrKey* key) {
+    (void)key;
+    return nullptr;
+  }
 };
 using QORISpecAttrAccess_var = QORVar<QORISpecAttrAccess>;
