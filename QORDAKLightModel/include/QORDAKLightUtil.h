@@ -45,6 +45,46 @@ class QOR_DAK_API QORDAKLightUtil {
   HRESULT CreateDAKFakeNewNode(QORListValQORUnicodeString values, QORUnicodeString thumbnail,
                                QORLightXmlElementItf& parent);
 
+  // --- Annotation, set and standard norms nodes -------------------------------------------------
+  // Writes the DAK element of one annotation under `parent` (RootDAKs). `values` holds the eleven
+  // texts of the annotation (type, value, node name, position, default-annotation code,
+  // reference-frame position, status, identifier, attribute string, associated positions,
+  // sub-type); the first nine are needed, the last two are read only when present. 0, also when
+  // the DAK element cannot be made (nothing written then); E_UNEXPECTED for a list of fewer than
+  // nine texts (nothing written) and when a checked attribute or text cannot be set (later
+  // children not written).
+  HRESULT CreateDAKAnnotNewNode(QORListValQORUnicodeString values, QORUnicodeString ttrs, QORUnicodeString group,
+                                QORUnicodeString rep3D, QORUnicodeString& movableDirection,
+                                QORUnicodeString alternativeText, QORUnicodeString sketch,
+                                QORUnicodeString& validation, QORLightXmlElementItf& parent, unsigned char blanking,
+                                const int& blankMode, float* backgroundColour, const unsigned char& parallel,
+                                const unsigned char& zoomable, int freeState, QORUnicodeString shiftTolZoneThumbnail,
+                                QOROmxList<HyperlinkCompExtLinks>& hyperlinks, QORUnicodeString& hiddenText,
+                                const int& consumable, QORUnicodeString& complementary,
+                                const QORListValQORUnicodeString& auxiliary, QORUnicodeString& surfaceNormal);
+  // Writes the AnnotationSet element of one set under `parent` from the eight texts of the set
+  // (alias, standard, kind, status flag, identifier, context type, specification type, parent
+  // standard), with its reference standards and, when it has standards, its hyperlinks; the
+  // element is handed back in `setElement`. 0; E_UNEXPECTED for a list of fewer than eight texts
+  // (nothing written) and when Standards cannot be made (`setElement` then not set).
+  HRESULT CreateDAKSetNewNode(QORListValQORUnicodeString values, QOROmxList<HyperlinkCompExtLinks>& hyperlinks,
+                              QORUnicodeString& hiddenText, QORLightXmlElementItf& parent,
+                              const QORListValQORBaseUnknown_var& standards, QORLightXmlElement& setElement);
+  // Writes StandardNorms under the set element: the linear and angular size operators (ISO 14405),
+  // the form association and the tolerance-feature filterings (ISO 1101) whose flags are set (all
+  // features alone, else form, orientation and location). 0, or E_UNEXPECTED when a node fails
+  // (later nodes not written).
+  HRESULT CreateDAKStandardNormsNode(QORLightXmlElement setElement, QORUnicodeString& linearBuf,
+                                     QORUnicodeString& linearAlternativeText, QORUnicodeString& angularBuf,
+                                     QORUnicodeString& angularAlternativeText,
+                                     const QORListValQORBaseUnknown_var& linearSymbols,
+                                     const QORListValQORBaseUnknown_var& angularSymbols,
+                                     QORUnicodeString& formAssociation, const unsigned char& allFeatures,
+                                     QORUnicodeString& allFeaturesText, const unsigned char& form,
+                                     QORUnicodeString& formText, const unsigned char& orientation,
+                                     QORUnicodeString& orientationText, const unsigned char& location,
+                                     QORUnicodeString& locationText);
+
   // True when "QOR_KOV_ASSY_COMP_LINKS_TRACES" is set (read anew at each call).
   static bool CheckLightUtilTraces();
 
@@ -69,4 +109,13 @@ class QOR_DAK_API QORDAKLightUtil {
   // A list of references: each position "%d" followed by one space, in order; positions 0 (an
   // object not found) are left out unless `keepMissing`. The empty text when none is written.
   static QORUnicodeString PositionListText(const QORRawCollint& positions, bool keepMissing = false);
+
+ private:
+  // One ISO 14405 size-operator DefaultSpec ("Linear" or "Angular"): Value with Buf and
+  // AlternativeTextBuf (both always written) and, with symbols, Spec with one Symbol per symbol.
+  HRESULT CreateSizeOperatorTypeNode(QORLightXmlElement parent, QORUnicodeString subType, QORUnicodeString buf,
+                                     QORUnicodeString alternativeText, const QORListValQORBaseUnknown_var& symbols);
+  // One ISO 1101 tolerance-feature-filtering DefaultSpec with its Value text.
+  HRESULT CreateTolFeatFilteringTypeNode(QORLightXmlElement parent, QORUnicodeString code, QORUnicodeString subType,
+                                         QORUnicodeString value);
 };
