@@ -22,5 +22,13 @@ class QOR_PLATFORM_API QORIDAKAnnotationServices : public virtual QORBaseUnknown
     (void)rep;
     return E_NOTIMPL;
   }
+  // A new surface-normal representation of the annotation (the caller ends it), *rep null when it
+  // has none. The last number is the framework's (0 here).
+  virtual HRESULT GetSurfaceNormalRep(QORIDAK* annotation, QORRep** rep, int mode) {
+    (void)annotation;
+    (void)rep;
+    (void)mode;
+    return E_NOTIMPL;
+  }
 };
 using QORIDAKAnnotationServices_var = QORVar<QORIDAKAnnotationServices>;

@@ -5,6 +5,7 @@
 class QORIDAKSet;
 class QORIDAKList;
 class QORMathPlane;
+class QORIDAKViewDefinition;
 inline constexpr IID IID_QORIDAKView = QORMakeIID("{83AC740F-1500-11D4-949B-0004AC96129F}");
 
 // A view of annotations: its set, annotations, plane and type.
@@ -22,7 +23,11 @@ class QOR_PLATFORM_API QORIDAKView : public virtual QORBaseUnknown {
     (void)list;
     return E_NOTIMPL;
   }
-  virtual HRESULT GetViewDefinition() { return E_NOTIMPL; }
+  // The view's definition, with a reference for the caller.
+  virtual HRESULT GetViewDefinition(QORIDAKViewDefinition** definition) {
+    (void)definition;
+    return E_NOTIMPL;
+  }
   virtual HRESULT IsActiveView(CATBoolean* active) {
     (void)active;
     return E_NOTIMPL;

@@ -118,9 +118,20 @@ class QOR_PLATFORM_API QORIKOVCapture : public virtual QORBaseUnknown {
     (void)flag;
     return E_NOTIMPL;
   }
-  virtual HRESULT Operation40() { return E_NOTIMPL; }
-  virtual HRESULT Operation41() { return E_NOTIMPL; }
-  virtual HRESULT Operation42() { return E_NOTIMPL; }
+  // 1 when the capture manages which part instances and bodies it hides and shows.
+  virtual HRESULT GetManagePartInstAndBody(unsigned char* manage) {
+    (void)manage;
+    return E_NOTIMPL;
+  }
+  // The part instances and bodies it hides (shows), with a reference for the caller.
+  virtual HRESULT GetHiddenPartInstAndBody(QORIUnknownList** list) {
+    (void)list;
+    return E_NOTIMPL;
+  }
+  virtual HRESULT GetVisiblePartInstAndBody(QORIUnknownList** list) {
+    (void)list;
+    return E_NOTIMPL;
+  }
   virtual HRESULT Operation43() { return E_NOTIMPL; }
   virtual HRESULT Operation44() { return E_NOTIMPL; }
   virtual HRESULT Operation45() { return E_NOTIMPL; }

@@ -17,6 +17,9 @@ class QOR_PLATFORM_API QORLightFailureSwitch {
 
   // The switch of the kernel object behind any interface of it; null for an object of no kernel class.
   static QORLightFailureSwitch* Of(QORBaseUnknown* object) noexcept;
+  // True while the operation of that name is told to fail (for parts of an object that answer
+  // through another class than the switch's).
+  bool IsFailing(const char* operation) const noexcept { return Fails(operation); }
 
  protected:
   QORLightFailureSwitch() = default;

@@ -25,6 +25,12 @@ class QOR_PLATFORM_API QORISpecAttrAccess : public virtual QORBaseUnknown {
     (void)index;
     return 0;
   }
+  // The attribute's value as a double (the second argument is the framework's, 0 here).
+  virtual double GetDouble(QORISpecAttrKey* key, int index) {
+    (void)key;
+    (void)index;
+    return 0.0;
+  }
   // The specification object the attribute points to, or null.
   virtual QORBaseUnknown_var GetSpecObject(QORISpecAttrKey* key) {
     (void)key;

@@ -10,5 +10,9 @@ class QOR_PLATFORM_API QORISpecObject : public virtual QORBaseUnknown {
  public:
   // The container that holds the object, or null.
   virtual QORBaseUnknown_var GetFeatContainer() { return nullptr; }
+  // The object the specification stands for (a product instance's part, a body), or null.
+  virtual QORBaseUnknown_var GetObjectBehind() { return nullptr; }
+  // The specification that holds this one, or null at the top.
+  virtual QORBaseUnknown_var GetFatherSpec() { return nullptr; }
 };
 using QORISpecObject_var = QORVar<QORISpecObject>;

@@ -14,5 +14,13 @@ class QOR_PLATFORM_API QORIProduct : public virtual QORBaseUnknown {
     (void)reference;
     return E_NOTIMPL;
   }
+  // S_OK for the root product of its structure, S_FALSE for a product below it.
+  virtual HRESULT IsRootProduct() { return E_NOTIMPL; }
+  // The product one level up (the father of an instance), with a reference for the caller; E_FAIL
+  // (output null) for the root.
+  virtual HRESULT GetFatherProduct(QORIProduct** father) {
+    (void)father;
+    return E_NOTIMPL;
+  }
 };
 using QORIProduct_var = QORVar<QORIProduct>;

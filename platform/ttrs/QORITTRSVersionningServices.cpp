@@ -1,5 +1,7 @@
 #include "QORITTRSVersionningServices.h"
 
+#include "QORIFeatureVersion.h"
+
 namespace {
 class QORTTRSVersionningServices final : public QORITTRSVersionningServices {
  public:
@@ -8,6 +10,11 @@ class QORTTRSVersionningServices final : public QORITTRSVersionningServices {
     if (QORAnswerInterfaces<QORTTRSVersionningServices, QORITTRSVersionningServices>(this, iid, out) == S_OK)
       return S_OK;
     return QORBaseUnknown::QueryInterface(iid, out);
+  }
+  HRESULT GetObjectVersion(QORBaseUnknown* object, int& level, int& version) override {
+    const auto feature = QORIFeatureVersion_var::CastTo(object);
+    if (!feature) return E_FAIL;
+    return feature->GetFeatureVersion(&level, &version);
   }
   HRESULT GetCurrentLightModelVersion(int& version) override {
     version = QOR_LIGHT_MODEL_CURRENT_VERSION;

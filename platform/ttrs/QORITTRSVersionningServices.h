@@ -12,7 +12,14 @@ inline constexpr int QOR_LIGHT_MODEL_CURRENT_VERSION = 51700;
 class QOR_PLATFORM_API QORITTRSVersionningServices : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORITTRSVersionningServices)
  public:
-  virtual HRESULT Operation1() { return E_NOTIMPL; }
+  // The version of a feature of the full model: its level and its version (E_FAIL when the
+  // object carries none).
+  virtual HRESULT GetObjectVersion(QORBaseUnknown* object, int& level, int& version) {
+    (void)object;
+    (void)level;
+    (void)version;
+    return E_NOTIMPL;
+  }
   virtual HRESULT Operation2() { return E_NOTIMPL; }
   virtual HRESULT Operation3() { return E_NOTIMPL; }
   virtual HRESULT Operation4() { return E_NOTIMPL; }

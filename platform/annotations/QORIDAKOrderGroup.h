@@ -1,0 +1,19 @@
+#pragma once
+#include "QORBaseUnknown.h"
+#include "QORVar.h"
+
+class QORIDAKList;
+
+inline constexpr IID IID_QORIDAKOrderGroup = QORNamedIID("QORIDAKOrderGroup");
+
+// The order group an annotation belongs to.
+class QOR_PLATFORM_API QORIDAKOrderGroup : public virtual QORBaseUnknown {
+  QOR_INTERFACE(QORIDAKOrderGroup)
+ public:
+  // The members of the group, with a reference for the caller.
+  virtual HRESULT GetMembers(QORIDAKList** members) {
+    (void)members;
+    return E_NOTIMPL;
+  }
+};
+using QORIDAKOrderGroup_var = QORVar<QORIDAKOrderGroup>;

@@ -1,0 +1,12 @@
+#include "QORFrmLayout.h"
+
+namespace {
+QORFrmLayout_var& CurrentLayout() {
+  static QORFrmLayout_var layout;
+  return layout;
+}
+}  // namespace
+
+QORFrmLayout* QORFrmLayout::GetCurrentLayout() { return CurrentLayout().get(); }
+
+void QORFrmLayout::SetCurrentLayout(QORFrmLayout* layout) { CurrentLayout() = layout; }

@@ -1,0 +1,26 @@
+#pragma once
+#include <vector>
+
+#include "QORBaseUnknown.h"
+#include "QORFrmWindow.h"
+#include "QORVar.h"
+
+// The window layout of the application frame: its windows and the current one.
+class QOR_PLATFORM_API QORFrmLayout : public QORBaseUnknown {
+ public:
+  // The layout of the application (no new reference), or null when none is open.
+  static QORFrmLayout* GetCurrentLayout();
+  // Makes a layout current (null: none); the frame holds a reference on it while it is current.
+  static void SetCurrentLayout(QORFrmLayout* layout);
+
+  // The current window (no new reference), or null.
+  QORFrmWindow* GetCurrentWindow() const noexcept { return m_current.get(); }
+  void SetCurrentWindow(QORFrmWindow* window) { m_current = window; }
+  const std::vector<QORFrmWindow_var>& GetWindowList() const noexcept { return m_windows; }
+  void AddWindow(QORFrmWindow* window) { m_windows.emplace_back(window); }
+
+ private:
+  QORFrmWindow_var m_current;
+  std::vector<QORFrmWindow_var> m_windows;
+};
+using QORFrmLayout_var = QORVar<QORFrmLayout>;

@@ -1,0 +1,17 @@
+#pragma once
+#include "QORBaseUnknown.h"
+#include "QORUuid.h"
+#include "QORVar.h"
+
+inline constexpr IID IID_QORIUuid = QORNamedIID("QORIUuid");
+
+// An object (a document's container, a feature) known by a UUID.
+class QOR_PLATFORM_API QORIUuid : public virtual QORBaseUnknown {
+  QOR_INTERFACE(QORIUuid)
+ public:
+  virtual HRESULT GetUuid(QORUuid& uuid) {
+    (void)uuid;
+    return E_NOTIMPL;
+  }
+};
+using QORIUuid_var = QORVar<QORIUuid>;

@@ -1,0 +1,42 @@
+#include "QORGetImagePathName.h"
+
+#include <dlfcn.h>
+
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+namespace {
+std::vector<std::filesystem::path>& AddedDirectories() {
+  static std::vector<std::filesystem::path> directories;
+  return directories;
+}
+
+std::vector<std::filesystem::path> DefaultDirectories() {
+  std::vector<std::filesystem::path> directories;
+  Dl_info info{};
+  if (dladdr(reinterpret_cast<void*>(&QORGetImagePathName), &info) && info.dli_fname) {
+    const std::filesystem::path libraryDir = std::filesystem::path(info.dli_fname).parent_path();
+    directories.push_back(libraryDir / "resources" / "images");
+    directories.push_back(libraryDir.parent_path() / "resources" / "images");
+  }
+  return directories;
+}
+}  // namespace
+
+QORUnicodeString QORGetImagePathName(const char* name) {
+  if (!name || !*name) return QORUnicodeString();
+  std::vector<std::filesystem::path> directories = AddedDirectories();
+  for (auto& directory : DefaultDirectories()) directories.push_back(std::move(directory));
+  for (const auto& directory : directories) {
+    std::error_code error;
+    const std::filesystem::path candidate = directory / name;
+    if (std::filesystem::is_regular_file(candidate, error)) return QORUnicodeString(candidate.string().c_str());
+  }
+  return QORUnicodeString();
+}
+
+void QORAddImageDirectory(const std::string& directory) {
+  auto& directories = AddedDirectories();
+  directories.insert(directories.begin(), std::filesystem::path(directory));
+}
