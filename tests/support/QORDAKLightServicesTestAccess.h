@@ -49,4 +49,63 @@ struct QORDAKLightServicesTestAccess {
                                    QORUnicodeString& hiddenText) {
     return QORDAKLightServices::ExtractHyperlinks(object, hyperlinks, hiddenText);
   }
+
+  // Stored representations (loading half).
+  static HRESULT GetLightRep(QORQVRContainer* container, QORRepList*& list) {
+    return QORDAKLightServices::GetLightRep(container, list);
+  }
+  static HRESULT ReleaseList(QORRepList*& list) { return QORDAKLightServices::ReleaseList(list); }
+  static HRESULT ReleaseList(QORRawCollPV& collection) { return QORDAKLightServices::ReleaseList(collection); }
+
+  // Generation driver and gathering.
+  static HRESULT GenerateFinalStream(const QORUnicodeString& xml, QORDAKXMLMode mode, QORUnicodeString& text,
+                                     char** buffer, int* length, int* compressedLength) {
+    return QORDAKLightServices::GenerateFinalStream(xml, mode, text, buffer, length, compressedLength);
+  }
+  static HRESULT GenerateNewXMLAnnotationSize(QORDAKLightServices& services, QORRawCollPV annotations,
+                                              QORLightXmlElement& section) {
+    return services.GenerateNewXMLAnnotationSize(annotations, section);
+  }
+  static HRESULT GenerateNewXMLFake(QORDAKLightServices& services, QORIKOVSet* set, QORLightXmlElement& section) {
+    return services.GenerateNewXMLFake(set, section);
+  }
+  static HRESULT GrabListOfHBQReps(QORDAKLightServices& services, QORIDAKList* sets, QORRepList** lists,
+                                   QORRawCollPV& annotations, QORRawCollPV& views, QORRawCollPV& ttrs,
+                                   QORRawCollPV& referenceFrames, QORRawCollPV& captures, QORRawCollPV& geometries) {
+    return services.GrabListOfHBQReps(sets, &lists[0], &lists[1], &lists[2], &lists[3], &lists[4], &lists[5],
+                                      &lists[6], &lists[7], &lists[8], &lists[9], annotations, views, ttrs,
+                                      referenceFrames, captures, geometries);
+  }
+  static HRESULT GrabListOfQVReps(QORDAKLightServices& services, QORIDAKList* sets, QORRepList** reps) {
+    return services.GrabListOfQVReps(sets, reps);
+  }
+  static void RestoreGatheredModel(QORDAKLightServices& services) { services.RestoreGatheredModel(); }
+  static void EndGatheredList(QORDAKLightServices& services, QORRepList& list) { services.EndGatheredList(list); }
+  static HRESULT CasSecondaryTTRS(QORIDAK* annotation, QORITTRSList** list) {
+    return QORDAKLightServices::CasSecondaryTTRS(annotation, list);
+  }
+  static HRESULT CasSecondaryTTRS(QORIDAK* annotation, QORRawCollPV& collection) {
+    return QORDAKLightServices::CasSecondaryTTRS(annotation, collection);
+  }
+  static HRESULT GetSecondaryTTRSFromDAK(QORIDAK* annotation, const QORUnicodeString& name, QORITTRS** ttrs) {
+    return QORDAKLightServices::GetSecondaryTTRSFromDAK(annotation, name, ttrs);
+  }
+  static HRESULT CasAssociatedVisu(QORDAKLightServices& services, QORIDAKComponent* annotation, QOR3DBagRep** bag,
+                                   QORListValQORBaseUnknown_var& associated) {
+    return services.CasAssociatedVisu(annotation, bag, associated);
+  }
+  static HRESULT CasAnnotationSketch(QORDAKLightServices& services, QORIDAKView* view, QORRep** rep) {
+    return services.CasAnnotationSketch(view, rep);
+  }
+  static HRESULT GetProjTolZoneDims(QORIDAKComponent* annotation, QORIDAKList** dimensions) {
+    return QORDAKLightServices::GetProjTolZoneDims(annotation, dimensions);
+  }
+  static HRESULT GetRGE(QORITTRS* ttrs, QORListValQORBaseUnknown_var& rges) {
+    return QORDAKLightServices::GetRGE(ttrs, rges);
+  }
+  static HRESULT GetSaveQVRSetList(QORIDAKList* sets, QORIDAKList** saved) {
+    return QORDAKLightServices::GetSaveQVRSetList(sets, saved);
+  }
+  static HRESULT RemoveGP(QORRep* rep) { return QORDAKLightServices::RemoveGP(rep); }
+  static bool ApplyFilter(int kind) { return QORDAKLightServices::ApplyFilter(kind); }
 };

@@ -1,0 +1,121 @@
+#include "QORDAKEncodingStreamToolbox.h"
+
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "QORAssert.h"
+#include "QORFile.h"
+#include "QORSysCompress.h"
+
+namespace {
+struct FreeBuffer {
+  void operator()(char* p) const noexcept { std::free(p); }
+};
+using Buffer = std::unique_ptr<char, FreeBuffer>;
+
+// The UTF-8 bytes of the text in a new buffer of 4 bytes per character; null when memory runs out.
+// A UTF-16 code unit never needs more than 3 bytes, and a pair of them 4, so the bytes always fit.
+Buffer Utf8Buffer(const QORUnicodeString& text, std::size_t* count) {
+  const std::string utf8 = text.ConvertToUTF8();
+  const std::size_t room = 4 * static_cast<std::size_t>(text.GetLengthInChar());
+  if (utf8.size() > room) return nullptr;
+  Buffer buffer(static_cast<char*>(std::malloc(room)));
+  if (!buffer) return nullptr;
+  if (!utf8.empty()) std::memcpy(buffer.get(), utf8.data(), utf8.size());
+  *count = utf8.size();
+  return buffer;
+}
+}  // namespace
+
+HRESULT QORDAKEncodingStreamToolbox::CompressStringStreamToStringBuffer(const QORUnicodeString& text,
+                                                                        unsigned int level, char** buffer, int* length,
+                                                                        int* compressedLength) {
+  if (text.IsEmpty() || level > 9) {
+    QOR_REPORT_BOOL();
+    return E_UNEXPECTED;
+  }
+  if (!buffer || !length || !compressedLength) {
+    QOR_REPORT_POINTER();
+    return E_UNEXPECTED;
+  }
+  std::size_t count = 0;
+  Buffer utf8 = Utf8Buffer(text, &count);
+  if (!utf8) {
+    QOR_REPORT_POINTER();
+    return E_UNEXPECTED;
+  }
+  // The lengths go out as ints: a text whose bytes or bound do not fit is refused.
+  if (count > static_cast<std::size_t>(INT_MAX)) {
+    QOR_REPORT_BOOL();
+    return E_UNEXPECTED;
+  }
+  const unsigned long bound = QORSysCompressBound(static_cast<unsigned long>(count));
+  Buffer compressed(static_cast<char*>(std::malloc(bound > 0 ? bound : 1)));
+  if (!compressed) {
+    QOR_REPORT_POINTER();
+    return E_UNEXPECTED;
+  }
+  unsigned long size = bound;
+  if (QORSysCompress2(utf8.get(), static_cast<unsigned long>(count), static_cast<int>(level), compressed.get(),
+                      &size) < 0 ||
+      size == 0 || size > static_cast<unsigned long>(INT_MAX)) {
+    QOR_REPORT_BOOL();
+    return E_UNEXPECTED;
+  }
+  *buffer = compressed.release();
+  *length = static_cast<int>(count);
+  *compressedLength = static_cast<int>(size);
+  return S_OK;
+}
+
+HRESULT QORDAKEncodingStreamToolbox::ConvertStringStreamToUTF8Buffer(const QORUnicodeString& text, char** buffer,
+                                                                     std::size_t* length) {
+  if (text.IsEmpty()) {
+    QOR_REPORT_BOOL();
+    return E_UNEXPECTED;
+  }
+  if (!buffer || !length) {
+    QOR_REPORT_POINTER();
+    return E_UNEXPECTED;
+  }
+  std::size_t count = 0;
+  Buffer utf8 = Utf8Buffer(text, &count);
+  if (!utf8) {
+    QOR_REPORT_POINTER();
+    return E_UNEXPECTED;
+  }
+  *buffer = utf8.release();
+  *length = count;
+  return S_OK;
+}
+
+HRESULT QORDAKEncodingStreamToolbox::WriteStringStreamToFileStream(const QORUnicodeString& text,
+                                                                   const QORUnicodeString& path) {
+  if (text.IsEmpty() || path.IsEmpty()) {
+    QOR_REPORT_BOOL();
+    return E_UNEXPECTED;
+  }
+  unsigned int file = 0;
+  if (QORFOpen(path, "wt", &file) < 0) {
+    QOR_REPORT_BOOL();
+    return E_UNEXPECTED;
+  }
+  std::size_t count = 0;
+  Buffer utf8 = Utf8Buffer(text, &count);
+  if (!utf8) {
+    QOR_REPORT_POINTER();
+    QORFClose(file);
+    return E_UNEXPECTED;
+  }
+  std::size_t written = 0;
+  const int wrote = QORFWrite(file, utf8.get(), count, &written);
+  const int closed = QORFClose(file);
+  if (wrote < 0 || written != count || closed < 0) {
+    QOR_REPORT_BOOL();
+    return E_UNEXPECTED;
+  }
+  return S_OK;
+}

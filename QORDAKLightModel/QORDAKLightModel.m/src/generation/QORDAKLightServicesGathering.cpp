@@ -1,0 +1,650 @@
+// QORDAKLightServices, generation half: the gathering of the objects and representations that one
+// generation writes.
+//
+// The gathering walks the sets once, in a fixed order, and fills six collections (annotations,
+// views, TTRS, reference frames, captures, constructed geometries; an object's 1-based position is
+// its Id in the document) and ten representation lists, each aligned with the collection it goes
+// with: an object without a representation gets a null entry, so that no writer pairs an object
+// with another one's representation.
+//
+// It reads the live full model and must leave it as it was. What it has to change for the time of
+// the generation (graphic attributes of the model's representations drawn inside a bag, sketches
+// added to a view's bag, sketches attached to the own viewpoint) is recorded in the journal and put
+// back by RestoreGatheredModel. The journal also knows which representations the gathering made:
+// only those are ended with the lists, never one that belongs to the model.
+#include <cstring>
+#include <functional>
+
+#include "QOR2DAnnotationRep.h"
+#include "QOR2DBagRep.h"
+#include "QOR2DCustomRep.h"
+#include "QOR2DPolygonGP.h"
+#include "QOR3DBagRep.h"
+#include "QORAssert.h"
+#include "QORComponentNumbers.h"
+#include "QORDAKGatheringJournal.h"
+#include "QORDAKLightServices.h"
+#include "QORDAKLightUtil.h"
+#include "QORDrwClassifyGraphicPrimitive.h"
+#include "QORFillDictionary.h"
+#include "QORI2DGeoVisu.h"
+#include "QORI3DGeoVisu.h"
+#include "QORI3DSideCompVisu.h"
+#include "QORI3DSideVisu.h"
+#include "QORIDAK.h"
+#include "QORIDAKAnnotationServices.h"
+#include "QORIDAKAssociatedTextVisu.h"
+#include "QORIDAKAssociatedVisu.h"
+#include "QORIDAKComponent.h"
+#include "QORIDAKDatumType33.h"
+#include "QORIDAKDimVisu.h"
+#include "QORIDAKExtractionView.h"
+#include "QORIDAKGeometryList.h"
+#include "QORIDAKLightCapture.h"
+#include "QORIDAKLightView.h"
+#include "QORIDAKList.h"
+#include "QORIDAKProjectedToleranceZone.h"
+#include "QORIDAKReferenceFrame.h"
+#include "QORIDAKTextVisu.h"
+#include "QORIDAKView.h"
+#include "QORIDAKViewList.h"
+#include "QORIDAKViewServices.h"
+#include "QORIKOVCapture.h"
+#include "QORIKOVCaptureList.h"
+#include "QORIKOVGeometry.h"
+#include "QORIKOVGeometryServices.h"
+#include "QORIKOVOperatorSect.h"
+#include "QORIKOVSet.h"
+#include "QORIKOVSetGenerationMode.h"
+#include "QORIKOVView.h"
+#include "QORIProduct.h"
+#include "QORISpecAttrAccess.h"
+#include "QORITTRS.h"
+#include "QORITTRSList.h"
+#include "QORKOVDrawRender.h"
+#include "QORPathElement.h"
+#include "QORSupport.h"
+#include "QORVisManager.h"
+
+namespace {
+constexpr int kAnnotationServicesComponent = 0;
+constexpr int kViewServicesComponent = 45;
+constexpr int kGeometryServicesComponent = 40;
+constexpr const char* kSectionOperator = "QORKOVOperatorSect";
+
+// The attribute names of the secondary TTRS of an annotation, in the order they are gathered.
+constexpr const char* kSecondaryTTRSNames[] = {"CtrlRefElem",         "NonUniformMMBoundry",    "NonUniformLMBoundry",
+                                               "DirectionTTRS",       "PerpendicularDirection", "MovableDirection",
+                                               "AxisSystem",          "ContactingFeatureTTRS"};
+constexpr const char* kProjectedZoneDimensionNames[] = {"Dimension1", "Dimension2"};
+
+// The attributes a representation takes inside an associated-visualisation bag.
+constexpr QORGraphicAttributeSet kDefaultAttributes{0xFD040400u, 0x000000FFu};
+
+// The redrawing support: the size the recording render draws for.
+constexpr int kRenderSupportSize = 100;
+
+template <class I>
+bool Answers(QORBaseUnknown* object) {
+  return static_cast<bool>(QORVar<I>::CastTo(object));
+}
+
+// The object as its base interface, with the one reference a collection holds.
+void Hold(QORRawCollPV& collection, QORBaseUnknown* object) {
+  if (!object) return;
+  void* base = nullptr;
+  if (FAILED(object->QueryInterface(IID_QORBaseUnknown, &base)) || !base) return;
+  collection.Append(base);
+}
+
+bool Holds(const QORRawCollPV& collection, QORBaseUnknown* object) {
+  return QORDAKLightUtil::PositionOf(collection, object) > 0;
+}
+
+bool InList(const QORListValQORBaseUnknown_var& list, QORBaseUnknown* object) {
+  for (const QORBaseUnknown_var& item : list)
+    if (item && item->IsEqual(object)) return true;
+  return false;
+}
+
+// The object's own representation (null when it has none or it cannot be read).
+QORRep* OwnRep(QORBaseUnknown* object) {
+  auto visu = QORI3DGeoVisu_var::CastTo(object);
+  return visu ? visu->GetRep() : nullptr;
+}
+
+// The representation redrawn as a standalone tree (texts as outlines), or null.
+QORRep* Redraw(QORRep* rep) {
+  if (!rep) return nullptr;
+  QORSupport support(kRenderSupportSize, kRenderSupportSize);
+  QORKOVDrawRender render(support, rep->IsHidden() ? 0 : 1);
+  rep->Draw(render, 1);
+  return render.GetResultRep().release();
+}
+
+// Switches a set's generation mode on for the time of its walk.
+class GenerationModeScope {
+ public:
+  explicit GenerationModeScope(QORIKOVSetGenerationMode* mode) : m_mode(mode) {
+    if (m_mode) m_mode->SetGenerationMode(1);
+  }
+  ~GenerationModeScope() {
+    if (m_mode) m_mode->SetGenerationMode(0);
+  }
+  GenerationModeScope(const GenerationModeScope&) = delete;
+  GenerationModeScope& operator=(const GenerationModeScope&) = delete;
+
+ private:
+  QORIKOVSetGenerationMode_var m_mode;
+};
+
+// Calls `walk` for each set of the list that answers QORIKOVSet and QORIKOVSetGenerationMode, with
+// the mode switched on for the call.
+void ForEachSet(QORIDAKList* sets, const std::function<void(QORIKOVSet*)>& walk) {
+  const int count = sets->Count();
+  for (int i = 0; i < count; ++i) {
+    QORIDAKComponent_var item;
+    if (FAILED(sets->Item(i, item.Out())) || !item) continue;
+    auto set = QORIKOVSet_var::CastTo(item.get());
+    auto mode = QORIKOVSetGenerationMode_var::CastTo(item.get());
+    if (!set || !mode) continue;
+    GenerationModeScope scope(mode);
+    walk(set);
+  }
+}
+
+// The constructed geometries of a set's product, through the geometry services.
+QORIDAKGeometryList_var ConstructedGeometries(QORIKOVSet* set, QORIKOVGeometryServices* services) {
+  QORIProduct_var product;
+  if (FAILED(set->GetProduct(product.Out())) || !product) return nullptr;
+  QORIDAKGeometryList_var geometries;
+  if (FAILED(services->GetConstructedGeometries(product, geometries.Out()))) return nullptr;
+  return geometries;
+}
+
+QORIKOVGeometryServices_var MakeGeometryServices() {
+  QORIKOVGeometryServices_var services;
+  QORKOVInstantiateComponent(kGeometryServicesComponent, IID_QORIKOVGeometryServices, services.OutVoid());
+  return services;
+}
+
+QORIKOVOperatorSect_var MakeSectionOperator() {
+  QORIKOVOperatorSect_var section;
+  QORInstantiateComponent(kSectionOperator, IID_QORIKOVOperatorSect, section.OutVoid());
+  return section;
+}
+
+// A new section representation of a full view, or null.
+QORRep* SectionRepOf(QORIDAKView* view) {
+  QORIKOVOperatorSect_var section = MakeSectionOperator();
+  if (!section || FAILED(section->SetView(view))) return nullptr;
+  QORRep* rep = nullptr;
+  if (FAILED(section->GetSectionRep(&rep))) return nullptr;
+  return rep;
+}
+
+// The stored section representation of a light view (the light view's own), or null.
+QORRep* HatchRepOf(QORBaseUnknown* view) {
+  auto light = QORVar<QORIDAKLightView>::CastTo(view);
+  QORRep* rep = nullptr;
+  if (!light || FAILED(light->GetHatchRep(&rep))) return nullptr;
+  return rep;
+}
+}  // namespace
+
+HRESULT QORDAKLightServices::GetSecondaryTTRSFromDAK(QORIDAK* annotation, QORUnicodeString name, QORITTRS** ttrs) {
+  if (!annotation || !ttrs) return E_INVALIDARG;
+  *ttrs = nullptr;
+  auto access = QORISpecAttrAccess_var::CastTo(annotation);
+  if (!access) return E_FAIL;
+  QORISpecAttrKey_var key = access->GetAttrKey(name.ConvertToUTF8().c_str());
+  if (!key || !access->TestAttributeValue(key)) return E_FAIL;
+  QORBaseUnknown_var object = access->GetSpecObject(key);
+  if (!object) return E_FAIL;
+  return object->QueryInterface(IID_QORITTRS, reinterpret_cast<void**>(ttrs));
+}
+
+HRESULT QORDAKLightServices::CasSecondaryTTRS(QORIDAK* annotation, QORITTRSList** list) {
+  if (!annotation || !list) return E_INVALIDARG;
+  if (!*list && FAILED(QORCreateQORITTRSList(list))) return E_INVALIDARG;
+  for (const char* name : kSecondaryTTRSNames) {
+    QORITTRS_var ttrs;
+    if (SUCCEEDED(GetSecondaryTTRSFromDAK(annotation, name, ttrs.Out())) && ttrs) (*list)->Add(ttrs, (*list)->Count());
+  }
+  return S_OK;
+}
+
+HRESULT QORDAKLightServices::CasSecondaryTTRS(QORIDAK* annotation, QORRawCollPV& collection) {
+  if (!annotation) return E_INVALIDARG;
+  QORITTRSList_var list;
+  if (FAILED(CasSecondaryTTRS(annotation, list.Out())) || !list) return S_OK;
+  for (int i = 0; i < list->Count(); ++i) {
+    QORITTRS_var ttrs;
+    if (SUCCEEDED(list->Item(i, ttrs.Out()))) Hold(collection, ttrs);
+  }
+  return S_OK;
+}
+
+HRESULT QORDAKLightServices::GetProjTolZoneDims(QORIDAKComponent* annotation, QORIDAKList** dimensions) {
+  if (!annotation || !dimensions) return E_FAIL;
+  // A list made here gives the creation's result; a list passed in is filled and gives E_FAIL, as
+  // callers expect.
+  HRESULT result = E_FAIL;
+  if (!*dimensions) {
+    result = QORCreateQORIDAKList(dimensions);
+    if (FAILED(result) || !*dimensions) return E_FAIL;
+  }
+  auto access = QORISpecAttrAccess_var::CastTo(annotation);
+  if (!access) return result;
+  int position = 0;
+  for (const char* name : kProjectedZoneDimensionNames) {
+    QORISpecAttrKey_var key = access->GetAttrKey(name);
+    if (!key || !access->TestAttributeValue(key)) continue;
+    auto dimension = QORIDAKComponent_var::CastTo(access->GetSpecObject(key).get());
+    if (dimension && SUCCEEDED((*dimensions)->Add(dimension, position))) ++position;
+  }
+  return result;
+}
+
+HRESULT QORDAKLightServices::CasAssociatedVisu(QORIDAKComponent* annotation, QOR3DBagRep** bag,
+                                               QORListValQORBaseUnknown_var& associated) {
+  if (!annotation || !bag) return E_FAIL;
+  *bag = nullptr;
+  auto visu = QORIDAKAssociatedVisu_var::CastTo(annotation);
+  auto textVisu = QORIDAKAssociatedTextVisu_var::CastTo(annotation);
+  if (!visu && !textVisu) return E_FAIL;
+  QORListValQORBaseUnknown_var drawn;
+  if (textVisu) {
+    QORBaseUnknown_var text;
+    QORBaseUnknown_var second;
+    if (SUCCEEDED(textVisu->GetAssociatedText(text)) && text) drawn.Append(text);
+    if (SUCCEEDED(textVisu->GetSecondAssociatedObject(second)) && second) drawn.Append(second);
+  }
+  if (visu) {
+    QORListValQORBaseUnknown_var objects;
+    if (SUCCEEDED(visu->GetAssociatedVisu(objects)))
+      for (const QORBaseUnknown_var& object : objects)
+        if (object) drawn.Append(object);
+  }
+  if (drawn.IsEmpty()) return E_FAIL;
+
+  if (!m_journal) m_journal = std::make_shared<QORDAKGatheringJournal>();
+  QORDAKGatheringJournal& journal = *m_journal;
+  auto* made = new QOR3DBagRep;
+  journal.Made(made);
+  // A model representation drawn in the bag takes the default attributes for the time of the
+  // generation; the journal keeps what it had.
+  auto addDrawn = [&](QORBaseUnknown* owner, QORRep* rep) {
+    if (!rep || !made->AddChild(rep)) return;
+    journal.RecordAttributes(owner, rep);
+    rep->SetGraphicAttributeSet(kDefaultAttributes);
+  };
+  if (QORRep* own = OwnRep(annotation)) {
+    if (made->AddChild(own)) {
+      journal.RecordAttributes(annotation, own);
+      // The attributes the model gives it, also when an earlier bag already drew it.
+      made->SetGraphicAttributeSet(journal.OriginalAttributes(own));
+      own->SetGraphicAttributeSet(kDefaultAttributes);
+    }
+  }
+  for (const QORBaseUnknown_var& object : drawn) {
+    associated.Append(object);
+    addDrawn(object, OwnRep(object));
+  }
+  if (Answers<QORIDAKProjectedToleranceZone>(annotation)) {
+    QORIDAKList_var dimensions;
+    GetProjTolZoneDims(annotation, dimensions.Out());
+    for (int i = 0; dimensions && i < dimensions->Count(); ++i) {
+      QORIDAKComponent_var dimension;
+      if (SUCCEEDED(dimensions->Item(i, dimension.Out()))) addDrawn(dimension, OwnRep(dimension));
+    }
+  }
+  *bag = made;
+  return S_OK;
+}
+
+HRESULT QORDAKLightServices::CasAnnotationSketch(QORIDAKView* view, QORRep** rep) {
+  if (!view || !rep) return E_FAIL;
+  *rep = nullptr;
+  auto kovView = QORIKOVView_var::CastTo(view);
+  QORBaseUnknown_var sketch;
+  if (!kovView || FAILED(kovView->GetAnnotationSketch(sketch.Out())) || !sketch) return E_FAIL;
+  if (QORVisManager* manager = QORVisManager::GetVisManager()) {
+    QORPathElement path;
+    path.AddChildElement(sketch);
+    if (SUCCEEDED(manager->AttachTo(&path, m_viewpoint, {IID_QORI3DSideCompVisu, IID_QORI3DSideVisu, IID_QORI2DGeoVisu},
+                                    nullptr, 0, 0, 0, 0, 1))) {
+      if (!m_journal) m_journal = std::make_shared<QORDAKGatheringJournal>();
+      m_journal->RecordAttached(m_viewpoint);
+    }
+  }
+  auto side = QORI3DSideCompVisu_var::CastTo(sketch.get());
+  if (!side) {
+    QOR_REPORT_NULL_HANDLER();
+    return E_UNEXPECTED;
+  }
+  *rep = side->GetRep();
+  if (!*rep) QOR_REPORT("", "no visualization for annotation sketch");
+  return S_OK;
+}
+
+HRESULT QORDAKLightServices::GetRGE(QORITTRS* ttrs, QORListValQORBaseUnknown_var& rges) {
+  if (ttrs) {
+    QORListValQORBaseUnknown_var components;
+    if (SUCCEEDED(ttrs->GetComponents(components))) {
+      const bool composed = ttrs->IsComposedOfTTRS() == 1;
+      for (const QORBaseUnknown_var& component : components) {
+        if (!component) continue;
+        if (composed) {
+          if (auto inner = QORITTRS_var::CastTo(component.get())) GetRGE(inner, rges);
+        } else {
+          rges.Append(component);
+        }
+      }
+    }
+  }
+  return rges.IsEmpty() ? E_FAIL : S_OK;
+}
+
+HRESULT QORDAKLightServices::GetSaveQVRSetList(QORIDAKList* sets, QORIDAKList** saved) {
+  if (!sets || !saved || sets->Count() == 0) return E_FAIL;
+  const HRESULT created = QORCreateQORIDAKList(saved);
+  if (FAILED(created) || !*saved) return E_FAIL;
+  int position = 0;
+  for (int i = 0; i < sets->Count(); ++i) {
+    QORIDAKComponent_var item;
+    if (FAILED(sets->Item(i, item.Out())) || !item) continue;
+    auto set = QORIKOVSet_var::CastTo(item.get());
+    unsigned char flag = 0;
+    if (set && SUCCEEDED(set->GetLightweightSaveFlag(&flag)) && flag == 1 && SUCCEEDED((*saved)->Add(item, position)))
+      ++position;
+  }
+  return created;
+}
+
+bool QORDAKLightServices::ApplyFilter(int kind) {
+  int inDrawing = 1;
+  int in3D = 1;
+  int inLightModel = 1;
+  int selectable = 1;
+  int reserved1 = 0;
+  int reserved2 = 0;
+  int reserved3 = 0;
+  QORDrwClassifyGraphicPrimitive(inDrawing, in3D, kind, inLightModel, selectable, reserved1, reserved2, reserved3);
+  return inLightModel == 1;
+}
+
+namespace {
+// Takes the last polygon primitive (a drafting annotation's pick zone) out of a custom
+// representation and ends it.
+void RemoveLastPolygon(QOR2DCustomRep& rep) {
+  for (int k = rep.GetGPCount() - 1; k >= 0; --k) {
+    QORGraphicPrimitive* primitive = rep.GetGP(k);
+    if (primitive && std::strcmp(primitive->IsA(), "QOR2DPolygonGP") == 0) {
+      (void)rep.RemoveGP(primitive);
+      return;
+    }
+  }
+}
+
+bool IsLeftAsItIs(const QORRep& rep) {
+  return rep.IsAKindOf("QORDrwComplexTextRep") || rep.IsAKindOf("QORDrwAnnFrameRep") ||
+         rep.IsAKindOf("QORDrwColoringRep");
+}
+}  // namespace
+
+HRESULT QORDAKLightServices::RemoveGP(QORRep* rep) {
+  if (!rep) return E_FAIL;
+  if (IsLeftAsItIs(*rep)) return S_OK;
+  if (!rep->IsAKindOf("QOR2DAnnotationRep")) return E_FAIL;
+  auto* annotation = dynamic_cast<QOR2DAnnotationRep*>(rep);
+  if (!annotation) return E_FAIL;
+  QORRawCollPV lists[4];
+  QORRawCollint kinds[4];
+  annotation->GetAllGraphicPrimitives(lists[0], lists[1], lists[2], lists[3]);
+  annotation->GetkgraLists(kinds[0], kinds[1], kinds[2], kinds[3]);
+  for (int which : {4, 1, 3, 2}) {
+    const QORRawCollPV& primitives = lists[which - 1];
+    const QORRawCollint& kindsOf = kinds[which - 1];
+    // A kind list shorter than its primitive list leaves the primitives without a kind alone.
+    const int count = std::min(primitives.Size(), kindsOf.Size());
+    for (int k = 1; k <= count; ++k) {
+      auto* primitive = static_cast<QORGraphicPrimitive*>(primitives[k]);
+      if (primitive && !ApplyFilter(kindsOf[k])) (void)annotation->RemoveGP(primitive);
+    }
+  }
+  RemoveLastPolygon(*annotation);
+  return S_OK;
+}
+
+HRESULT QORDAKLightServices::GrabListOfHBQReps(QORIDAKList* sets, QORRepList** rep1, QORRepList** rep2,
+                                               QORRepList** rep3, QORRepList** rep4, QORRepList** rep5,
+                                               QORRepList** rep6, QORRepList** rep7, QORRepList** rep8,
+                                               QORRepList** rep9, QORRepList** rep10, QORRawCollPV& annotations,
+                                               QORRawCollPV& views, QORRawCollPV& ttrs, QORRawCollPV& referenceFrames,
+                                               QORRawCollPV& captures, QORRawCollPV& geometries) {
+  QORRepList** lists[] = {rep1, rep2, rep3, rep4, rep5, rep6, rep7, rep8, rep9, rep10};
+  if (!sets) return E_FAIL;
+  for (QORRepList** list : lists)
+    if (!list || !*list) return E_FAIL;
+  QORRepList& annotationReps = **rep1;
+  QORRepList& alternativeReps = **rep2;
+  QORRepList& viewReps = **rep3;
+  QORRepList& sectionReps = **rep4;
+  QORRepList& madeSectionReps = **rep5;
+  QORRepList& sketchReps = **rep6;
+  QORRepList& captureSectionReps = **rep7;
+  QORRepList& captureAlternativeReps = **rep8;
+  QORRepList& geometryReps = **rep9;
+  QORRepList& captureReps = **rep10;
+
+  // Without the annotation or geometry services the document would silently miss representations
+  // or constructed geometries: the generation fails instead.
+  QORIDAKAnnotationServices_var annotationServices;
+  QORDAKInstantiateComponent(kAnnotationServicesComponent, IID_QORIDAKAnnotationServices,
+                             annotationServices.OutVoid());
+  QORIKOVGeometryServices_var geometryServices = MakeGeometryServices();
+  if (!annotationServices || !geometryServices) {
+    QOR_REPORT_NULL_HANDLER();
+    return E_FAIL;
+  }
+  QORIDAKViewServices_var viewServices;
+  QORDAKInstantiateComponent(kViewServicesComponent, IID_QORIDAKViewServices, viewServices.OutVoid());
+
+  if (!m_journal) m_journal = std::make_shared<QORDAKGatheringJournal>();
+  QORDAKGatheringJournal& journal = *m_journal;
+
+  // The 2D representation of an annotation, made for the generation: the one the annotation
+  // services give, or an empty 2D bag.
+  auto twoDRepOf = [&](QORIDAK* annotation) -> QORRep* {
+    QORRep* rep = nullptr;
+    if (FAILED(annotationServices->Get2DRepresentation(annotation, &rep))) rep = nullptr;
+    return journal.Made(rep ? rep : new QOR2DBagRep);
+  };
+  // The same, with the primitives a light model does not show taken out.
+  auto filteredTwoDRepOf = [&](QORIDAK* annotation) -> QORRep* {
+    QORRep* rep = twoDRepOf(annotation);
+    if (rep->IsAKindOf("QOR2DAnnotationRep")) {
+      RemoveGP(rep);
+    } else if (IsLeftAsItIs(*rep)) {
+    } else if (auto* custom = dynamic_cast<QOR2DCustomRep*>(rep); custom && rep->IsAKindOf("QOR2DCustomRep")) {
+      RemoveLastPolygon(*custom);
+    } else if (auto* bag = dynamic_cast<QORBagRep*>(rep)) {
+      for (int k = 0; k < bag->GetChildCount(); ++k) RemoveGP(bag->GetChild(k));
+    }
+    return rep;
+  };
+  auto redrawn = [&](QORRep* rep) { return journal.Made(Redraw(rep)); };
+
+  // The objects drawn inside the bags of annotations already walked.
+  QORListValQORBaseUnknown_var associated;
+
+  ForEachSet(sets, [&](QORIKOVSet* set) {
+    // Annotations.
+    QORIDAKList_var daks;
+    if (SUCCEEDED(set->GetDAKs(daks.Out())) && daks) {
+      for (int k = 0; k < daks->Count(); ++k) {
+        QORIDAKComponent_var item;
+        if (FAILED(daks->Item(k, item.Out())) || !item) continue;
+        auto annotation = QORIDAK_var::CastTo(item.get());
+        if (!annotation) continue;
+        for (const char* name : kSecondaryTTRSNames) {
+          QORITTRS_var secondary;
+          if (SUCCEEDED(GetSecondaryTTRSFromDAK(annotation, name, secondary.Out())) && secondary)
+            Hold(ttrs, secondary);
+        }
+        QOR3DBagRep* bag = nullptr;
+        if (SUCCEEDED(CasAssociatedVisu(item, &bag, associated)) && bag) {
+          annotationReps.push_back(bag);
+          alternativeReps.push_back(redrawn(bag));
+          sketchReps.push_back(filteredTwoDRepOf(annotation));
+          Hold(annotations, annotation);
+          continue;
+        }
+        if (Answers<QORIDAKDimVisu>(annotation) || Answers<QORIDAKTextVisu>(annotation) ||
+            InList(associated, annotation))
+          continue;
+        const bool referenceFrame = Answers<QORIDAKReferenceFrame>(annotation);
+        if (!Answers<QORI3DGeoVisu>(annotation)) {
+          if (referenceFrame) Hold(referenceFrames, annotation);
+          continue;
+        }
+        if (Answers<QORIDAKDatumType33>(annotation)) {
+          Hold(referenceFrames, annotation);
+          continue;
+        }
+        QORRep* own = OwnRep(annotation);
+        annotationReps.push_back(own);
+        alternativeReps.push_back(redrawn(own));
+        sketchReps.push_back(twoDRepOf(annotation));
+        Hold(annotations, annotation);
+        if (referenceFrame) Hold(referenceFrames, annotation);
+      }
+    }
+
+    // Views.
+    QORIDAKViewList_var viewList;
+    if (SUCCEEDED(set->GetViews(viewList.Out())) && viewList) {
+      for (int k = 0; k < viewList->Count(); ++k) {
+        QORIDAKView_var view;
+        if (FAILED(viewList->Item(k, view.Out())) || !view || !Answers<QORI3DGeoVisu>(view)) continue;
+        const bool lightView = Answers<QORIDAKLightView>(view);
+        QORRep* viewRep = OwnRep(view);
+        if (!viewRep) {
+          viewRep = journal.Made(new QOR2DBagRep);
+        } else if (!lightView && viewRep->IsAKindOf("QOR3DBagRep")) {
+          QORRep* sketchRep = nullptr;
+          if (SUCCEEDED(CasAnnotationSketch(view, &sketchRep)) && sketchRep) {
+            QORBaseUnknown_var sketch;
+            if (auto kovView = QORIKOVView_var::CastTo(view.get())) kovView->GetAnnotationSketch(sketch.Out());
+            journal.AddChild(view, static_cast<QORBagRep*>(viewRep), sketch, sketchRep);
+          }
+        }
+        viewReps.push_back(viewRep);
+        QORRep* section = nullptr;
+        if (lightView) {
+          section = HatchRepOf(view);
+        } else if ((section = SectionRepOf(view))) {
+          madeSectionReps.push_back(journal.Made(section));
+        }
+        if (!section) madeSectionReps.push_back(section = journal.Made(new QOR3DBagRep));
+        sectionReps.push_back(section);
+        Hold(views, view);
+      }
+    }
+
+    // TTRS of the set.
+    QORITTRSList_var ttrsList;
+    if (SUCCEEDED(set->GetTTRS(ttrsList.Out())) && ttrsList) {
+      for (int k = 0; k < ttrsList->Count(); ++k) {
+        QORITTRS_var item;
+        if (SUCCEEDED(ttrsList->Item(k, item.Out())) && item) Hold(ttrs, item);
+      }
+    }
+
+    // Captures.
+    QORIKOVCaptureList_var captureList;
+    if (SUCCEEDED(set->GetCaptures(captureList.Out())) && captureList) {
+      for (int k = 0; k < captureList->Count(); ++k) {
+        QORIKOVCapture_var capture;
+        if (FAILED(captureList->Item(k, capture.Out())) || !capture) continue;
+        CATBoolean clipping = 0;
+        QORRep* section = nullptr;
+        if (SUCCEEDED(capture->GetClippingPlane(&clipping)) && clipping == 1) {
+          QORIDAKView_var active;
+          capture->GetActiveView(active.Out());
+          QORVar<QORIDAKExtractionView> extraction;
+          if (active && viewServices && SUCCEEDED(viewServices->GetExtractionView(active, extraction.Out()))) {
+            if (auto replaced = QORIDAKView_var::CastTo(extraction.get())) active = replaced;
+          }
+          if (auto light = QORVar<QORIDAKLightCapture>::CastTo(capture.get())) {
+            QORBaseUnknown_var kernelView;
+            if (SUCCEEDED(light->GetActiveView(kernelView.Out()))) section = HatchRepOf(kernelView);
+          } else if (active) {
+            section = journal.Made(SectionRepOf(active));
+          }
+        }
+        captureSectionReps.push_back(section ? section : journal.Made(new QOR3DBagRep));
+        QORRep* own = OwnRep(capture);
+        captureReps.push_back(own);
+        captureAlternativeReps.push_back(redrawn(own));
+        Hold(captures, capture);
+      }
+    }
+
+    // Constructed geometries of the set's product.
+    if (QORIDAKGeometryList_var geometryList = ConstructedGeometries(set, geometryServices)) {
+      for (int k = 0; k < geometryList->Count(); ++k) {
+        QORIDAKComponent_var geometry;
+        if (FAILED(geometryList->Item(k, geometry.Out())) || !geometry || !Answers<QORI3DGeoVisu>(geometry)) continue;
+        geometryReps.push_back(OwnRep(geometry));
+        Hold(geometries, geometry);
+        auto kovGeometry = QORIKOVGeometry_var::CastTo(geometry.get());
+        if (!kovGeometry) continue;
+        for (auto get : {&QORIKOVGeometry::GetTTRSList, &QORIKOVGeometry::GetTRepList}) {
+          QORITTRSList_var list;
+          if (FAILED((kovGeometry.get()->*get)(list.Out())) || !list) continue;
+          for (int j = 0; j < list->Count(); ++j) {
+            QORITTRS_var item;
+            if (SUCCEEDED(list->Item(j, item.Out())) && item && !Holds(ttrs, item)) Hold(ttrs, item);
+          }
+        }
+      }
+    }
+  });
+  return S_OK;
+}
+
+HRESULT QORDAKLightServices::GrabListOfQVReps(QORIDAKList* sets, QORRepList** geometryReps) {
+  if (!sets || !geometryReps || !*geometryReps) return E_FAIL;
+  QORIKOVGeometryServices_var geometryServices = MakeGeometryServices();
+  if (!geometryServices) {
+    QOR_REPORT_NULL_HANDLER();
+    return E_FAIL;
+  }
+  ForEachSet(sets, [&](QORIKOVSet* set) {
+    if (QORIDAKGeometryList_var geometryList = ConstructedGeometries(set, geometryServices)) {
+      for (int k = 0; k < geometryList->Count(); ++k) {
+        QORIDAKComponent_var geometry;
+        if (FAILED(geometryList->Item(k, geometry.Out())) || !geometry || !Answers<QORI3DGeoVisu>(geometry)) continue;
+        (*geometryReps)->push_back(OwnRep(geometry));
+      }
+    }
+  });
+  return S_OK;
+}
+
+void QORDAKLightServices::RestoreGatheredModel() {
+  if (m_journal) m_journal->Restore();
+}
+
+void QORDAKLightServices::EndGatheredList(QORRepList& list) {
+  // Only what the gathering made is ended; the model's own representations are left out first.
+  for (QORRep*& rep : list) {
+    if (rep && !(m_journal && m_journal->IsMade(rep))) rep = nullptr;
+    if (rep) m_journal->made.erase(rep);
+  }
+  QORRepList* ended = &list;
+  ReleaseList(ended);
+  list.clear();
+}

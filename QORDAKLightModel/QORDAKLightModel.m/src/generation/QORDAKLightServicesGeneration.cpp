@@ -1,0 +1,303 @@
+// QORDAKLightServices, generation half: the driver of the light-model generation.
+//
+// One call attaches the sets to a viewpoint of its own, writes the root with the light-model
+// version, gathers the objects and their representations, writes one AnnotationSet per set and the
+// seven sections in their fixed order, the display switches of the first set, turns the tree into
+// text and hands it back in the form asked for. Whatever way it leaves, it releases what it made,
+// ends the representations made for it and puts back what the gathering changed in the model.
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "QORAssert.h"
+#include "QORCodePage.h"
+#include "QORDAKEncodingStreamToolbox.h"
+#include "QORDAKLightServices.h"
+#include "QORDAKLightUtil.h"
+#include "QORGetEnv.h"
+#include "QORI3DGeoVisu.h"
+#include "QORIDAKComponent.h"
+#include "QORIDAKList.h"
+#include "QORIDAKSet.h"
+#include "QORIKOVSet.h"
+#include "QORIKOVThumbnail.h"
+#include "QORITTRSVersionningServices.h"
+#include "QORLightXmlElement.h"
+#include "QORMsgCatalog.h"
+#include "QORPathElement.h"
+#include "QORSysCompress.h"
+#include "QORVisManager.h"
+
+namespace {
+constexpr const char* kDumpVariable = "QOR_KOV_DOM_STREAM_DUMP";
+constexpr const char* kOldStreamVariable = "QOR_KOV_OLD_DOM_STREAM_UNSTREAM";
+constexpr const char* kCatalog = "QORDAKLight";
+constexpr unsigned int kCompressionLevel = 9;
+
+struct FreeBuffer {
+  void operator()(char* p) const noexcept { std::free(p); }
+};
+using Buffer = std::unique_ptr<char, FreeBuffer>;
+
+bool IsKnownMode(QORDAKXMLMode mode) {
+  return mode == QORDAKXMLCompressed || mode == QORDAKXMLBase64 || mode == QORDAKXMLPlain;
+}
+
+// The display switches, in document order: name, number and thumbnail kind.
+struct DisplaySwitch {
+  const char* name;
+  const char16_t* number;
+};
+constexpr DisplaySwitch kSwitches[] = {{"HideAll", u"1"}, {"ShowKOV", u"2"}, {"ShowAllKOV", u"3"}};
+
+// Writes the three display switches under RootFakes with their thumbnail texts.
+void WriteDisplaySwitches(QORLightXmlElement& section, const std::array<QORUnicodeString, 3>& thumbnails) {
+  QORDAKLightUtil util;
+  for (std::size_t k = 0; k < 3; ++k) {
+    const std::string key = std::string(kCatalog) + "." + kSwitches[k].name;
+    const QORUnicodeString displayName = QORMsgCatalog::BuildMessage(kCatalog, key.c_str(), nullptr, 0, QORUnicodeString());
+    const QORListValQORUnicodeString values{displayName, kSwitches[k].number, kSwitches[k].number};
+    util.CreateDAKFakeNewNode(values, thumbnails[k], section);
+  }
+}
+
+// The narrow form of a document text: its UTF-8 bytes.
+std::string Narrow(const QORUnicodeString& text) { return text.ConvertToChar(); }
+}  // namespace
+
+HRESULT QORDAKLightServices::GenerateFinalStream(const QORUnicodeString& xml, QORDAKXMLMode mode,
+                                                 QORUnicodeString& text, char** buffer, int* length,
+                                                 int* compressedLength) {
+  if (xml.IsEmpty()) {
+    QOR_REPORT_BOOL();
+    return E_UNEXPECTED;
+  }
+  switch (mode) {
+    case QORDAKXMLCompressed: {
+      if (!QORGetEnv(kOldStreamVariable)) {
+        if (FAILED(QORDAKEncodingStreamToolbox::CompressStringStreamToStringBuffer(xml, kCompressionLevel, buffer,
+                                                                                 length, compressedLength))) {
+          QOR_REPORT_BOOL();
+          return E_UNEXPECTED;
+        }
+        return S_OK;
+      }
+      if (!buffer || !length || !compressedLength) {
+        QOR_REPORT_POINTER();
+        return E_UNEXPECTED;
+      }
+      // The old stream: the narrow text compressed as it is; the text output also receives the
+      // compressed bytes, one character per byte.
+      const std::string narrow = Narrow(xml);
+      const unsigned long bound = QORSysCompressBound(static_cast<unsigned long>(narrow.size()));
+      Buffer compressed(static_cast<char*>(std::malloc(bound)));
+      if (!compressed) {
+        QOR_REPORT_POINTER();
+        return E_UNEXPECTED;
+      }
+      unsigned long size = bound;
+      if (QORSysCompress2(narrow.data(), static_cast<unsigned long>(narrow.size()), static_cast<int>(kCompressionLevel),
+                          compressed.get(), &size) < 0 ||
+          narrow.empty() || size == 0 || narrow.size() > static_cast<std::size_t>(INT32_MAX) ||
+          size > static_cast<unsigned long>(INT32_MAX)) {
+        QOR_REPORT_BOOL();
+        return E_UNEXPECTED;
+      }
+      std::u16string bytes(size, u'\0');
+      for (unsigned long k = 0; k < size; ++k) bytes[k] = static_cast<unsigned char>(compressed.get()[k]);
+      text = QORUnicodeString(std::move(bytes));
+      *buffer = compressed.release();
+      *length = static_cast<int>(narrow.size());
+      *compressedLength = static_cast<int>(size);
+      return S_OK;
+    }
+    case QORDAKXMLBase64: {
+      const std::string narrow = Narrow(xml);
+      char* raw = nullptr;
+      if (QORCodePage::ConvertToBase64(narrow.data(), narrow.size(), &raw) < 0 || !raw) {
+        std::free(raw);
+        // A text that cannot be encoded is a failed generation, not an empty success.
+        QOR_REPORT_BOOL();
+        return E_UNEXPECTED;
+      }
+      Buffer encoded(raw);
+      text = QORUnicodeString(std::string_view(encoded.get(), 4 * ((narrow.size() + 2) / 3)));
+      return S_OK;
+    }
+    case QORDAKXMLPlain:
+      text = xml;
+      return S_OK;
+  }
+  QOR_REPORT_BOOL();
+  return E_UNEXPECTED;
+}
+
+HRESULT QORDAKLightServices::GenerateNewXMLAnnotationSize(QORRawCollPV annotations, QORLightXmlElement& section) {
+  int count = annotations.Size();
+  if (GetFilteredLayer() != -1.0)
+    for (void* item : annotations)
+      if (item && IsObjectInFilteredLayer(static_cast<QORBaseUnknown*>(item))) --count;
+  QORDAKLightUtil().AddXmlNodeAttribute(section, u"Size", QORDAKLightUtil::IntText(count));
+  return S_OK;
+}
+
+HRESULT QORDAKLightServices::GenerateNewXMLFake(QORIKOVSet* set, QORLightXmlElement& section) {
+  if (!set) return E_FAIL;
+  std::array<QORUnicodeString, 3> thumbnails;
+  BufferizeSetThumbnails(set, thumbnails[0], thumbnails[1], thumbnails[2]);
+  WriteDisplaySwitches(section, thumbnails);
+  return S_OK;
+}
+
+HRESULT QORDAKLightServices::GenerateXmlKOVLightModel(QORIDAKList* sets, QORDAKXMLMode mode, int& version,
+                                                      QORUnicodeString& text, char** buffer, int* length,
+                                                      int* compressedLength, unsigned int* releaseTarget,
+                                                      QORIPavexExportManager* exportManager) {
+  if (!sets) {
+    QOR_REPORT_POINTER();
+    return E_UNEXPECTED;
+  }
+  if (!IsKnownMode(mode)) {
+    QOR_REPORT_BOOL();
+    return E_INVALIDARG;
+  }
+  QORDAKLightUtil util;
+
+  // The light-model version comes first: a document without it could not be read back.
+  int currentVersion = 0;
+  {
+    QORITTRSVersionningServices_var versioning;
+    if (FAILED(CreateQORITTRSVersionningServices(versioning.Out())) || !versioning ||
+        FAILED(versioning->GetCurrentLightModelVersion(currentVersion))) {
+      QOR_REPORT_BOOL();
+      return E_UNEXPECTED;
+    }
+  }
+
+  // The sets are attached to a viewpoint of this call, so that their representations exist.
+  QOR3DViewpoint_var viewpoint = QORMake<QOR3DViewpoint>();
+  QORVisManager* manager = QORVisManager::GetVisManager();
+  for (int i = 0; manager && i < sets->Count(); ++i) {
+    QORIDAKComponent_var item;
+    if (FAILED(sets->Item(i, item.Out())) || !item) continue;
+    QORBaseUnknown_var base;
+    if (FAILED(item->QueryInterface(IID_QORBaseUnknown, base.OutVoid())) || !base) continue;
+    QORPathElement path;
+    path.AddChildElement(base);
+    manager->AttachTo(&path, viewpoint, {IID_QORI3DGeoVisu}, nullptr, 0, 0, 0, 0, 0);
+  }
+
+  version = currentVersion;
+  QORLightXmlElement root;
+  util.GenerateRootNode(QORDAKLightUtil::IntText(currentVersion), u"1", root);
+
+  std::array<std::unique_ptr<QORRepList>, 10> lists;
+  std::array<QORRepList*, 10> raw{};
+  for (std::size_t k = 0; k < lists.size(); ++k) raw[k] = (lists[k] = std::make_unique<QORRepList>()).get();
+  QORRawCollPV annotations, views, ttrs, referenceFrames, captures, geometries;
+
+  HRESULT result = E_FAIL;
+  if (SUCCEEDED(GrabListOfHBQReps(sets, &raw[0], &raw[1], &raw[2], &raw[3], &raw[4], &raw[5], &raw[6], &raw[7],
+                                  &raw[8], &raw[9], annotations, views, ttrs, referenceFrames, captures, geometries))) {
+    QORIKOVSet* first = nullptr;
+    const HRESULT setsWritten = GenerateNewXMLAnnotationSet(sets, root, &first, releaseTarget);
+    // Whatever the walk answered, a set it handed back is released here.
+    QORIKOVSet_var firstSet = QORIKOVSet_var::Adopt(first);
+    (void)setsWritten;
+
+    QORLightXmlElement rootDAKs, rootViews, rootTTRSs, rootRefs, rootCGs, rootCaps, rootFakes;
+    util.CreateXMLNode(root, u"RootDAKs", rootDAKs);
+    util.CreateXMLNode(root, u"RootViews", rootViews);
+    util.CreateXMLNode(root, u"RootTTRSs", rootTTRSs);
+    util.CreateXMLNode(root, u"RootRefs", rootRefs);
+    util.CreateXMLNode(root, u"RootCGs", rootCGs);
+    util.CreateXMLNode(root, u"RootCaps", rootCaps);
+    util.CreateXMLNode(root, u"RootFakes", rootFakes);
+
+    util.AddXmlNodeAttribute(rootViews, u"Size", QORDAKLightUtil::IntText(views.Size()));
+    GenerateNewXMLDAKView(annotations, views, raw[2], raw[3], rootViews, releaseTarget);
+    util.AddXmlNodeAttribute(rootTTRSs, u"Size", QORDAKLightUtil::IntText(ttrs.Size()));
+    GenerateNewXMLTTRS(ttrs, firstSet, rootTTRSs, geometries, exportManager);
+    // The constructed geometries' representations are taken anew before they are written.
+    raw[8]->clear();
+    GrabListOfQVReps(sets, &raw[8]);
+    util.AddXmlNodeAttribute(rootCaps, u"Size", QORDAKLightUtil::IntText(captures.Size()));
+    GenerateNewXMLCapture(annotations, captures, views, geometries, raw[6], raw[7], raw[9], rootCaps, releaseTarget,
+                          exportManager);
+    util.AddXmlNodeAttribute(rootCGs, u"Size", QORDAKLightUtil::IntText(geometries.Size()));
+    GenerateNewXMLCG(geometries, ttrs, raw[8], rootCGs, releaseTarget);
+    GenerateNewXMLAnnotationSize(annotations, rootDAKs);
+    GenerateNewXMLAnnotation(annotations, ttrs, referenceFrames, geometries, raw[0], raw[1], raw[5], rootDAKs,
+                             releaseTarget);
+    util.AddXmlNodeAttribute(rootRefs, u"Size", QORDAKLightUtil::IntText(referenceFrames.Size()));
+    GenerateNewXMLRefFrame(referenceFrames, annotations, ttrs, rootRefs);
+    util.AddXmlNodeAttribute(rootFakes, u"Size", u"3");
+
+    if (firstSet) {
+      std::array<QORUnicodeString, 3> thumbnails;
+      if (auto pictures = QORIKOVThumbnail_var::CastTo(firstSet.get())) {
+        for (int kind = 2; kind <= 4; ++kind) {
+          _SEQUENCE_octet octets;
+          if (SUCCEEDED(pictures->GetThumbnail(octets, kind)))
+            BufferizeThumbnail(&octets, thumbnails[static_cast<std::size_t>(kind - 2)]);
+        }
+      }
+      WriteDisplaySwitches(rootFakes, thumbnails);
+    }
+    firstSet = nullptr;
+
+    QORUnicodeString xml;
+    if (FAILED(util.GenerateStream(root, &xml))) {
+      QOR_REPORT_BOOL();
+      result = E_UNEXPECTED;
+    } else if (const char* dump = QORGetEnv(kDumpVariable);
+               dump && FAILED(QORDAKEncodingStreamToolbox::WriteStringStreamToFileStream(xml, QORUnicodeString(dump)))) {
+      QOR_REPORT_BOOL();
+      result = E_UNEXPECTED;
+    } else if (FAILED(GenerateFinalStream(xml, mode, text, buffer, length, compressedLength))) {
+      QOR_REPORT_BOOL();
+      result = E_UNEXPECTED;
+    } else {
+      result = S_OK;
+    }
+  }
+
+  for (QORRawCollPV* collection : {&annotations, &views, &ttrs, &referenceFrames, &captures, &geometries})
+    ReleaseList(*collection);
+  // Lists 1, 2, 3, 5, 6, 7 and 8 hold what was made for this call (list 3 and 7 also some of the
+  // model's own); lists 4, 9 and 10 only the model's, or what list 5 holds too.
+  for (std::size_t k : {0u, 1u, 2u, 4u, 5u, 6u, 7u}) EndGatheredList(*lists[k]);
+  RestoreGatheredModel();
+  if (manager) manager->DetachFrom(viewpoint, 0);
+  return result;
+}
+
+HRESULT QORDAKLightServices::GetKOVLightModelBlob(QORBaseUnknown* annotation, QORUnicodeString& blob, int& version) {
+  if (!annotation) return E_FAIL;
+  auto component = QORIDAKComponent_var::CastTo(annotation);
+  if (!component) return E_FAIL;
+  QORIDAKList_var list;
+  if (FAILED(QORCreateQORIDAKList(list.Out())) || !list) return E_FAIL;
+  list->Add(component, 0);
+  QORDAKLightServices services;
+  QORUnicodeString text;
+  if (FAILED(services.GenerateXmlKOVLightModel(list, QORDAKXMLBase64, version, text, nullptr, nullptr, nullptr)))
+    return E_FAIL;
+  blob = text;
+  return S_OK;
+}
+
+HRESULT QORDAKLightServices::MergeAndGenerateXmlKOVLightModel(QORIDAKSet* first, QORIDAKSet* second,
+                                                              QORDAKXMLMode mode, int& version, QORUnicodeString& text,
+                                                              char** buffer, int* length, int* compressedLength,
+                                                              unsigned int* releaseTarget) {
+  if (!first || !second) return E_FAIL;
+  QORIDAKList_var list;
+  if (FAILED(QORCreateQORIDAKList(list.Out())) || !list) return E_FAIL;
+  // Both go in at position 0: the second set comes first in the document.
+  for (QORIDAKSet* set : {first, second})
+    if (auto component = QORIDAKComponent_var::CastTo(set)) list->Add(component, 0);
+  return GenerateXmlKOVLightModel(list, mode, version, text, buffer, length, compressedLength, releaseTarget, nullptr);
+}
