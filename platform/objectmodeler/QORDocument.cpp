@@ -44,3 +44,35 @@ HRESULT QORDocument::GetDocId(QORDocId** id) const { return HandOut(m_id, id); }
 HRESULT QORDocument::GetDocEnvironment(QORIDocEnvironment** environment) const {
   return HandOut(m_environment, environment);
 }
+
+HRESULT QORDocument::QueryInterface(const IID& iid, void** out) {
+  if (!out) return E_INVALIDARG;
+  if (QORAnswerInterfaces<QORDocument, QORIProviders>(this, iid, out) == S_OK) return S_OK;
+  return QORBaseUnknown::QueryInterface(iid, out);
+}
+
+HRESULT QORDocument::AddProvider(const IID& kind, QORBaseUnknown* provider) {
+  if (!provider) return E_FAIL;
+  for (const auto& [registered, held] : m_providers)
+    if (registered == kind && held->IsEqual(provider)) return S_OK;
+  m_providers.emplace_back(kind, QORBaseUnknown_var(provider));
+  return S_OK;
+}
+
+HRESULT QORDocument::RemoveProvider(const IID& kind, QORBaseUnknown* provider) {
+  if (!provider) return E_FAIL;
+  for (auto it = m_providers.begin(); it != m_providers.end(); ++it) {
+    if (it->first != kind || !it->second->IsEqual(provider)) continue;
+    // Released after the entry is gone, so a provider that goes meanwhile sees a settled list.
+    QORBaseUnknown_var held = std::move(it->second);
+    m_providers.erase(it);
+    return S_OK;
+  }
+  return E_FAIL;
+}
+
+HRESULT QORDocument::ListProviders(const IID& kind, QORListValQORBaseUnknown_var& providers) {
+  for (const auto& [registered, held] : m_providers)
+    if (registered == kind) providers.Append(held);
+  return S_OK;
+}

@@ -1,8 +1,10 @@
 #pragma once
 #include <map>
 #include <utility>
+#include <vector>
 
 #include "QORBaseUnknown.h"
+#include "QORIProviders.h"
 #include "QORUnicodeString.h"
 #include "QORVar.h"
 
@@ -46,11 +48,23 @@ class QOR_PLATFORM_API QORDocEnvironment : public QORIDocEnvironment {
 };
 
 // A document of the object modeler. Its late type tells its kind ("QORPart", "QORProcess",
-// "QORProduct", ... all kinds of "QORDocument").
-class QOR_PLATFORM_API QORDocument : public QORBaseUnknown {
+// "QORProduct", ... all kinds of "QORDocument"). It answers QORIProviders; the providers it is
+// given and its root product are held with a reference while the document lives.
+class QOR_PLATFORM_API QORDocument : public QORIProviders {
  public:
   explicit QORDocument(const char* kind = "QORDocument");
   QORMetaClass* GetMetaObject() const override { return m_kind; }
+  HRESULT QueryInterface(const IID& iid, void** out) override;
+
+  // QORIProviders
+  HRESULT AddProvider(const IID& kind, QORBaseUnknown* provider) override;
+  HRESULT RemoveProvider(const IID& kind, QORBaseUnknown* provider) override;
+  HRESULT ListProviders(const IID& kind, QORListValQORBaseUnknown_var& providers) override;
+
+  // The root product of the product structure the document holds, as any interface of it (null:
+  // none); PrdGiveDocRootProduct reads it.
+  QORBaseUnknown* GetRootProduct() const noexcept { return m_rootProduct.get(); }
+  void SetRootProduct(QORBaseUnknown* product) { m_rootProduct = product; }
 
   // Its identifier and environment, each with a reference for the caller; E_FAIL (output null)
   // when it has none.
@@ -63,5 +77,7 @@ class QOR_PLATFORM_API QORDocument : public QORBaseUnknown {
   QORMetaClass* m_kind;
   QORDocId_var m_id;
   QORIDocEnvironment_var m_environment;
+  QORBaseUnknown_var m_rootProduct;
+  std::vector<std::pair<IID, QORBaseUnknown_var>> m_providers;
 };
 using QORDocument_var = QORVar<QORDocument>;

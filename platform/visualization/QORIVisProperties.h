@@ -18,5 +18,14 @@ class QOR_PLATFORM_API QORIVisProperties : public virtual QORBaseUnknown {
     (void)level;
     return E_NOTIMPL;
   }
+  // Applies the values of property `kind` (the further arguments are the framework's, 0 here).
+  virtual HRESULT SetPropertiesAtt(QORVisPropertiesValues& values, int kind, int geometry, int mode, int level) {
+    (void)values;
+    (void)kind;
+    (void)geometry;
+    (void)mode;
+    (void)level;
+    return E_NOTIMPL;
+  }
 };
 using QORIVisProperties_var = QORVar<QORIVisProperties>;

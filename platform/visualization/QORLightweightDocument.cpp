@@ -85,9 +85,12 @@ class Reader {
 
 }  // namespace
 
+// The late type is its own (GetMetaObject), a kind of "QORDocument".
+QORLightweightDocument::QORLightweightDocument() = default;
+
 QORMetaClass* QORLightweightDocument::MetaObject() {
   static QORMetaClass* meta =
-      fct_RetrieveMetaObject("QORLightweightDocument", QORTypeOfClass::Component, QORBaseUnknown::MetaObject(),
+      fct_RetrieveMetaObject("QORLightweightDocument", QORTypeOfClass::Component, fct_FindMetaObject("QORDocument"),
                              "QORLightweightDocument", "QORVisualization", sizeof(QORLightweightDocument));
   return meta;
 }
@@ -95,7 +98,7 @@ QORMetaClass* QORLightweightDocument::MetaObject() {
 HRESULT QORLightweightDocument::QueryInterface(const IID& iid, void** out) {
   if (!out) return E_INVALIDARG;
   if (QORAnswerInterfaces<QORLightweightDocument, QORIQVRDocument>(this, iid, out) == S_OK) return S_OK;
-  return QORBaseUnknown::QueryInterface(iid, out);
+  return QORDocument::QueryInterface(iid, out);
 }
 
 HRESULT QORLightweightDocument::GetContainer(const char* name, std::unique_ptr<QORQVRContainer>& container) {

@@ -3,18 +3,22 @@
 #include <memory>
 #include <string>
 
+#include "QORDocument.h"
 #include "QORIQVRDocument.h"
 #include "QORQVRContainer.h"
 
-// A lightweight graphic document kept in memory, saved to and loaded from a file.
+// A lightweight graphic document kept in memory, saved to and loaded from a file. It is a document
+// of the object modeler (late type "QORLightweightDocument", a kind of "QORDocument") that also
+// answers QORIQVRDocument.
 //
 // File form (integers 4 bytes little-endian): the 8 bytes "QORQVR01", the container count, then
 // each top container: its name (length, bytes), then the container body: version, streamer size
 // and bytes, child count, and each child as a name and a body. Loading checks every length against
 // the bytes that remain, and refuses nesting deeper than 64 levels, a repeated name and bytes left
 // over at the end.
-class QOR_PLATFORM_API QORLightweightDocument : public QORIQVRDocument {
+class QOR_PLATFORM_API QORLightweightDocument : public QORDocument, public QORIQVRDocument {
  public:
+  QORLightweightDocument();
   static QORMetaClass* MetaObject();
   QORMetaClass* GetMetaObject() const override { return MetaObject(); }
   HRESULT QueryInterface(const IID& iid, void** out) override;

@@ -8,6 +8,9 @@
 
 class QORDrawRender;
 
+// The representation flag of a hidden representation.
+inline constexpr unsigned int QORRepFlagHidden = 0x08;
+
 // A graphic representation. Representations are not reference counted: whoever owns one ends it
 // with Destroy(). A bag owns only the children handed to it as owned (see QORBagRep), so ending a
 // bag never ends a representation that the model keeps.
@@ -40,6 +43,11 @@ class QOR_PLATFORM_API QORRep {
   // Hidden representations are kept but not shown.
   bool IsHidden() const noexcept { return m_hidden; }
   void SetHidden(bool hidden) noexcept { m_hidden = hidden; }
+  // The representation flags: QORRepFlagHidden while the representation is hidden.
+  unsigned int GetRepFlags() const noexcept { return m_hidden ? QORRepFlagHidden : 0u; }
+  // Show mode 0 shows the representation, any other hides it; the second argument is the
+  // framework's and unused here.
+  void SetShowMode(int mode, int /*unused*/) noexcept { m_hidden = mode != 0; }
 
   // The model identificator, or null for a representation no model object keeps.
   const QORModelIdentificator* GetIdentificator() const noexcept { return m_hasId ? &m_id : nullptr; }

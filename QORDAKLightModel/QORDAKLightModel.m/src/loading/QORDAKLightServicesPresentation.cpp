@@ -1,0 +1,154 @@
+// The loading half of the services object: the showing of a loaded light set, as providers of the
+// current document with a redraw and a creation notification, and its hidden representations.
+#include "QORAssert.h"
+#include "QORCreate.h"
+#include "QORDAKLightServices.h"
+#include "QORDocument.h"
+#include "QORI3DVisuProvider.h"
+#include "QORIDAKLightObject.h"
+#include "QORIDAKLightSet.h"
+#include "QORIModelEvents.h"
+#include "QORINavigateProvider.h"
+#include "QORIProviders.h"
+#include "QORIRedrawEvent.h"
+#include "QORIVisProperties.h"
+#include "QORLightRawList.h"
+#include "QORRep.h"
+
+namespace {
+
+constexpr int kAnnotationList = 1;
+constexpr int kViewList = 2;
+constexpr int kGeometryList = 3;
+
+// Asks an object for an interface: a refused query reports "BOOL IS FALSE", a query that succeeded
+// with nothing "ON POINTER ". True when the handle holds the interface.
+template <class I>
+bool QueryReported(QORBaseUnknown* object, QORVar<I>& answer) {
+  void* out = nullptr;
+  const HRESULT result = object->QueryInterface(I::ClassId(), &out);
+  answer = QORVar<I>::Adopt(SUCCEEDED(result) ? static_cast<I*>(out) : nullptr);
+  if (FAILED(result)) {
+    QOR_REPORT_BOOL();
+    return false;
+  }
+  if (!answer) {
+    QOR_REPORT_POINTER();
+    return false;
+  }
+  return true;
+}
+
+// The providers registered for one set, taken out again unless the showing completes.
+class QORProviderRegistration {
+ public:
+  QORProviderRegistration(QORIProviders* providers, QORBaseUnknown* set) : m_providers(providers), m_set(set) {}
+  QORProviderRegistration(const QORProviderRegistration&) = delete;
+  QORProviderRegistration& operator=(const QORProviderRegistration&) = delete;
+  ~QORProviderRegistration() {
+    if (m_kept) return;
+    if (m_visualisation) m_providers->RemoveProvider(IID_QORI3DVisuProvider, m_set);
+    if (m_navigation) m_providers->RemoveProvider(IID_QORINavigateProvider, m_set);
+  }
+
+  bool Register() {
+    m_navigation = SUCCEEDED(m_providers->AddProvider(IID_QORINavigateProvider, m_set));
+    if (!m_navigation) return false;
+    m_visualisation = SUCCEEDED(m_providers->AddProvider(IID_QORI3DVisuProvider, m_set));
+    return m_visualisation;
+  }
+  void Keep() noexcept { m_kept = true; }
+
+ private:
+  QORIProviders* m_providers;
+  QORBaseUnknown* m_set;
+  bool m_navigation = false;
+  bool m_visualisation = false;
+  bool m_kept = false;
+};
+
+}  // namespace
+
+HRESULT QORDAKLightServices::AddRepVisuProvider(QORBaseUnknown_var& representation, QORDocument* document,
+                                                QORIDAKLightSet* set) {
+  if (!document) {
+    QOR_REPORT_POINTER();
+    return E_UNEXPECTED;
+  }
+  if (!representation) {
+    QOR_REPORT_NULL_HANDLER();
+    return E_UNEXPECTED;
+  }
+  if (!set) {
+    QOR_REPORT_POINTER();
+    return E_UNEXPECTED;
+  }
+  QORIProviders_var providers;
+  QORBaseUnknown_var base;
+  if (!QueryReported(document, providers) || !QueryReported(set, base)) return E_UNEXPECTED;
+
+  QORProviderRegistration registration(providers, base);
+  if (!registration.Register()) {
+    QOR_REPORT_BOOL();
+    return E_UNEXPECTED;
+  }
+
+  QORIRedrawEvent_var redraw;
+  if (!QueryReported(representation.get(), redraw)) return E_UNEXPECTED;
+  redraw->Redraw();
+
+  QORIModelEvents_var events;
+  if (!QueryReported(representation.get(), events)) return E_UNEXPECTED;
+  QORBaseUnknown* father = events->GetImpl();
+  if (!father) {
+    QOR_REPORT_POINTER();
+    return E_UNEXPECTED;
+  }
+  QORCreate notification(base, father, 0);
+  events->Dispatch(notification);
+  registration.Keep();
+  return S_OK;
+}
+
+HRESULT QORDAKLightServices::SetVisProperties(QORIDAKLightSet* set) {
+  if (!set) return E_FAIL;
+  AssocAllRepWithModel(set, kAnnotationList);
+  AssocAllRepWithModel(set, kViewList);
+  AssocAllRepWithModel(set, kGeometryList);
+  return S_OK;
+}
+
+HRESULT QORDAKLightServices::AssocAllRepWithModel(QORIDAKLightSet* set, int kind) {
+  if (!set) return E_FAIL;
+  const QORLightRawList* list = nullptr;
+  HRESULT result = E_FAIL;
+  switch (kind) {
+    case kAnnotationList:
+      result = set->GetDAKList(&list);
+      break;
+    case kViewList:
+      result = set->GetViewList(&list);
+      break;
+    case kGeometryList:
+      result = set->GetCGList(&list);
+      break;
+    default:
+      return S_OK;
+  }
+  if (FAILED(result) || !list || list->IsEmpty()) return S_OK;
+  for (int i = 0; i < list->Count(); ++i) {
+    QORBaseUnknown* element = list->Item(i);
+    if (!element) continue;
+    auto object = QORQuery<QORIDAKLightObject>(element);
+    QORRep* rep = nullptr;
+    if (!object || FAILED(object->GetRep(&rep)) || !rep || !(rep->GetRepFlags() & QORRepFlagHidden)) continue;
+    rep->SetShowMode(0, 0);
+    rep->SetInheritanceMode(0);
+    if (auto properties = QORQuery<QORIVisProperties>(element)) {
+      QORVisPropertiesValues values;
+      values.SetShow(1);
+      properties->SetPropertiesAtt(values, QORVisPropertyShow, 0, 0, 0);
+    }
+  }
+  return S_OK;
+}

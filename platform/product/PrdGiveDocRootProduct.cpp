@@ -1,0 +1,8 @@
+#include "PrdGiveDocRootProduct.h"
+
+#include "QORDocument.h"
+
+QORIProduct_var PrdGiveDocRootProduct(QORDocument* document) {
+  if (!document) return nullptr;
+  return QORQuery<QORIProduct>(document->GetRootProduct());
+}
