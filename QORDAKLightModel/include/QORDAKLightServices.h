@@ -1,7 +1,11 @@
 #pragma once
+#include <list>
+#include <memory>
+
 #include "QOR3DViewpoint.h"
 #include "QORBaseUnknown.h"
 #include "QORDAKLightModelExport.h"
+#include "QORDAKXMLMode.h"
 #include "QORIProduct.h"
 #include "QORIProductRep.h"
 #include "QORUnicodeString.h"
@@ -13,14 +17,26 @@
 #include "QOROmxList.h"
 
 class QORDocument;
+class QORIDAK;
 class QORIDAKLightSet;
+class QORIDAKComponent;
 class QORIDAKList;
+class QORIDAKSet;
+class QORITTRS;
+class QORITTRSList;
+class QORLightXmlElement;
 class QORQVRContainer;
+class QOR3DBagRep;
+struct QORDAKGatheringJournal;
 class QORIDAKView;
 class QORIDAKExtractionView;
 class QORIKOVSet;
 class QORIPavexExportManager;
 class QORRep;
+
+// The representation lists of a generation: representations in collection order (a null entry
+// where an object has none). Who ends them is said where they are filled.
+using QORRepList = std::list<QORRep*>;
 
 // The exported service class through which the host loads, shows and generates light models. A
 // caller makes one object for one task, calls its operations and destroys it.
@@ -112,11 +128,49 @@ class QOR_DAK_API QORDAKLightServices {
  public:
 
   // --- Stored representations and display settings ---------------------------------------------
+  // The stored 2D representation of a light object (child container "QORDAKDAK2DCont" of the
+  // document's "G1G2_HBQ", classes "QOR2DBagRep" and "QOR2DCustomRep"), its stored 3D one
+  // ("QORDAKDAKCont", "QOR3DBagRep") and a capture's ("QORDAKCapCont", "QOR3DBagRep"). 0 when the
+  // child container exists, else E_FAIL; *rep receives a new representation for the caller, or
+  // null when none is stored for the object (or the stored bytes cannot be read).
+  static HRESULT Get2DRep(QORBaseUnknown* object, QORRep** rep);
+  static HRESULT Get3DRep(QORBaseUnknown* object, QORRep** rep);
+  static HRESULT GetCaptureRep(QORBaseUnknown* object, QORRep** rep);
+
+  // Switches the three multi-representation display settings of the annotation editor to the
+  // single-representation state (false, true, false) when they are in the state (any, false, true),
+  // updating the display of the listed objects. The settings found go to first, second and third;
+  // changed tells whether they were switched. 0 when already in that state or switched; E_FAIL
+  // for a null pointer, a missing settings component, any other state, or when the switch cannot
+  // be completed (the settings are then put back as they were).
+  static HRESULT DeActivateMultiGraphRep(unsigned char* first, unsigned char* second, unsigned char* third,
+                                         unsigned char& changed, QORIDAKList* list);
+  // Puts back the settings that DeActivateMultiGraphRep found, when it changed them.
+  static HRESULT ReActivateMultiGraphRep(unsigned char first, unsigned char second, unsigned char third,
+                                         unsigned char changed, QORIDAKList* list);
 
   // --- Generation --------------------------------------------------------------------------------
   // The double form of the light-model XML: the shortest text that reads back to the value, with a
   // value within 1e-5 of 0 (bounds included, negative zero too) written "0".
   static QORUnicodeString QORDoubleToString(const double& value);
+
+  // The light-model XML of the sets, in the form `mode` asks: mode 0 fills buffer (new, the
+  // caller's, freed with free()), length (UTF-8 bytes) and compressedLength; modes 1 and 2 fill
+  // text. version receives the light-model version. releaseTarget, optional, is the target release
+  // of the representations; exportManager, optional, gives assembly paths. 0; E_FAIL when the
+  // gathering fails; E_UNEXPECTED for a null set list or when the text, its dump or the final
+  // stream cannot be made; E_INVALIDARG for an unknown mode. The full model is left as it was.
+  HRESULT GenerateXmlKOVLightModel(QORIDAKList* sets, QORDAKXMLMode mode, int& version, QORUnicodeString& text,
+                                   char** buffer, int* length, int* compressedLength,
+                                   unsigned int* releaseTarget = nullptr,
+                                   QORIPavexExportManager* exportManager = nullptr);
+  // The Base64 light model of one annotation object: 0, or E_FAIL.
+  static HRESULT GetKOVLightModelBlob(QORBaseUnknown* annotation, QORUnicodeString& blob, int& version);
+  // The light model of two sets, the second written first. The driver's result, or E_FAIL when a
+  // set is null or the list cannot be made.
+  HRESULT MergeAndGenerateXmlKOVLightModel(QORIDAKSet* first, QORIDAKSet* second, QORDAKXMLMode mode, int& version,
+                                           QORUnicodeString& text, char** buffer, int* length, int* compressedLength,
+                                           unsigned int* releaseTarget = nullptr);
 
  private:
   // Base64 of the representation's scene-graph bytes (with the target release when one is given).
@@ -142,6 +196,85 @@ class QOR_DAK_API QORDAKLightServices {
   static HRESULT ExtractHyperlinks(QORBaseUnknown* object, QOROmxList<HyperlinkCompExtLinks>& hyperlinks,
                                    QORUnicodeString& hiddenText);
 
+  // --- Stored representations (private half) ---------------------------------------------------
+  // Every "QOR3DBagRep" of a container's own stream (a count, then class name and data each),
+  // appended to the list (made when null: then the result starts at 0, else at E_FAIL). 0 once the
+  // stream was read; E_FAIL for a null container, a damaged stream or an entry of a class it does
+  // not know (what this call appended is then ended and taken out again).
+  static HRESULT GetLightRep(QORQVRContainer* container, QORRepList*& list);
+  // Ends every representation of the list that no model object keeps (no identificator, or id 0);
+  // the list itself stays the caller's. E_FAIL for a null list.
+  static HRESULT ReleaseList(QORRepList*& list);
+  // Releases the reference each non-null element holds; the collection stays the caller's.
+  static HRESULT ReleaseList(QORRawCollPV& collection);
+
+  // --- Generation driver (private half) --------------------------------------------------------
+  // The document text in the output form of `mode`: 0, or E_UNEXPECTED (reported) for an empty
+  // text, a compression or Base64 failure, or an unknown mode.
+  static HRESULT GenerateFinalStream(const QORUnicodeString& xml, QORDAKXMLMode mode, QORUnicodeString& text,
+                                     char** buffer, int* length, int* compressedLength);
+  // Size of RootDAKs: the annotation count less those on the filtered layer. Always 0.
+  HRESULT GenerateNewXMLAnnotationSize(QORRawCollPV annotations, QORLightXmlElement& section);
+  // The three display switches of a set under RootFakes, thumbnails through BufferizeSetThumbnails.
+  // E_FAIL for a null set.
+  HRESULT GenerateNewXMLFake(QORIKOVSet* set, QORLightXmlElement& section);
+
+  // --- Gathering -------------------------------------------------------------------------------
+  // Gathers, set by set, the annotations, views, TTRS, reference frames, captures and constructed
+  // geometries of the sets (one reference each in the collections) with their ten representation
+  // lists, each aligned with its collection. Representations of the model that the gathering
+  // changes or attaches are recorded and put back by RestoreGatheredModel. 0; E_FAIL for a null
+  // argument or when the annotation services (component 0) or the geometry services (component
+  // 40) are missing.
+  HRESULT GrabListOfHBQReps(QORIDAKList* sets, QORRepList** rep1, QORRepList** rep2, QORRepList** rep3,
+                            QORRepList** rep4, QORRepList** rep5, QORRepList** rep6, QORRepList** rep7,
+                            QORRepList** rep8, QORRepList** rep9, QORRepList** rep10, QORRawCollPV& annotations,
+                            QORRawCollPV& views, QORRawCollPV& ttrs, QORRawCollPV& referenceFrames,
+                            QORRawCollPV& captures, QORRawCollPV& geometries);
+  // The representations of the constructed geometries of the sets, in collection order. E_FAIL for
+  // a null argument or missing geometry services.
+  HRESULT GrabListOfQVReps(QORIDAKList* sets, QORRepList** geometryReps);
+  // Puts back what the gathering changed in the model: graphic attributes of the model's
+  // representations, sketches added to views' bags, sketches attached to the own viewpoint.
+  void RestoreGatheredModel();
+  // Ends the representations of a gathered list that the gathering made, leaving those of the
+  // model (a list may hold both), and empties the list.
+  void EndGatheredList(QORRepList& list);
+
+  static HRESULT CasSecondaryTTRS(QORIDAK* annotation, QORITTRSList** list);
+  static HRESULT CasSecondaryTTRS(QORIDAK* annotation, QORRawCollPV& collection);
+  static HRESULT GetSecondaryTTRSFromDAK(QORIDAK* annotation, QORUnicodeString name, QORITTRS** ttrs);
+  // The bag of an annotation with associated visualisation: its own representation and those of
+  // the objects drawn with it, each given the default attribute set. 0, or E_FAIL.
+  HRESULT CasAssociatedVisu(QORIDAKComponent* annotation, QOR3DBagRep** bag,
+                            QORListValQORBaseUnknown_var& associated);
+  // The representation of a view's annotation sketch (attached to the own viewpoint).
+  HRESULT CasAnnotationSketch(QORIDAKView* view, QORRep** rep);
+  static HRESULT GetProjTolZoneDims(QORIDAKComponent* annotation, QORIDAKList** dimensions);
+  static HRESULT GetRGE(QORITTRS* ttrs, QORListValQORBaseUnknown_var& rges);
+  static HRESULT GetSaveQVRSetList(QORIDAKList* sets, QORIDAKList** saved);
+  static HRESULT RemoveGP(QORRep* rep);
+  static bool ApplyFilter(int kind);
+
+  // --- Element writers (one per section) --------------------------------------------------------
+  HRESULT GenerateNewXMLAnnotationSet(QORIDAKList* sets, QORLightXmlElement& root, QORIKOVSet** firstSet,
+                                      unsigned int* releaseTarget);
+  HRESULT GenerateNewXMLAnnotation(QORRawCollPV annotations, QORRawCollPV ttrs, QORRawCollPV referenceFrames,
+                                   QORRawCollPV geometries, QORRepList* reps3D, QORRepList* alternativeReps,
+                                   QORRepList* sketchReps, QORLightXmlElement& section, unsigned int* releaseTarget);
+  HRESULT GenerateNewXMLDAKView(QORRawCollPV annotations, QORRawCollPV views, QORRepList* viewReps,
+                                QORRepList* sectionReps, QORLightXmlElement& section, unsigned int* releaseTarget);
+  HRESULT GenerateNewXMLTTRS(QORRawCollPV ttrs, QORIKOVSet* set, QORLightXmlElement& section, QORRawCollPV& geometries,
+                             QORIPavexExportManager* exportManager);
+  HRESULT GenerateNewXMLCapture(QORRawCollPV annotations, QORRawCollPV captures, QORRawCollPV views,
+                                QORRawCollPV geometries, QORRepList* firstReps, QORRepList* secondReps,
+                                QORRepList* thirdReps, QORLightXmlElement& section, unsigned int* releaseTarget,
+                                QORIPavexExportManager* exportManager);
+  HRESULT GenerateNewXMLCG(QORRawCollPV geometries, QORRawCollPV ttrs, QORRepList* geometryReps,
+                           QORLightXmlElement& section, unsigned int* releaseTarget);
+  HRESULT GenerateNewXMLRefFrame(QORRawCollPV referenceFrames, QORRawCollPV annotations, QORRawCollPV ttrs,
+                                 QORLightXmlElement& section);
+
  public:
 
  protected:
@@ -158,4 +291,7 @@ class QOR_DAK_API QORDAKLightServices {
   HRESULT IsSetInPrdProCtx(QORIKOVSet* set, unsigned char* inProductContext);
 
   QOR3DViewpoint_var m_viewpoint;
+  // What the gathering changed in the model, until RestoreGatheredModel puts it back (made on
+  // first need; anything left is put back when the object goes).
+  std::shared_ptr<QORDAKGatheringJournal> m_journal;
 };
