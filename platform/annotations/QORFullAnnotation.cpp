@@ -34,7 +34,7 @@ QORFullAnnotation::~QORFullAnnotation() = default;
 HRESULT QORFullAnnotation::QueryInterface(const IID& iid, void** out) {
   if (!out) return E_INVALIDARG;
   *out = nullptr;
-  if (iid == IID_QORIDAKComponent || Answers(iid)) {
+  if (iid == IID_QORIDAKComponent || Answers(iid) || AnswersFact(iid)) {
     const HRESULT hr =
         QORAnswerInterfaces<QORFullAnnotation, QORIDAKComponent, QORIDAKText, QORIDAKFlagNote, QORIDAKNoa,
                             QORIDAKToleranceZone, QORIDAKThreadGeometrySpecification, QORIDAKReciprocity,
@@ -47,6 +47,8 @@ HRESULT QORFullAnnotation::QueryInterface(const IID& iid, void** out) {
                             QORI3DGeoVisu, QORIDAKAssociatedVisu, QORIDAKAssociatedTextVisu, QORIDAKDimVisu,
                             QORIDAKTextVisu, QORIDAKDatumType33, QORIKOVThumbnail, QORIVisProperties>(this, iid, out);
     if (hr == S_OK) return hr;
+    // The facts answer the interfaces they serve, whether named at construction or given a value.
+    if (AnswerFacts(iid, out, Answers(iid)) == S_OK) return S_OK;
   }
   return QORBaseUnknown::QueryInterface(iid, out);
 }
@@ -62,6 +64,7 @@ bool QORFullAnnotation::Answers(const IID& iid) const {
 }
 
 void QORFullAnnotation::DropLinks() noexcept {
+  DropFactLinks();
   m_targets.clear();
   m_datum = nullptr;
   m_objects.clear();

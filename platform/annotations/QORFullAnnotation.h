@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "QORFullAnnotationFacts.h"
 #include "QORFullRepresentation.h"
 #include "QORI3DGeoVisu.h"
 #include "QORIDAK.h"
@@ -106,6 +107,7 @@ class QOR_PLATFORM_API QORFullAnnotation : public QORIDAKComponent,
                                            public QORIDAKDatumType33,
                                            public QORIKOVThumbnail,
                                            public QORIVisProperties,
+                                           public QORFullAnnotationFacts,
                                            public QORLightFailureSwitch {
  public:
   QORFullAnnotation() : m_answered{IID_QORIDAK} {}
@@ -246,6 +248,10 @@ class QOR_PLATFORM_API QORFullAnnotation : public QORIDAKComponent,
   HRESULT GetRoughnessText(int index, char16_t** text) override;
   HRESULT GetURLList(std::unique_ptr<QORListValQORUnicodeString>& list) override;
   HRESULT GetURLCount(int* count) override;
+  // Datum-target direction and movable flag, reference-frame axis system: kept by the facts.
+  HRESULT GetMovableDirection(QORBaseUnknown_var& direction) override { return FactMovableDirection(direction); }
+  HRESULT GetMovable(unsigned char* movable) override { return FactMovable(movable); }
+  HRESULT GetAxisSystem(QORBaseUnknown_var& ttrs) override { return FactAxisSystem(ttrs); }
   QORBaseUnknown_var GetSpecObject(QORISpecAttrKey* key) override;
   QORRep* GetRep() override;
   HRESULT GetAssociatedVisu(QORListValQORBaseUnknown_var& objects) override;

@@ -18,3 +18,13 @@ HRESULT QORFullAnnotationServices::Get2DRepresentation(QORIDAK* annotation, QORR
   *rep = made.release();
   return S_OK;
 }
+
+HRESULT QORFullAnnotationServices::GetSurfaceNormalRep(QORIDAK* annotation, QORRep** rep, int /*mode*/) {
+  if (!rep) return E_FAIL;
+  *rep = nullptr;
+  auto* full = dynamic_cast<QORFullAnnotation*>(annotation);
+  if (!full) return E_FAIL;
+  QORRep_ptr made = full->MakeSurfaceNormalRep();
+  *rep = made.release();
+  return S_OK;
+}

@@ -26,6 +26,7 @@ HRESULT FillNew(List** list, const std::vector<QORBaseUnknown_var>& items, Creat
 
 QORFullAnnotationSet::~QORFullAnnotationSet() {
   for (const QORFullAnnotation_var& annotation : m_annotations) annotation->DropLinks();
+  DropFactLinks();
 }
 
 HRESULT QORFullAnnotationSet::QueryInterface(const IID& iid, void** out) {
@@ -33,6 +34,7 @@ HRESULT QORFullAnnotationSet::QueryInterface(const IID& iid, void** out) {
   if (QORAnswerInterfaces<QORFullAnnotationSet, QORIKOVSet, QORIDAKSet, QORIKOVSetGenerationMode, QORIKOVThumbnail,
                           QORIDAKComponent>(this, iid, out) == S_OK)
     return S_OK;
+  if (AnswerFacts(iid, out) == S_OK) return S_OK;
   return QORBaseUnknown::QueryInterface(iid, out);
 }
 

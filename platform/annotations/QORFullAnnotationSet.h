@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "QORFullAnnotation.h"
+#include "QORFullSetFacts.h"
 #include "QORIDAKComponent.h"
 #include "QORIDAKSet.h"
 #include "QORIKOVSet.h"
@@ -24,6 +25,7 @@ class QOR_PLATFORM_API QORFullAnnotationSet : public QORIKOVSet,
                                               public QORIKOVSetGenerationMode,
                                               public QORIKOVThumbnail,
                                               public QORIDAKComponent,
+                                              public QORFullSetFacts,
                                               public QORLightFailureSwitch {
  public:
   QORFullAnnotationSet() = default;
@@ -61,6 +63,12 @@ class QOR_PLATFORM_API QORFullAnnotationSet : public QORIKOVSet,
   HRESULT GetCaptures(QORIDAKCaptureList** list) override;
   HRESULT GetProduct(QORIProduct** product) override;
   HRESULT GetLightweightSaveFlag(unsigned char* flag) override;
+  // Names and reference standards: kept by the facts (QORFullSetFacts).
+  HRESULT GetStandardName(char16_t** name) override { return FactStandardName(name); }
+  HRESULT GetParentStandardName(char16_t** name) override { return FactParentStandardName(name); }
+  HRESULT GetReferenceStandards(QORListValQORUnicodeString& standards) override {
+    return FactReferenceStandards(standards);
+  }
   // --- QORIKOVSetGenerationMode, QORIKOVThumbnail -----------------------------------------------
   HRESULT SetGenerationMode(int mode) override;
   HRESULT GetThumbnail(_SEQUENCE_octet& thumbnail, int kind) override;

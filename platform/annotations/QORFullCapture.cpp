@@ -8,6 +8,7 @@ HRESULT QORFullCapture::QueryInterface(const IID& iid, void** out) {
   }
   if (QORAnswerInterfaces<QORFullCapture, QORIDAKCapture, QORIKOVCapture, QORI3DGeoVisu>(this, iid, out) == S_OK)
     return S_OK;
+  if (AnswerFacts(iid, out) == S_OK) return S_OK;
   return QORBaseUnknown::QueryInterface(iid, out);
 }
 

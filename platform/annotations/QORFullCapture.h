@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 
+#include "QORFullCaptureFacts.h"
 #include "QORFullRepresentation.h"
 #include "QORI3DGeoVisu.h"
 #include "QORIDAKCapture.h"
@@ -16,6 +17,7 @@
 class QOR_PLATFORM_API QORFullCapture : public QORIDAKCapture,
                                         public QORIKOVCapture,
                                         public QORI3DGeoVisu,
+                                        public QORFullCaptureFacts,
                                         public QORLightFailureSwitch {
  public:
   HRESULT QueryInterface(const IID& iid, void** out) override;
@@ -34,6 +36,10 @@ class QOR_PLATFORM_API QORFullCapture : public QORIDAKCapture,
   HRESULT GetClippingPlane(CATBoolean* clipping) override;
   HRESULT GetActiveView(QORIDAKView** view) override;
   QORRep* GetRep() override { return Fails(__func__) ? nullptr : m_rep.Get(); }
+  // Part instances and bodies hidden and shown: kept by the facts (QORFullCaptureFacts).
+  HRESULT GetManagePartInstAndBody(unsigned char* manage) override { return FactManagePartInstAndBody(manage); }
+  HRESULT GetHiddenPartInstAndBody(QORIUnknownList** list) override { return FactHiddenPartInstAndBody(list); }
+  HRESULT GetVisiblePartInstAndBody(QORIUnknownList** list) override { return FactVisiblePartInstAndBody(list); }
 
  private:
   std::optional<QORUnicodeString> m_attributes;

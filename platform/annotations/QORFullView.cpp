@@ -7,6 +7,7 @@ HRESULT QORFullView::QueryInterface(const IID& iid, void** out) {
     return E_NOINTERFACE;
   }
   if (QORAnswerInterfaces<QORFullView, QORIDAKView, QORIKOVView, QORI3DGeoVisu>(this, iid, out) == S_OK) return S_OK;
+  if (AnswerFacts(iid, out) == S_OK) return S_OK;
   return QORBaseUnknown::QueryInterface(iid, out);
 }
 

@@ -3,6 +3,7 @@
 
 #include "QORFullRepresentation.h"
 #include "QORFullSketch.h"
+#include "QORFullViewFacts.h"
 #include "QORI3DGeoVisu.h"
 #include "QORIDAKView.h"
 #include "QORIKOVView.h"
@@ -16,6 +17,7 @@
 class QOR_PLATFORM_API QORFullView : public QORIDAKView,
                                      public QORIKOVView,
                                      public QORI3DGeoVisu,
+                                     public QORFullViewFacts,
                                      public QORLightFailureSwitch {
  public:
   HRESULT QueryInterface(const IID& iid, void** out) override;
@@ -29,6 +31,9 @@ class QOR_PLATFORM_API QORFullView : public QORIDAKView,
 
   QORRep* GetRep() override { return Fails(__func__) ? nullptr : m_rep.Get(); }
   HRESULT GetAnnotationSketch(QORBaseUnknown** sketch) override;
+  // Definition and view type: kept by the facts (QORFullViewFacts).
+  HRESULT GetViewDefinition(QORIDAKViewDefinition** definition) override { return FactViewDefinition(definition); }
+  HRESULT GetViewType(int* type) override { return FactViewType(type); }
 
  private:
   QORFullRepresentation m_rep;
