@@ -48,3 +48,4 @@ class QOR_PLATFORM_API QORFullCapture : public QORIDAKCapture,
   QORFullRepresentation m_rep;
   bool m_geoVisu = false;
 };
+using QORFullCapture_var = QORVar<QORFullCapture>;
