@@ -1,23 +1,131 @@
 #include "QORDAKLightParserUtil.h"
 
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "QORAssert.h"
+#include "QORDAKEncodingUnStreamToolbox.h"
+#include "QORDAKLightContainer.h"
+#include "QORDAKLightSet.h"
+#include "QORIDAKLightModelFactory.h"
 #include "QORIDAKLightSet.h"
+#include "QORLightModelCurrentReader.h"
+#include "QORLightModelLinks.h"
+#include "QORLightModelOldReader.h"
+#include "QORLightSetBuilder.h"
+#include "QORLightValueText.h"
+#include "QORLightXmlDocumentReader.h"
+
+namespace {
+// Reads the document tree into a checked and resolved description, by its root.
+bool Describe(const QORLightXmlParserElement& root, QORLightModelDescription& model) {
+  if (root.IsNamed(QORLightModelCurrentReader::kRoot)) {
+    if (!QORLightModelCurrentReader::Read(root, model)) return false;
+  } else if (root.IsNamed(QORLightModelOldReader::kRoot)) {
+    if (!QORLightModelOldReader::Read(root, model)) return false;
+  } else {
+    return false;
+  }
+  return QORLightModelLinks::Resolve(model);
+}
+
+bool IsEmptySet(QORIDAKLightSet* set) {
+  const QORLightRawList* list = nullptr;
+  using Getter = HRESULT (QORIDAKLightSet::*)(const QORLightRawList**);
+  for (Getter get : {&QORIDAKLightSet::GetDAKList, &QORIDAKLightSet::GetViewList, &QORIDAKLightSet::GetTTRSList,
+                     &QORIDAKLightSet::GetRefFrameList, &QORIDAKLightSet::GetCGList, &QORIDAKLightSet::GetCaptureList,
+                     &QORIDAKLightSet::GetFakeList}) {
+    list = nullptr;
+    if (FAILED((set->*get)(&list)) || (list && !list->IsEmpty())) return false;
+  }
+  return true;
+}
+
+// Parses the document and builds its objects into `target` (filled in place) or into a new set.
+HRESULT Load(const std::unique_ptr<QORLightXmlParserElement>& root, QORBaseUnknown* base, QORIDAKLightSet* target,
+             QORIDAKLightSet** created) {
+  QORLightModelDescription model;
+  if (!root || !Describe(*root, model)) {
+    QOR_REPORT_BOOL();
+    return E_FAIL;
+  }
+  QORVar<QORDAKLightContainer> container = QORMake<QORDAKLightContainer>();
+  QORIDAKLightModelFactory_var factory(container.get());
+  if (!factory) return E_FAIL;
+  QORIDAKLightSet_var set(target);
+  if (!set && (FAILED(factory->CreateLightSet(set.Out(), base)) || !set)) {
+    QOR_REPORT_BOOL();
+    return E_FAIL;
+  }
+  if (target && base && FAILED(target->SetProduct(base))) return E_FAIL;
+  if (FAILED(QORLightSetBuilder::Build(model, factory, set))) {
+    QOR_REPORT_BOOL();
+    // Nothing half-built stays: a new set goes with its objects, a given one is emptied again.
+    if (target) target->Reset();
+    return E_FAIL;
+  }
+  if (created) *created = set.Detach();
+  return S_OK;
+}
+}  // namespace
 
 HRESULT QORDAKLightParserUtil::GenerateLightModel(const char* text, QORBaseUnknown* base, QORIDAKLightSet** set) {
-  (void)base;
   if (set) *set = nullptr;
-  if (!text || !set) return E_INVALIDARG;
-  return E_FAIL;
+  if (!text || !set) {
+    QOR_REPORT_POINTER();
+    return E_INVALIDARG;
+  }
+  std::unique_ptr<QORLightXmlParserElement> root;
+  if (FAILED(QORLightXmlDocumentReader::ReadBytes(std::string_view(text, std::strlen(text)), kMaxDepth, root))) {
+    QOR_REPORT_BOOL();
+    return E_FAIL;
+  }
+  return Load(root, base, nullptr, set);
 }
 
 HRESULT QORDAKLightParserUtil::GenerateLightModelFromBase(QORUnicodeString& text, QORBaseUnknown* base,
                                                           QORIDAKLightSet*& set, unsigned char flag, char* buffer,
                                                           int length, int compressedLength) {
-  (void)text;
-  (void)base;
-  (void)flag;
-  (void)buffer;
-  (void)length;
-  (void)compressedLength;
-  set = nullptr;
-  return E_FAIL;
+  QORIDAKLightSet* target = nullptr;
+  if (set) {
+    // A set given to be filled must be a kernel set that holds no object yet, so that the positions
+    // of the new objects are those of the document.
+    if (!QORDAKLightSet::FromObject(set) || !IsEmptySet(set)) {
+      QOR_REPORT_BOOL();
+      return E_INVALIDARG;
+    }
+    target = set;
+  }
+  if (flag > 1 || (!buffer && (length != 0 || compressedLength != 0))) {
+    QOR_REPORT_BOOL();
+    if (!target) set = nullptr;
+    return E_INVALIDARG;
+  }
+  if (!target) set = nullptr;
+
+  std::unique_ptr<QORLightXmlParserElement> root;
+  HRESULT hr = E_FAIL;
+  if (buffer) {
+    QORUnicodeString stream;
+    if (SUCCEEDED(QORDAKEncodingUnStreamToolbox::UnCompressStringStreamFromStringBuffer(buffer, length, compressedLength,
+                                                                                       0, stream)))
+      hr = QORLightXmlDocumentReader::ReadText(stream.Native(), kMaxDepth, root);
+  } else if (flag == 1) {
+    std::vector<unsigned char> bytes;
+    if (!text.IsEmpty() && QORLightValueText::ReadBase64(text.Native(), bytes) && !bytes.empty())
+      hr = QORLightXmlDocumentReader::ReadBytes(
+          std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), kMaxDepth, root);
+  } else if (!text.IsEmpty()) {
+    hr = QORLightXmlDocumentReader::ReadText(text.Native(), kMaxDepth, root);
+  }
+  if (FAILED(hr)) {
+    QOR_REPORT_BOOL();
+    return E_FAIL;
+  }
+  QORIDAKLightSet* created = nullptr;
+  hr = Load(root, base, target, target ? nullptr : &created);
+  if (SUCCEEDED(hr) && !target) set = created;
+  return hr;
 }

@@ -1,0 +1,484 @@
+#include "QORLightModelCurrentReader.h"
+
+#include "QORLightModelElementRules.h"
+#include "QORLightValueText.h"
+
+namespace {
+using Element = QORLightXmlParserElement;
+using Model = QORLightModelDescription;
+using Rules = QORLightModelElementRules;
+using Value = QORLightValueText;
+
+std::u16string_view TextOf(const Element& element) { return element.GetValue().Native(); }
+
+bool IntList(const Element& element, std::vector<int>& values) {
+  return Rules::TextOnly(element) && Value::ReadIntList(TextOf(element), values);
+}
+
+// A vector text, or " " (or nothing) for none.
+bool OptionalVector(const Element& element, bool& has, std::array<double, 3>& vector) {
+  has = false;
+  if (!Rules::TextOnly(element)) return false;
+  if (Value::IsBlank(TextOf(element))) return true;
+  has = Value::ReadVector(TextOf(element), vector);
+  return has;
+}
+
+bool DAKId(const Element& element, Model::Identity& identity) {
+  if (!Rules::Empty(element)) return false;
+  identity.name = Value::Text(Rules::TextAttribute(element, u"Name"));
+  identity.uuid = Value::Text(Rules::TextAttribute(element, u"Uuid"));
+  return true;
+}
+
+// The identity location; `needsId` for the objects of a section, whose own position must be there.
+bool DAKLoc(const Element& element, Model::Identity& identity, bool needsId) {
+  if (!Rules::Empty(element)) return false;
+  bool hasId = false;
+  if (!Rules::OptionalShort(element, u"Type", identity.hasType, identity.type) ||
+      !Rules::OptionalShort(element, u"SubType", identity.hasSubType, identity.subType) ||
+      !Rules::OptionalShort(element, u"Status", identity.hasStatus, identity.status) ||
+      !Rules::OptionalInt(element, u"Id", hasId, identity.position))
+    return false;
+  return !needsId || (hasId && identity.position >= 1);
+}
+
+// The children that every object element shares; `more` reads the rest. DAKId and DAKLoc must be there.
+template <class More>
+bool ObjectElement(const Element& element, Model::Identity& identity, std::initializer_list<std::u16string_view> once,
+                   More more) {
+  if (!Rules::NoText(element)) return false;
+  bool hasId = false, hasLoc = false;
+  std::vector<std::u16string_view> single(once);
+  single.insert(single.end(), {u"DAKId", u"DAKLoc", u"Hyperlinks"});
+  std::vector<std::u16string_view> seen;
+  Element::Position position = element.GetFirstChildPosition();
+  while (position) {
+    const Element* child = element.GetNextChild(position);
+    const std::u16string_view name = child->GetName().Native();
+    for (std::u16string_view s : single)
+      if (s == name) {
+        for (std::u16string_view e : seen)
+          if (e == name) return false;
+        seen.push_back(name);
+      }
+    bool ok = false;
+    if (name == u"DAKId") {
+      ok = hasId = DAKId(*child, identity);
+    } else if (name == u"DAKLoc") {
+      ok = hasLoc = DAKLoc(*child, identity, true);
+    } else if (name == u"Hyperlinks") {
+      ok = Rules::Hyperlinks(*child);
+      identity.hyperlinks = child;
+    } else {
+      ok = more(*child);
+    }
+    if (!ok) return false;
+  }
+  return hasId && hasLoc;
+}
+
+// A section: its `Size` and the elements of one name.
+template <class Read>
+bool Section(const Element& element, std::u16string_view itemName, Model& model, Model::Section section, Read read) {
+  bool has = false;
+  int size = 0;
+  if (!Rules::NoText(element) || !Rules::OptionalInt(element, u"Size", has, size) || (has && size < 0)) return false;
+  if (has) model.declaredSize[section] = size;
+  return Rules::Children(element, {}, [&](const Element& child) { return child.IsNamed(itemName) && read(child); });
+}
+
+bool Standards(const Element& element, Model::SetValues& set) {
+  if (!Rules::NoText(element)) return false;
+  return Rules::Children(element, {}, [&set](const Element& child) {
+    if (!child.IsNamed(u"Standard") || !Rules::Empty(child)) return false;
+    set.standards.push_back({Rules::TextAttribute(child, u"Title"), Rules::TextAttribute(child, u"Year"),
+                             Rules::TextAttribute(child, u"Code")});
+    return true;
+  });
+}
+
+bool SizeOperatorSymbols(const Element& element) {
+  if (!Rules::NoText(element)) return false;
+  return Rules::Children(element, {}, [](const Element& child) { return child.IsNamed(u"Symbol") && Rules::Empty(child); });
+}
+
+bool DefaultSpecValue(const Element& element, Model::DefaultSpec& spec) {
+  if (element.GetChildCount() == 0) {
+    spec.value = element.GetValue();
+    return true;
+  }
+  if (!Rules::NoText(element)) return false;
+  return Rules::Children(element, {u"Buf", u"AlternativeTextBuf", u"Spec"}, [&spec](const Element& child) {
+    if (child.IsNamed(u"Buf")) return Rules::TextOnly(child) && Value::ReadRep(TextOf(child), spec.rep);
+    if (child.IsNamed(u"AlternativeTextBuf")) {
+      QORRep_ptr dropped;
+      return Rules::TextOnly(child) && Value::ReadRep(TextOf(child), dropped);
+    }
+    return child.IsNamed(u"Spec") && SizeOperatorSymbols(child);
+  });
+}
+
+bool StandardNorms(const Element& element, Model::SetValues& set) {
+  if (!Rules::NoText(element)) return false;
+  return Rules::Children(element, {}, [&set](const Element& child) {
+    if (!child.IsNamed(u"DefaultSpec") || !Rules::NoText(child)) return false;
+    Model::DefaultSpec spec;
+    spec.type = Rules::TextAttribute(child, u"Type");
+    spec.subType = Rules::TextAttribute(child, u"SubType");
+    spec.code = Rules::TextAttribute(child, u"Code");
+    if (!Rules::Children(child, {u"Value"}, [&spec](const Element& value) {
+          return value.IsNamed(u"Value") && DefaultSpecValue(value, spec);
+        }))
+      return false;
+    set.defaultSpecs.push_back(std::move(spec));
+    return true;
+  });
+}
+
+bool AnnotationSet(const Element& element, Model& model) {
+  Model::SetValues set;
+  Model::Identity identity;
+  if (!Rules::NoText(element)) return false;
+  set.hasStandard = element.FindAttribute(u"Standard") != nullptr;
+  set.standard = Rules::TextAttribute(element, u"Standard");
+  if (!Rules::OptionalUnsigned(element, u"ContextType", set.hasContextType, set.contextType) ||
+      !Rules::OptionalInt(element, u"SpecificationType", set.hasSpecificationType, set.specificationType))
+    return false;
+  bool hasId = false;
+  const bool ok = Rules::Children(
+      element, {u"DAKId", u"DAKLoc", u"Standards", u"Hyperlinks", u"StandardNorms"}, [&](const Element& child) {
+        if (child.IsNamed(u"DAKId")) return hasId = DAKId(child, identity);
+        if (child.IsNamed(u"DAKLoc")) return DAKLoc(child, identity, false);
+        if (child.IsNamed(u"Standards")) return Standards(child, set);
+        if (child.IsNamed(u"Hyperlinks")) {
+          set.hyperlinks = &child;
+          return Rules::Hyperlinks(child);
+        }
+        return child.IsNamed(u"StandardNorms") && StandardNorms(child, set);
+      });
+  if (!ok || !hasId) return false;
+  set.name = identity.name;
+  set.uuid = identity.uuid;
+  set.hasType = identity.hasType;
+  set.type = identity.type;
+  set.hasStatus = identity.hasStatus;
+  set.status = identity.status;
+  if (!model.hasSet) {
+    model.hasSet = true;
+    model.set = std::move(set);
+  }
+  return true;
+}
+
+bool Auxiliary(const Element& element, Model::Annotation& annotation) {
+  static constexpr std::u16string_view kNames[] = {u"OrientationPlaneDF", u"OrientationPlaneAngleCG",
+                                                    u"OrientationPlaneAngleTED", u"IntersectionPlaneDF",
+                                                    u"CollectionPlaneDF"};
+  if (!Rules::NoText(element)) return false;
+  return Rules::Children(element, {kNames[0], kNames[1], kNames[2], kNames[3], kNames[4]},
+                         [&annotation](const Element& child) {
+                           for (std::size_t i = 0; i < std::size(kNames); ++i)
+                             if (child.IsNamed(kNames[i]))
+                               return Rules::TextOnly(child) &&
+                                      (Value::IsBlank(TextOf(child)) ||
+                                       Value::ReadInt(TextOf(child), annotation.auxiliary[i]));
+                           return false;
+                         });
+}
+
+
+bool Annotation(const Element& element, Model& model) {
+  Model::Annotation a;
+  bool has = false;
+  if (!Rules::OptionalDouble(element, u"Val", has, a.value) || !Rules::OptionalInt(element, u"Def", has, a.defAnnot) ||
+      !Rules::OptionalInt(element, u"Ref", has, a.refFrame) ||
+      !Rules::OptionalInt(element, u"Consumable", has, a.consumable) || (has && (a.consumable < -1 || a.consumable > 1)))
+    return false;
+  a.attributes = Value::Text(Rules::TextAttribute(element, u"Att"));
+  a.pointing = Value::PointingPart(a.attributes.Native());
+  bool rep3 = false, rep2 = false;
+  const bool ok = ObjectElement(
+      element, a,
+      {u"TTRS", u"Grou", u"Movable", u"AssociatedDAKs", u"BlankingProperties", u"ParallelOnScreen",
+       u"FreeStateProperty", u"ShiftTolZoneThumbnail", u"ComplementaryFeatures", u"AuxFeatIndicator",
+       u"SurfaceNormalRep"},
+      [&](const Element& child) {
+        if (child.IsNamed(u"TTRS")) return IntList(child, a.ttrs);
+        if (child.IsNamed(u"Grou")) return IntList(child, a.group);
+        if (child.IsNamed(u"AssociatedDAKs")) return IntList(child, a.associated);
+        if (child.IsNamed(u"ComplementaryFeatures")) return IntList(child, a.complementary);
+        if (child.IsNamed(u"Rep")) {
+          const std::u16string_view type = Rules::Attribute(child, u"Type");
+          if (type == u"3" && !rep3) {
+            rep3 = true;
+            return Rules::RepHolder(child, true, a.rep);
+          }
+          if (type == u"2" && !rep2) {
+            rep2 = true;
+            QORRep_ptr sketch;
+            return Rules::RepHolder(child, false, sketch);
+          }
+          return false;
+        }
+        if (child.IsNamed(u"Movable")) {
+          a.movable = true;
+          bool hasDirection = false;
+          return Rules::Empty(child) && Rules::OptionalInt(child, u"Direction", hasDirection, a.movableDirection);
+        }
+        if (child.IsNamed(u"BlankingProperties")) {
+          int mode = 0;
+          a.blanking = true;
+          if (!Rules::NoText(child) || !Rules::OptionalInt(child, u"BlankMode", has, mode)) return false;
+          return Rules::Children(child, {u"BackGroundColor"}, [&a](const Element& color) {
+            bool r = false, g = false, b = false;
+            return color.IsNamed(u"BackGroundColor") && Rules::Empty(color) &&
+                   Rules::OptionalFloat(color, u"R", r, a.background[0]) &&
+                   Rules::OptionalFloat(color, u"G", g, a.background[1]) &&
+                   Rules::OptionalFloat(color, u"B", b, a.background[2]);
+          });
+        }
+        if (child.IsNamed(u"ParallelOnScreen")) {
+          int flag = 0;
+          return Rules::Empty(child) && Rules::OptionalInt(child, u"IsParallel", has, flag) &&
+                 Rules::OptionalInt(child, u"IsZoomable", has, flag);
+        }
+        if (child.IsNamed(u"FreeStateProperty"))
+          return Rules::Empty(child) && Rules::OptionalInt(child, u"FreeState", a.hasFreeState, a.freeState);
+        if (child.IsNamed(u"SurfaceNormalRep")) return Rules::RepHolder(child, false, a.surfaceNormal);
+        if (child.IsNamed(u"ShiftTolZoneThumbnail"))
+          return Rules::NoText(child) && Rules::Children(child, {u"Buf"}, [](const Element& buf) {
+                   return buf.IsNamed(u"Buf") && Rules::CheckedBase64(buf);
+                 });
+        return child.IsNamed(u"AuxFeatIndicator") && Auxiliary(child, a);
+      });
+  if (!ok) return false;
+  model.annotations.push_back(std::move(a));
+  return true;
+}
+
+bool PlaneMath(const Element& element, Model::View& view) {
+  if (!Rules::NoText(element)) return false;
+  bool hasOrigin = false, hasNormal = false, hasSecond = false;
+  if (!Rules::Children(element, {u"Or", u"No", u"Di"}, [&](const Element& child) {
+        if (child.IsNamed(u"Or")) return OptionalVector(child, hasOrigin, view.origin);
+        if (child.IsNamed(u"No")) return OptionalVector(child, hasNormal, view.normal);
+        return child.IsNamed(u"Di") && OptionalVector(child, hasSecond, view.second);
+      }))
+    return false;
+  view.hasPlane = hasOrigin && hasNormal && hasSecond;
+  // Either the whole plane or none of it.
+  return view.hasPlane || (!hasOrigin && !hasNormal && !hasSecond);
+}
+
+bool MultiClipping(const Element& element, Model::View& view) {
+  view.hasClipping = true;
+  bool has = false, origin = false, normal = false;
+  if (!Rules::NoText(element) || !Rules::OptionalInt(element, u"Inverted", has, view.inverted)) return false;
+  return Rules::Children(element, {u"SketchOrigin", u"SketchNormal", u"PointsDef", u"Views"}, [&](const Element& child) {
+    if (child.IsNamed(u"SketchOrigin")) return OptionalVector(child, origin, view.sketchOrigin);
+    if (child.IsNamed(u"SketchNormal")) return OptionalVector(child, normal, view.sketchNormal);
+    if (child.IsNamed(u"Views")) return IntList(child, view.compounding);
+    if (!child.IsNamed(u"PointsDef") || !Rules::NoText(child)) return false;
+    return Rules::Children(child, {}, [&view](const Element& point) {
+      std::array<double, 3> p{};
+      if (!point.IsNamed(u"Point") || !Rules::TextOnly(point) || !Value::ReadVector(TextOf(point), p)) return false;
+      view.points.push_back(p);
+      return true;
+    });
+  });
+}
+
+bool View(const Element& element, Model& model) {
+  Model::View v;
+  if (!Rules::OptionalInt(element, u"Version", v.hasVersion, v.version)) return false;
+  bool rep3 = false, rep4 = false;
+  const bool ok = ObjectElement(
+      element, v, {u"DAKs", u"Math", u"Thumbnail", u"MultiClipping", u"ReframeArea"}, [&](const Element& child) {
+        if (child.IsNamed(u"DAKs")) return IntList(child, v.annotations);
+        if (child.IsNamed(u"Math")) return PlaneMath(child, v);
+        if (child.IsNamed(u"Thumbnail")) return Rules::Thumbnail(child);
+        if (child.IsNamed(u"MultiClipping")) return MultiClipping(child, v);
+        if (child.IsNamed(u"ReframeArea")) {
+          bool x = false, y = false, w = false, l = false;
+          v.hasReframe = Rules::Empty(child) && Rules::OptionalDouble(child, u"CornerX", x, v.reframe[0]) &&
+                         Rules::OptionalDouble(child, u"CornerY", y, v.reframe[1]) &&
+                         Rules::OptionalDouble(child, u"Width", w, v.reframe[2]) &&
+                         Rules::OptionalDouble(child, u"Length", l, v.reframe[3]) && x && y && w && l;
+          return v.hasReframe;
+        }
+        if (!child.IsNamed(u"Rep")) return false;
+        const std::u16string_view type = Rules::Attribute(child, u"Type");
+        if (type == u"3" && !rep3) return rep3 = Rules::RepHolder(child, false, v.rep);
+        if (type == u"4" && !rep4) return rep4 = Rules::RepHolder(child, false, v.hatch);
+        return false;
+      });
+  if (!ok) return false;
+  model.views.push_back(std::move(v));
+  return true;
+}
+
+bool Camera(const Element& element, Model::Capture& c) {
+  c.hasCamera = true;
+  if (!Rules::NoText(element) || !Rules::OptionalDouble(element, u"Angle", c.hasAngle, c.angle) ||
+      !Rules::OptionalDouble(element, u"Zoom", c.hasZoom, c.zoom) ||
+      !Rules::OptionalInt(element, u"Type", c.hasCameraType, c.cameraType))
+    return false;
+  c.nature = Rules::TextAttribute(element, u"Nature");
+  bool po = false, di = false, ze = false;
+  if (!Rules::Children(element, {u"Po", u"Di", u"Ze", u"Ta"}, [&](const Element& child) {
+        if (child.IsNamed(u"Po")) return OptionalVector(child, po, c.origin);
+        if (child.IsNamed(u"Di")) return OptionalVector(child, di, c.direction);
+        if (child.IsNamed(u"Ze")) return OptionalVector(child, ze, c.zenith);
+        return child.IsNamed(u"Ta") && OptionalVector(child, c.hasTarget, c.target);
+      }))
+    return false;
+  return po && di && ze;
+}
+
+bool BodyPath(const Element& element, std::vector<std::vector<int>>& paths) {
+  std::vector<int> path;
+  if (!IntList(element, path)) return false;
+  paths.push_back(std::move(path));
+  return true;
+}
+
+bool OccIdList(const Element& element) {
+  return Rules::NoText(element) &&
+         Rules::Children(element, {}, [](const Element& occ) { return occ.IsNamed(u"OccId") && Rules::TextOnly(occ); });
+}
+
+bool Capture(const Element& element, Model& model) {
+  Model::Capture c;
+  bool has = false;
+  if (!Rules::OptionalInt(element, u"ActVie", has, c.activeView) ||
+      !Rules::OptionalUnsigned(element, u"ContextType", c.hasContextType, c.contextType) ||
+      !Rules::OptionalInt(element, u"ClipPla", has, c.clipping) ||
+      !Rules::OptionalInt(element, u"ActVieSt", has, c.activeViewState) ||
+      !Rules::OptionalInt(element, u"ViewMode", c.hasViewMode, c.viewMode) ||
+      !Rules::OptionalInt(element, u"Version", c.hasVersion, c.version))
+    return false;
+  int featureVersion = 0;
+  if (!Rules::OptionalInt(element, u"FeatureVersion", has, featureVersion)) return false;
+  c.hasAttributes = element.FindAttribute(u"Att") != nullptr;
+  c.attributes = Value::Text(Rules::TextAttribute(element, u"Att"));
+  bool rep3 = false, rep2 = false;
+  const bool ok = ObjectElement(
+      element, c, {u"DAKs", u"Views", u"CGs", u"Caps", u"Cam", u"Thumbnail"}, [&](const Element& child) {
+        if (child.IsNamed(u"DAKs")) return IntList(child, c.annotations);
+        if (child.IsNamed(u"Views")) return IntList(child, c.views);
+        if (child.IsNamed(u"CGs")) return IntList(child, c.geometries);
+        if (child.IsNamed(u"Caps")) return IntList(child, c.captures);
+        if (child.IsNamed(u"Cam")) return Camera(child, c);
+        if (child.IsNamed(u"Thumbnail")) return Rules::Thumbnail(child);
+        if (child.IsNamed(u"HiddenBodyInst")) return BodyPath(child, c.hiddenBodies);
+        if (child.IsNamed(u"VisibleBodyInst")) return BodyPath(child, c.visibleBodies);
+        if (child.IsNamed(u"VisibleCompXmlId")) return OccIdList(child);
+        if (!child.IsNamed(u"Rep")) return false;
+        const std::u16string_view type = Rules::Attribute(child, u"Type");
+        if (type == u"3" && !rep3) return rep3 = Rules::RepHolder(child, true, c.rep);
+        if (type == u"2" && !rep2) {
+          QORRep_ptr section;
+          return rep2 = Rules::RepHolder(child, false, section);
+        }
+        return false;
+      });
+  if (!ok) return false;
+  model.captures.push_back(std::move(c));
+  return true;
+}
+
+bool GeomLink(const Element& element) {
+  if (!Rules::NoText(element)) return false;
+  return Rules::Children(element, {u"LocalGeomPath", u"CompXmlId", u"ExtGeomPath"}, [](const Element& child) {
+    std::vector<int> ids;
+    if (child.IsNamed(u"CompXmlId")) return OccIdList(child);
+    return (child.IsNamed(u"LocalGeomPath") || child.IsNamed(u"ExtGeomPath")) && IntList(child, ids);
+  });
+}
+
+bool TTRSElement(const Element& element, Model& model) {
+  Model::TTRSItem t;
+  const bool ok = ObjectElement(element, t, {u"ReferencedCGs"}, [&](const Element& child) {
+    if (child.IsNamed(u"GeoP")) {
+      std::vector<int> path;
+      if (!IntList(child, path)) return false;
+      if (!path.empty()) t.paths.push_back(std::move(path));
+      return true;
+    }
+    if (child.IsNamed(u"GeomLink")) return GeomLink(child);
+    return child.IsNamed(u"ReferencedCGs") && IntList(child, t.referencedGeometries);
+  });
+  if (!ok) return false;
+  model.ttrs.push_back(std::move(t));
+  return true;
+}
+
+bool RefFrame(const Element& element, Model& model) {
+  Model::RefFrame r;
+  r.attributes = Value::Text(Rules::TextAttribute(element, u"Att"));
+  const bool ok =
+      ObjectElement(element, r, {u"Datum", u"TTRS", u"AxisSystemTTRS", u"BasicDimDAK"}, [&](const Element& child) {
+        if (child.IsNamed(u"Datum")) return IntList(child, r.datums);
+        if (child.IsNamed(u"TTRS")) return IntList(child, r.ttrs);
+        if (child.IsNamed(u"BasicDimDAK")) return IntList(child, r.basicDims);
+        return child.IsNamed(u"AxisSystemTTRS") && Rules::TextOnly(child) &&
+               (Value::IsBlank(TextOf(child)) || Value::ReadInt(TextOf(child), r.axisSystem));
+      });
+  if (!ok) return false;
+  model.refFrames.push_back(std::move(r));
+  return true;
+}
+
+bool Geometry(const Element& element, Model& model) {
+  Model::Geometry g;
+  bool rep = false;
+  const bool ok = ObjectElement(element, g, {u"TTRS", u"TRep"}, [&](const Element& child) {
+    if (child.IsNamed(u"TTRS")) return IntList(child, g.ttrs);
+    if (child.IsNamed(u"TRep")) return IntList(child, g.treps);
+    if (!child.IsNamed(u"Rep") || rep || Rules::Attribute(child, u"Type") != u"3") return false;
+    return rep = Rules::RepHolder(child, false, g.rep);
+  });
+  if (!ok) return false;
+  model.geometries.push_back(std::move(g));
+  return true;
+}
+
+bool Fake(const Element& element, Model& model) {
+  Model::Fake f;
+  if (!ObjectElement(element, f, {u"Thumbnail"},
+                     [](const Element& child) { return child.IsNamed(u"Thumbnail") && Rules::Thumbnail(child); }))
+    return false;
+  model.fakes.push_back(std::move(f));
+  return true;
+}
+}  // namespace
+
+bool QORLightModelCurrentReader::Read(const QORLightXmlParserElement& root, QORLightModelDescription& model) {
+  if (!root.IsNamed(kRoot) || !Rules::NoText(root)) return false;
+  bool has = false;
+  int version = 0;
+  if (!Rules::OptionalInt(root, u"Version", has, version) || !Rules::OptionalInt(root, u"StreamVersion", has, version))
+    return false;
+  return Rules::Children(
+      root, {u"RootDAKs", u"RootViews", u"RootTTRSs", u"RootRefs", u"RootCGs", u"RootCaps", u"RootFakes"},
+      [&model](const Element& child) {
+        const std::u16string_view name = child.GetName().Native();
+        if (name == u"AnnotationSet") return AnnotationSet(child, model);
+        if (name == u"RootDAKs")
+          return Section(child, u"DAK", model, Model::Annotations, [&](const Element& e) { return Annotation(e, model); });
+        if (name == u"RootViews")
+          return Section(child, u"DAKView", model, Model::Views, [&](const Element& e) { return View(e, model); });
+        if (name == u"RootTTRSs")
+          return Section(child, u"TTRS", model, Model::TTRS, [&](const Element& e) { return TTRSElement(e, model); });
+        if (name == u"RootRefs")
+          return Section(child, u"RefFrame", model, Model::RefFrames, [&](const Element& e) { return RefFrame(e, model); });
+        if (name == u"RootCGs")
+          return Section(child, u"DAKCG", model, Model::Geometries, [&](const Element& e) { return Geometry(e, model); });
+        if (name == u"RootCaps")
+          return Section(child, u"DAKCap", model, Model::Captures, [&](const Element& e) { return Capture(e, model); });
+        if (name == u"RootFakes")
+          return Section(child, u"DAKFake", model, Model::Fakes, [&](const Element& e) { return Fake(e, model); });
+        return false;
+      });
+}

@@ -1,0 +1,48 @@
+#pragma once
+// Helpers of the parser tests: Base64 scene-graph texts of representations that carry a marker
+// (their inheritance mode), reading the marker back, and the parse of a UTF-8 document.
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "QOR3DBagRep.h"
+#include "QORCodePage.h"
+#include "QORDAKLightParserUtil.h"
+#include "QORIDAKLightSet.h"
+#include "QORUnicodeString.h"
+#include "QORVar.h"
+#include "QORWriteSceneGraph.h"
+
+// The Base64 scene-graph text of an empty 3D bag whose inheritance mode is `marker`.
+inline std::string QORTestRepText(unsigned int marker) {
+  QOR3DBagRep bag;
+  bag.SetInheritanceMode(marker);
+  char* bytes = nullptr;
+  int size = 0;
+  if (QORWriteSceneGraph(&bag, &bytes, &size, 40) != S_OK) return {};
+  std::string text = QORCodePage::EncodeBase64(bytes, static_cast<std::size_t>(size));
+  std::free(bytes);
+  return text;
+}
+
+// The marker of a representation read back (0 for none).
+inline unsigned int QORTestRepMarker(const QORRep* rep) { return rep ? rep->GetInheritanceMode() : 0u; }
+
+// Parses a document given as UTF-8 through the current-format entry (flag 0).
+inline HRESULT QORTestParse(const std::string& xml, QORIDAKLightSet_var& set, QORBaseUnknown* base = nullptr) {
+  QORUnicodeString text(std::string_view{xml});
+  QORIDAKLightSet* out = nullptr;
+  const HRESULT hr = QORDAKLightParserUtil().GenerateLightModelFromBase(text, base, out, 0, nullptr, 0, 0);
+  set = QORIDAKLightSet_var::Adopt(out);
+  return hr;
+}
+
+// Replaces every "{REP:n}" of a document by the representation text of marker n.
+inline std::string QORTestWithReps(std::string xml) {
+  for (std::size_t at = xml.find("{REP:"); at != std::string::npos; at = xml.find("{REP:")) {
+    const std::size_t end = xml.find('}', at);
+    const unsigned int marker = static_cast<unsigned int>(std::stoul(xml.substr(at + 5, end - at - 5)));
+    xml.replace(at, end - at + 1, QORTestRepText(marker));
+  }
+  return xml;
+}
