@@ -1,6 +1,8 @@
 #pragma once
 // The one friend through which tests reach the private operations of QORDAKLightServices. Each
 // half of the class adds its forwarders here (one definition for every test binary).
+#include <utility>
+
 #include "QORDAKLightServices.h"
 
 struct QORDAKLightServicesTestAccess {
@@ -21,6 +23,50 @@ struct QORDAKLightServicesTestAccess {
     return services.IsSetInPrdProCtx(set, inProductContext);
   }
   static QOR3DViewpoint* Viewpoint(const QORDAKLightServices& services) { return services.GetViewpoint(); }
+
+  // Document loading and the current streams (loading half).
+  static HRESULT CreateDAKLightModel(QORDAKLightServices& services, QORDocument* document, QORIDAKList** list) {
+    return services.CreateDAKLightModel(document, list);
+  }
+  static HRESULT GetLightSetHandleFromPrdInst(QORDAKLightServices& services, QORBaseUnknown_var& instance,
+                                              QORIDAKLightSet** set, unsigned char& found) {
+    return services.GetLightSetHandleFromPrdInst(instance, set, found);
+  }
+  static HRESULT LoadLightSetHandleFromPrdInst(QORDAKLightServices& services, QORIProduct_var& product,
+                                               QORIProductRep_var& representation, QORDocument* current,
+                                               QORDocument* document, QORIDAKLightSet** set, QORUnicodeString& stream,
+                                               unsigned char& loaded) {
+    return services.LoadLightSetHandleFromPrdInst(product, representation, current, document, set, stream, loaded);
+  }
+  static HRESULT AddRepVisuProvider(QORDAKLightServices& services, QORBaseUnknown_var& representation,
+                                    QORDocument* document, QORIDAKLightSet* set) {
+    return services.AddRepVisuProvider(representation, document, set);
+  }
+  static HRESULT AssocAllRepWithModel(QORDAKLightServices& services, QORIDAKLightSet* set, int kind) {
+    return services.AssocAllRepWithModel(set, kind);
+  }
+  static HRESULT GenerateWithNewParser(QORDAKLightServices& services, QORIProductRep_var representation,
+                                       QORDocument* document, QORQVRContainer* container, QORIDAKLightSet** set) {
+    return services.GenerateWithNewParser(std::move(representation), document, container, set);
+  }
+  static HRESULT NewGenerateWithNewParser(QORDAKLightServices& services, QORBaseUnknown_var representation,
+                                          QORDocument* document, QORQVRContainer* container, QORIDAKLightSet** set,
+                                          QORUnicodeString& stream) {
+    return services.NewGenerateWithNewParser(std::move(representation), document, container, set, stream);
+  }
+  static HRESULT GetLightSetFromQVRCont(QORDAKLightServices& services, QORBaseUnknown_var& representation,
+                                        QORDocument* document, QORQVRContainer* container, QORIDAKLightSet** set,
+                                        const QORUnicodeString& stream) {
+    return services.GetLightSetFromQVRCont(representation, document, container, set, stream);
+  }
+  static HRESULT ReadStringStreamFromQVRCont(QORDAKLightServices& services, QORQVRContainer* container,
+                                             QORUnicodeString& text) {
+    return services.ReadStringStreamFromQVRCont(container, text);
+  }
+  static HRESULT CreateLightSetFromStringStream(QORDAKLightServices& services, QORBaseUnknown_var& representation,
+                                                QORDocument* document, QORUnicodeString& text, QORIDAKLightSet** set) {
+    return services.CreateLightSetFromStringStream(representation, document, text, set);
+  }
 
   // Generation half.
   static HRESULT BufferizeRep(QORRep* rep, QORUnicodeString& text, unsigned int* releaseTarget) {
