@@ -12,7 +12,8 @@
 // Every operation fails on request, as in QORFullObjectFacts.
 class QOR_PLATFORM_API QORFullSetFacts : public QORFullObjectFacts, public QORIDAKSetISODefaultSpecifications {
  public:
-  // Three texts per reference standard; nullopt: the read fails.
+  // Three texts per reference standard, in the order a reference standard object gives them (code,
+  // year, title); nullopt: the read fails.
   void SetReferenceStandardTexts(std::optional<QORListValQORUnicodeString> texts) { m_standards = std::move(texts); }
   // The standard name and the parent standard name; nullopt: the read gives no text.
   void SetStandardNames(std::optional<QORUnicodeString> standard, std::optional<QORUnicodeString> parent) {

@@ -1,0 +1,123 @@
+// Full-model extraction: reference standards and ISO default specifications of an annotation set.
+#include "QORAssert.h"
+#include "QORDAKAnnotSetReferenceStd.h"
+#include "QORDAKLightModelBuilder.h"
+#include "QORFillDictionary.h"
+#include "QORIDAKISOSpecServices.h"
+#include "QORIDAKSetISODefaultSpecifications.h"
+#include "QORIKOVSet.h"
+#include "QORRep.h"
+
+namespace {
+// Size at which the size-operator representations are drawn.
+constexpr float kSizeOperatorSize = 10.0F;
+}  // namespace
+
+HRESULT QORDAKLightModelBuilder::ExtractAnnotSetStandards(QORBaseUnknown* set, QORListValQORBaseUnknown_var& standards) {
+  if (!set) {
+    QOR_REPORT_POINTER();
+    return E_UNEXPECTED;
+  }
+  const auto kovSet = QORIKOVSet_var::CastTo(set);
+  if (!kovSet) {
+    QOR_REPORT_NULL_HANDLER();
+    return E_UNEXPECTED;
+  }
+  QORListValQORUnicodeString texts;
+  kovSet->GetReferenceStandards(texts);
+  const int size = texts.Size();
+  if (size % 3 != 0) {
+    QOR_REPORT_BOOL();
+    return E_UNEXPECTED;
+  }
+  for (int i = 1; i <= size - 2; i += 3) {
+    auto standard = QORMake<QORDAKAnnotSetReferenceStd>(texts[i], texts[i + 1], texts[i + 2]);
+    const QORBaseUnknown_var handle(standard.get());
+    if (!handle) {
+      QOR_REPORT_NULL_HANDLER();
+      return E_UNEXPECTED;
+    }
+    standards.Append(handle);
+  }
+  return S_OK;
+}
+
+HRESULT QORDAKLightModelBuilder::ExtractISODefaultSpec(
+    QORBaseUnknown* set, QORRep** linearRep, QORRep** angularRep, QORUnicodeString& formAssociation,
+    unsigned char& allFlag, QORUnicodeString& allValue, unsigned char& formFlag, QORUnicodeString& formValue,
+    unsigned char& orientationFlag, QORUnicodeString& orientationValue, unsigned char& locationFlag,
+    QORUnicodeString& locationValue, QORListValQORBaseUnknown_var& linearSymbols,
+    QORListValQORBaseUnknown_var& angularSymbols, unsigned char& hasSpecifications) {
+  if (!set) {
+    QOR_REPORT_POINTER();
+    return E_UNEXPECTED;
+  }
+  hasSpecifications = 0;
+  const auto specifications = QORIDAKSetISODefaultSpecifications_var::CastTo(set);
+  if (!specifications) return S_OK;
+  hasSpecifications = 1;
+
+  // Each step runs only when every step before it succeeded; a failing one is reported and ends
+  // the member with 0, keeping what was written.
+  int linear = 0;
+  if (FAILED(specifications->GetLinearSizeOperator(linear))) {
+    QOR_REPORT_BOOL();
+    return S_OK;
+  }
+  QORIDAKISOSpecServices_var services;
+  if (FAILED(QORInstantiateComponent("QOREDAKISOSpecServices", IID_QORIDAKISOSpecServices, services.OutVoid()))) {
+    QOR_REPORT_BOOL();
+    return S_OK;
+  }
+  if (!services) {
+    QOR_REPORT_NULL_HANDLER();
+    return E_UNEXPECTED;
+  }
+
+  const auto sizeOperator = [&](int value, bool angular, QORListValQORBaseUnknown_var& symbols, QORRep** rep) {
+    const HRESULT listed = angular ? services->GetAngularSizeOperatorSymbols(value, symbols)
+                                   : services->GetLinearSizeOperatorSymbols(value, symbols);
+    if (FAILED(listed)) return false;
+    QORRep* made = nullptr;
+    if (FAILED(services->BuildSizeOperatorRep(symbols, &made, kSizeOperatorSize))) {
+      if (made) made->Destroy();
+      return false;
+    }
+    // The new representation is the caller's (a representation already there is not ours to end).
+    if (rep)
+      *rep = made;
+    else if (made)
+      made->Destroy();
+    return true;
+  };
+  if (!sizeOperator(linear, false, linearSymbols, linearRep)) {
+    QOR_REPORT_BOOL();
+    return S_OK;
+  }
+
+  int angular = 0;
+  if (FAILED(specifications->GetAngularSizeOperator(angular)) ||
+      !sizeOperator(angular, true, angularSymbols, angularRep)) {
+    QOR_REPORT_BOOL();
+    return S_OK;
+  }
+
+  int form = 0;
+  if (FAILED(specifications->GetFormAssociation(form)) ||
+      FAILED(services->GetFormAssociationText(form, formAssociation))) {
+    QOR_REPORT_BOOL();
+    return S_OK;
+  }
+
+  // The all-features, form, orientation and location filterings; these reads are not reported.
+  unsigned char* flags[4] = {&allFlag, &formFlag, &orientationFlag, &locationFlag};
+  QORUnicodeString* values[4] = {&allValue, &formValue, &orientationValue, &locationValue};
+  for (int k = 0; k < 4; ++k) {
+    unsigned char present = 0;
+    if (SUCCEEDED(specifications->HasToleranceFeatureFiltering(k, present))) {
+      *flags[k] = present;
+      if (present) specifications->GetToleranceFeatureFiltering(k, *values[k]);
+    }
+  }
+  return S_OK;
+}
