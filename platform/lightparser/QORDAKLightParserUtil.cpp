@@ -48,7 +48,7 @@ HRESULT Load(const std::unique_ptr<QORLightXmlParserElement>& root, QORBaseUnkno
              QORIDAKLightSet** created) {
   QORLightModelDescription model;
   if (!root || !Describe(*root, model)) {
-    QOR_REPORT_BOOL();
+    QOR_REPORT(QOR_ASSERT_BOOL, "light model not readable");
     return E_FAIL;
   }
   QORVar<QORDAKLightContainer> container = QORMake<QORDAKLightContainer>();
@@ -79,7 +79,7 @@ HRESULT QORDAKLightParserUtil::GenerateLightModel(const char* text, QORBaseUnkno
   }
   std::unique_ptr<QORLightXmlParserElement> root;
   if (FAILED(QORLightXmlDocumentReader::ReadBytes(std::string_view(text, std::strlen(text)), kMaxDepth, root))) {
-    QOR_REPORT_BOOL();
+    QOR_REPORT(QOR_ASSERT_BOOL, "light model not well-formed");
     return E_FAIL;
   }
   return Load(root, base, nullptr, set);
@@ -121,7 +121,7 @@ HRESULT QORDAKLightParserUtil::GenerateLightModelFromBase(QORUnicodeString& text
     hr = QORLightXmlDocumentReader::ReadText(text.Native(), kMaxDepth, root);
   }
   if (FAILED(hr)) {
-    QOR_REPORT_BOOL();
+    QOR_REPORT(QOR_ASSERT_BOOL, "light model not well-formed");
     return E_FAIL;
   }
   QORIDAKLightSet* created = nullptr;
