@@ -103,7 +103,7 @@ struct QORTestGenerationModel {
 
   QORTestGenerationModel() {
     QORRegisterFullModelComponents();
-    tolerance = set1->CreateAnnotation({IID_QORIDAKToleranceZone});
+    tolerance = set1->CreateAnnotation({IID_QORIDAKToleranceZone, IID_QORISpecAttrAccess});
     tolerance->SetRepresentation(QORTestBagRep(u"T1", 0x100u));
     tolerance->SetTwoDRepMaker([] { return QORTestTwoDBag(u"T1"); });
     tolerance->SetObjectAttribute("CtrlRefElem", ttrs1);
