@@ -32,6 +32,7 @@ class QORIDAKView;
 class QORIDAKExtractionView;
 class QORIKOVSet;
 class QORIPavexExportManager;
+class QORIUnknownList;
 class QORRep;
 
 // The representation lists of a generation: representations in collection order (a null entry
@@ -185,10 +186,17 @@ class QOR_DAK_API QORDAKLightServices {
   // written, else E_FAIL.
   static HRESULT BufferizeSetThumbnails(QORIKOVSet* set, QORUnicodeString& hideAll, QORUnicodeString& showAnnotations,
                                         QORUnicodeString& showAll);
-  // Body-instance path texts of a capture ("%d " per id).
+  // Body-instance path texts of a capture ("%d " per id): those of a light capture's stored paths,
+  // or of a full capture's hidden and shown part instances and bodies; with an export manager also
+  // the assembly paths of its visible components. 0; E_FAIL for a null capture; E_UNEXPECTED when
+  // the visible components cannot be read.
   static HRESULT BufferizeBodyInst(QORBaseUnknown* capture, QORListValQORUnicodeString& hidden,
                                    QORListValQORUnicodeString& visible, QORListValQORUnicodeString& visibleComponents,
                                    QORIPavexExportManager* exportManager);
+  // One body-instance path text per item of the list, from the geometry path id of the item's path
+  // element; items that give none are skipped. 0 when every item gave a text (or the list is
+  // empty), else E_FAIL.
+  static HRESULT FillInstBodyValues(QORIUnknownList* list, QORListValQORUnicodeString& values);
   // The multi-clipping values of a view: inverted flag, origin, normal, one text per profile point,
   // then the positions of its compounding views in `views`.
   static HRESULT BufferizeMultiClipping(QORBaseUnknown* view, QORRawCollPV& views, QORListValQORUnicodeString& values);

@@ -118,4 +118,12 @@ class QOR_DAK_API QORDAKLightUtil {
   // One ISO 1101 tolerance-feature-filtering DefaultSpec with its Value text.
   HRESULT CreateTolFeatFilteringTypeNode(QORLightXmlElement parent, QORUnicodeString code, QORUnicodeString subType,
                                          QORUnicodeString value);
+  // The font name and the symbol name of an engineering symbol (QORDAKEngineeringSymbol). 0, or
+  // E_UNEXPECTED (reported) for a null symbol, an object that is no engineering symbol, or a symbol
+  // whose information cannot be read (the texts then left as they were).
+  HRESULT GetFontNameAndSymbolName(const QORBaseUnknown_var& symbol, QORUnicodeString& font,
+                                   QORUnicodeString& symbolName);
+
+  // Tests reach the private writers through this one friend.
+  friend struct QORDAKLightUtilTestAccess;
 };

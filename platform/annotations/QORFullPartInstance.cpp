@@ -24,7 +24,7 @@ HRESULT QORFullPartInstance::GetReferenceProduct(QORIProduct** reference) {
 
 HRESULT QORFullPartInstance::IsRootProduct() {
   QOR_LIGHT_FAILPOINT();
-  return m_father ? S_FALSE : S_OK;
+  return m_father ? E_FAIL : S_OK;
 }
 
 HRESULT QORFullPartInstance::GetFatherProduct(QORIProduct** father) {

@@ -14,7 +14,7 @@ class QOR_PLATFORM_API QORIProduct : public virtual QORBaseUnknown {
     (void)reference;
     return E_NOTIMPL;
   }
-  // S_OK for the root product of its structure, S_FALSE for a product below it.
+  // Success (S_OK) for the root product of its structure, E_FAIL for a product below it.
   virtual HRESULT IsRootProduct() { return E_NOTIMPL; }
   // The product one level up (the father of an instance), with a reference for the caller; E_FAIL
   // (output null) for the root.

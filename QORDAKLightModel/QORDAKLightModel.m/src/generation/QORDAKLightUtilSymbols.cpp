@@ -1,0 +1,27 @@
+// QORDAKLightUtil: the engineering symbols that the size-operator nodes name.
+#include "QORAssert.h"
+#include "QORDAKEngineeringSymbol.h"
+#include "QORDAKLightUtil.h"
+#include "QORExtension.h"
+
+HRESULT QORDAKLightUtil::GetFontNameAndSymbolName(const QORBaseUnknown_var& symbol, QORUnicodeString& font,
+                                                  QORUnicodeString& symbolName) {
+  if (!symbol) {
+    QOR_REPORT_NULL_HANDLER();
+    return E_UNEXPECTED;
+  }
+  auto* engineering = QORSysDynamicCast<QORDAKEngineeringSymbol>(symbol.get());
+  if (!engineering) {
+    QOR_REPORT_POINTER();
+    return E_UNEXPECTED;
+  }
+  // The symbol's code in its font is not written: the name says which symbol it is.
+  QORUnicodeString readFont, code, readName;
+  if (FAILED(engineering->GetEngineeringSymbolInfo(readFont, code, readName))) {
+    QOR_REPORT_BOOL();
+    return E_UNEXPECTED;
+  }
+  font = readFont;
+  symbolName = readName;
+  return S_OK;
+}
