@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "QORIDAKList.h"
+#include "QORITTRSList.h"
 
 namespace {
 
@@ -71,6 +72,7 @@ void QORFullAnnotation::DropLinks() noexcept {
   m_associated.clear();
   m_associatedText = nullptr;
   m_secondAssociated = nullptr;
+  m_ttrs.clear();
 }
 
 void QORFullAnnotation::SetObjectAttribute(const char* name, QORBaseUnknown* object) {
@@ -331,6 +333,16 @@ HRESULT QORFullAnnotation::GetPropertiesAtt(QORVisPropertiesValues& values, int 
   QOR_LIGHT_FAILPOINT();
   if (kind != QORVisPropertyLayer || !m_layer) return E_FAIL;
   values.SetLayer(*m_layer);
+  return S_OK;
+}
+
+HRESULT QORFullAnnotation::GetTTRS(QORITTRSList** list) {
+  QOR_LIGHT_FAILPOINT();
+  if (!list) return E_FAIL;
+  // A list given by the caller is added to.
+  if (!*list && FAILED(QORCreateQORITTRSList(list))) return E_FAIL;
+  for (const QORBaseUnknown_var& item : m_ttrs)
+    if (auto ttrs = QORITTRS_var::CastTo(item.get())) (*list)->Add(ttrs, (*list)->Count());
   return S_OK;
 }
 

@@ -205,6 +205,8 @@ class QOR_PLATFORM_API QORFullAnnotation : public QORIDAKComponent,
   void SetSecondAssociatedObject(QORBaseUnknown* object) { m_secondAssociated = object; }
   void SetThumbnail(int kind, _SEQUENCE_octet thumbnail) { m_thumbnails[kind] = std::move(thumbnail); }
   void SetLayer(std::optional<unsigned int> layer) { m_layer = layer; }
+  // The TTRS the annotation stands on (QORIDAK), in order.
+  void AddTTRS(QORBaseUnknown* ttrs) { m_ttrs.emplace_back(ttrs); }
 
   // --- Getters of the interfaces ----------------------------------------------------------------
   HRESULT GetText(char16_t** text) override;
@@ -259,6 +261,7 @@ class QOR_PLATFORM_API QORFullAnnotation : public QORIDAKComponent,
   HRESULT GetSecondAssociatedObject(QORBaseUnknown_var& object) override;
   HRESULT GetThumbnail(_SEQUENCE_octet& thumbnail, int kind) override;
   HRESULT GetPropertiesAtt(QORVisPropertiesValues& values, int kind, int geometry, int mode, int level) override;
+  HRESULT GetTTRS(QORITTRSList** list) override;
 
  private:
   HRESULT AddTargetsTo(QORIDAKList** targets);
@@ -314,4 +317,5 @@ class QOR_PLATFORM_API QORFullAnnotation : public QORIDAKComponent,
   QORBaseUnknown_var m_secondAssociated;
   std::map<int, _SEQUENCE_octet> m_thumbnails;
   std::optional<unsigned int> m_layer;
+  std::vector<QORBaseUnknown_var> m_ttrs;
 };

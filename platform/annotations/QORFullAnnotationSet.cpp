@@ -96,6 +96,33 @@ HRESULT QORFullAnnotationSet::GetLightweightSaveFlag(unsigned char* flag) {
   return S_OK;
 }
 
+HRESULT QORFullAnnotationSet::GetContextType(unsigned int* type) {
+  QOR_LIGHT_FAILPOINT();
+  if (!type) return E_FAIL;
+  *type = m_contextType;
+  return S_OK;
+}
+
+HRESULT QORFullAnnotationSet::SetContextType(unsigned int type) {
+  QOR_LIGHT_FAILPOINT();
+  m_contextType = type;
+  return S_OK;
+}
+
+HRESULT QORFullAnnotationSet::GetSpecificationType(int* type) {
+  QOR_LIGHT_FAILPOINT();
+  if (!type) return E_FAIL;
+  *type = m_specificationType;
+  return S_OK;
+}
+
+int QORFullAnnotationSet::IsAKindOf(const char* name) const {
+  if (name)
+    for (const std::string& kind : m_kindNames)
+      if (kind == name) return 1;
+  return QORBaseUnknown::IsAKindOf(name);
+}
+
 HRESULT QORFullAnnotationSet::SetGenerationMode(int mode) {
   QOR_LIGHT_FAILPOINT();
   m_mode = mode;

@@ -1,6 +1,7 @@
 #pragma once
 #include <initializer_list>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "QORFullAnnotation.h"
@@ -51,6 +52,11 @@ class QOR_PLATFORM_API QORFullAnnotationSet : public QORIKOVSet,
   void SetProduct(QORBaseUnknown* product) { m_product = product; }
   void SetThumbnail(int kind, _SEQUENCE_octet thumbnail) { m_thumbnails[kind] = std::move(thumbnail); }
   void SetLightweightSaveFlag(unsigned char flag) { m_saveFlag = flag; }
+  // The specification type (QORIDAKSet; 0 until set). The context type is set through QORIKOVSet.
+  void SetSpecificationType(int type) { m_specificationType = type; }
+  // Late-type names the set is also a kind of ("QORDAKSet", "QORDAKResultSet", ...).
+  void AddKindName(std::string name) { m_kindNames.push_back(std::move(name)); }
+  int IsAKindOf(const char* name) const override;
   // The generation mode now, and each value it was set to, in order.
   int GetGenerationMode() const noexcept { return m_mode; }
   const std::vector<int>& GetGenerationModeChanges() const noexcept { return m_modeChanges; }
@@ -63,6 +69,9 @@ class QOR_PLATFORM_API QORFullAnnotationSet : public QORIKOVSet,
   HRESULT GetCaptures(QORIDAKCaptureList** list) override;
   HRESULT GetProduct(QORIProduct** product) override;
   HRESULT GetLightweightSaveFlag(unsigned char* flag) override;
+  HRESULT GetContextType(unsigned int* type) override;
+  HRESULT SetContextType(unsigned int type) override;
+  HRESULT GetSpecificationType(int* type) override;
   // Names and reference standards: kept by the facts (QORFullSetFacts).
   HRESULT GetStandardName(char16_t** name) override { return FactStandardName(name); }
   HRESULT GetParentStandardName(char16_t** name) override { return FactParentStandardName(name); }
@@ -84,5 +93,8 @@ class QOR_PLATFORM_API QORFullAnnotationSet : public QORIKOVSet,
   unsigned char m_saveFlag = 0;
   int m_mode = 0;
   std::vector<int> m_modeChanges;
+  unsigned int m_contextType = 0;
+  int m_specificationType = 0;
+  std::vector<std::string> m_kindNames;
 };
 using QORFullAnnotationSet_var = QORVar<QORFullAnnotationSet>;

@@ -55,6 +55,21 @@ void QORFullObjectFacts::SetFeatureVersion(int level, int version) {
   AnswerFact(IID_QORIFeatureVersion);
 }
 
+void QORFullObjectFacts::SetStatusFlag(bool active) {
+  m_status = active;
+  AnswerFact(IID_QORISpecObject);
+}
+
+void QORFullObjectFacts::AddHyperlink(const HyperlinkCompExtLinks& hyperlink) {
+  m_hyperlinks.push_back(hyperlink);
+  AnswerFact(IID_QORIKOVHyperlinksCompExtLinks);
+}
+
+void QORFullObjectFacts::SetHiddenText(const QORUnicodeString& text) {
+  m_hiddenText = text;
+  AnswerFact(IID_QORIKOVHyperlinksManager);
+}
+
 void QORFullObjectFacts::DropFactLinks() noexcept {
   m_container = nullptr;
   m_behind = nullptr;
@@ -92,10 +107,26 @@ HRESULT QORFullObjectFacts::GetFeatureVersion(int* level, int* version) {
   return S_OK;
 }
 
+bool QORFullObjectFacts::GetStatusFlag(void* /*context*/) { return FactFails(__func__) ? false : m_status; }
+
+HRESULT QORFullObjectFacts::GetHyperlinks(QOROmxList<HyperlinkCompExtLinks>& hyperlinks) {
+  QOR_FACT_FAILPOINT();
+  for (const HyperlinkCompExtLinks& hyperlink : m_hyperlinks)
+    hyperlinks.Append(std::make_unique<HyperlinkCompExtLinks>(hyperlink));
+  return S_OK;
+}
+
+HRESULT QORFullObjectFacts::GetHiddenText(QORUnicodeString& text) {
+  QOR_FACT_FAILPOINT();
+  text = m_hiddenText;
+  return S_OK;
+}
+
 HRESULT QORFullObjectFacts::AnswerFacts(const IID& iid, void** out, bool named) {
   if (!out || !(named || AnswersFact(iid))) return E_NOINTERFACE;
   return QORAnswerInterfaces<QORFullObjectFacts, QORIAlias, QORINavigateObject, QORIUuid, QORISpecObject,
-                             QORImplementationQuorvan, QORIFeatureVersion>(this, iid, out);
+                             QORImplementationQuorvan, QORIFeatureVersion, QORIKOVHyperlinksCompExtLinks,
+                             QORIKOVHyperlinksManager>(this, iid, out);
 }
 
 bool QORFullObjectFacts::FactFails(const char* operation) {

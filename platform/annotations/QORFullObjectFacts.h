@@ -6,6 +6,8 @@
 #include "QORBaseUnknown.h"
 #include "QORIAlias.h"
 #include "QORIFeatureVersion.h"
+#include "QORIKOVHyperlinksCompExtLinks.h"
+#include "QORIKOVHyperlinksManager.h"
 #include "QORINavigateObject.h"
 #include "QORISpecObject.h"
 #include "QORIUuid.h"
@@ -30,7 +32,9 @@ class QOR_PLATFORM_API QORFullObjectFacts : public QORIAlias,
                                             public QORIUuid,
                                             public QORISpecObject,
                                             public QORImplementationQuorvan,
-                                            public QORIFeatureVersion {
+                                            public QORIFeatureVersion,
+                                            public QORIKOVHyperlinksCompExtLinks,
+                                            public QORIKOVHyperlinksManager {
  public:
   QORFullObjectFacts() = default;
   QORFullObjectFacts(const QORFullObjectFacts&) = delete;
@@ -53,6 +57,12 @@ class QOR_PLATFORM_API QORFullObjectFacts : public QORIAlias,
   void SetFatherSpec(QORBaseUnknown* father);
   void SetImplementationNumber(int number);
   void SetFeatureVersion(int level, int version);
+  // The status flag of the specification (QORISpecObject; true until set).
+  void SetStatusFlag(bool active);
+  // Its hyperlinks (QORIKOVHyperlinksCompExtLinks), in order, and its hidden text
+  // (QORIKOVHyperlinksManager).
+  void AddHyperlink(const HyperlinkCompExtLinks& hyperlink);
+  void SetHiddenText(const QORUnicodeString& text);
   // Drops the references to other objects (so objects that refer to each other are freed).
   void DropFactLinks() noexcept;
 
@@ -65,6 +75,9 @@ class QOR_PLATFORM_API QORFullObjectFacts : public QORIAlias,
   QORBaseUnknown_var GetFatherSpec() override;
   int GetImplementationNumber() override;
   HRESULT GetFeatureVersion(int* level, int* version) override;
+  bool GetStatusFlag(void* context) override;
+  HRESULT GetHyperlinks(QOROmxList<HyperlinkCompExtLinks>& hyperlinks) override;
+  HRESULT GetHiddenText(QORUnicodeString& text) override;
 
  protected:
   ~QORFullObjectFacts() override = default;
@@ -87,6 +100,9 @@ class QOR_PLATFORM_API QORFullObjectFacts : public QORIAlias,
   int m_number = 0;
   int m_level = 0;
   int m_version = 0;
+  bool m_status = true;
+  std::vector<HyperlinkCompExtLinks> m_hyperlinks;
+  QORUnicodeString m_hiddenText;
 };
 
 // First statement of an operation of the facts: E_FAIL, writing nothing, when told to fail.

@@ -14,5 +14,10 @@ class QOR_PLATFORM_API QORISpecObject : public virtual QORBaseUnknown {
   virtual QORBaseUnknown_var GetObjectBehind() { return nullptr; }
   // The specification that holds this one, or null at the top.
   virtual QORBaseUnknown_var GetFatherSpec() { return nullptr; }
+  // True while the specification is active; the argument is the framework's and may be null.
+  virtual bool GetStatusFlag(void* context) {
+    (void)context;
+    return true;
+  }
 };
 using QORISpecObject_var = QORVar<QORISpecObject>;
