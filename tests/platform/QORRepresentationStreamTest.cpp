@@ -40,8 +40,9 @@ TEST(QORVizBaseCodeExtension, EachStreamedClassReadsBackWhatItWrote) {
     EXPECT_STREQ(read->IsA(), rep->IsA());
     EXPECT_EQ(read->GetGraphicAttributeSet(), rep->GetGraphicAttributeSet());
     EXPECT_EQ(streamer.Remaining(), 0u);
-    if (const auto* readBag = dynamic_cast<const QORBagRep*>(read.get()))
+    if (const auto* readBag = dynamic_cast<const QORBagRep*>(read.get())) {
       EXPECT_EQ(readBag->GetChildCount(), static_cast<const QORBagRep*>(rep)->GetChildCount());
+    }
   }
 }
 
