@@ -41,10 +41,10 @@ class QORDocumentLoading : public testing::Test {
     document = QORTestNamedDocument(kDocumentName);
     ASSERT_EQ(QORCreateQORIDAKList(list.Out()), S_OK);
   }
+  // Forgets the instances (the fixture owns them; the lists only point at them).
   void TearDown() override {
-    for (void* item : instances)
-      if (item) static_cast<QORBaseUnknown*>(item)->Release();
     instances.RemoveAll();
+    owned.clear();
   }
 
   // Stores both stream forms, each giving a set of its own name, so that the set tells the reader.
@@ -55,10 +55,10 @@ class QORDocumentLoading : public testing::Test {
   }
   // An instance in the lists, with the name of its document.
   QORTestInstance* AddInstance(const char* documentName = kDocumentName) {
-    auto instance = QORMake<QORTestInstance>();
-    instances.Append(static_cast<QORBaseUnknown*>(static_cast<QORIProduct*>(instance.Detach())));
+    owned.push_back(QORMake<QORTestInstance>());
+    instances.Append(static_cast<QORBaseUnknown*>(static_cast<QORIProduct*>(owned.back().get())));
     names.Append(QORUnicodeString(documentName));
-    return Instance(instances.Size());
+    return owned.back().get();
   }
   QORTestInstance* Instance(int position) {
     return dynamic_cast<QORTestInstance*>(static_cast<QORBaseUnknown*>(instances[position]));
@@ -79,6 +79,7 @@ class QORDocumentLoading : public testing::Test {
   QORDAKLightServices services;
   QORLightweightDocument_var document;
   QORIDAKList_var list;
+  std::vector<QORTestInstance_var> owned;
   QORRawCollPV instances;
   QORListValQORUnicodeString names;
   QORTestLogCapture log;
