@@ -43,10 +43,13 @@ bool DAKLoc(const Element& element, Model::Identity& identity, bool needsId) {
   return !needsId || (hasId && identity.position >= 1);
 }
 
-// The children that every object element shares; `more` reads the rest. DAKId and DAKLoc must be there.
+// The children that every object element shares; `more` reads the rest. An element without its
+// own position (a writer that failed half-way leaves one without `DAKId` and `DAKLoc`) is checked
+// like the others and then left out: `placed` tells whether it has one.
 template <class More>
 bool ObjectElement(const Element& element, Model::Identity& identity, std::initializer_list<std::u16string_view> once,
-                   More more) {
+                   bool& placed, More more) {
+  placed = false;
   if (!Rules::NoText(element)) return false;
   bool hasId = false, hasLoc = false;
   std::vector<std::u16string_view> single(once);
@@ -66,7 +69,10 @@ bool ObjectElement(const Element& element, Model::Identity& identity, std::initi
     if (name == u"DAKId") {
       ok = hasId = DAKId(*child, identity);
     } else if (name == u"DAKLoc") {
-      ok = hasLoc = DAKLoc(*child, identity, true);
+      ok = DAKLoc(*child, identity, false);
+      hasLoc = ok && identity.position != 0;
+      // An own position that is written must be one.
+      ok = ok && (identity.position >= 1 || Value::IsBlank(Rules::Attribute(*child, u"Id")));
     } else if (name == u"Hyperlinks") {
       ok = Rules::Hyperlinks(*child);
       identity.hyperlinks = child;
@@ -75,7 +81,9 @@ bool ObjectElement(const Element& element, Model::Identity& identity, std::initi
     }
     if (!ok) return false;
   }
-  return hasId && hasLoc;
+  (void)hasId;
+  placed = hasLoc;
+  return true;
 }
 
 // A section: its `Size` and the elements of one name.
@@ -157,7 +165,9 @@ bool AnnotationSet(const Element& element, Model& model) {
         }
         return child.IsNamed(u"StandardNorms") && StandardNorms(child, set);
       });
-  if (!ok || !hasId) return false;
+  // A set element that its writer could not finish has no identity; its name stays empty.
+  (void)hasId;
+  if (!ok) return false;
   set.name = identity.name;
   set.uuid = identity.uuid;
   set.hasType = identity.hasType;
@@ -198,12 +208,13 @@ bool Annotation(const Element& element, Model& model) {
   a.attributes = Value::Text(Rules::TextAttribute(element, u"Att"));
   a.pointing = Value::PointingPart(a.attributes.Native());
   bool rep3 = false, rep2 = false;
+  bool placed = false;
   const bool ok = ObjectElement(
       element, a,
       {u"TTRS", u"Grou", u"Movable", u"AssociatedDAKs", u"BlankingProperties", u"ParallelOnScreen",
        u"FreeStateProperty", u"ShiftTolZoneThumbnail", u"ComplementaryFeatures", u"AuxFeatIndicator",
        u"SurfaceNormalRep"},
-      [&](const Element& child) {
+      placed, [&](const Element& child) {
         if (child.IsNamed(u"TTRS")) return IntList(child, a.ttrs);
         if (child.IsNamed(u"Grou")) return IntList(child, a.group);
         if (child.IsNamed(u"AssociatedDAKs")) return IntList(child, a.associated);
@@ -253,7 +264,7 @@ bool Annotation(const Element& element, Model& model) {
         return child.IsNamed(u"AuxFeatIndicator") && Auxiliary(child, a);
       });
   if (!ok) return false;
-  model.annotations.push_back(std::move(a));
+  if (placed) model.annotations.push_back(std::move(a));
   return true;
 }
 
@@ -293,8 +304,9 @@ bool View(const Element& element, Model& model) {
   Model::View v;
   if (!Rules::OptionalInt(element, u"Version", v.hasVersion, v.version)) return false;
   bool rep3 = false, rep4 = false;
+  bool placed = false;
   const bool ok = ObjectElement(
-      element, v, {u"DAKs", u"Math", u"Thumbnail", u"MultiClipping", u"ReframeArea"}, [&](const Element& child) {
+      element, v, {u"DAKs", u"Math", u"Thumbnail", u"MultiClipping", u"ReframeArea"}, placed, [&](const Element& child) {
         if (child.IsNamed(u"DAKs")) return IntList(child, v.annotations);
         if (child.IsNamed(u"Math")) return PlaneMath(child, v);
         if (child.IsNamed(u"Thumbnail")) return Rules::Thumbnail(child);
@@ -314,7 +326,7 @@ bool View(const Element& element, Model& model) {
         return false;
       });
   if (!ok) return false;
-  model.views.push_back(std::move(v));
+  if (placed) model.views.push_back(std::move(v));
   return true;
 }
 
@@ -363,8 +375,9 @@ bool Capture(const Element& element, Model& model) {
   c.hasAttributes = element.FindAttribute(u"Att") != nullptr;
   c.attributes = Value::Text(Rules::TextAttribute(element, u"Att"));
   bool rep3 = false, rep2 = false;
+  bool placed = false;
   const bool ok = ObjectElement(
-      element, c, {u"DAKs", u"Views", u"CGs", u"Caps", u"Cam", u"Thumbnail"}, [&](const Element& child) {
+      element, c, {u"DAKs", u"Views", u"CGs", u"Caps", u"Cam", u"Thumbnail"}, placed, [&](const Element& child) {
         if (child.IsNamed(u"DAKs")) return IntList(child, c.annotations);
         if (child.IsNamed(u"Views")) return IntList(child, c.views);
         if (child.IsNamed(u"CGs")) return IntList(child, c.geometries);
@@ -384,7 +397,7 @@ bool Capture(const Element& element, Model& model) {
         return false;
       });
   if (!ok) return false;
-  model.captures.push_back(std::move(c));
+  if (placed) model.captures.push_back(std::move(c));
   return true;
 }
 
@@ -399,7 +412,8 @@ bool GeomLink(const Element& element) {
 
 bool TTRSElement(const Element& element, Model& model) {
   Model::TTRSItem t;
-  const bool ok = ObjectElement(element, t, {u"ReferencedCGs"}, [&](const Element& child) {
+  bool placed = false;
+  const bool ok = ObjectElement(element, t, {u"ReferencedCGs"}, placed, [&](const Element& child) {
     if (child.IsNamed(u"GeoP")) {
       std::vector<int> path;
       if (!IntList(child, path)) return false;
@@ -410,15 +424,16 @@ bool TTRSElement(const Element& element, Model& model) {
     return child.IsNamed(u"ReferencedCGs") && IntList(child, t.referencedGeometries);
   });
   if (!ok) return false;
-  model.ttrs.push_back(std::move(t));
+  if (placed) model.ttrs.push_back(std::move(t));
   return true;
 }
 
 bool RefFrame(const Element& element, Model& model) {
   Model::RefFrame r;
   r.attributes = Value::Text(Rules::TextAttribute(element, u"Att"));
-  const bool ok =
-      ObjectElement(element, r, {u"Datum", u"TTRS", u"AxisSystemTTRS", u"BasicDimDAK"}, [&](const Element& child) {
+  bool placed = false;
+  const bool ok = ObjectElement(
+      element, r, {u"Datum", u"TTRS", u"AxisSystemTTRS", u"BasicDimDAK"}, placed, [&](const Element& child) {
         if (child.IsNamed(u"Datum")) return IntList(child, r.datums);
         if (child.IsNamed(u"TTRS")) return IntList(child, r.ttrs);
         if (child.IsNamed(u"BasicDimDAK")) return IntList(child, r.basicDims);
@@ -426,30 +441,32 @@ bool RefFrame(const Element& element, Model& model) {
                (Value::IsBlank(TextOf(child)) || Value::ReadInt(TextOf(child), r.axisSystem));
       });
   if (!ok) return false;
-  model.refFrames.push_back(std::move(r));
+  if (placed) model.refFrames.push_back(std::move(r));
   return true;
 }
 
 bool Geometry(const Element& element, Model& model) {
   Model::Geometry g;
   bool rep = false;
-  const bool ok = ObjectElement(element, g, {u"TTRS", u"TRep"}, [&](const Element& child) {
+  bool placed = false;
+  const bool ok = ObjectElement(element, g, {u"TTRS", u"TRep"}, placed, [&](const Element& child) {
     if (child.IsNamed(u"TTRS")) return IntList(child, g.ttrs);
     if (child.IsNamed(u"TRep")) return IntList(child, g.treps);
     if (!child.IsNamed(u"Rep") || rep || Rules::Attribute(child, u"Type") != u"3") return false;
     return rep = Rules::RepHolder(child, false, g.rep);
   });
   if (!ok) return false;
-  model.geometries.push_back(std::move(g));
+  if (placed) model.geometries.push_back(std::move(g));
   return true;
 }
 
 bool Fake(const Element& element, Model& model) {
   Model::Fake f;
-  if (!ObjectElement(element, f, {u"Thumbnail"},
+  bool placed = false;
+  if (!ObjectElement(element, f, {u"Thumbnail"}, placed,
                      [](const Element& child) { return child.IsNamed(u"Thumbnail") && Rules::Thumbnail(child); }))
     return false;
-  model.fakes.push_back(std::move(f));
+  if (placed) model.fakes.push_back(std::move(f));
   return true;
 }
 }  // namespace

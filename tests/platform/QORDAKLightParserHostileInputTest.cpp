@@ -9,6 +9,7 @@
 #include "QORCodePage.h"
 #include "QORDAKLightContainer.h"
 #include "QORDAKLightParserTestSupport.h"
+#include "QORIDAKLightCapture.h"
 #include "QORIDAKLightModel.h"
 #include "QORIDAKLightModelFactory.h"
 #include "QORIDAKLightObject.h"
@@ -138,8 +139,8 @@ TEST(ParserHostileInput, BrokenFormat) {
       {"unknown section", With("<RootFakes", "<RootOthers/><RootFakes")},
       {"repeated identity", With(R"(<DAKId Name="B" Uuid="2"/>)", R"(<DAKId Name="B" Uuid="2"/><DAKId Name="B"/>)")},
       {"repeated section", With("<RootCGs", "<RootCGs Size=\"0\"></RootCGs><RootCGs")},
-      {"missing identity location", With(R"(<DAKLoc Type="1" Id="1" Status=""/>)", "")},
-      {"missing own position", With(R"(<DAKLoc Type="" Id="1" Status=""/><GeoP>)", R"(<DAKLoc Type="" Status=""/><GeoP>)")},
+      {"own position not a number", With(R"(Type="34" Id="2")", R"(Type="34" Id="two")")},
+      {"negative own position", With(R"(Type="34" Id="2")", R"(Type="34" Id="-2")")},
       {"own position 0", With(R"(Type="34" Id="2")", R"(Type="34" Id="0")")},
       {"own position repeated", With(R"(Type="34" Id="2")", R"(Type="34" Id="1")")},
       {"text where none belongs", With(R"(<DAKId Name="G" Uuid="6"/>)", R"(<DAKId Name="G" Uuid="6">text</DAKId>)")},
@@ -157,6 +158,40 @@ TEST(ParserHostileInput, BrokenFormat) {
       {"hyperlink type not a number", With("<TTRS>1 </TTRS><Grou>", "<Hyperlinks><Hyperlink Type=\"x\"/></Hyperlinks><TTRS>1 </TTRS><Grou>")},
   };
   for (const auto& row : rows) ExpectRefused(row.text, row.why);
+}
+
+// A writer that fails half-way leaves an element without its identity behind: it holds no position
+// anyone can link to, so it is left out and the rest reads.
+TEST(ParserHostileInput, AnElementWithoutItsOwnPositionIsLeftOut) {
+  const struct {
+    const char* why;
+    std::string text;
+    HRESULT (QORIDAKLightSet::*list)(const QORLightRawList**);
+    int count;
+  } rows[] = {
+      {"view without identity location", With(R"(<DAKLoc Type="1" Id="1" Status=""/>)", ""), &QORIDAKLightSet::GetViewList, 0},
+      {"TTRS without own position", With(R"(<DAKLoc Type="" Id="1" Status=""/><GeoP>)", R"(<DAKLoc Type="" Status=""/><GeoP>)"),
+       &QORIDAKLightSet::GetTTRSList, 0},
+      {"annotation without identity", With(R"(<DAKId Name="B" Uuid="2"/><DAKLoc Type="34" Id="2" Status="1"/>)", ""),
+       &QORIDAKLightSet::GetDAKList, 1},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.why);
+    QORIDAKLightSet_var set;
+    ASSERT_EQ(QORTestParse(row.text, set), S_OK);
+    const QORLightRawList* list = nullptr;
+    (set.get()->*row.list)(&list);
+    EXPECT_EQ(list ? list->Count() : 0, row.count);
+  }
+  // Links to the position it would have had lead nowhere.
+  QORIDAKLightSet_var set;
+  ASSERT_EQ(QORTestParse(With(R"(<DAKLoc Type="1" Id="1" Status=""/>)", ""), set), S_OK);
+  const QORLightRawList* captures = nullptr;
+  set->GetCaptureList(&captures);
+  ASSERT_NE(captures, nullptr);
+  QORIDAKLightCapture_var capture = QORQuery<QORIDAKLightCapture>(captures->Item(0));
+  QORBaseUnknown_var active;
+  EXPECT_EQ(capture->GetActiveView(active.Out()), E_FAIL);
 }
 
 TEST(ParserHostileInput, LinksOutsideTheirSection) {
