@@ -114,7 +114,7 @@ void QORFullAnnotationFacts::DropFactLinks() noexcept {
 }
 
 HRESULT QORFullAnnotationFacts::FactMovable(unsigned char* movable) {
-  QOR_FACT_FAILPOINT();
+  if (FactFails("GetMovable")) return E_FAIL;
   if (!movable) return E_INVALIDARG;
   *movable = m_movable;
   return S_OK;

@@ -74,7 +74,7 @@ class QOR_PLATFORM_API QORFullAnnotationFacts : public QORFullObjectFacts,
   // Datum target: its direction and movable flag; reference frame: its axis system.
   void SetMovable(unsigned char movable) { m_movable = movable; }
   void SetMovableDirection(QORBaseUnknown* direction) { m_direction = direction; }
-  void SetAxisSystem(QORBaseUnknown* axisSystem) { m_axisSystem = axisSystem; }
+  void SetAxisSystemTTRS(QORBaseUnknown* axisSystem) { m_axisSystem = axisSystem; }
   // What the annotation services read: the standard the annotation follows (a flag set for the ISO
   // family, and the standard's number), and a maker of its surface-normal representation.
   void SetAnnotationStandard(unsigned char isoFamily, int number);

@@ -4,16 +4,18 @@
 #include "QORFullRepresentation.h"
 #include "QORI3DGeoVisu.h"
 #include "QORIDAKComponent.h"
+#include "QORIDAKGeometry.h"
 #include "QORIKOVGeometry.h"
 #include "QORLightFailureSwitch.h"
 #include "QORVar.h"
 
 // A constructed geometry of the full model, in memory: the TTRS it stands on and those of its
-// representation. It answers QORIKOVGeometry, QORIDAKComponent and, unless told not to,
+// representation. It answers QORIKOVGeometry, QORIDAKComponent, QORIDAKGeometry and, unless told not to,
 // QORI3DGeoVisu; its representation is its own. "GetRep", "GetTTRSList" and "GetTRepList" can be
 // made to fail.
 class QOR_PLATFORM_API QORFullGeometry : public QORIKOVGeometry,
                                          public QORIDAKComponent,
+                                         public QORIDAKGeometry,
                                          public QORI3DGeoVisu,
                                          public QORLightFailureSwitch {
  public:

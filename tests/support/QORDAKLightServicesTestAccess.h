@@ -87,6 +87,9 @@ struct QORDAKLightServicesTestAccess {
                                    QORIPavexExportManager* exportManager) {
     return QORDAKLightServices::BufferizeBodyInst(capture, hidden, visible, visibleComponents, exportManager);
   }
+  static HRESULT FillInstBodyValues(QORIUnknownList* list, QORListValQORUnicodeString& values) {
+    return QORDAKLightServices::FillInstBodyValues(list, values);
+  }
   static HRESULT BufferizeMultiClipping(QORBaseUnknown* view, QORRawCollPV& views,
                                         QORListValQORUnicodeString& values) {
     return QORDAKLightServices::BufferizeMultiClipping(view, views, values);
