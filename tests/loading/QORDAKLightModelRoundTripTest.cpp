@@ -383,9 +383,9 @@ class QORLightModelRoundTrip : public testing::Test {
   QORTestLogCapture log;
 };
 
-// Disabled until the generation writes the set and annotation elements (the driver's AnnotationSet
-// and RootDAKs are still empty, so the parser refuses the document); then the streamer write goes
-// through WriteCompressedStringBufferToStreamer and the test is enabled.
+// Disabled until the generation writes the set and annotation elements: the driver's AnnotationSet
+// elements and RootDAKs are still empty, so the loaded set has no annotations. Then the streamer
+// write goes through WriteCompressedStringBufferToStreamer and the test is enabled.
 TEST_F(QORLightModelRoundTrip, DISABLED_TheLoadedSetsAnswerWhatTheFullModelAnswers) {
   BuildModel();
   GenerateAndSave();
