@@ -109,8 +109,8 @@ HRESULT QORDAKLightParserUtil::GenerateLightModelFromBase(QORUnicodeString& text
   HRESULT hr = E_FAIL;
   if (buffer) {
     QORUnicodeString stream;
-    if (SUCCEEDED(QORDAKEncodingUnStreamToolbox::UnCompressStringStreamFromStringBuffer(buffer, length, compressedLength,
-                                                                                       0, stream)))
+    if (SUCCEEDED(QORDAKEncodingUnStreamToolbox::UnCompressStringStreamFromStringBuffer(buffer, length,
+                                                                                        compressedLength, 0, stream)))
       hr = QORLightXmlDocumentReader::ReadText(stream.Native(), kMaxDepth, root);
   } else if (flag == 1) {
     std::vector<unsigned char> bytes;

@@ -108,7 +108,8 @@ bool Standards(const Element& element, Model::SetValues& set) {
 
 bool SizeOperatorSymbols(const Element& element) {
   if (!Rules::NoText(element)) return false;
-  return Rules::Children(element, {}, [](const Element& child) { return child.IsNamed(u"Symbol") && Rules::Empty(child); });
+  return Rules::Children(element, {},
+                         [](const Element& child) { return child.IsNamed(u"Symbol") && Rules::Empty(child); });
 }
 
 bool DefaultSpecValue(const Element& element, Model::DefaultSpec& spec) {
@@ -154,17 +155,17 @@ bool AnnotationSet(const Element& element, Model& model) {
       !Rules::OptionalInt(element, u"SpecificationType", set.hasSpecificationType, set.specificationType))
     return false;
   bool hasId = false;
-  const bool ok = Rules::Children(
-      element, {u"DAKId", u"DAKLoc", u"Standards", u"Hyperlinks", u"StandardNorms"}, [&](const Element& child) {
-        if (child.IsNamed(u"DAKId")) return hasId = DAKId(child, identity);
-        if (child.IsNamed(u"DAKLoc")) return DAKLoc(child, identity, false);
-        if (child.IsNamed(u"Standards")) return Standards(child, set);
-        if (child.IsNamed(u"Hyperlinks")) {
-          set.hyperlinks = &child;
-          return Rules::Hyperlinks(child);
-        }
-        return child.IsNamed(u"StandardNorms") && StandardNorms(child, set);
-      });
+  const bool ok = Rules::Children(element, {u"DAKId", u"DAKLoc", u"Standards", u"Hyperlinks", u"StandardNorms"},
+                                  [&](const Element& child) {
+                                    if (child.IsNamed(u"DAKId")) return hasId = DAKId(child, identity);
+                                    if (child.IsNamed(u"DAKLoc")) return DAKLoc(child, identity, false);
+                                    if (child.IsNamed(u"Standards")) return Standards(child, set);
+                                    if (child.IsNamed(u"Hyperlinks")) {
+                                      set.hyperlinks = &child;
+                                      return Rules::Hyperlinks(child);
+                                    }
+                                    return child.IsNamed(u"StandardNorms") && StandardNorms(child, set);
+                                  });
   // A set element that its writer could not finish has no identity; its name stays empty.
   (void)hasId;
   if (!ok) return false;
@@ -183,27 +184,26 @@ bool AnnotationSet(const Element& element, Model& model) {
 
 bool Auxiliary(const Element& element, Model::Annotation& annotation) {
   static constexpr std::u16string_view kNames[] = {u"OrientationPlaneDF", u"OrientationPlaneAngleCG",
-                                                    u"OrientationPlaneAngleTED", u"IntersectionPlaneDF",
-                                                    u"CollectionPlaneDF"};
+                                                   u"OrientationPlaneAngleTED", u"IntersectionPlaneDF",
+                                                   u"CollectionPlaneDF"};
   if (!Rules::NoText(element)) return false;
-  return Rules::Children(element, {kNames[0], kNames[1], kNames[2], kNames[3], kNames[4]},
-                         [&annotation](const Element& child) {
-                           for (std::size_t i = 0; i < std::size(kNames); ++i)
-                             if (child.IsNamed(kNames[i]))
-                               return Rules::TextOnly(child) &&
-                                      (Value::IsBlank(TextOf(child)) ||
-                                       Value::ReadInt(TextOf(child), annotation.auxiliary[i]));
-                           return false;
-                         });
+  return Rules::Children(
+      element, {kNames[0], kNames[1], kNames[2], kNames[3], kNames[4]}, [&annotation](const Element& child) {
+        for (std::size_t i = 0; i < std::size(kNames); ++i)
+          if (child.IsNamed(kNames[i]))
+            return Rules::TextOnly(child) &&
+                   (Value::IsBlank(TextOf(child)) || Value::ReadInt(TextOf(child), annotation.auxiliary[i]));
+        return false;
+      });
 }
-
 
 bool Annotation(const Element& element, Model& model) {
   Model::Annotation a;
   bool has = false;
   if (!Rules::OptionalDouble(element, u"Val", has, a.value) || !Rules::OptionalInt(element, u"Def", has, a.defAnnot) ||
       !Rules::OptionalInt(element, u"Ref", has, a.refFrame) ||
-      !Rules::OptionalInt(element, u"Consumable", has, a.consumable) || (has && (a.consumable < -1 || a.consumable > 1)))
+      !Rules::OptionalInt(element, u"Consumable", has, a.consumable) ||
+      (has && (a.consumable < -1 || a.consumable > 1)))
     return false;
   a.attributes = Value::Text(Rules::TextAttribute(element, u"Att"));
   a.pointing = Value::PointingPart(a.attributes.Native());
@@ -286,18 +286,19 @@ bool MultiClipping(const Element& element, Model::View& view) {
   view.hasClipping = true;
   bool has = false, origin = false, normal = false;
   if (!Rules::NoText(element) || !Rules::OptionalInt(element, u"Inverted", has, view.inverted)) return false;
-  return Rules::Children(element, {u"SketchOrigin", u"SketchNormal", u"PointsDef", u"Views"}, [&](const Element& child) {
-    if (child.IsNamed(u"SketchOrigin")) return OptionalVector(child, origin, view.sketchOrigin);
-    if (child.IsNamed(u"SketchNormal")) return OptionalVector(child, normal, view.sketchNormal);
-    if (child.IsNamed(u"Views")) return IntList(child, view.compounding);
-    if (!child.IsNamed(u"PointsDef") || !Rules::NoText(child)) return false;
-    return Rules::Children(child, {}, [&view](const Element& point) {
-      std::array<double, 3> p{};
-      if (!point.IsNamed(u"Point") || !Rules::TextOnly(point) || !Value::ReadVector(TextOf(point), p)) return false;
-      view.points.push_back(p);
-      return true;
-    });
-  });
+  return Rules::Children(
+      element, {u"SketchOrigin", u"SketchNormal", u"PointsDef", u"Views"}, [&](const Element& child) {
+        if (child.IsNamed(u"SketchOrigin")) return OptionalVector(child, origin, view.sketchOrigin);
+        if (child.IsNamed(u"SketchNormal")) return OptionalVector(child, normal, view.sketchNormal);
+        if (child.IsNamed(u"Views")) return IntList(child, view.compounding);
+        if (!child.IsNamed(u"PointsDef") || !Rules::NoText(child)) return false;
+        return Rules::Children(child, {}, [&view](const Element& point) {
+          std::array<double, 3> p{};
+          if (!point.IsNamed(u"Point") || !Rules::TextOnly(point) || !Value::ReadVector(TextOf(point), p)) return false;
+          view.points.push_back(p);
+          return true;
+        });
+      });
 }
 
 bool View(const Element& element, Model& model) {
@@ -305,26 +306,28 @@ bool View(const Element& element, Model& model) {
   if (!Rules::OptionalInt(element, u"Version", v.hasVersion, v.version)) return false;
   bool rep3 = false, rep4 = false;
   bool placed = false;
-  const bool ok = ObjectElement(
-      element, v, {u"DAKs", u"Math", u"Thumbnail", u"MultiClipping", u"ReframeArea"}, placed, [&](const Element& child) {
-        if (child.IsNamed(u"DAKs")) return IntList(child, v.annotations);
-        if (child.IsNamed(u"Math")) return PlaneMath(child, v);
-        if (child.IsNamed(u"Thumbnail")) return Rules::Thumbnail(child);
-        if (child.IsNamed(u"MultiClipping")) return MultiClipping(child, v);
-        if (child.IsNamed(u"ReframeArea")) {
-          bool x = false, y = false, w = false, l = false;
-          v.hasReframe = Rules::Empty(child) && Rules::OptionalDouble(child, u"CornerX", x, v.reframe[0]) &&
-                         Rules::OptionalDouble(child, u"CornerY", y, v.reframe[1]) &&
-                         Rules::OptionalDouble(child, u"Width", w, v.reframe[2]) &&
-                         Rules::OptionalDouble(child, u"Length", l, v.reframe[3]) && x && y && w && l;
-          return v.hasReframe;
-        }
-        if (!child.IsNamed(u"Rep")) return false;
-        const std::u16string_view type = Rules::Attribute(child, u"Type");
-        if (type == u"3" && !rep3) return rep3 = Rules::RepHolder(child, false, v.rep);
-        if (type == u"4" && !rep4) return rep4 = Rules::RepHolder(child, false, v.hatch);
-        return false;
-      });
+  const bool ok = ObjectElement(element, v, {u"DAKs", u"Math", u"Thumbnail", u"MultiClipping", u"ReframeArea"}, placed,
+                                [&](const Element& child) {
+                                  if (child.IsNamed(u"DAKs")) return IntList(child, v.annotations);
+                                  if (child.IsNamed(u"Math")) return PlaneMath(child, v);
+                                  if (child.IsNamed(u"Thumbnail")) return Rules::Thumbnail(child);
+                                  if (child.IsNamed(u"MultiClipping")) return MultiClipping(child, v);
+                                  if (child.IsNamed(u"ReframeArea")) {
+                                    bool x = false, y = false, w = false, l = false;
+                                    v.hasReframe = Rules::Empty(child) &&
+                                                   Rules::OptionalDouble(child, u"CornerX", x, v.reframe[0]) &&
+                                                   Rules::OptionalDouble(child, u"CornerY", y, v.reframe[1]) &&
+                                                   Rules::OptionalDouble(child, u"Width", w, v.reframe[2]) &&
+                                                   Rules::OptionalDouble(child, u"Length", l, v.reframe[3]) && x && y &&
+                                                   w && l;
+                                    return v.hasReframe;
+                                  }
+                                  if (!child.IsNamed(u"Rep")) return false;
+                                  const std::u16string_view type = Rules::Attribute(child, u"Type");
+                                  if (type == u"3" && !rep3) return rep3 = Rules::RepHolder(child, false, v.rep);
+                                  if (type == u"4" && !rep4) return rep4 = Rules::RepHolder(child, false, v.hatch);
+                                  return false;
+                                });
   if (!ok) return false;
   if (placed) model.views.push_back(std::move(v));
   return true;
@@ -376,26 +379,26 @@ bool Capture(const Element& element, Model& model) {
   c.attributes = Value::Text(Rules::TextAttribute(element, u"Att"));
   bool rep3 = false, rep2 = false;
   bool placed = false;
-  const bool ok = ObjectElement(
-      element, c, {u"DAKs", u"Views", u"CGs", u"Caps", u"Cam", u"Thumbnail"}, placed, [&](const Element& child) {
-        if (child.IsNamed(u"DAKs")) return IntList(child, c.annotations);
-        if (child.IsNamed(u"Views")) return IntList(child, c.views);
-        if (child.IsNamed(u"CGs")) return IntList(child, c.geometries);
-        if (child.IsNamed(u"Caps")) return IntList(child, c.captures);
-        if (child.IsNamed(u"Cam")) return Camera(child, c);
-        if (child.IsNamed(u"Thumbnail")) return Rules::Thumbnail(child);
-        if (child.IsNamed(u"HiddenBodyInst")) return BodyPath(child, c.hiddenBodies);
-        if (child.IsNamed(u"VisibleBodyInst")) return BodyPath(child, c.visibleBodies);
-        if (child.IsNamed(u"VisibleCompXmlId")) return OccIdList(child);
-        if (!child.IsNamed(u"Rep")) return false;
-        const std::u16string_view type = Rules::Attribute(child, u"Type");
-        if (type == u"3" && !rep3) return rep3 = Rules::RepHolder(child, true, c.rep);
-        if (type == u"2" && !rep2) {
-          QORRep_ptr section;
-          return rep2 = Rules::RepHolder(child, false, section);
-        }
-        return false;
-      });
+  const bool ok = ObjectElement(element, c, {u"DAKs", u"Views", u"CGs", u"Caps", u"Cam", u"Thumbnail"}, placed,
+                                [&](const Element& child) {
+                                  if (child.IsNamed(u"DAKs")) return IntList(child, c.annotations);
+                                  if (child.IsNamed(u"Views")) return IntList(child, c.views);
+                                  if (child.IsNamed(u"CGs")) return IntList(child, c.geometries);
+                                  if (child.IsNamed(u"Caps")) return IntList(child, c.captures);
+                                  if (child.IsNamed(u"Cam")) return Camera(child, c);
+                                  if (child.IsNamed(u"Thumbnail")) return Rules::Thumbnail(child);
+                                  if (child.IsNamed(u"HiddenBodyInst")) return BodyPath(child, c.hiddenBodies);
+                                  if (child.IsNamed(u"VisibleBodyInst")) return BodyPath(child, c.visibleBodies);
+                                  if (child.IsNamed(u"VisibleCompXmlId")) return OccIdList(child);
+                                  if (!child.IsNamed(u"Rep")) return false;
+                                  const std::u16string_view type = Rules::Attribute(child, u"Type");
+                                  if (type == u"3" && !rep3) return rep3 = Rules::RepHolder(child, true, c.rep);
+                                  if (type == u"2" && !rep2) {
+                                    QORRep_ptr section;
+                                    return rep2 = Rules::RepHolder(child, false, section);
+                                  }
+                                  return false;
+                                });
   if (!ok) return false;
   if (placed) model.captures.push_back(std::move(c));
   return true;
@@ -432,14 +435,14 @@ bool RefFrame(const Element& element, Model& model) {
   Model::RefFrame r;
   r.attributes = Value::Text(Rules::TextAttribute(element, u"Att"));
   bool placed = false;
-  const bool ok = ObjectElement(
-      element, r, {u"Datum", u"TTRS", u"AxisSystemTTRS", u"BasicDimDAK"}, placed, [&](const Element& child) {
-        if (child.IsNamed(u"Datum")) return IntList(child, r.datums);
-        if (child.IsNamed(u"TTRS")) return IntList(child, r.ttrs);
-        if (child.IsNamed(u"BasicDimDAK")) return IntList(child, r.basicDims);
-        return child.IsNamed(u"AxisSystemTTRS") && Rules::TextOnly(child) &&
-               (Value::IsBlank(TextOf(child)) || Value::ReadInt(TextOf(child), r.axisSystem));
-      });
+  const bool ok = ObjectElement(element, r, {u"Datum", u"TTRS", u"AxisSystemTTRS", u"BasicDimDAK"}, placed,
+                                [&](const Element& child) {
+                                  if (child.IsNamed(u"Datum")) return IntList(child, r.datums);
+                                  if (child.IsNamed(u"TTRS")) return IntList(child, r.ttrs);
+                                  if (child.IsNamed(u"BasicDimDAK")) return IntList(child, r.basicDims);
+                                  return child.IsNamed(u"AxisSystemTTRS") && Rules::TextOnly(child) &&
+                                         (Value::IsBlank(TextOf(child)) || Value::ReadInt(TextOf(child), r.axisSystem));
+                                });
   if (!ok) return false;
   if (placed) model.refFrames.push_back(std::move(r));
   return true;
@@ -483,15 +486,18 @@ bool QORLightModelCurrentReader::Read(const QORLightXmlParserElement& root, QORL
         const std::u16string_view name = child.GetName().Native();
         if (name == u"AnnotationSet") return AnnotationSet(child, model);
         if (name == u"RootDAKs")
-          return Section(child, u"DAK", model, Model::Annotations, [&](const Element& e) { return Annotation(e, model); });
+          return Section(child, u"DAK", model, Model::Annotations,
+                         [&](const Element& e) { return Annotation(e, model); });
         if (name == u"RootViews")
           return Section(child, u"DAKView", model, Model::Views, [&](const Element& e) { return View(e, model); });
         if (name == u"RootTTRSs")
           return Section(child, u"TTRS", model, Model::TTRS, [&](const Element& e) { return TTRSElement(e, model); });
         if (name == u"RootRefs")
-          return Section(child, u"RefFrame", model, Model::RefFrames, [&](const Element& e) { return RefFrame(e, model); });
+          return Section(child, u"RefFrame", model, Model::RefFrames,
+                         [&](const Element& e) { return RefFrame(e, model); });
         if (name == u"RootCGs")
-          return Section(child, u"DAKCG", model, Model::Geometries, [&](const Element& e) { return Geometry(e, model); });
+          return Section(child, u"DAKCG", model, Model::Geometries,
+                         [&](const Element& e) { return Geometry(e, model); });
         if (name == u"RootCaps")
           return Section(child, u"DAKCap", model, Model::Captures, [&](const Element& e) { return Capture(e, model); });
         if (name == u"RootFakes")

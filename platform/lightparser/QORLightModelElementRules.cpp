@@ -78,7 +78,8 @@ bool Rules::Thumbnail(const Element& element) {
   bool has = false;
   int type = 0;
   if (!NoText(element) || !OptionalInt(element, u"Type", has, type)) return false;
-  return Children(element, {u"Buf"}, [](const Element& child) { return child.IsNamed(u"Buf") && CheckedBase64(child); });
+  return Children(element, {u"Buf"},
+                  [](const Element& child) { return child.IsNamed(u"Buf") && CheckedBase64(child); });
 }
 
 bool Rules::Hyperlinks(const Element& element) {

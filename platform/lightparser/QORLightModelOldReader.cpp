@@ -69,13 +69,9 @@ class ValueNodes {
     const std::u16string_view text = Get(key);
     return Value::IsBlank(text) || Value::ReadDouble(text, value);
   }
-  bool List(std::u16string_view key, std::vector<int>& values) const {
-    return Value::ReadIntList(Get(key), values);
-  }
+  bool List(std::u16string_view key, std::vector<int>& values) const { return Value::ReadIntList(Get(key), values); }
   // The own position, which an object must carry.
-  bool Position(int& position) const {
-    return Value::ReadInt(Get(u"In"), position) && position >= 1;
-  }
+  bool Position(int& position) const { return Value::ReadInt(Get(u"In"), position) && position >= 1; }
 
  private:
   std::map<std::u16string, const QORUnicodeString*> m_values;
@@ -85,8 +81,8 @@ class ValueNodes {
 bool Identity(const ValueNodes& nodes, Model::Identity& identity) {
   identity.name = nodes.Text(u"Na");
   identity.uuid = nodes.Text(u"Ui");
-  return nodes.Short(u"Ty", identity.hasType, identity.type) && nodes.Short(u"St", identity.hasStatus, identity.status) &&
-         nodes.Position(identity.position);
+  return nodes.Short(u"Ty", identity.hasType, identity.type) &&
+         nodes.Short(u"St", identity.hasStatus, identity.status) && nodes.Position(identity.position);
 }
 
 // A child element holding value nodes of one key only, in order (`Mt` > `Ma`, `Gd` > `Ge`).
@@ -117,7 +113,6 @@ bool Set(const Element& element, Model& model) {
   }
   return true;
 }
-
 
 bool Annotation(const Element& element, Model& model) {
   ValueNodes nodes;
@@ -229,18 +224,21 @@ bool QORLightModelOldReader::Read(const QORLightXmlParserElement& root, QORLight
   bool has = false;
   int version = 0;
   if (!Rules::OptionalInt(root, u"version", has, version)) return false;
-  return Rules::Children(
-      root, {u"Annotations", u"ViewRoot", u"TTRSRoot", u"ReferenceFrame", u"CaptureRoot", u"QVRoot"},
-      [&model](const Element& child) {
-        const std::u16string_view name = child.GetName().Native();
-        if (name == u"AnnotationSet") return Set(child, model);
-        if (name == u"Annotations") return Section(child, u"DAK", [&](const Element& e) { return Annotation(e, model); });
-        if (name == u"ViewRoot") return Section(child, u"View", [&](const Element& e) { return View(e, model); });
-        if (name == u"TTRSRoot") return Section(child, u"TTRS", [&](const Element& e) { return TTRSElement(e, model); });
-        if (name == u"ReferenceFrame")
-          return Section(child, u"RefFrame", [&](const Element& e) { return RefFrame(e, model); });
-        if (name == u"CaptureRoot")
-          return Section(child, u"Capture", [&](const Element& e) { return Capture(e, model); });
-        return name == u"QVRoot" && Section(child, u"CG", [&](const Element& e) { return Geometry(e, model); });
-      });
+  return Rules::Children(root, {u"Annotations", u"ViewRoot", u"TTRSRoot", u"ReferenceFrame", u"CaptureRoot", u"QVRoot"},
+                         [&model](const Element& child) {
+                           const std::u16string_view name = child.GetName().Native();
+                           if (name == u"AnnotationSet") return Set(child, model);
+                           if (name == u"Annotations")
+                             return Section(child, u"DAK", [&](const Element& e) { return Annotation(e, model); });
+                           if (name == u"ViewRoot")
+                             return Section(child, u"View", [&](const Element& e) { return View(e, model); });
+                           if (name == u"TTRSRoot")
+                             return Section(child, u"TTRS", [&](const Element& e) { return TTRSElement(e, model); });
+                           if (name == u"ReferenceFrame")
+                             return Section(child, u"RefFrame", [&](const Element& e) { return RefFrame(e, model); });
+                           if (name == u"CaptureRoot")
+                             return Section(child, u"Capture", [&](const Element& e) { return Capture(e, model); });
+                           return name == u"QVRoot" &&
+                                  Section(child, u"CG", [&](const Element& e) { return Geometry(e, model); });
+                         });
 }

@@ -56,7 +56,8 @@ class Builder {
     for (std::size_t i = 0; i < m_refFrames.size(); ++i) RefFrame(m_model.refFrames[i], m_refFrames[i]);
     for (std::size_t i = 0; i < m_geometries.size(); ++i) Geometry(m_model.geometries[i], m_geometries[i]);
     for (std::size_t i = 0; i < m_captures.size(); ++i) Capture(m_model.captures[i], m_captures[i]);
-    for (std::size_t i = 0; i < m_fakes.size(); ++i) Identity(m_model.fakes[i], m_fakes[i].get(), static_cast<int>(i) + 1);
+    for (std::size_t i = 0; i < m_fakes.size(); ++i)
+      Identity(m_model.fakes[i], m_fakes[i].get(), static_cast<int>(i) + 1);
     // Last, so that a set given to be filled keeps its own values when a kernel call fails.
     SetValues();
   }

@@ -1,5 +1,6 @@
 #include "QORLightXmlDocumentReader.h"
 
+#include <vector>
 #include <xercesc/framework/MemBufInputSource.hpp>
 #include <xercesc/sax2/Attributes.hpp>
 #include <xercesc/sax2/DefaultHandler.hpp>
@@ -8,8 +9,6 @@
 #include <xercesc/util/PlatformUtils.hpp>
 #include <xercesc/util/SecurityManager.hpp>
 #include <xercesc/util/XMLUni.hpp>
-
-#include <vector>
 
 namespace {
 using namespace xercesc;
@@ -141,12 +140,12 @@ HRESULT Read(const XMLByte* bytes, XMLSize_t size, const XMLCh* encoding, int ma
 }  // namespace
 
 HRESULT QORLightXmlDocumentReader::ReadBytes(std::string_view bytes, int maxDepth,
-                                            std::unique_ptr<QORLightXmlParserElement>& root) {
+                                             std::unique_ptr<QORLightXmlParserElement>& root) {
   return Read(reinterpret_cast<const XMLByte*>(bytes.data()), bytes.size(), nullptr, maxDepth, root);
 }
 
 HRESULT QORLightXmlDocumentReader::ReadText(std::u16string_view text, int maxDepth,
-                                           std::unique_ptr<QORLightXmlParserElement>& root) {
+                                            std::unique_ptr<QORLightXmlParserElement>& root) {
   static_assert(sizeof(XMLCh) == sizeof(char16_t));
   return Read(reinterpret_cast<const XMLByte*>(text.data()), text.size() * sizeof(char16_t),
               XMLUni::fgXMLChEncodingString, maxDepth, root);

@@ -12,6 +12,7 @@
 #include "QORDAKLightDefaultSpec.h"
 #include "QORDAKLightParserTestSupport.h"
 #include "QORIAlias.h"
+#include "QORIDAKFreeState.h"
 #include "QORIDAKLightCG.h"
 #include "QORIDAKLightCapture.h"
 #include "QORIDAKLightDefaultSpecifications.h"
@@ -23,9 +24,8 @@
 #include "QORIDAKLightView.h"
 #include "QORIDAKList.h"
 #include "QORIDAKSet.h"
-#include "QORIKOVSet.h"
-#include "QORIDAKFreeState.h"
 #include "QORIDAKToleranceZone.h"
+#include "QORIKOVSet.h"
 
 namespace {
 
@@ -257,9 +257,9 @@ TEST_F(ParserCurrentFormat, IdentityValuesOfEveryObject) {
     unsigned int repMarker;
   };
   const Row rows[] = {
-      {m_daks, 1, "21", 7, -1, 1, 1},     {m_daks, 2, "22", 5, -1, 0, 0},     {m_daks, 3, "", 6, 2, 1, 3},
-      {m_views, 1, "31", 2, -1, -1, 11},  {m_views, 2, "", 3, -1, -1, 0},     {m_ttrs, 1, "41", -1, -1, -1, 0},
-      {m_refs, 1, "51", 32, -1, 1, 0},    {m_cgs, 1, "61", 41, -1, 1, 8},     {m_caps, 1, "71", -1, -1, -1, 9},
+      {m_daks, 1, "21", 7, -1, 1, 1},    {m_daks, 2, "22", 5, -1, 0, 0}, {m_daks, 3, "", 6, 2, 1, 3},
+      {m_views, 1, "31", 2, -1, -1, 11}, {m_views, 2, "", 3, -1, -1, 0}, {m_ttrs, 1, "41", -1, -1, -1, 0},
+      {m_refs, 1, "51", 32, -1, 1, 0},   {m_cgs, 1, "61", 41, -1, 1, 8}, {m_caps, 1, "71", -1, -1, -1, 9},
       {m_caps, 2, "72", -1, -1, -1, 0},
   };
   for (const Row& row : rows) {
@@ -300,11 +300,14 @@ TEST_F(ParserCurrentFormat, AnnotationValuesAndLinks) {
   EXPECT_DOUBLE_EQ(value, 0.25);
   EXPECT_EQ(refFrame, 1);
   // The attribute string is kept as written, its pointing part included.
-  EXPECT_EQ(attributes.ConvertToUTF8(),
-            "0^0^0^0^0^3@#1@#0@#0@#0@#0@#0@#0@#0@#0@#0@#0@#0@#0@#0@#0@#0@#0@#0@#0;-1:3:");
+  EXPECT_EQ(attributes.ConvertToUTF8(), "0^0^0^0^0^3@#1@#0@#0@#0@#0@#0@#0@#0@#0@#0@#0@#0@#0@#0@#0@#0@#0@#0@#0;-1:3:");
   EXPECT_EQ(consumable, 1);
   EXPECT_EQ(freeState, 1);
-  EXPECT_EQ(Ints([&] { QORRawCollint* ids = nullptr; tolerance->GetTTRSLinkIds(&ids); return ids; }()),
+  EXPECT_EQ(Ints([&] {
+              QORRawCollint* ids = nullptr;
+              tolerance->GetTTRSLinkIds(&ids);
+              return ids;
+            }()),
             (std::vector<int>{1, 2}));
   QORBaseUnknown_var frame;
   EXPECT_EQ(tolerance->GetReferenceFrame(frame.Out()), S_OK);
@@ -605,7 +608,8 @@ TEST_F(ParserCurrentFormat, SetValuesThroughKernelAndExtensions) {
     const char* value;
     unsigned int marker;
   };
-  const Row rows[] = {{"SizeOperator", "Linear", "ISO 14405", "", 50}, {"FormAssociation", "General", "ISO 1101 FC", "Minimax", 0}};
+  const Row rows[] = {{"SizeOperator", "Linear", "ISO 14405", "", 50},
+                      {"FormAssociation", "General", "ISO 1101 FC", "Minimax", 0}};
   for (int i = 1; i <= 2; ++i) {
     auto* spec = dynamic_cast<QORDAKLightDefaultSpec*>(list[i].get());
     ASSERT_NE(spec, nullptr);

@@ -100,8 +100,8 @@ TEST(ParserHostileInput, MalformedAndForbiddenXml) {
 }
 
 TEST(ParserHostileInput, PredefinedEntitiesAndCharacterReferencesAreText) {
-  const std::string text = With(R"(<DAKId Name="A" Uuid="1"/>)",
-                                R"(<DAKId Name="&lt;&amp;&gt;&quot;&apos;&#9;&#x20AC;" Uuid="1"/>)");
+  const std::string text =
+      With(R"(<DAKId Name="A" Uuid="1"/>)", R"(<DAKId Name="&lt;&amp;&gt;&quot;&apos;&#9;&#x20AC;" Uuid="1"/>)");
   QORIDAKLightSet_var set;
   ASSERT_EQ(QORTestParse(text, set), S_OK);
   const QORLightRawList* list = nullptr;
@@ -115,7 +115,8 @@ TEST(ParserHostileInput, PredefinedEntitiesAndCharacterReferencesAreText) {
   std::string many;
   for (int i = 0; i < 200; ++i) many += "&amp;";
   QORIDAKLightSet_var again;
-  ASSERT_EQ(QORTestParse(With(R"(<DAKId Name="A" Uuid="1"/>)", "<DAKId Name=\"" + many + "\" Uuid=\"1\"/>"), again), S_OK);
+  ASSERT_EQ(QORTestParse(With(R"(<DAKId Name="A" Uuid="1"/>)", "<DAKId Name=\"" + many + "\" Uuid=\"1\"/>"), again),
+            S_OK);
 }
 
 TEST(ParserHostileInput, DeepNesting) {
@@ -144,7 +145,8 @@ TEST(ParserHostileInput, BrokenFormat) {
       {"own position 0", With(R"(Type="34" Id="2")", R"(Type="34" Id="0")")},
       {"own position repeated", With(R"(Type="34" Id="2")", R"(Type="34" Id="1")")},
       {"text where none belongs", With(R"(<DAKId Name="G" Uuid="6"/>)", R"(<DAKId Name="G" Uuid="6">text</DAKId>)")},
-      {"a third representation", With("<Rep Type=\"2\"><Buf></Buf></Rep></DAK>", "<Rep Type=\"2\"><Buf></Buf></Rep><Rep Type=\"3\"/></DAK>")},
+      {"a third representation",
+       With("<Rep Type=\"2\"><Buf></Buf></Rep></DAK>", "<Rep Type=\"2\"><Buf></Buf></Rep><Rep Type=\"3\"/></DAK>")},
       {"representation of unknown type", With("<Rep Type=\"4\">", "<Rep Type=\"5\">")},
       {"bad Base64", With("<Buf>{REP:4}</Buf>", "<Buf>@@@@</Buf>")},
       {"Base64 of no scene graph", With("<Buf>{REP:4}</Buf>", "<Buf>AAECAwQF</Buf>")},
@@ -153,9 +155,12 @@ TEST(ParserHostileInput, BrokenFormat) {
       {"half a plane", With("<No>0 0 1</No>", "<No> </No>")},
       {"a vector of two", With("<Or>0 0 0</Or>", "<Or>0 0</Or>")},
       {"hyperlink with a child",
-       With("<TTRS>1 </TTRS><Grou>", "<Hyperlinks><Hyperlink Type=\"0\"><Hyperlink/></Hyperlink></Hyperlinks><TTRS>1 </TTRS><Grou>")},
-      {"unknown hyperlinks child", With("<TTRS>1 </TTRS><Grou>", "<Hyperlinks><Link/></Hyperlinks><TTRS>1 </TTRS><Grou>")},
-      {"hyperlink type not a number", With("<TTRS>1 </TTRS><Grou>", "<Hyperlinks><Hyperlink Type=\"x\"/></Hyperlinks><TTRS>1 </TTRS><Grou>")},
+       With("<TTRS>1 </TTRS><Grou>",
+            "<Hyperlinks><Hyperlink Type=\"0\"><Hyperlink/></Hyperlink></Hyperlinks><TTRS>1 </TTRS><Grou>")},
+      {"unknown hyperlinks child",
+       With("<TTRS>1 </TTRS><Grou>", "<Hyperlinks><Link/></Hyperlinks><TTRS>1 </TTRS><Grou>")},
+      {"hyperlink type not a number",
+       With("<TTRS>1 </TTRS><Grou>", "<Hyperlinks><Hyperlink Type=\"x\"/></Hyperlinks><TTRS>1 </TTRS><Grou>")},
   };
   for (const auto& row : rows) ExpectRefused(row.text, row.why);
 }
@@ -169,8 +174,10 @@ TEST(ParserHostileInput, AnElementWithoutItsOwnPositionIsLeftOut) {
     HRESULT (QORIDAKLightSet::*list)(const QORLightRawList**);
     int count;
   } rows[] = {
-      {"view without identity location", With(R"(<DAKLoc Type="1" Id="1" Status=""/>)", ""), &QORIDAKLightSet::GetViewList, 0},
-      {"TTRS without own position", With(R"(<DAKLoc Type="" Id="1" Status=""/><GeoP>)", R"(<DAKLoc Type="" Status=""/><GeoP>)"),
+      {"view without identity location", With(R"(<DAKLoc Type="1" Id="1" Status=""/>)", ""),
+       &QORIDAKLightSet::GetViewList, 0},
+      {"TTRS without own position",
+       With(R"(<DAKLoc Type="" Id="1" Status=""/><GeoP>)", R"(<DAKLoc Type="" Status=""/><GeoP>)"),
        &QORIDAKLightSet::GetTTRSList, 0},
       {"annotation without identity", With(R"(<DAKId Name="B" Uuid="2"/><DAKLoc Type="34" Id="2" Status="1"/>)", ""),
        &QORIDAKLightSet::GetDAKList, 1},

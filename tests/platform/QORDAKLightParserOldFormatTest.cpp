@@ -225,8 +225,8 @@ TEST(ParserOldFormatEntries, BothEntriesReadBothFormats) {
   EXPECT_EQ(QORTestParse(kOldDocument, set), S_OK);
   EXPECT_TRUE(set);
   QORIDAKLightSet* plain = nullptr;
-  ASSERT_EQ(QORDAKLightParserUtil().GenerateLightModel(R"(<Kovad_Annotation Version="1" StreamVersion="1"/>)",
-                                                      nullptr, &plain),
+  ASSERT_EQ(QORDAKLightParserUtil().GenerateLightModel(R"(<Kovad_Annotation Version="1" StreamVersion="1"/>)", nullptr,
+                                                       &plain),
             S_OK);
   ASSERT_NE(plain, nullptr);
   plain->Release();

@@ -51,9 +51,12 @@ TEST(ParserRoundTrip, TheGeneratedDocumentReadsBack) {
     const char16_t* item;
     Getter list;
   } sections[] = {
-      {u"RootDAKs", u"DAK", &QORIDAKLightSet::GetDAKList},     {u"RootViews", u"DAKView", &QORIDAKLightSet::GetViewList},
-      {u"RootTTRSs", u"TTRS", &QORIDAKLightSet::GetTTRSList},  {u"RootRefs", u"RefFrame", &QORIDAKLightSet::GetRefFrameList},
-      {u"RootCGs", u"DAKCG", &QORIDAKLightSet::GetCGList},     {u"RootCaps", u"DAKCap", &QORIDAKLightSet::GetCaptureList},
+      {u"RootDAKs", u"DAK", &QORIDAKLightSet::GetDAKList},
+      {u"RootViews", u"DAKView", &QORIDAKLightSet::GetViewList},
+      {u"RootTTRSs", u"TTRS", &QORIDAKLightSet::GetTTRSList},
+      {u"RootRefs", u"RefFrame", &QORIDAKLightSet::GetRefFrameList},
+      {u"RootCGs", u"DAKCG", &QORIDAKLightSet::GetCGList},
+      {u"RootCaps", u"DAKCap", &QORIDAKLightSet::GetCaptureList},
       {u"RootFakes", u"DAKFake", &QORIDAKLightSet::GetFakeList},
   };
   for (const auto& section : sections) {

@@ -43,11 +43,11 @@ QORUnicodeString Write(std::vector<Annotation>& annotations) {
   for (Annotation& a : annotations) {
     QOROmxList<HyperlinkCompExtLinks> links;
     links.Append(std::make_unique<HyperlinkCompExtLinks>(HyperlinkCompExtLinks{u"anchor", u"http://x", 0}));
-    EXPECT_EQ(util.CreateDAKAnnotNewNode(a.values, a.ttrs, a.group, a.rep3D, a.movable, a.alternative, a.sketch,
-                                         a.validation, daks, a.blanking, a.blankMode, a.colour, a.parallel, a.zoomable,
-                                         a.freeState, a.shift, links, a.hidden, a.consumable, a.complementary,
-                                         a.auxiliary, a.surface),
-              S_OK);
+    EXPECT_EQ(
+        util.CreateDAKAnnotNewNode(a.values, a.ttrs, a.group, a.rep3D, a.movable, a.alternative, a.sketch, a.validation,
+                                   daks, a.blanking, a.blankMode, a.colour, a.parallel, a.zoomable, a.freeState,
+                                   a.shift, links, a.hidden, a.consumable, a.complementary, a.auxiliary, a.surface),
+        S_OK);
   }
   util.CreateXMLNode(root, u"RootTTRSs", ttrsSection);
   util.AddXmlNodeAttribute(ttrsSection, u"Size", u"1");
@@ -64,7 +64,8 @@ QORUnicodeString Write(std::vector<Annotation>& annotations) {
 TEST(ParserWriter, AnnotationsOfTheNodeWriterReadBack) {
   std::vector<Annotation> annotations(2);
   Annotation& tolerance = annotations[0];
-  tolerance.values = {u"7", u"0.25", u"Position.1", u"1", u"0", u"0", u"1", u"uuid-1", u"0^0^0^0^0^2;-1:2:", u"2 ", u""};
+  tolerance.values = {u"7", u"0.25",   u"Position.1",        u"1",  u"0", u"0",
+                      u"1", u"uuid-1", u"0^0^0^0^0^2;-1:2:", u"2 ", u""};
   tolerance.ttrs = u"1 ";
   tolerance.group = u"1 2 ";
   tolerance.rep3D = Rep(31);
