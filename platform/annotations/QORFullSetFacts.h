@@ -50,7 +50,8 @@ class QOR_PLATFORM_API QORFullSetFacts : public QORFullObjectFacts, public QORID
   HRESULT AnswerFacts(const IID& iid, void** out, bool named = false);
 
  private:
-  std::optional<QORListValQORUnicodeString> m_standards;
+  // A set has no reference standards until told, and reads as such.
+  std::optional<QORListValQORUnicodeString> m_standards{QORListValQORUnicodeString{}};
   std::optional<QORUnicodeString> m_standardName;
   std::optional<QORUnicodeString> m_parentName;
   int m_linear = -1;
