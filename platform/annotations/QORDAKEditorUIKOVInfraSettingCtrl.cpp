@@ -19,9 +19,7 @@ Store& TheStore() {
 
 bool Fails(const char* operation) { return TheStore().failing.count(std::string_view(operation)) > 0; }
 
-QORBaseUnknown_var CreateSettingCtrl() {
-  return QORBaseUnknown_var::Adopt(new QORDAKEditorUIKOVInfraSettingCtrl);
-}
+QORBaseUnknown_var CreateSettingCtrl() { return QORBaseUnknown_var::Adopt(new QORDAKEditorUIKOVInfraSettingCtrl); }
 
 [[maybe_unused]] const int kRegistered =
     QORFillDictionary::RegisterFunctionCreation("QORDAKEditorUIKOVInfraSettingCtrl", &CreateSettingCtrl);
@@ -29,8 +27,7 @@ QORBaseUnknown_var CreateSettingCtrl() {
 
 HRESULT QORDAKEditorUIKOVInfraSettingCtrl::QueryInterface(const IID& iid, void** out) {
   if (!out) return E_INVALIDARG;
-  if (QORAnswerInterfaces<QORDAKEditorUIKOVInfraSettingCtrl, QORIDAKEditorUIKOVInfraSettingAtt>(this, iid, out) ==
-      S_OK)
+  if (QORAnswerInterfaces<QORDAKEditorUIKOVInfraSettingCtrl, QORIDAKEditorUIKOVInfraSettingAtt>(this, iid, out) == S_OK)
     return S_OK;
   return QORBaseUnknown::QueryInterface(iid, out);
 }

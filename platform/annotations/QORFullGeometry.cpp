@@ -18,8 +18,8 @@ HRESULT QORFullGeometry::QueryInterface(const IID& iid, void** out) {
     *out = nullptr;
     return E_NOINTERFACE;
   }
-  if (QORAnswerInterfaces<QORFullGeometry, QORIKOVGeometry, QORIDAKComponent, QORIDAKGeometry, QORI3DGeoVisu>(this, iid,
-                                                                                                    out) == S_OK)
+  if (QORAnswerInterfaces<QORFullGeometry, QORIKOVGeometry, QORIDAKComponent, QORIDAKGeometry, QORI3DGeoVisu>(
+          this, iid, out) == S_OK)
     return S_OK;
   return QORBaseUnknown::QueryInterface(iid, out);
 }

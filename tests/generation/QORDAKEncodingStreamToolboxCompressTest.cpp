@@ -1,6 +1,7 @@
 // The stream toolbox's compression of the document text, checked with zlib's own uncompress; its
 // UTF-8 conversion and the dump file.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -8,7 +9,6 @@
 #include <iterator>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 #include "QORDAKEncodingStreamToolbox.h"
 #include "QORTestCoreutils.h"

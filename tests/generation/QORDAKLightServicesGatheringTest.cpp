@@ -11,8 +11,8 @@
 #include "QOR2DAnnotationRep.h"
 #include "QOR2DPolygonGP.h"
 #include "QORComponentNumbers.h"
-#include "QORDAKLightContainer.h"
 #include "QORDAKLightCapture.h"
+#include "QORDAKLightContainer.h"
 #include "QORDAKLightServices.h"
 #include "QORDAKLightServicesTestAccess.h"
 #include "QORDAKLightSet.h"
@@ -214,8 +214,9 @@ TEST_F(QORGathering, ATTRSOfTwoAnnotationsIsHeldTwiceOneOfTwoGeometriesOnce) {
 }
 
 TEST_F(QORGathering, SecondaryTTRSComeInTheOrderOfTheirNames) {
-  const char* names[] = {"CtrlRefElem",    "NonUniformMMBoundry", "NonUniformLMBoundry", "DirectionTTRS",
-                         "PerpendicularDirection", "MovableDirection",    "AxisSystem",          "ContactingFeatureTTRS"};
+  const char* names[] = {"CtrlRefElem",   "NonUniformMMBoundry",    "NonUniformLMBoundry",
+                         "DirectionTTRS", "PerpendicularDirection", "MovableDirection",
+                         "AxisSystem",    "ContactingFeatureTTRS"};
   std::vector<QORFullTTRS_var> made;
   QORFullAnnotation* annotation = model.set2->CreateAnnotation({IID_QORISpecAttrAccess});
   // Set last to first: the order is that of the names, not of the attributes.
@@ -542,12 +543,18 @@ TEST(QORGatheringPrimitives, RemoveGPKeepsWhatTheDraftingFilterShowsAndTheFirstP
 }
 
 TEST(QORGatheringPrimitives, TheFilterFollowsTheDraftingClassification) {
-  const std::pair<int, bool> cases[] = {{QORDrwKindText, true},          {QORDrwKindLine, true},
-                                        {QORDrwKindArc, true},           {QORDrwKindSymbol, true},
-                                        {QORDrwKindFrame, true},         {QORDrwKindLeader, true},
-                                        {QORDrwKindExtensionLine, true}, {QORDrwKindConstruction, false},
-                                        {QORDrwKindPickZone, false},     {0, false},
-                                        {-3, false},                     {1000, false}};
+  const std::pair<int, bool> cases[] = {{QORDrwKindText, true},
+                                        {QORDrwKindLine, true},
+                                        {QORDrwKindArc, true},
+                                        {QORDrwKindSymbol, true},
+                                        {QORDrwKindFrame, true},
+                                        {QORDrwKindLeader, true},
+                                        {QORDrwKindExtensionLine, true},
+                                        {QORDrwKindConstruction, false},
+                                        {QORDrwKindPickZone, false},
+                                        {0, false},
+                                        {-3, false},
+                                        {1000, false}};
   for (auto [kind, stays] : cases) EXPECT_EQ(Access::ApplyFilter(kind), stays) << kind;
 }
 

@@ -85,7 +85,7 @@ std::string Attribute(const QORTestXmlNode& node, const char16_t* name) {
 }
 
 const std::vector<std::string> kSections = {"RootDAKs", "RootViews", "RootTTRSs", "RootRefs",
-                                             "RootCGs",  "RootCaps",  "RootFakes"};
+                                            "RootCGs",  "RootCaps",  "RootFakes"};
 
 // The Size of each section, in document order.
 std::vector<std::string> SectionSizes(const QORTestXmlNode& root) {
@@ -337,7 +337,8 @@ TEST_F(QORGenerationDriver, TheBlobOfOneAnnotationIsABase64Document) {
 
   EXPECT_EQ(QORDAKLightServices::GetKOVLightModelBlob(nullptr, blob, version), E_FAIL);
   // An object that is no annotation component.
-  EXPECT_EQ(QORDAKLightServices::GetKOVLightModelBlob(static_cast<QORITTRS*>(model.ttrs1.get()), blob, version), E_FAIL);
+  EXPECT_EQ(QORDAKLightServices::GetKOVLightModelBlob(static_cast<QORITTRS*>(model.ttrs1.get()), blob, version),
+            E_FAIL);
 }
 
 TEST(QORGenerationFinalStream, EachFormAndItsFailures) {

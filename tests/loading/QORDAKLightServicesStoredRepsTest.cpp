@@ -2,6 +2,7 @@
 // object index through a document saved to a file and loaded again, damaged containers refused
 // cleanly; the release of representation lists; the editor's multi-representation settings.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstring>
@@ -9,7 +10,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "QOR2DBagRep.h"
@@ -69,8 +69,8 @@ std::string Describe(const QORRep* rep) {
 // One entry: the class name, then what the class's stream extension writes.
 void WriteRep(QORStreamer& streamer, const char* className, QORRep* rep) {
   streamer.WriteString(className);
-  QORVizBaseCodeExtension_var extension = QORVizBaseCodeExtension_var::Adopt(
-      QORVizBaseCodeExtension::GetExt(QORProtocolLoqStream::ClassID(), className));
+  QORVizBaseCodeExtension_var extension =
+      QORVizBaseCodeExtension_var::Adopt(QORVizBaseCodeExtension::GetExt(QORProtocolLoqStream::ClassID(), className));
   ASSERT_NE(extension, nullptr) << className;
   ASSERT_EQ(extension->Stream(rep, streamer), S_OK);
 }
@@ -421,8 +421,8 @@ TEST_F(QORMultiGraphRep, TheSettingsAreSwitchedToTheSingleRepresentationStateAnd
     bool switched;
   };
   const Case cases[] = {
-      {{1, 0, 1}, S_OK, true},      {{0, 0, 1}, S_OK, true},   {{0, 1, 0}, S_OK, false},
-      {{0, 0, 0}, E_FAIL, false},   {{1, 1, 1}, E_FAIL, false}, {{1, 1, 0}, E_FAIL, false},
+      {{1, 0, 1}, S_OK, true},    {{0, 0, 1}, S_OK, true},    {{0, 1, 0}, S_OK, false},
+      {{0, 0, 0}, E_FAIL, false}, {{1, 1, 1}, E_FAIL, false}, {{1, 1, 0}, E_FAIL, false},
   };
   for (const Case& c : cases) {
     QORDAKEditorUIKOVInfraSettingCtrl::ResetSettings(c.start);
@@ -439,8 +439,7 @@ TEST_F(QORMultiGraphRep, TheSettingsAreSwitchedToTheSingleRepresentationStateAnd
       EXPECT_EQ(UpdateRecorder::Calls()[0].list, list.get());
       EXPECT_EQ(UpdateRecorder::Calls()[0].option, -1);
     }
-    EXPECT_EQ(QORDAKLightServices::ReActivateMultiGraphRep(first, second, third, changed, list),
-              S_OK);
+    EXPECT_EQ(QORDAKLightServices::ReActivateMultiGraphRep(first, second, third, changed, list), S_OK);
     EXPECT_EQ(Settings(), c.start);
     EXPECT_EQ(UpdateRecorder::Calls().size(), c.switched ? 2u : 0u);
   }

@@ -15,7 +15,8 @@
 
 namespace {
 QORVizBaseCodeExtension_var Extension(const char* className) {
-  return QORVizBaseCodeExtension_var::Adopt(QORVizBaseCodeExtension::GetExt(QORProtocolLoqStream::ClassID(), className));
+  return QORVizBaseCodeExtension_var::Adopt(
+      QORVizBaseCodeExtension::GetExt(QORProtocolLoqStream::ClassID(), className));
 }
 
 TEST(QORVizBaseCodeExtension, EachStreamedClassReadsBackWhatItWrote) {

@@ -1,19 +1,20 @@
 #pragma once
 // Independent checks of our formats: Base64 decoded by coreutils' base64, zlib-compressed bytes
 // inflated by zlib's own uncompress.
+#include <unistd.h>
 #include <zlib.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 // Decodes a Base64 text with coreutils `base64 -d`, through a file; false when base64 refuses it.
 inline bool QORTestBase64Decode(const std::string& text, std::string* bytes) {
   static int counter = 0;
-  const std::filesystem::path file = std::filesystem::path(QOR_TEST_BINARY_DIR) /
-                                     ("coreutils-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".txt");
+  const std::filesystem::path file =
+      std::filesystem::path(QOR_TEST_BINARY_DIR) /
+      ("coreutils-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".txt");
   {
     std::ofstream out(file, std::ios::binary);
     out << text;

@@ -64,10 +64,12 @@ inline std::string QORTestDescribeRep(const QORRep* rep) {
   if (const auto* bag = dynamic_cast<const QORBagRep*>(rep)) {
     text += "[";
     for (int i = 0; i < bag->GetChildCount(); ++i)
-      text += (i ? " " : "") + std::string(bag->IsChildOwned(i) ? "own:" : "ref:") + QORTestDescribeRep(bag->GetChild(i));
+      text +=
+          (i ? " " : "") + std::string(bag->IsChildOwned(i) ? "own:" : "ref:") + QORTestDescribeRep(bag->GetChild(i));
     text += "]";
   }
-  if (const auto* custom = dynamic_cast<const QOR2DCustomRep*>(rep)) text += "{" + std::to_string(custom->GetGPCount()) + "}";
+  if (const auto* custom = dynamic_cast<const QOR2DCustomRep*>(rep))
+    text += "{" + std::to_string(custom->GetGPCount()) + "}";
   return text + ")";
 }
 
@@ -81,12 +83,12 @@ struct QORTestGenerationModel {
   QORFullAnnotationSet_var set1 = QORMake<QORFullAnnotationSet>();
   QORFullAnnotationSet_var set2 = QORMake<QORFullAnnotationSet>();
   // Set 1.
-  QORFullAnnotation* tolerance = nullptr;  // own representation, a secondary TTRS
-  QORFullAnnotation* bare = nullptr;       // 3D visualisation but no representation
-  QORFullAnnotation* framed = nullptr;     // associated visualisation: a bag with `text`
-  QORFullAnnotation* text = nullptr;       // drawn inside framed's bag only
-  QORFullAnnotation* frame = nullptr;      // reference frame without 3D visualisation
-  QORFullAnnotation* datum33 = nullptr;    // type-33 datum with a representation
+  QORFullAnnotation* tolerance = nullptr;          // own representation, a secondary TTRS
+  QORFullAnnotation* bare = nullptr;               // 3D visualisation but no representation
+  QORFullAnnotation* framed = nullptr;             // associated visualisation: a bag with `text`
+  QORFullAnnotation* text = nullptr;               // drawn inside framed's bag only
+  QORFullAnnotation* frame = nullptr;              // reference frame without 3D visualisation
+  QORFullAnnotation* datum33 = nullptr;            // type-33 datum with a representation
   QORFullView_var view1 = QORMake<QORFullView>();  // 3D bag, annotation sketch, section maker
   QORFullView_var view2 = QORMake<QORFullView>();  // no representation
   QORFullSketch_var sketch = QORMake<QORFullSketch>();
@@ -168,11 +170,12 @@ struct QORTestGenerationModel {
   std::string Describe() {
     std::string out;
     auto object = [&](const char* name, QORBaseUnknown* item, const QORRep* rep) {
-      out += std::string(name) + " refs=" + std::to_string(QORTestRefCount(item)) + " " + QORTestDescribeRep(rep) + "\n";
+      out +=
+          std::string(name) + " refs=" + std::to_string(QORTestRefCount(item)) + " " + QORTestDescribeRep(rep) + "\n";
     };
     for (QORFullAnnotationSet* set : {set1.get(), set2.get()}) {
       out += "set mode=" + std::to_string(set->GetGenerationMode()) +
-              " refs=" + std::to_string(QORTestRefCount(static_cast<QORIKOVSet*>(set))) + "\n";
+             " refs=" + std::to_string(QORTestRefCount(static_cast<QORIKOVSet*>(set))) + "\n";
       for (int i = 0; i < set->Count(); ++i)
         object("annotation", static_cast<QORIDAKComponent*>(set->Item(i)), set->Item(i)->GetRepresentation());
     }

@@ -59,8 +59,8 @@ HRESULT QORDAKEncodingStreamToolbox::CompressStringStreamToStringBuffer(const QO
     return E_UNEXPECTED;
   }
   unsigned long size = bound;
-  if (QORSysCompress2(utf8.get(), static_cast<unsigned long>(count), static_cast<int>(level), compressed.get(),
-                      &size) < 0 ||
+  if (QORSysCompress2(utf8.get(), static_cast<unsigned long>(count), static_cast<int>(level), compressed.get(), &size) <
+          0 ||
       size == 0 || size > static_cast<unsigned long>(INT_MAX)) {
     QOR_REPORT_BOOL();
     return E_UNEXPECTED;

@@ -73,9 +73,9 @@ constexpr int kGeometryServicesComponent = 40;
 constexpr const char* kSectionOperator = "QORKOVOperatorSect";
 
 // The attribute names of the secondary TTRS of an annotation, in the order they are gathered.
-constexpr const char* kSecondaryTTRSNames[] = {"CtrlRefElem",         "NonUniformMMBoundry",    "NonUniformLMBoundry",
-                                               "DirectionTTRS",       "PerpendicularDirection", "MovableDirection",
-                                               "AxisSystem",          "ContactingFeatureTTRS"};
+constexpr const char* kSecondaryTTRSNames[] = {"CtrlRefElem",   "NonUniformMMBoundry",    "NonUniformLMBoundry",
+                                               "DirectionTTRS", "PerpendicularDirection", "MovableDirection",
+                                               "AxisSystem",    "ContactingFeatureTTRS"};
 constexpr const char* kProjectedZoneDimensionNames[] = {"Dimension1", "Dimension2"};
 
 // The attributes a representation takes inside an associated-visualisation bag.
@@ -441,8 +441,7 @@ HRESULT QORDAKLightServices::GrabListOfHBQReps(QORIDAKList* sets, QORRepList** r
   // Without the annotation or geometry services the document would silently miss representations
   // or constructed geometries: the generation fails instead.
   QORIDAKAnnotationServices_var annotationServices;
-  QORDAKInstantiateComponent(kAnnotationServicesComponent, IID_QORIDAKAnnotationServices,
-                             annotationServices.OutVoid());
+  QORDAKInstantiateComponent(kAnnotationServicesComponent, IID_QORIDAKAnnotationServices, annotationServices.OutVoid());
   QORIKOVGeometryServices_var geometryServices = MakeGeometryServices();
   if (!annotationServices || !geometryServices) {
     QOR_REPORT_NULL_HANDLER();
@@ -490,8 +489,7 @@ HRESULT QORDAKLightServices::GrabListOfHBQReps(QORIDAKList* sets, QORRepList** r
         if (!annotation) continue;
         for (const char* name : kSecondaryTTRSNames) {
           QORITTRS_var secondary;
-          if (SUCCEEDED(GetSecondaryTTRSFromDAK(annotation, name, secondary.Out())) && secondary)
-            Hold(ttrs, secondary);
+          if (SUCCEEDED(GetSecondaryTTRSFromDAK(annotation, name, secondary.Out())) && secondary) Hold(ttrs, secondary);
         }
         QOR3DBagRep* bag = nullptr;
         if (SUCCEEDED(CasAssociatedVisu(item, &bag, associated)) && bag) {

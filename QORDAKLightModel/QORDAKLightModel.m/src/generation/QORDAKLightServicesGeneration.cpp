@@ -57,7 +57,8 @@ void WriteDisplaySwitches(QORLightXmlElement& section, const std::array<QORUnico
   QORDAKLightUtil util;
   for (std::size_t k = 0; k < 3; ++k) {
     const std::string key = std::string(kCatalog) + "." + kSwitches[k].name;
-    const QORUnicodeString displayName = QORMsgCatalog::BuildMessage(kCatalog, key.c_str(), nullptr, 0, QORUnicodeString());
+    const QORUnicodeString displayName =
+        QORMsgCatalog::BuildMessage(kCatalog, key.c_str(), nullptr, 0, QORUnicodeString());
     const QORListValQORUnicodeString values{displayName, kSwitches[k].number, kSwitches[k].number};
     util.CreateDAKFakeNewNode(values, thumbnails[k], section);
   }
@@ -78,7 +79,7 @@ HRESULT QORDAKLightServices::GenerateFinalStream(const QORUnicodeString& xml, QO
     case QORDAKXMLCompressed: {
       if (!QORGetEnv(kOldStreamVariable)) {
         if (FAILED(QORDAKEncodingStreamToolbox::CompressStringStreamToStringBuffer(xml, kCompressionLevel, buffer,
-                                                                                 length, compressedLength))) {
+                                                                                   length, compressedLength))) {
           QOR_REPORT_BOOL();
           return E_UNEXPECTED;
         }
@@ -199,8 +200,8 @@ HRESULT QORDAKLightServices::GenerateXmlKOVLightModel(QORIDAKList* sets, QORDAKX
   QORRawCollPV annotations, views, ttrs, referenceFrames, captures, geometries;
 
   HRESULT result = E_FAIL;
-  if (SUCCEEDED(GrabListOfHBQReps(sets, &raw[0], &raw[1], &raw[2], &raw[3], &raw[4], &raw[5], &raw[6], &raw[7],
-                                  &raw[8], &raw[9], annotations, views, ttrs, referenceFrames, captures, geometries))) {
+  if (SUCCEEDED(GrabListOfHBQReps(sets, &raw[0], &raw[1], &raw[2], &raw[3], &raw[4], &raw[5], &raw[6], &raw[7], &raw[8],
+                                  &raw[9], annotations, views, ttrs, referenceFrames, captures, geometries))) {
     QORIKOVSet* first = nullptr;
     const HRESULT setsWritten = GenerateNewXMLAnnotationSet(sets, root, &first, releaseTarget);
     // Whatever the walk answered, a set it handed back is released here.
@@ -253,7 +254,8 @@ HRESULT QORDAKLightServices::GenerateXmlKOVLightModel(QORIDAKList* sets, QORDAKX
       QOR_REPORT_BOOL();
       result = E_UNEXPECTED;
     } else if (const char* dump = QORGetEnv(kDumpVariable);
-               dump && FAILED(QORDAKEncodingStreamToolbox::WriteStringStreamToFileStream(xml, QORUnicodeString(dump)))) {
+               dump &&
+               FAILED(QORDAKEncodingStreamToolbox::WriteStringStreamToFileStream(xml, QORUnicodeString(dump)))) {
       QOR_REPORT_BOOL();
       result = E_UNEXPECTED;
     } else if (FAILED(GenerateFinalStream(xml, mode, text, buffer, length, compressedLength))) {
@@ -289,9 +291,9 @@ HRESULT QORDAKLightServices::GetKOVLightModelBlob(QORBaseUnknown* annotation, QO
   return S_OK;
 }
 
-HRESULT QORDAKLightServices::MergeAndGenerateXmlKOVLightModel(QORIDAKSet* first, QORIDAKSet* second,
-                                                              QORDAKXMLMode mode, int& version, QORUnicodeString& text,
-                                                              char** buffer, int* length, int* compressedLength,
+HRESULT QORDAKLightServices::MergeAndGenerateXmlKOVLightModel(QORIDAKSet* first, QORIDAKSet* second, QORDAKXMLMode mode,
+                                                              int& version, QORUnicodeString& text, char** buffer,
+                                                              int* length, int* compressedLength,
                                                               unsigned int* releaseTarget) {
   if (!first || !second) return E_FAIL;
   QORIDAKList_var list;

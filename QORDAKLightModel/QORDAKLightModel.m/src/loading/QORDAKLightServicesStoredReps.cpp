@@ -165,8 +165,8 @@ HRESULT QORDAKLightServices::GetLightRep(QORQVRContainer* container, QORRepList*
     // The data of a class this reader does not know cannot be skipped: what follows would be read
     // from the wrong place.
     if (std::strcmp(name.get(), "QOR3DBagRep") != 0) return fail();
-    QORVizBaseCodeExtension_var extension =
-        QORVizBaseCodeExtension_var::Adopt(QORVizBaseCodeExtension::GetExt(QORProtocolLoqStream::ClassID(), name.get()));
+    QORVizBaseCodeExtension_var extension = QORVizBaseCodeExtension_var::Adopt(
+        QORVizBaseCodeExtension::GetExt(QORProtocolLoqStream::ClassID(), name.get()));
     QORRep* rep = nullptr;
     if (!extension || FAILED(extension->Unstream(*streamer, &rep)) || !rep) return fail();
     read.push_back(rep);
@@ -196,8 +196,8 @@ HRESULT QORDAKLightServices::ReleaseList(QORRawCollPV& collection) {
   return S_OK;
 }
 
-HRESULT QORDAKLightServices::DeActivateMultiGraphRep(unsigned char* first, unsigned char* second,
-                                                     unsigned char* third, unsigned char& changed, QORIDAKList* list) {
+HRESULT QORDAKLightServices::DeActivateMultiGraphRep(unsigned char* first, unsigned char* second, unsigned char* third,
+                                                     unsigned char& changed, QORIDAKList* list) {
   if (!first || !second || !third) return E_FAIL;
   *first = *second = *third = 0;
   changed = 0;
