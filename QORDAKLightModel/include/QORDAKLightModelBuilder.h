@@ -102,8 +102,9 @@ class QOR_DAK_API QORDAKLightModelBuilder {
                                    const QORRawCollPV& geometries, QORListValQORUnicodeString& texts);
 
   // --- Pieces of the attribute string -------------------------------------------------------------
-  // Each appends its piece to `text` (ExtractThreadGeomSpec sets it). 0; E_INVALIDARG for a null
-  // object.
+  // Each appends its piece to `text` (ExtractThreadGeomSpec sets it), with the value 0 when the
+  // object does not answer the interface or its read fails, so that every positional slot is
+  // written. 0; E_INVALIDARG for a null object.
   HRESULT ExtractThreadGeomSpec(QORBaseUnknown* object, QORUnicodeString& text);
   HRESULT ExtractReciprocity(QORBaseUnknown* object, QORUnicodeString& text);
   HRESULT ExtractStatisticalTolerancing(QORBaseUnknown* object, QORUnicodeString& text);

@@ -34,6 +34,8 @@ class QORBuilderPiecesTest : public QORExtractionTest {
 
 const auto kNothing = [](QORFullAnnotation&) {};
 
+// Every piece writes its slot, also for an object that does not answer it: the reader takes the
+// tokens by their position.
 TEST_F(QORBuilderPiecesTest, EachPieceAppendsWhatItReadsAndOnlyTheThreadSpecificationReplaces) {
   using B = QORDAKLightModelBuilder;
   const std::vector<PieceCase> cases = {
@@ -50,7 +52,7 @@ TEST_F(QORBuilderPiecesTest, EachPieceAppendsWhatItReadsAndOnlyTheThreadSpecific
        "0"},
       {"reciprocity", &B::ExtractReciprocity, {IID_QORIDAKReciprocity},
        [](QORFullAnnotation& a) { a.SetReciprocity(1); }, "X^1"},
-      {"reciprocity missing", &B::ExtractReciprocity, {}, kNothing, "X"},
+      {"reciprocity missing", &B::ExtractReciprocity, {}, kNothing, "X^0"},
       {"reciprocity read fails", &B::ExtractReciprocity, {IID_QORIDAKReciprocity},
        [](QORFullAnnotation& a) {
          a.SetReciprocity(1);
@@ -59,10 +61,10 @@ TEST_F(QORBuilderPiecesTest, EachPieceAppendsWhatItReadsAndOnlyTheThreadSpecific
        "X^0"},
       {"statistical", &B::ExtractStatisticalTolerancing, {IID_QORIDAKStatisticalTolerancing},
        [](QORFullAnnotation& a) { a.SetStatisticalTolerancing(1); }, "X^1"},
-      {"statistical missing", &B::ExtractStatisticalTolerancing, {}, kNothing, "X"},
+      {"statistical missing", &B::ExtractStatisticalTolerancing, {}, kNothing, "X^0"},
       {"any cross section", &B::ExtractAnyCrossSection, {IID_QORIDAKToleranceZone},
        [](QORFullAnnotation& a) { a.SetAnyCrossSection(1); }, "X^1"},
-      {"any cross section missing", &B::ExtractAnyCrossSection, {}, kNothing, "X"},
+      {"any cross section missing", &B::ExtractAnyCrossSection, {}, kNothing, "X^0"},
       {"individual control 2", &B::ExtractIndividualControl, {IID_QORIDAKIndividualElementControl},
        [](QORFullAnnotation& a) { a.SetIndividualElementControl(2); }, "X^2"},
       {"individual control 3 is none", &B::ExtractIndividualControl, {IID_QORIDAKIndividualElementControl},
@@ -76,7 +78,7 @@ TEST_F(QORBuilderPiecesTest, EachPieceAppendsWhatItReadsAndOnlyTheThreadSpecific
       {"controlled radius without a value", &B::ExtractControledRadius, {IID_QORISpecAttrAccess},
        [](QORFullAnnotation& a) { a.SetBooleanAttribute("ControlRadius", std::nullopt); }, "X^0"},
       {"controlled radius without the key", &B::ExtractControledRadius, {IID_QORISpecAttrAccess}, kNothing, "X^0"},
-      {"no specification attributes", &B::ExtractControledRadius, {}, kNothing, "X"},
+      {"no specification attributes", &B::ExtractControledRadius, {}, kNothing, "X^0"},
       {"material condition", &B::ExtractMaterialCondition, {IID_QORIDAKMaterialCondition},
        [](QORFullAnnotation& a) { a.SetMaterialCondition(3); }, "X@#3"},
       {"material condition missing", &B::ExtractMaterialCondition, {}, kNothing, "X@#0"},

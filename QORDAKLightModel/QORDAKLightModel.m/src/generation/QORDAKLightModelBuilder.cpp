@@ -7,7 +7,6 @@
 #include <memory>
 
 #include "QORIDAKCapture.h"
-#include "QORIDAKCompositeTolerance.h"
 #include "QORIDAKDatumSimple.h"
 #include "QORIDAKDatumTarget.h"
 #include "QORIDAKDimensionLimits.h"
@@ -17,35 +16,25 @@
 #include "QORIDAKFlagNote.h"
 #include "QORIDAKFreeState.h"
 #include "QORIDAKIndependency.h"
-#include "QORIDAKIndividualElementControl.h"
 #include "QORIDAKList.h"
-#include "QORIDAKMaterialCondition.h"
 #include "QORIDAKNoa.h"
-#include "QORIDAKProjectedToleranceZone.h"
-#include "QORIDAKReciprocity.h"
 #include "QORIDAKReferenceFrame.h"
 #include "QORIDAKRoughness.h"
-#include "QORIDAKShiftedProfileTolerance.h"
-#include "QORIDAKStatisticalTolerancing.h"
 #include "QORIDAKText.h"
-#include "QORIDAKThreadGeometrySpecification.h"
 #include "QORIDAKToleranceUnitBasisValue.h"
 #include "QORIDAKToleranceZone.h"
 #include "QORIKOVDatumSimple.h"
 #include "QORILOQURLLink.h"
-#include "QORISpecAttrAccess.h"
 
 namespace {
 
-// Wide texts and vectors handed out by the full model, freed with free().
+// Wide texts handed out by the full model, freed with free().
 struct QORFreeWithFree {
   void operator()(void* p) const noexcept { std::free(p); }
 };
 using QORWideText = std::unique_ptr<char16_t, QORFreeWithFree>;
-using QORVector = std::unique_ptr<double, QORFreeWithFree>;
 
 const QORUnicodeString kCaret(u"^");
-const QORUnicodeString kZoneSeparator(u"@#");
 const QORUnicodeString kSemicolon(u";");
 const QORUnicodeString kURLSeparator(u"#x&");
 const QORUnicodeString kEndMark(u"#x&$)");
@@ -73,14 +62,6 @@ int PositionOf(QORBaseUnknown* object, const QORRawCollPV& collection) {
   return base ? collection.Locate(static_cast<void*>(base.get())) : 0;
 }
 
-// The thread value: 1, 2 or 3 as read, any other value (or no interface) 0.
-int ThreadValue(QORBaseUnknown* object) {
-  int thread = 0;
-  if (auto spec = QORQuery<QORIDAKThreadGeometrySpecification>(object))
-    if (SUCCEEDED(spec->GetThreadGeometrySpecification(&thread)) && thread >= 1 && thread <= 3) return thread;
-  return 0;
-}
-
 // A flag of an optional modifier interface: its value as read, 0 when not answered or not read.
 template <class I, class T>
 int Flag(QORBaseUnknown* object, HRESULT (I::*read)(T*)) {
@@ -90,68 +71,23 @@ int Flag(QORBaseUnknown* object, HRESULT (I::*read)(T*)) {
   return 0;
 }
 
-void AddVector(QORUnicodeString& text, const double* vector) {
-  for (int k = 0; k < 3; ++k) text += kZoneSeparator + Num(vector ? vector[k] : 0.0);
-}
-
-void WriteTolerance(QORBaseUnknown* object, QORIDAKToleranceZone* zone, QORUnicodeString& text) {
-  text = Num(ThreadValue(object));
-  text += kCaret + Num(Flag(object, &QORIDAKReciprocity::GetReciprocity));
-  text += kCaret + Num(Flag(object, &QORIDAKStatisticalTolerancing::GetStatisticalTolerancing));
-  unsigned char anyCrossSection = 0;
-  zone->GetAnyCrossSection(&anyCrossSection);
-  text += kCaret + Num(static_cast<int>(anyCrossSection));
-  int control = Flag(object, &QORIDAKIndividualElementControl::GetIndividualElementControl);
-  text += kCaret + Num(control == 1 || control == 2 ? control : 0);
+// The slots that are single pieces come from the builder's piece members, which write each slot
+// also when the object does not answer it.
+void WriteTolerance(QORDAKLightModelBuilder& pieces, QORBaseUnknown* object, QORIDAKToleranceZone* zone,
+                    QORUnicodeString& text) {
+  pieces.ExtractThreadGeomSpec(object, text);
+  pieces.ExtractReciprocity(object, text);
+  pieces.ExtractStatisticalTolerancing(object, text);
+  pieces.ExtractAnyCrossSection(object, text);
+  pieces.ExtractIndividualControl(object, text);
   int zoneType = 0;
   if (FAILED(zone->GetZoneType(&zoneType))) zoneType = 0;
   text += kCaret + Num(zoneType);
 
-  int material = 0;
-  if (auto condition = QORQuery<QORIDAKMaterialCondition>(object))
-    if (FAILED(condition->GetMaterialCondition(&material, 0))) material = 0;
-  text += kZoneSeparator + Num(material);
-
-  double compositeValue = 0.0;
-  int compositeInteger = 0;
-  if (auto composite = QORQuery<QORIDAKCompositeTolerance>(object)) {
-    if (FAILED(composite->GetCompositeValue(&compositeValue))) compositeValue = 0.0;
-    if (FAILED(composite->GetCompositeInteger(&compositeInteger))) compositeInteger = 0;
-  }
-  text += kZoneSeparator + Num(compositeValue) + kZoneSeparator + Num(compositeInteger);
-
-  double pointA[3] = {0.0, 0.0, 0.0};
-  double pointB[3] = {0.0, 0.0, 0.0};
-  double length = 0.0;
-  if (auto projected = QORQuery<QORIDAKProjectedToleranceZone>(object)) {
-    if (FAILED(projected->GetProjectedPoints(pointA, pointB)))
-      for (int k = 0; k < 3; ++k) pointA[k] = pointB[k] = 0.0;
-    if (FAILED(projected->GetProjectedLength(&length))) length = 0.0;
-  }
-  AddVector(text, pointA);
-  AddVector(text, pointB);
-  text += kZoneSeparator + Num(length);
-
-  double shift = 0.0;
-  QORVector vectorA, vectorB, vectorC;
-  if (auto profile = QORQuery<QORIDAKShiftedProfileTolerance>(object)) {
-    if (FAILED(profile->GetShiftValue(&shift, 1))) shift = 0.0;
-    double* a = nullptr;
-    if (SUCCEEDED(profile->GetShiftVectorA(&a)))
-      vectorA.reset(a);
-    else
-      std::free(a);
-    double* b = nullptr;
-    double* c = nullptr;
-    const HRESULT read = profile->GetShiftVectorsBC(&b, &c);
-    QORVector heldB(b), heldC(c);
-    // B and C are used only when both come back.
-    if (SUCCEEDED(read) && heldB && heldC) vectorB = std::move(heldB), vectorC = std::move(heldC);
-  }
-  text += kZoneSeparator + Num(shift);
-  AddVector(text, vectorA.get());
-  AddVector(text, vectorB.get());
-  AddVector(text, vectorC.get());
+  pieces.ExtractMaterialCondition(object, text);
+  pieces.ExtractCompositeTolerance(object, text);
+  pieces.ExtractProjectedToleranceZone(object, text);
+  pieces.ExtractShiftedProfileTolerance(object, text);
 
   // The free-state slot ends the zone section, so it is always written: the value read (preset
   // 1), or -1, the reader's "none", for an object without free state.
@@ -170,19 +106,11 @@ void WriteTolerance(QORBaseUnknown* object, QORIDAKToleranceZone* zone, QORUnico
   }
 }
 
-// "ControlRadius" of the object's specification: 0 when the key is missing or its test fails.
-int ControlRadius(QORBaseUnknown* object) {
-  auto access = QORQuery<QORISpecAttrAccess>(object);
-  if (!access) return 0;
-  QORISpecAttrKey_var key = access->GetAttrKey("ControlRadius");
-  if (!key || !access->TestAttributeValue(key)) return 0;
-  return access->GetBoolean(key, 0) ? 1 : 0;
-}
-
-void WriteDimension(QORBaseUnknown* object, QORIDAKDimensionLimits* limits, QORUnicodeString& text) {
+void WriteDimension(QORDAKLightModelBuilder& pieces, QORBaseUnknown* object, QORIDAKDimensionLimits* limits,
+                    QORUnicodeString& text) {
   text = Num(Flag(object, &QORIDAKIndependency::GetIndependency));
-  text += kCaret + Num(Flag(object, &QORIDAKStatisticalTolerancing::GetStatisticalTolerancing));
-  text += kCaret + Num(ControlRadius(object));
+  pieces.ExtractStatisticalTolerancing(object, text);
+  pieces.ExtractControledRadius(object, text);
   text += kCaret + Num(Flag(object, &QORIDAKEnvelopCondition::GetEnvelopCondition));
 
   double limit1 = 0.0;
@@ -212,13 +140,11 @@ void WriteDimension(QORBaseUnknown* object, QORIDAKDimensionLimits* limits, QORU
   text += standard;
 }
 
-void WriteDatumSimple(QORBaseUnknown* object, QORIDAKDatumSimple* datum, const QORRawCollPV& annotations,
-                      QORUnicodeString& text) {
-  text = Num(ThreadValue(object));
+void WriteDatumSimple(QORDAKLightModelBuilder& pieces, QORBaseUnknown* object, QORIDAKDatumSimple* datum,
+                      const QORRawCollPV& annotations, QORUnicodeString& text) {
+  pieces.ExtractThreadGeomSpec(object, text);
+  pieces.ExtractDatumType(object, text);
   auto kovDatum = QORQuery<QORIKOVDatumSimple>(object);
-  int type = 0;
-  if (kovDatum && FAILED(kovDatum->GetDatumType(&type))) type = 0;
-  text += kCaret + Num(type);
   // The label slot is always written, so that the datum type keeps its place.
   const QORWideText label = ReadText([&](char16_t** t) { return datum->GetLabel(t); });
   text += kCaret + (label ? QORUnicodeString(label.get()) : QORUnicodeString());
@@ -299,7 +225,7 @@ HRESULT QORDAKLightModelBuilder::ExtractAttributes(QORBaseUnknown* object, QORRa
     if (const QORWideText read = ReadText([&](char16_t** t) { return plainText->GetText(t); }))
       text = QORUnicodeString(read.get());
 
-  if (auto zone = QORQuery<QORIDAKToleranceZone>(object)) WriteTolerance(object, zone, text);
+  if (auto zone = QORQuery<QORIDAKToleranceZone>(object)) WriteTolerance(*this, object, zone, text);
 
   // The URL reader skips the first two "#x&" pieces: a flag note or NOA fills them with its two
   // texts; any other object puts the end mark "#x&$)" in front of its first URL, which both ends
@@ -312,9 +238,9 @@ HRESULT QORDAKLightModelBuilder::ExtractAttributes(QORBaseUnknown* object, QORRa
     WriteNote(noa.get(), text);
     secondPieceWritten = true;
   } else if (auto limits = QORQuery<QORIDAKDimensionLimits>(object)) {
-    WriteDimension(object, limits, text);
+    WriteDimension(*this, object, limits, text);
   } else if (auto datum = QORQuery<QORIDAKDatumSimple>(object)) {
-    WriteDatumSimple(object, datum, annotations, text);
+    WriteDatumSimple(*this, object, datum, annotations, text);
   } else if (auto target = QORQuery<QORIDAKDatumTarget>(object)) {
     WriteDatumTarget(target, annotations, text);
   } else if (auto frame = QORQuery<QORIDAKReferenceFrame>(object)) {

@@ -1,5 +1,6 @@
 // Full-model extraction: single pieces of the attribute string, and the geometry paths that outside
-// service components compute.
+// service components compute. The reader takes every token by its position, so each piece writes
+// its slot also when the object does not answer it (with the value 0).
 #include <cstdlib>
 #include <memory>
 
@@ -49,31 +50,28 @@ HRESULT QORDAKLightModelBuilder::ExtractThreadGeomSpec(QORBaseUnknown* object, Q
 
 HRESULT QORDAKLightModelBuilder::ExtractReciprocity(QORBaseUnknown* object, QORUnicodeString& text) {
   if (!object) return E_INVALIDARG;
-  if (const auto reciprocity = QORIDAKReciprocity_var::CastTo(object)) {
-    unsigned char flag = 0;
+  unsigned char flag = 0;
+  if (const auto reciprocity = QORIDAKReciprocity_var::CastTo(object))
     if (FAILED(reciprocity->GetReciprocity(&flag))) flag = 0;
-    text += kCaret + Num(static_cast<int>(flag));
-  }
+  text += kCaret + Num(static_cast<int>(flag));
   return S_OK;
 }
 
 HRESULT QORDAKLightModelBuilder::ExtractStatisticalTolerancing(QORBaseUnknown* object, QORUnicodeString& text) {
   if (!object) return E_INVALIDARG;
-  if (const auto statistical = QORIDAKStatisticalTolerancing_var::CastTo(object)) {
-    unsigned char flag = 0;
+  unsigned char flag = 0;
+  if (const auto statistical = QORIDAKStatisticalTolerancing_var::CastTo(object))
     if (FAILED(statistical->GetStatisticalTolerancing(&flag))) flag = 0;
-    text += kCaret + Num(static_cast<int>(flag));
-  }
+  text += kCaret + Num(static_cast<int>(flag));
   return S_OK;
 }
 
 HRESULT QORDAKLightModelBuilder::ExtractAnyCrossSection(QORBaseUnknown* object, QORUnicodeString& text) {
   if (!object) return E_INVALIDARG;
-  if (const auto zone = QORIDAKToleranceZone_var::CastTo(object)) {
-    unsigned char flag = 0;
+  unsigned char flag = 0;
+  if (const auto zone = QORIDAKToleranceZone_var::CastTo(object))
     if (FAILED(zone->GetAnyCrossSection(&flag))) flag = 0;
-    text += kCaret + Num(static_cast<int>(flag));
-  }
+  text += kCaret + Num(static_cast<int>(flag));
   return S_OK;
 }
 
@@ -99,11 +97,10 @@ HRESULT QORDAKLightModelBuilder::ExtractDatumType(QORBaseUnknown* object, QORUni
 
 HRESULT QORDAKLightModelBuilder::ExtractControledRadius(QORBaseUnknown* object, QORUnicodeString& text) {
   if (!object) return E_INVALIDARG;
-  const auto access = QORISpecAttrAccess_var::CastTo(object);
-  if (!access) return S_OK;
   int value = 0;
-  if (QORISpecAttrKey_var key = access->GetAttrKey("ControlRadius"))
-    if (access->TestAttributeValue(key)) value = access->GetBoolean(key, 0) ? 1 : 0;
+  if (const auto access = QORISpecAttrAccess_var::CastTo(object))
+    if (QORISpecAttrKey_var key = access->GetAttrKey("ControlRadius"))
+      if (access->TestAttributeValue(key)) value = access->GetBoolean(key, 0) ? 1 : 0;
   text += kCaret + Num(value);
   return S_OK;
 }
