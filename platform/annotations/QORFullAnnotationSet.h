@@ -29,7 +29,9 @@ class QOR_PLATFORM_API QORFullAnnotationSet : public QORIKOVSet,
                                               public QORFullSetFacts,
                                               public QORLightFailureSwitch {
  public:
-  QORFullAnnotationSet() = default;
+  // Every set of the annotation product has an alias (empty until set); RefuseFact(IID_QORIAlias)
+  // makes one that has none.
+  QORFullAnnotationSet() { AnswerFact(IID_QORIAlias); }
   QORFullAnnotationSet(const QORFullAnnotationSet&) = delete;
   QORFullAnnotationSet& operator=(const QORFullAnnotationSet&) = delete;
   ~QORFullAnnotationSet() override;

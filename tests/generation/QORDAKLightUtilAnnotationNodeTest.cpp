@@ -14,8 +14,8 @@ const std::string kDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
 
 // Everything the writer takes, with values that make every child appear.
 struct AnnotationInput {
-  QORListValQORUnicodeString values{u"7",          u"0.25",  u"Position.1", u"4", u"12", u"2",
-                                    u"1",          u"uuid-4", u" 0.25^1:4:9:", u"3 5 ", u"2"};
+  QORListValQORUnicodeString values{u"7", u"0.25",   u"Position.1",   u"4",    u"12", u"2",
+                                    u"1", u"uuid-4", u" 0.25^1:4:9:", u"3 5 ", u"2"};
   QORUnicodeString ttrs{u"1 3 "};
   QORUnicodeString group{u"2 "};
   QORUnicodeString rep3D{u"AAAA"};
@@ -49,11 +49,11 @@ Written Write(AnnotationInput in, QORLightXmlElementItf* parentOverride = nullpt
   QOROmxList<HyperlinkCompExtLinks> links;
   for (const auto& link : in.links) links.Append(std::make_unique<HyperlinkCompExtLinks>(link));
   QORDAKLightUtil util;
-  const HRESULT result = util.CreateDAKAnnotNewNode(
-      in.values, in.ttrs, in.group, in.rep3D, in.movable, in.alternative, in.sketch, in.validation,
-      parentOverride ? *parentOverride : parent, in.blanking, in.blankMode, in.nullColour ? nullptr : in.colour,
-      in.parallel, in.zoomable, in.freeState, in.shift, links, in.hidden, in.consumable, in.complementary,
-      in.auxiliary, in.surface);
+  const HRESULT result =
+      util.CreateDAKAnnotNewNode(in.values, in.ttrs, in.group, in.rep3D, in.movable, in.alternative, in.sketch,
+                                 in.validation, parentOverride ? *parentOverride : parent, in.blanking, in.blankMode,
+                                 in.nullColour ? nullptr : in.colour, in.parallel, in.zoomable, in.freeState, in.shift,
+                                 links, in.hidden, in.consumable, in.complementary, in.auxiliary, in.surface);
   QORUnicodeString text;
   EXPECT_EQ(util.GenerateStream(parent, &text), S_OK);
   return {result, text.ConvertToUTF8()};
@@ -79,29 +79,28 @@ std::string Utf8(const std::u16string* text) { return text ? QORUnicodeString(*t
 TEST(QORDAKLightUtilAnnotationNode, EveryChildInItsOrderWithItsValues) {
   const Written w = Write(AnnotationInput{});
   EXPECT_EQ(w.result, S_OK);
-  EXPECT_EQ(w.text,
-            kDeclaration +
-                "<RootDAKs><DAK Val=\"0.25\" Def=\"12\" Ref=\"2\" Att=\" 0.25^1:4:9:\" Consumable=\"1\">"
-                "<DAKId Name=\"Position.1\" Uuid=\"uuid-4\"/>"
-                "<DAKLoc Type=\"7\" SubType=\"2\" Id=\"4\" Status=\"1\" ValStr=\"valid\"/>"
-                "<TTRS>1 3 </TTRS><Grou>2 </Grou>"
-                "<Rep Type=\"3\"><Buf>AAAA</Buf><AlternativeTextBuf>BBBB</AlternativeTextBuf></Rep>"
-                "<Rep Type=\"2\"><Buf>CCCC</Buf></Rep>"
-                "<Movable Direction=\"6\"/>"
-                "<AssociatedDAKs>3 5 </AssociatedDAKs>"
-                "<BlankingProperties BlankMode=\"2\"><BackGroundColor R=\"34\" G=\"29.5\" B=\"1e-06\"/>"
-                "</BlankingProperties>"
-                "<ParallelOnScreen IsParallel=\"1\" IsZoomable=\"0\"/>"
-                "<FreeStateProperty FreeState=\"1\"/>"
-                "<ShiftTolZoneThumbnail><Buf>DDDD</Buf></ShiftTolZoneThumbnail>"
-                "<Hyperlinks><Hyperlink AnchorText=\"a\" Address=\"http://x\" Type=\"0\"/>"
-                "<HiddenText Text=\"h\"/></Hyperlinks>"
-                "<ComplementaryFeatures>8 </ComplementaryFeatures>"
-                "<AuxFeatIndicator><OrientationPlaneDF>1</OrientationPlaneDF>"
-                "<OrientationPlaneAngleTED>12</OrientationPlaneAngleTED>"
-                "<CollectionPlaneDF>4</CollectionPlaneDF></AuxFeatIndicator>"
-                "<SurfaceNormalRep><Buf>EEEE</Buf></SurfaceNormalRep>"
-                "</DAK></RootDAKs>");
+  EXPECT_EQ(w.text, kDeclaration +
+                        "<RootDAKs><DAK Val=\"0.25\" Def=\"12\" Ref=\"2\" Att=\" 0.25^1:4:9:\" Consumable=\"1\">"
+                        "<DAKId Name=\"Position.1\" Uuid=\"uuid-4\"/>"
+                        "<DAKLoc Type=\"7\" SubType=\"2\" Id=\"4\" Status=\"1\" ValStr=\"valid\"/>"
+                        "<TTRS>1 3 </TTRS><Grou>2 </Grou>"
+                        "<Rep Type=\"3\"><Buf>AAAA</Buf><AlternativeTextBuf>BBBB</AlternativeTextBuf></Rep>"
+                        "<Rep Type=\"2\"><Buf>CCCC</Buf></Rep>"
+                        "<Movable Direction=\"6\"/>"
+                        "<AssociatedDAKs>3 5 </AssociatedDAKs>"
+                        "<BlankingProperties BlankMode=\"2\"><BackGroundColor R=\"34\" G=\"29.5\" B=\"1e-06\"/>"
+                        "</BlankingProperties>"
+                        "<ParallelOnScreen IsParallel=\"1\" IsZoomable=\"0\"/>"
+                        "<FreeStateProperty FreeState=\"1\"/>"
+                        "<ShiftTolZoneThumbnail><Buf>DDDD</Buf></ShiftTolZoneThumbnail>"
+                        "<Hyperlinks><Hyperlink AnchorText=\"a\" Address=\"http://x\" Type=\"0\"/>"
+                        "<HiddenText Text=\"h\"/></Hyperlinks>"
+                        "<ComplementaryFeatures>8 </ComplementaryFeatures>"
+                        "<AuxFeatIndicator><OrientationPlaneDF>1</OrientationPlaneDF>"
+                        "<OrientationPlaneAngleTED>12</OrientationPlaneAngleTED>"
+                        "<CollectionPlaneDF>4</CollectionPlaneDF></AuxFeatIndicator>"
+                        "<SurfaceNormalRep><Buf>EEEE</Buf></SurfaceNormalRep>"
+                        "</DAK></RootDAKs>");
   // Well-formed for a reader that is not ours.
   const QORTestXmlNode dak = ParsedDak(w.text);
   EXPECT_EQ(ChildNames(dak).size(), 16u);
@@ -150,11 +149,9 @@ bool Has(const QORTestXmlNode& dak, const char16_t* child) { return dak.Child(ch
 INSTANTIATE_TEST_SUITE_P(
     Cases, QORDAKLightUtilAnnotationNodeCases,
     ::testing::Values(
-        NodeCase{"SubTypeEmptyWritesNone",
-                 [](AnnotationInput& in) { in.values[11] = u""; },
+        NodeCase{"SubTypeEmptyWritesNone", [](AnnotationInput& in) { in.values[11] = u""; },
                  [](const QORTestXmlNode& dak) { EXPECT_EQ(dak.Child(u"DAKLoc")->Attribute(u"SubType"), nullptr); }},
-        NodeCase{"TenValuesHaveNoSubType",
-                 [](AnnotationInput& in) { in.values.RemovePosition(11); },
+        NodeCase{"TenValuesHaveNoSubType", [](AnnotationInput& in) { in.values.RemovePosition(11); },
                  [](const QORTestXmlNode& dak) {
                    EXPECT_EQ(dak.Child(u"DAKLoc")->Attribute(u"SubType"), nullptr);
                    EXPECT_TRUE(Has(dak, u"AssociatedDAKs"));
@@ -191,12 +188,17 @@ INSTANTIATE_TEST_SUITE_P(
                    EXPECT_TRUE(Has(dak, u"ParallelOnScreen"));
                  }},
         NodeCase{"FiveEmptyAuxiliaryTextsWriteNoIndicator",
-                 [](AnnotationInput& in) { in.auxiliary = {u"", u"", u"", u"", u""}; },
+                 [](AnnotationInput& in) {
+                   in.auxiliary = {u"", u"", u"", u"", u""};
+                 },
                  [](const QORTestXmlNode& dak) {
                    EXPECT_FALSE(Has(dak, u"AuxFeatIndicator"));
                    EXPECT_TRUE(Has(dak, u"SurfaceNormalRep"));
                  }},
-        NodeCase{"ThirdAuxiliaryTextAlone", [](AnnotationInput& in) { in.auxiliary = {u"", u"", u"12", u"", u""}; },
+        NodeCase{"ThirdAuxiliaryTextAlone",
+                 [](AnnotationInput& in) {
+                   in.auxiliary = {u"", u"", u"12", u"", u""};
+                 },
                  [](const QORTestXmlNode& dak) {
                    const QORTestXmlNode* aux = dak.Child(u"AuxFeatIndicator");
                    ASSERT_NE(aux, nullptr);
@@ -205,7 +207,10 @@ INSTANTIATE_TEST_SUITE_P(
                    EXPECT_EQ(aux->children[0].text, u"12");
                  }},
         // A list that cannot be placed: neither the indicator nor what follows it.
-        NodeCase{"AuxiliaryListOfThreeIsRefused", [](AnnotationInput& in) { in.auxiliary = {u"1", u"2", u"3"}; },
+        NodeCase{"AuxiliaryListOfThreeIsRefused",
+                 [](AnnotationInput& in) {
+                   in.auxiliary = {u"1", u"2", u"3"};
+                 },
                  [](const QORTestXmlNode& dak) {
                    EXPECT_FALSE(Has(dak, u"AuxFeatIndicator"));
                    EXPECT_FALSE(Has(dak, u"SurfaceNormalRep"));

@@ -157,4 +157,18 @@ struct QORDAKLightServicesTestAccess {
   }
   static HRESULT RemoveGP(QORRep* rep) { return QORDAKLightServices::RemoveGP(rep); }
   static bool ApplyFilter(int kind) { return QORDAKLightServices::ApplyFilter(kind); }
+
+  // Annotation and set nodes.
+  static HRESULT GenerateNewXMLAnnotationSet(QORDAKLightServices& services, QORIDAKList* sets, QORLightXmlElement& root,
+                                             QORIKOVSet** firstSet, unsigned int* releaseTarget) {
+    return services.GenerateNewXMLAnnotationSet(sets, root, firstSet, releaseTarget);
+  }
+  static HRESULT GenerateNewXMLAnnotation(QORDAKLightServices& services, QORRawCollPV annotations, QORRawCollPV ttrs,
+                                          QORRawCollPV referenceFrames, QORRawCollPV geometries, QORRepList* reps3D,
+                                          QORRepList* alternativeReps, QORRepList* sketchReps,
+                                          QORLightXmlElement& section, unsigned int* releaseTarget) {
+    return services.GenerateNewXMLAnnotation(std::move(annotations), std::move(ttrs), std::move(referenceFrames),
+                                             std::move(geometries), reps3D, alternativeReps, sketchReps, section,
+                                             releaseTarget);
+  }
 };

@@ -31,9 +31,9 @@ HRESULT QORDAKLightUtil::CreateDAKAnnotNewNode(
     QORUnicodeString& movableDirection, QORUnicodeString alternativeText, QORUnicodeString sketch,
     QORUnicodeString& validation, QORLightXmlElementItf& parent, unsigned char blanking, const int& blankMode,
     float* backgroundColour, const unsigned char& parallel, const unsigned char& zoomable, int freeState,
-    QORUnicodeString shiftTolZoneThumbnail, QOROmxList<HyperlinkCompExtLinks>& hyperlinks,
-    QORUnicodeString& hiddenText, const int& consumable, QORUnicodeString& complementary,
-    const QORListValQORUnicodeString& auxiliary, QORUnicodeString& surfaceNormal) {
+    QORUnicodeString shiftTolZoneThumbnail, QOROmxList<HyperlinkCompExtLinks>& hyperlinks, QORUnicodeString& hiddenText,
+    const int& consumable, QORUnicodeString& complementary, const QORListValQORUnicodeString& auxiliary,
+    QORUnicodeString& surfaceNormal) {
   // The values are read by position: a short list would shift every later value.
   if (values.Size() < kNeededValues) {
     QOR_REPORT_BOOL();
@@ -57,7 +57,8 @@ HRESULT QORDAKLightUtil::CreateDAKAnnotNewNode(
   }
   if (QORLightXmlElement loc; SUCCEEDED(CreateXMLNode(dak, u"DAKLoc", loc))) {
     AddXmlNodeAttribute(loc, u"Type", values[kType]);
-    if (values.Size() >= kSubType && !values[kSubType].IsEmpty()) AddXmlNodeAttribute(loc, u"SubType", values[kSubType]);
+    if (values.Size() >= kSubType && !values[kSubType].IsEmpty())
+      AddXmlNodeAttribute(loc, u"SubType", values[kSubType]);
     AddXmlNodeAttribute(loc, u"Id", values[kPosition]);
     AddXmlNodeAttribute(loc, u"Status", values[kStatus]);
     if (!validation.IsEmpty()) AddXmlNodeAttribute(loc, u"ValStr", validation);
@@ -70,7 +71,8 @@ HRESULT QORDAKLightUtil::CreateDAKAnnotNewNode(
   // 5, 6: the 3D representation with its alternative text, then the sketch.
   if (QORLightXmlElement rep; SUCCEEDED(CreateXMLNodeWithAttribute(dak, u"Rep", u"Type", u"3", rep))) {
     if (QORLightXmlElement buf; SUCCEEDED(CreateXMLNode(rep, u"Buf", buf))) buf.SetValue(rep3D);
-    if (QORLightXmlElement buf; SUCCEEDED(CreateXMLNode(rep, u"AlternativeTextBuf", buf))) buf.SetValue(alternativeText);
+    if (QORLightXmlElement buf; SUCCEEDED(CreateXMLNode(rep, u"AlternativeTextBuf", buf)))
+      buf.SetValue(alternativeText);
   }
   if (QORLightXmlElement rep; SUCCEEDED(CreateXMLNodeWithAttribute(dak, u"Rep", u"Type", u"2", rep))) {
     if (QORLightXmlElement buf; SUCCEEDED(CreateXMLNode(rep, u"Buf", buf))) buf.SetValue(sketch);
@@ -82,7 +84,8 @@ HRESULT QORDAKLightUtil::CreateDAKAnnotNewNode(
       AddXmlNodeAttribute(node, u"Direction", movableDirection);
   }
   if (values.Size() >= kAssociated && !values[kAssociated].IsEmpty()) {
-    if (QORLightXmlElement node; SUCCEEDED(CreateXMLNode(dak, u"AssociatedDAKs", node))) node.SetValue(values[kAssociated]);
+    if (QORLightXmlElement node; SUCCEEDED(CreateXMLNode(dak, u"AssociatedDAKs", node)))
+      node.SetValue(values[kAssociated]);
   }
 
   // 9, 10: blanking, and the screen flags that go with it.
@@ -91,9 +94,8 @@ HRESULT QORDAKLightUtil::CreateDAKAnnotNewNode(
       AddXmlNodeAttribute(node, u"BlankMode", IntText(blankMode));
       if (!backgroundColour) {
         QOR_REPORT_POINTER();
-      } else if (QORLightXmlElement colour;
-                 SUCCEEDED(CreateXMLNodeWithAttribute(node, u"BackGroundColor", u"R", ColourText(backgroundColour[0]),
-                                                      colour))) {
+      } else if (QORLightXmlElement colour; SUCCEEDED(CreateXMLNodeWithAttribute(
+                     node, u"BackGroundColor", u"R", ColourText(backgroundColour[0]), colour))) {
         AddXmlNodeAttribute(colour, u"G", ColourText(backgroundColour[1]));
         AddXmlNodeAttribute(colour, u"B", ColourText(backgroundColour[2]));
       }
@@ -129,8 +131,8 @@ HRESULT QORDAKLightUtil::CreateDAKAnnotNewNode(
 
   // 14: complementary features.
   if (!complementary.IsEmpty()) {
-    if (QORLightXmlElement node; SUCCEEDED(CreateXMLNode(dak, u"ComplementaryFeatures", node)) &&
-                                 !node.SetValue(complementary)) {
+    if (QORLightXmlElement node;
+        SUCCEEDED(CreateXMLNode(dak, u"ComplementaryFeatures", node)) && !node.SetValue(complementary)) {
       QOR_REPORT_BOOL();
       return E_UNEXPECTED;
     }

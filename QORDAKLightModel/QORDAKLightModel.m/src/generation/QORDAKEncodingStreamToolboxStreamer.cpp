@@ -1,0 +1,33 @@
+// QORDAKEncodingStreamToolbox: the compressed light-model stream written into a streamer.
+#include "QORAssert.h"
+#include "QORDAKEncodingStreamToolbox.h"
+#include "QORDAKVersioningStreamToolbox.h"
+#include "QORGetEnv.h"
+#include "QORStreamer.h"
+
+HRESULT QORDAKEncodingStreamToolbox::WriteCompressedStringBufferToStreamer(const char* buffer, int length,
+                                                                           int compressedLength, int version,
+                                                                           QORStreamer* streamer) {
+  if (!buffer) {
+    QOR_REPORT_POINTER();
+    return E_UNEXPECTED;
+  }
+  if (length < 1 || compressedLength < 1) {
+    QOR_REPORT_BOOL();
+    return E_UNEXPECTED;
+  }
+  if (!streamer) {
+    QOR_REPORT_POINTER();
+    return E_UNEXPECTED;
+  }
+  // The old form, for readers that know no version block, starts with the data itself.
+  if (!QORGetEnv("QOR_KOV_OLD_DOM_STREAM_UNSTREAM") &&
+      FAILED(QORDAKVersioningStreamToolbox::WriteVersionBlockToStreamer(version, streamer))) {
+    QOR_REPORT_BOOL();
+    return E_UNEXPECTED;
+  }
+  streamer->WriteInt(length, 0);
+  streamer->WriteInt(compressedLength, 0);
+  streamer->WriteChar(buffer, static_cast<std::size_t>(compressedLength));
+  return S_OK;
+}

@@ -1,0 +1,189 @@
+// QORDAKLightServices, generation half: the DAK nodes of the gathered annotations.
+#include "QORAssert.h"
+#include "QORDAKLightModelBuilder.h"
+#include "QORDAKLightServices.h"
+#include "QORDAKLightUtil.h"
+#include "QORIDAK.h"
+#include "QORIDAKConsumable.h"
+#include "QORITTRSList.h"
+#include "QORLightXmlElement.h"
+#include "QORRep.h"
+
+namespace {
+// The positions (in the TTRS collection) of the TTRS an annotation stands on, each "%d " ; empty
+// when it answers no QORIDAK or its TTRS cannot be read.
+QORUnicodeString TTRSText(QORBaseUnknown* annotation, const QORRawCollPV& ttrs) {
+  const QORIDAK_var dak = QORIDAK_var::CastTo(annotation);
+  if (!dak) return {};
+  QORITTRSList_var list;
+  if (FAILED(dak->GetTTRS(list.Out())) || !list) return {};
+  QORRawCollint positions;
+  for (int i = 0; i < list->Count(); ++i) {
+    QORVar<QORITTRS> item;
+    if (FAILED(list->Item(i, item.Out())) || !item) continue;
+    positions.Append(QORDAKLightUtil::PositionOf(ttrs, item.get()));
+  }
+  return QORDAKLightUtil::PositionListText(positions);
+}
+
+// The pointing part of the attribute string: ":" then "%d:" for each position above 0; nothing
+// when no annotation points to this one.
+void AppendPointingPart(const QORRawCollint& pointing, QORUnicodeString& attributes) {
+  if (pointing.IsEmpty()) return;
+  attributes += u':';
+  for (int position : pointing) {
+    if (position <= 0) continue;
+    attributes += QORDAKLightUtil::IntText(position);
+    attributes += u':';
+  }
+}
+
+// The one value of an annotation that the consumable interface gives: -1 without it, or when it
+// cannot be read (reported), else 1 or 0.
+int ConsumableValue(QORBaseUnknown* annotation) {
+  const QORIDAKConsumable_var consumable = QORIDAKConsumable_var::CastTo(annotation);
+  if (!consumable) return -1;
+  unsigned char flag = 0;
+  if (FAILED(consumable->GetConsumable(&flag))) {
+    QOR_REPORT_BOOL();
+    return -1;
+  }
+  return flag ? 1 : 0;
+}
+
+QORUnicodeString TextOr(QORUnicodeString text, const QORUnicodeString& fallback) {
+  return text.IsEmpty() ? fallback : text;
+}
+}  // namespace
+
+HRESULT QORDAKLightServices::GenerateNewXMLAnnotation(QORRawCollPV annotations, QORRawCollPV ttrs,
+                                                      QORRawCollPV referenceFrames, QORRawCollPV geometries,
+                                                      QORRepList* reps3D, QORRepList* alternativeReps,
+                                                      QORRepList* sketchReps, QORLightXmlElement& section,
+                                                      unsigned int* releaseTarget) {
+  if (!reps3D || !alternativeReps || !sketchReps) return E_FAIL;
+  const auto count = static_cast<std::size_t>(annotations.Size());
+  if (count != reps3D->size() || reps3D->size() != sketchReps->size() || count != alternativeReps->size()) return S_OK;
+
+  QORDAKLightModelBuilder builder;
+  QORDAKLightUtil util;
+  auto rep3D = reps3D->begin();
+  auto alternativeRep = alternativeReps->begin();
+  auto sketchRep = sketchReps->begin();
+  // The representation lists are indexed by position, skipped annotations included.
+  for (int p = 1; p <= annotations.Size(); ++p, ++rep3D, ++alternativeRep, ++sketchRep) {
+    auto* object = static_cast<QORBaseUnknown*>(annotations[p]);
+    if (!object || IsObjectInFilteredLayer(object)) continue;
+    const QORBaseUnknown_var handle(object);
+
+    unsigned short type = 0;
+    unsigned short subType = 0;
+    unsigned short status = 0;
+    double value = 0.0;
+    QORUnicodeString nodeName;
+    int defAnnot = 0;
+    int refFrame = 0;
+    QORUnicodeString attributes;
+    QORUnicodeString associated;
+    QORRawCollint pointing;
+    QORUnicodeString uuid;
+    unsigned char blanking = 0;
+    int blankMode = 1;
+    float colour[3] = {0.0f, 0.0f, 0.0f};
+    unsigned char parallel = 0;
+    unsigned char zoomable = 0;
+    QORUnicodeString validation;
+    builder.ExtractType(object, type);
+    builder.ExtractSubType(object, subType);
+    builder.ExtractStatus(object, status);
+    builder.ExtractValue(object, &value);
+    builder.ExtractNodeName(object, nodeName);
+    builder.ExtractDefAnnot(object, &defAnnot);
+    builder.ExtractRefFrame(object, referenceFrames, &refFrame);
+    builder.ExtractAttributes(object, annotations, attributes);
+    builder.ExtractAssociated(object, annotations, associated);
+    builder.ExtractPointingDAK(object, annotations, pointing);
+    builder.ExtractUUID(object, uuid);
+    builder.ExtractAnnotBlankingData(object, blanking, blankMode, colour);
+    builder.ExtractParallelOnScreen(object, parallel, zoomable);
+    builder.GetValidationString(object, validation);
+    AppendPointingPart(pointing, attributes);
+
+    const QORUnicodeString missing = QORDAKLightUtil::MissingText();
+    QORListValQORUnicodeString values;
+    values.Append(QORDAKLightUtil::IntText(type));
+    values.Append(QORDAKLightUtil::DoubleText(value));
+    values.Append(TextOr(nodeName, missing));
+    values.Append(QORDAKLightUtil::IntText(p));
+    values.Append(QORDAKLightUtil::IntText(defAnnot));
+    values.Append(QORDAKLightUtil::IntText(refFrame));
+    values.Append(QORDAKLightUtil::IntText(status));
+    values.Append(TextOr(uuid, missing));
+    values.Append(TextOr(attributes, missing));
+    values.Append(associated);
+    values.Append(subType ? QORDAKLightUtil::IntText(subType) : QORUnicodeString());
+
+    // The reads whose failure leaves the annotation out (the section goes on).
+    unsigned char movable = 0;
+    if (FAILED(builder.ExtractMovable(object, movable))) {
+      QOR_REPORT_BOOL();
+      continue;
+    }
+    QORUnicodeString movableDirection;
+    if (movable) {
+      int direction = -1;
+      if (FAILED(builder.ExtractMovableDirection(object, ttrs, direction))) {
+        QOR_REPORT_BOOL();
+        continue;
+      }
+      movableDirection = QORDAKLightUtil::IntText(direction);
+    }
+
+    const QORUnicodeString ttrsText = TTRSText(object, ttrs);
+    QORRawCollint members;
+    builder.ExtractGroup(object, annotations, members);
+    const QORUnicodeString groupText = QORDAKLightUtil::PositionListText(members);
+
+    QORUnicodeString text3D;
+    QORUnicodeString alternativeText;
+    QORUnicodeString sketchText;
+    if (*rep3D) BufferizeRep(*rep3D, text3D, releaseTarget);
+    if (*alternativeRep) BufferizeRep(*alternativeRep, alternativeText, releaseTarget);
+    if (*sketchRep) BufferizeRep(*sketchRep, sketchText, releaseTarget);
+
+    int freeState = -1;
+    if (FAILED(builder.ExtractFreeState(object, freeState))) {
+      QOR_REPORT_BOOL();
+      continue;
+    }
+    _SEQUENCE_octet thumbnail;
+    QORUnicodeString thumbnailText;
+    builder.ExtractShiftTolZoneThumbnail(object, thumbnail);
+    if (!thumbnail.empty()) BufferizeThumbnail(&thumbnail, thumbnailText);
+    QOROmxList<HyperlinkCompExtLinks> hyperlinks;
+    QORUnicodeString hiddenText;
+    ExtractHyperlinks(object, hyperlinks, hiddenText);
+    const int consumable = ConsumableValue(object);
+    QORRawCollint complementary;
+    if (FAILED(builder.ExtractComplementaryFeatures(handle, annotations, complementary))) {
+      QOR_REPORT_BOOL();
+      continue;
+    }
+    QORUnicodeString complementaryText = QORDAKLightUtil::PositionListText(complementary);
+    QORListValQORUnicodeString auxiliary;
+    if (FAILED(builder.ExtractAuxiliaryFeatures(handle, annotations, geometries, auxiliary))) {
+      QOR_REPORT_BOOL();
+      continue;
+    }
+    QORUnicodeString surfaceText;
+    QORRep* surface = nullptr;
+    builder.ExtractSurfaceNormalRep(handle, &surface);
+    if (const QORRep_ptr owned(surface); owned) BufferizeRep(owned.get(), surfaceText, releaseTarget);
+
+    util.CreateDAKAnnotNewNode(values, ttrsText, groupText, text3D, movableDirection, alternativeText, sketchText,
+                               validation, section, blanking, blankMode, colour, parallel, zoomable, freeState,
+                               thumbnailText, hyperlinks, hiddenText, consumable, complementaryText, auxiliary,
+                               surfaceText);
+  }
+  return S_OK;
+}

@@ -1,0 +1,190 @@
+// QORDAKLightUtil: the AnnotationSet element of one set and its StandardNorms.
+#include "QORAssert.h"
+#include "QORDAKAnnotSetReferenceStd.h"
+#include "QORDAKLightUtil.h"
+#include "QORExtension.h"
+
+namespace {
+// Positions in the set's value list.
+enum SetValue : int {
+  kAlias = 1,
+  kStandard,
+  kKind,
+  kStatusFlag,
+  kUuid,
+  kContextType,
+  kSpecificationType,
+  kParentStandard,
+};
+constexpr int kNeededValues = kParentStandard;
+}  // namespace
+
+HRESULT QORDAKLightUtil::CreateDAKSetNewNode(QORListValQORUnicodeString values,
+                                             QOROmxList<HyperlinkCompExtLinks>& hyperlinks,
+                                             QORUnicodeString& hiddenText, QORLightXmlElementItf& parent,
+                                             const QORListValQORBaseUnknown_var& standards,
+                                             QORLightXmlElement& setElement) {
+  // The values are read by position: a short list would shift every later value.
+  if (values.Size() < kNeededValues) {
+    QOR_REPORT_BOOL();
+    return E_UNEXPECTED;
+  }
+  QORLightXmlElement set;
+  const bool created =
+      SUCCEEDED(CreateXMLNodeWithAttribute(parent, u"AnnotationSet", u"Standard", values[kStandard], set));
+  AddXmlNodeAttribute(set, u"ContextType", values[kContextType]);
+  AddXmlNodeAttribute(set, u"SpecificationType", values[kSpecificationType]);
+  AddXmlNodeAttribute(set, u"ParentStandard", values[kParentStandard]);
+  if (created) {
+    if (QORLightXmlElement id; SUCCEEDED(CreateXMLNode(set, u"DAKId", id))) {
+      AddXmlNodeAttribute(id, u"Name", values[kAlias]);
+      AddXmlNodeAttribute(id, u"Uuid", values[kUuid]);
+    }
+    if (QORLightXmlElement loc; SUCCEEDED(CreateXMLNode(set, u"DAKLoc", loc))) {
+      AddXmlNodeAttribute(loc, u"Type", values[kKind]);
+      AddXmlNodeAttribute(loc, u"Id", u"");
+      AddXmlNodeAttribute(loc, u"Status", values[kStatusFlag]);
+    }
+  }
+
+  if (standards.Size() > 0) {
+    QORLightXmlElement list;
+    if (FAILED(CreateXMLNode(set, u"Standards", list))) {
+      QOR_REPORT_BOOL();
+      return E_UNEXPECTED;
+    }
+    for (const QORBaseUnknown_var& item : standards) {
+      const auto* standard = item ? QORSysDynamicCast<QORDAKAnnotSetReferenceStd>(item.get()) : nullptr;
+      if (!standard) {
+        QOR_REPORT_POINTER();
+        continue;
+      }
+      QORUnicodeString title;
+      QORUnicodeString year;
+      QORUnicodeString code;
+      QORLightXmlElement node;
+      if (FAILED(standard->GetStandard(title, year, code)) || FAILED(CreateXMLNode(list, u"Standard", node))) {
+        QOR_REPORT_BOOL();
+        continue;
+      }
+      if (FAILED(AddXmlNodeAttribute(node, u"Title", title)) || FAILED(AddXmlNodeAttribute(node, u"Year", year)) ||
+          FAILED(AddXmlNodeAttribute(node, u"Code", code)))
+        QOR_REPORT_BOOL();
+    }
+  }
+  // The hyperlinks of a set are written whether or not it has reference standards: they belong to
+  // the set, and a set without standards would otherwise lose them.
+  if (hyperlinks.Size() > 0 || !hiddenText.IsEmpty()) CreateNodeHyperlinksNode(set, hyperlinks, hiddenText);
+
+  setElement = set;
+  return S_OK;
+}
+
+HRESULT QORDAKLightUtil::CreateDAKStandardNormsNode(
+    QORLightXmlElement setElement, QORUnicodeString& linearBuf, QORUnicodeString& linearAlternativeText,
+    QORUnicodeString& angularBuf, QORUnicodeString& angularAlternativeText,
+    const QORListValQORBaseUnknown_var& linearSymbols, const QORListValQORBaseUnknown_var& angularSymbols,
+    QORUnicodeString& formAssociation, const unsigned char& allFeatures, QORUnicodeString& allFeaturesText,
+    const unsigned char& form, QORUnicodeString& formText, const unsigned char& orientation,
+    QORUnicodeString& orientationText, const unsigned char& location, QORUnicodeString& locationText) {
+  QORLightXmlElement norms;
+  if (FAILED(CreateXMLNode(setElement, u"StandardNorms", norms))) {
+    QOR_REPORT_BOOL();
+    return E_UNEXPECTED;
+  }
+  if (FAILED(CreateSizeOperatorTypeNode(norms, u"Linear", linearBuf, linearAlternativeText, linearSymbols)) ||
+      FAILED(CreateSizeOperatorTypeNode(norms, u"Angular", angularBuf, angularAlternativeText, angularSymbols))) {
+    QOR_REPORT_BOOL();
+    return E_UNEXPECTED;
+  }
+
+  // The form association: a node that cannot be made is left out, the filterings still follow.
+  if (QORLightXmlElement spec;
+      SUCCEEDED(CreateXMLNodeWithAttribute(norms, u"DefaultSpec", u"Code", u"ISO 1101 FC", spec))) {
+    if (FAILED(AddXmlNodeAttribute(spec, u"SubType", u"General")) ||
+        FAILED(AddXmlNodeAttribute(spec, u"Type", u"FormAssociation"))) {
+      QOR_REPORT_BOOL();
+      return E_UNEXPECTED;
+    }
+    if (QORLightXmlElement value; SUCCEEDED(CreateXMLNode(spec, u"Value", value))) value.SetValue(formAssociation);
+  }
+
+  // All features stand for the three others.
+  struct Filtering {
+    const unsigned char& flag;
+    const char16_t* code;
+    const char16_t* subType;
+    QORUnicodeString& text;
+  };
+  const Filtering all{allFeatures, u"ISO 1101 TF", u"All", allFeaturesText};
+  const Filtering each[] = {{form, u"ISO 1101 TFF", u"Form", formText},
+                            {orientation, u"ISO 1101 TFO", u"Orientation", orientationText},
+                            {location, u"ISO 1101 TFL", u"Location", locationText}};
+  auto write = [&](const Filtering& filtering) {
+    return CreateTolFeatFilteringTypeNode(norms, filtering.code, filtering.subType, filtering.text);
+  };
+  if (allFeatures) {
+    if (FAILED(write(all))) {
+      QOR_REPORT_BOOL();
+      return E_UNEXPECTED;
+    }
+    return S_OK;
+  }
+  for (const Filtering& filtering : each) {
+    if (!filtering.flag) continue;
+    if (FAILED(write(filtering))) {
+      QOR_REPORT_BOOL();
+      return E_UNEXPECTED;
+    }
+  }
+  return S_OK;
+}
+
+HRESULT QORDAKLightUtil::CreateSizeOperatorTypeNode(QORLightXmlElement parent, QORUnicodeString subType,
+                                                    QORUnicodeString buf, QORUnicodeString alternativeText,
+                                                    const QORListValQORBaseUnknown_var& symbols) {
+  QORLightXmlElement spec;
+  if (FAILED(CreateXMLNodeWithAttribute(parent, u"DefaultSpec", u"Code", u"ISO 14405", spec))) return S_OK;
+  if (FAILED(AddXmlNodeAttribute(spec, u"SubType", subType)) ||
+      FAILED(AddXmlNodeAttribute(spec, u"Type", u"SizeOperator"))) {
+    QOR_REPORT_BOOL();
+    return E_UNEXPECTED;
+  }
+  QORLightXmlElement value;
+  if (FAILED(CreateXMLNode(spec, u"Value", value))) return S_OK;
+  if (QORLightXmlElement node; SUCCEEDED(CreateXMLNode(value, u"Buf", node))) node.SetValue(buf);
+  if (QORLightXmlElement node; SUCCEEDED(CreateXMLNode(value, u"AlternativeTextBuf", node)))
+    node.SetValue(alternativeText);
+  if (symbols.IsEmpty()) return S_OK;
+  QORLightXmlElement symbolList;
+  if (FAILED(CreateXMLNode(value, u"Spec", symbolList))) return S_OK;
+  for (const QORBaseUnknown_var& symbol : symbols) {
+    if (!symbol) {
+      QOR_REPORT_NULL_HANDLER();
+      continue;
+    }
+    QORUnicodeString font;
+    QORUnicodeString name;
+    if (FAILED(GetFontNameAndSymbolName(symbol, font, name))) {
+      QOR_REPORT_BOOL();
+      continue;
+    }
+    QORLightXmlElement node;
+    if (FAILED(CreateXMLNodeWithAttribute(symbolList, u"Symbol", u"Name", name, node))) continue;
+    if (FAILED(AddXmlNodeAttribute(node, u"Font", font))) QOR_REPORT_BOOL();
+  }
+  return S_OK;
+}
+
+HRESULT QORDAKLightUtil::CreateTolFeatFilteringTypeNode(QORLightXmlElement parent, QORUnicodeString code,
+                                                        QORUnicodeString subType, QORUnicodeString value) {
+  QORLightXmlElement spec;
+  if (FAILED(CreateXMLNodeWithAttribute(parent, u"DefaultSpec", u"Code", code, spec))) return S_OK;
+  if (FAILED(AddXmlNodeAttribute(spec, u"SubType", subType)) ||
+      FAILED(AddXmlNodeAttribute(spec, u"Type", u"ToleranceFeatureFiltering"))) {
+    QOR_REPORT_BOOL();
+    return E_UNEXPECTED;
+  }
+  if (QORLightXmlElement node; SUCCEEDED(CreateXMLNode(spec, u"Value", node))) node.SetValue(value);
+  return S_OK;
+}
