@@ -134,8 +134,9 @@ class QOR_DAK_API QORDAKLightModelBuilder {
   // The ISO default specifications of a set: new size-operator representations (the caller ends
   // them), the form-association text, the four tolerance-feature filterings (all features, form,
   // orientation, location: flag and value text), the size-operator symbols, and whether the set
-  // has ISO default specifications at all. A failing step is reported and ends the member with 0,
-  // keeping what it has written. E_UNEXPECTED for a null set or a missing ISO services component.
+  // has ISO default specifications at all. A failing read is reported and skips its own value only
+  // (without the ISO services: the size operators and the form association); the answer stays 0.
+  // E_UNEXPECTED for a null set.
   HRESULT ExtractISODefaultSpec(QORBaseUnknown* set, QORRep** linearRep, QORRep** angularRep,
                                 QORUnicodeString& formAssociation, unsigned char& allFlag, QORUnicodeString& allValue,
                                 unsigned char& formFlag, QORUnicodeString& formValue, unsigned char& orientationFlag,

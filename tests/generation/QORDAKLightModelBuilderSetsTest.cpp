@@ -154,50 +154,57 @@ TEST_F(QORBuilderSetsTest, ISODefaultSpecificationsGiveRepresentationsSymbolsTex
   EXPECT_TRUE(Reports().empty());
 }
 
-TEST_F(QORBuilderSetsTest, AFailingStepEndsTheReadWith0KeepingWhatWasWritten) {
+// A read that fails skips its own value only: the set's other values are still written.
+TEST_F(QORBuilderSetsTest, AFailingReadSkipsOnlyItsOwnValue) {
   struct Case {
     const char* name;
     std::function<void(QORFullAnnotationSet&)> setup;
-    HRESULT result;
     std::vector<std::string> linear;  // texts of the linear representation
     std::vector<std::string> angular;
     const char* form;
     int allFlag;
-    bool reported = true;
+    int reports;
   };
   const std::vector<Case> cases = {
+      {"nothing fails", [](QORFullAnnotationSet&) {}, {"(GG)"}, {"(GC)"}, "Minimum zone (C)", 1, 0},
       {"linear size operator cannot be read",
-       [](QORFullAnnotationSet& s) { s.FailOperation("GetLinearSizeOperator"); }, S_OK, {}, {}, "?", 9},
-      {"no ISO services", [](QORFullAnnotationSet&) { QORSetFullModelComponentAvailable("QOREDAKISOSpecServices", false); },
-       S_OK, {}, {}, "?", 9},
-      {"linear operator the services refuse",
-       [](QORFullAnnotationSet& s) { s.SetISODefaultSpecifications(99, 2, 2); }, S_OK, {}, {}, "?", 9},
+       [](QORFullAnnotationSet& s) { s.FailOperation("GetLinearSizeOperator"); }, {}, {"(GC)"}, "Minimum zone (C)",
+       1, 1},
+      {"no ISO services",
+       [](QORFullAnnotationSet&) { QORSetFullModelComponentAvailable("QOREDAKISOSpecServices", false); }, {}, {},
+       "?", 1, 1},
+      {"linear operator the services refuse", [](QORFullAnnotationSet& s) { s.SetISODefaultSpecifications(99, 4, 1); },
+       {}, {"(GC)"}, "Minimum zone (C)", 1, 1},
       {"angular size operator cannot be read",
-       [](QORFullAnnotationSet& s) { s.FailOperation("GetAngularSizeOperator"); }, S_OK, {"(GG)"}, {}, "?", 9},
-      {"form association the services refuse",
-       [](QORFullAnnotationSet& s) { s.SetISODefaultSpecifications(3, 4, 9); }, S_OK, {"(GG)"}, {"(GC)"}, "?", 9},
-      {"filtering flag cannot be read",
-       [](QORFullAnnotationSet& s) { s.FailOperation("HasToleranceFeatureFiltering"); }, S_OK, {"(GG)"}, {"(GC)"},
-       "", 9, false},
-      {"size operators without symbols", [](QORFullAnnotationSet& s) { s.SetISODefaultSpecifications(0, 0, 1); },
-       S_OK, {}, {}, "Minimum zone (C)", 1, false},
+       [](QORFullAnnotationSet& s) { s.FailOperation("GetAngularSizeOperator"); }, {"(GG)"}, {}, "Minimum zone (C)",
+       1, 1},
+      {"form association the services refuse", [](QORFullAnnotationSet& s) { s.SetISODefaultSpecifications(3, 4, 9); },
+       {"(GG)"}, {"(GC)"}, "?", 1, 1},
+      {"form association cannot be read", [](QORFullAnnotationSet& s) { s.FailOperation("GetFormAssociation"); },
+       {"(GG)"}, {"(GC)"}, "?", 1, 1},
+      {"filtering flag cannot be read (not reported)",
+       [](QORFullAnnotationSet& s) { s.FailOperation("HasToleranceFeatureFiltering"); }, {"(GG)"}, {"(GC)"},
+       "Minimum zone (C)", 9, 0},
+      {"size operators without symbols", [](QORFullAnnotationSet& s) { s.SetISODefaultSpecifications(0, 0, 0); }, {},
+       {}, "", 1, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     log.Clear();
     QORRegisterFullModelExtractionComponents(true);
     auto full = QORMake<QORFullAnnotationSet>();
-    full->SetISODefaultSpecifications(3, 4, 0);
+    full->SetISODefaultSpecifications(3, 4, 1);
     full->SetToleranceFeatureFilteringValue(0, QORUnicodeString(u"all"));
     c.setup(*full);
     Norms norms;
-    EXPECT_EQ(norms.Extract(builder, full), c.result);
+    EXPECT_EQ(norms.Extract(builder, full), S_OK);
     EXPECT_EQ(norms.has, 1);
     EXPECT_EQ(RepTexts(norms.linear), c.linear);
     EXPECT_EQ(RepTexts(norms.angular), c.angular);
     EXPECT_EQ(norms.form.ConvertToUTF8(), c.form);
     EXPECT_EQ(norms.flags[0], c.allFlag);
-    EXPECT_EQ(Reports(), c.reported ? std::vector<std::string>{"BOOL IS FALSE: "} : std::vector<std::string>{});
+    EXPECT_EQ(norms.flags[0] == 1 ? norms.values[0].ConvertToUTF8() : "", norms.flags[0] == 1 ? "all" : "");
+    EXPECT_EQ(Reports(), std::vector<std::string>(static_cast<std::size_t>(c.reports), "BOOL IS FALSE: "));
   }
 }
 

@@ -57,24 +57,21 @@ HRESULT QORDAKLightModelBuilder::ExtractISODefaultSpec(
   if (!specifications) return S_OK;
   hasSpecifications = 1;
 
-  // Each step runs only when every step before it succeeded; a failing one is reported and ends
-  // the member with 0, keeping what was written.
-  int linear = 0;
-  if (FAILED(specifications->GetLinearSizeOperator(linear))) {
-    QOR_REPORT_BOOL();
-    return S_OK;
-  }
+  // The services turn the set's numbers into symbols, representations and texts. A step that fails
+  // is reported and skips its own value only: the other values of the set are still read.
   QORIDAKISOSpecServices_var services;
   if (FAILED(QORInstantiateComponent("QOREDAKISOSpecServices", IID_QORIDAKISOSpecServices, services.OutVoid()))) {
     QOR_REPORT_BOOL();
-    return S_OK;
-  }
-  if (!services) {
+  } else if (!services) {
     QOR_REPORT_NULL_HANDLER();
     return E_UNEXPECTED;
   }
 
-  const auto sizeOperator = [&](int value, bool angular, QORListValQORBaseUnknown_var& symbols, QORRep** rep) {
+  const auto sizeOperator = [&](bool angular, QORListValQORBaseUnknown_var& symbols, QORRep** rep) {
+    int value = 0;
+    const HRESULT read =
+        angular ? specifications->GetAngularSizeOperator(value) : specifications->GetLinearSizeOperator(value);
+    if (FAILED(read)) return false;
     const HRESULT listed = angular ? services->GetAngularSizeOperatorSymbols(value, symbols)
                                    : services->GetLinearSizeOperatorSymbols(value, symbols);
     if (FAILED(listed)) return false;
@@ -90,23 +87,13 @@ HRESULT QORDAKLightModelBuilder::ExtractISODefaultSpec(
       made->Destroy();
     return true;
   };
-  if (!sizeOperator(linear, false, linearSymbols, linearRep)) {
-    QOR_REPORT_BOOL();
-    return S_OK;
-  }
-
-  int angular = 0;
-  if (FAILED(specifications->GetAngularSizeOperator(angular)) ||
-      !sizeOperator(angular, true, angularSymbols, angularRep)) {
-    QOR_REPORT_BOOL();
-    return S_OK;
-  }
-
-  int form = 0;
-  if (FAILED(specifications->GetFormAssociation(form)) ||
-      FAILED(services->GetFormAssociationText(form, formAssociation))) {
-    QOR_REPORT_BOOL();
-    return S_OK;
+  if (services) {
+    if (!sizeOperator(false, linearSymbols, linearRep)) QOR_REPORT_BOOL();
+    if (!sizeOperator(true, angularSymbols, angularRep)) QOR_REPORT_BOOL();
+    int form = 0;
+    if (FAILED(specifications->GetFormAssociation(form)) ||
+        FAILED(services->GetFormAssociationText(form, formAssociation)))
+      QOR_REPORT_BOOL();
   }
 
   // The all-features, form, orientation and location filterings; these reads are not reported.
