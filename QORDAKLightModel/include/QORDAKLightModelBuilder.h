@@ -163,9 +163,10 @@ class QOR_DAK_API QORDAKLightModelBuilder {
   // The BMP bytes of the picture of a shifted-tolerance zone (ISO or ASME). 0 (nothing written
   // without the interface); E_UNEXPECTED when a service or the picture is missing.
   HRESULT ExtractShiftTolZoneThumbnail(QORBaseUnknown* annotation, _SEQUENCE_octet& thumbnail);
-  // A new surface-normal representation (the caller ends it): for a light annotation a bag holding
-  // the kernel's one (not owned by the bag), for a shifted-tolerance zone that of the annotation
-  // services. 0; E_INVALIDARG for a null argument.
+  // A new surface-normal representation (the caller ends it), `rep` untouched when there is none:
+  // for a light annotation a bag holding the kernel's one (not owned by the bag; no bag when the
+  // kernel has none), for a full shifted-tolerance zone that of the annotation services. 0;
+  // E_INVALIDARG for a null argument.
   HRESULT ExtractSurfaceNormalRep(const QORBaseUnknown_var& annotation, QORRep** rep);
   // The identifier text from the KOV ID services. E_FAIL for a null object or without the services.
   HRESULT ExtractUUID(QORBaseUnknown* object, QORUnicodeString& uuid);
