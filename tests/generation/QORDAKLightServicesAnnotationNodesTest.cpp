@@ -292,4 +292,30 @@ TEST(QORDAKLightServicesAnnotationNodes, ShiftedZonePictureAndSurfaceNormal) {
   EXPECT_EQ(RepOfBuf(dak.Child(u"SurfaceNormalRep")->Child(u"Buf")),
             "QOR3DBagRep(119,48[own:QOR2DCustomRep(120,32{1})])");
 }
+TEST(QORDAKLightServicesAnnotationNodes, BlankingOfAFullAnnotationWithoutViewer) {
+  AnnotationWalk walk;
+  QORFullAnnotation* blanked = walk.Tolerance(1.0);
+  blanked->SetBlanking(2);
+  blanked->SetParallelToScreen(1, 0);
+  QORFullAnnotation* notBlanked = walk.Tolerance(1.0);
+  notBlanked->SetBlanking(2, false);
+  notBlanked->SetParallelToScreen(1, 1);
+  walk.Gather(blanked);
+  walk.Gather(notBlanked);
+  const QORTestXmlNode section = walk.Run();
+  ASSERT_EQ(section.children.size(), 2u);
+  const QORTestXmlNode* blanking = section.children[0].Child(u"BlankingProperties");
+  ASSERT_NE(blanking, nullptr);
+  EXPECT_EQ(Utf8(blanking->Attribute(u"BlankMode")), "2");
+  // No viewer open: the default background colour.
+  ASSERT_NE(blanking->Child(u"BackGroundColor"), nullptr);
+  EXPECT_EQ(blanking->Child(u"BackGroundColor")->attributes,
+            (std::vector<std::pair<std::u16string, std::u16string>>{{u"R", u"34"}, {u"G", u"29"}, {u"B", u"96"}}));
+  ASSERT_NE(section.children[0].Child(u"ParallelOnScreen"), nullptr);
+  EXPECT_EQ(Utf8(section.children[0].Child(u"ParallelOnScreen")->Attribute(u"IsParallel")), "1");
+  EXPECT_EQ(Utf8(section.children[0].Child(u"ParallelOnScreen")->Attribute(u"IsZoomable")), "0");
+  EXPECT_EQ(section.children[1].Child(u"BlankingProperties"), nullptr);
+  EXPECT_EQ(section.children[1].Child(u"ParallelOnScreen"), nullptr);
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "QORDAKAnnotSetReferenceStd.h"
+#include "QORDAKEngineeringSymbol.h"
 #include "QORDAKLightUtil.h"
 #include "QORTestLogCapture.h"
 #include "QORTestXml.h"
@@ -199,6 +200,33 @@ TEST(QORDAKLightUtilStandardNorms, EmptyRepresentationTextsStillWriteBufAndAlter
                       "<AlternativeTextBuf/></Value></DefaultSpec>"
                       "<DefaultSpec Code=\"ISO 1101 FC\" SubType=\"General\" Type=\"FormAssociation\"><Value/>"
                       "</DefaultSpec></StandardNorms></AnnotationSet>");
+}
+
+TEST(QORDAKLightUtilStandardNorms, SymbolsThatCannotBeReadAreSkipped) {
+  QORTestLogCapture log;
+  NormsInput in;
+  auto failing =
+      QORMake<QORDAKEngineeringSymbol>(QORUnicodeString(u"F"), QORUnicodeString(u"c"), QORUnicodeString(u"Failing"));
+  failing->FailOperation("GetEngineeringSymbolInfo");
+  in.linearSymbols.Append(nullptr);
+  in.linearSymbols.Append(QORBaseUnknown_var(QORMake<QORBaseUnknown>().get()));  // no engineering symbol
+  in.linearSymbols.Append(QORBaseUnknown_var(failing.get()));
+  in.linearSymbols.Append(
+      QORBaseUnknown_var(QORMake<QORDAKEngineeringSymbol>(QORUnicodeString(u"ISO14405Modifiers"),
+                                                          QORUnicodeString(u"LP"), QORUnicodeString(u"TwoPointSize"))
+                             .get()));
+  const auto [result, text] = WriteNorms(in);
+  EXPECT_EQ(result, S_OK);
+  EXPECT_NE(text.find("<AlternativeTextBuf>TEFM</AlternativeTextBuf><Spec><Symbol Name=\"TwoPointSize\" "
+                      "Font=\"ISO14405Modifiers\"/></Spec></Value>"),
+            std::string::npos)
+      << text;
+  EXPECT_TRUE(log.Reported("ON POINTER : NULL handler"));
+  EXPECT_TRUE(log.Reported("BOOL IS FALSE"));
+  // A list of symbols none of which can be read still has its Spec, empty.
+  NormsInput none;
+  none.angularSymbols.Append(nullptr);
+  EXPECT_NE(WriteNorms(none).second.find("<AlternativeTextBuf>QUFM</AlternativeTextBuf><Spec/>"), std::string::npos);
 }
 
 }  // namespace
