@@ -220,7 +220,7 @@ TEST_F(QORBuilderIdentityTest, ValueIsTheToleranceTheWidthOfTheLimitsOr1eMinus5)
 TEST_F(QORBuilderIdentityTest, FreeStateIsReadOnlyForADimension) {
   struct Case {
     const char* name;
-    std::initializer_list<IID> answered;
+    std::vector<IID> answered;
     bool failing;
     int expected;
   };
@@ -232,7 +232,8 @@ TEST_F(QORBuilderIdentityTest, FreeStateIsReadOnlyForADimension) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    QORFullAnnotation* annotation = Make(c.answered);
+    QORFullAnnotation* annotation = Make();
+    for (const IID& iid : c.answered) annotation->Answer(iid);
     annotation->SetFreeState(1);
     if (c.failing) annotation->FailOperation("GetFreeState");
     int freeState = 42;

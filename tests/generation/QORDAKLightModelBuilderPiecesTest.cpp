@@ -21,7 +21,7 @@ using Member = HRESULT (QORDAKLightModelBuilder::*)(QORBaseUnknown*, QORUnicodeS
 struct PieceCase {
   const char* name;
   Member member;
-  std::initializer_list<IID> answered;
+  std::vector<IID> answered;
   std::function<void(QORFullAnnotation&)> setup;
   const char* expected;  // the text after the member, which started as "X"
 };
@@ -107,7 +107,8 @@ TEST_F(QORBuilderPiecesTest, EachPieceAppendsWhatItReadsAndOnlyTheThreadSpecific
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    QORFullAnnotation* annotation = set->CreateAnnotation(c.answered);
+    QORFullAnnotation* annotation = set->CreateAnnotation();
+    for (const IID& iid : c.answered) annotation->Answer(iid);
     c.setup(*annotation);
     QORUnicodeString text(u"X");
     EXPECT_EQ((builder.*c.member)(annotation, text), S_OK);
