@@ -390,12 +390,14 @@ TEST_F(QOREDAKLightModelItfTest, LengthParametersInMillimetres) {
   QORParmDictionary::SetVolatileFactory(factory);
 }
 
-TEST_F(QOREDAKLightModelItfTest, FreeStateComesFromTheKernelEvenForTolerances) {
-  auto model = Annotation(7, u"0^0^0^0^0^1;2");
+TEST_F(QOREDAKLightModelItfTest, FreeStateComesFromTheKernelAndFromTheStringWhenTheKernelHasNone) {
+  // A tolerance as the writer writes it: its free state (0) ends the zone section.
+  auto model = Annotation(7, u"0^0^0^0^0^2@#1@#0@#0@#0@#0@#0@#0@#0@#0@#0@#0@#0@#0@#0@#0@#0@#0@#0@#0@#0;0");
   int freeState = 9;
-  // Every light annotation answers QORIDAKDimension: the kernel's property (initial -1) is the answer.
+  // Every light annotation answers QORIDAKDimension, so the kernel's property is asked first; its
+  // "none" (-1, the initial value) gives the value decoded from the string.
   EXPECT_EQ(As<QORIDAKFreeState>(model)->GetFreeState(&freeState), S_OK);
-  EXPECT_EQ(freeState, -1);
+  EXPECT_EQ(freeState, 0);
   ASSERT_EQ(model->SetFreeStateProperty(1), S_OK);
   EXPECT_EQ(As<QORIDAKFreeState>(model)->GetFreeState(&freeState), S_OK);
   EXPECT_EQ(freeState, 1);

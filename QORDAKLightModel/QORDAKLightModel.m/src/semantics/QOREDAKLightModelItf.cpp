@@ -205,6 +205,8 @@ HRESULT QOREDAKLightModelItf::GetFreeState(int* freeState) {
     return S_OK;
   }
   // Every light annotation answers QORIDAKDimension: the kernel's free-state property is the answer.
+  // A tolerance keeps its free state in its attribute string only (the property is written for
+  // dimensions), so a property of -1, "none", gives the decoded value instead of losing it.
   auto model = QORQuery<QORIDAKLightModel>(object);
   if (!model) return S_OK;
   int property = -1;
@@ -212,7 +214,7 @@ HRESULT QOREDAKLightModelItf::GetFreeState(int* freeState) {
     QOR_REPORT_BOOL();
     return E_UNEXPECTED;
   }
-  *freeState = property;
+  *freeState = property == -1 ? m_record.FreeState : property;
   return S_OK;
 }
 
