@@ -85,6 +85,17 @@ class QOR_DAK_API QORDAKLightUtil {
                                      QORUnicodeString& orientationText, const unsigned char& location,
                                      QORUnicodeString& locationText);
 
+  // --- Reference frame nodes ---------------------------------------------------------------------
+  // Writes the RefFrame element of one reference frame under `parent` (RootRefs) from the five
+  // texts of the frame (node name, position, attribute string, identifier, status), its datum and
+  // TTRS positions (always written), its axis-system position and basic-dimension positions (each
+  // only when not empty) and its hyperlinks. 0, also when the element cannot be made (nothing
+  // written then); E_UNEXPECTED (reported) for a list of fewer than five texts (nothing written).
+  HRESULT CreateDAKRefFrameNewNode(QORListValQORUnicodeString values, QORUnicodeString datums, QORUnicodeString ttrs,
+                                   QORUnicodeString& axisSystem, QORUnicodeString& basicDimensions,
+                                   QOROmxList<HyperlinkCompExtLinks>& hyperlinks, QORUnicodeString& hiddenText,
+                                   QORLightXmlElementItf& parent);
+
   // True when "QOR_KOV_ASSY_COMP_LINKS_TRACES" is set (read anew at each call).
   static bool CheckLightUtilTraces();
 

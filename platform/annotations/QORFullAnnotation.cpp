@@ -68,6 +68,7 @@ void QORFullAnnotation::DropLinks() noexcept {
   DropFactLinks();
   m_targets.clear();
   m_datum = nullptr;
+  m_datums.clear();
   m_objects.clear();
   m_associated.clear();
   m_associatedText = nullptr;
@@ -402,6 +403,18 @@ HRESULT QORFullAnnotation::GetDatumLabels(char16_t** label1, char16_t** label2, 
       return E_FAIL;
     }
   }
+  return S_OK;
+}
+
+HRESULT QORFullAnnotation::GetDatums(QORIDAKList** list) {
+  QOR_FULL_OUTPUT(list);
+  // A list given by the caller is added to.
+  if (!*list) {
+    const HRESULT made = QORCreateQORIDAKList(list);
+    if (!*list) return FAILED(made) ? made : E_FAIL;
+  }
+  for (const QORBaseUnknown_var& datum : m_datums)
+    if (auto component = QORIDAKComponent_var::CastTo(datum)) (*list)->Add(component, (*list)->Count());
   return S_OK;
 }
 

@@ -180,6 +180,8 @@ class QOR_PLATFORM_API QORFullAnnotation : public QORIDAKComponent,
   void SetDatum(QORFullAnnotation* datum) { m_datum = datum; }
   void SetDatumLabels(std::optional<QORUnicodeString> label1, std::optional<QORUnicodeString> label2,
                       std::optional<QORUnicodeString> label3);
+  // The datums of a reference frame (QORIDAKReferenceFrame), in order.
+  void AddDatum(QORBaseUnknown* datum) { m_datums.emplace_back(datum); }
   // Roughness: two values and texts 1 to 9.
   void SetRoughnessValues(int first, int second) {
     m_roughnessFirst = first;
@@ -245,6 +247,7 @@ class QOR_PLATFORM_API QORFullAnnotation : public QORIDAKComponent,
   HRESULT GetDatumType(int* type) override;
   HRESULT GetDatum(QORIDAKDatumSimple** datum) override;
   HRESULT GetDatumLabels(char16_t** label1, char16_t** label2, char16_t** label3) override;
+  HRESULT GetDatums(QORIDAKList** list) override;
   HRESULT GetFirstValue(int* value) override;
   HRESULT GetSecondValue(int* value) override;
   HRESULT GetRoughnessText(int index, char16_t** text) override;
@@ -305,6 +308,7 @@ class QOR_PLATFORM_API QORFullAnnotation : public QORIDAKComponent,
   std::vector<QORFullAnnotation_var> m_targets;
   QORFullAnnotation_var m_datum;
   std::array<std::optional<QORUnicodeString>, 3> m_datumLabels;
+  std::vector<QORBaseUnknown_var> m_datums;
   int m_roughnessFirst = 0;
   int m_roughnessSecond = 0;
   std::array<std::optional<QORUnicodeString>, 9> m_roughnessTexts;

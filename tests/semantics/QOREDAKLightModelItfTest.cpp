@@ -591,7 +591,7 @@ TEST_F(QOREDAKLightModelItfBasicDimTest, AFrameThatIsNoComponentIsReportedAndSki
   ASSERT_EQ(kernelFrame->AddBasicDim(dimension), S_OK);
   void* component = nullptr;
   const bool answers = SUCCEEDED(kernelFrame->QueryInterface(IID_QORIDAKComponent, &component));
-  QORBaseUnknown_var held = QORBaseUnknown_var::Adopt(static_cast<QORBaseUnknown*>(component));
+  QORIDAKComponent_var held = QORIDAKComponent_var::Adopt(static_cast<QORIDAKComponent*>(component));
   QORTestLogCapture log;
   QORIDAKList* made = nullptr;
   EXPECT_EQ(As<QORIDAKBasicDim>(dimension)->GetLinkedAnnotations(&made), S_OK);

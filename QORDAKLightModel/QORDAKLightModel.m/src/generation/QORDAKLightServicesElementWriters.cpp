@@ -36,8 +36,3 @@ HRESULT QORDAKLightServices::GenerateNewXMLCG(QORRawCollPV /*geometries*/, QORRa
                                               unsigned int* /*releaseTarget*/) {
   return S_OK;
 }
-
-HRESULT QORDAKLightServices::GenerateNewXMLRefFrame(QORRawCollPV /*referenceFrames*/, QORRawCollPV /*annotations*/,
-                                                    QORRawCollPV /*ttrs*/, QORLightXmlElement& /*section*/) {
-  return S_OK;
-}

@@ -1,0 +1,192 @@
+#include "QOREDAKReferenceFrameLight.h"
+
+#include <cstdlib>
+#include <memory>
+#include <string_view>
+
+#include "QORAssert.h"
+#include "QORIDAKLightObject.h"
+#include "QORIDAKLightRefFrame.h"
+#include "QORIDAKLightSet.h"
+#include "QORIDAKLightSetLookup.h"
+#include "QORIDAKList.h"
+#include "QORIDAKSet.h"
+#include "QORITTRSList.h"
+#include "QORLightRawList.h"
+
+QOR_IMPLEMENT_EXTENSION(QOREDAKReferenceFrameLight, QORTypeOfClass::CodeExtension, QORBaseUnknown::MetaObject(),
+                        "QORDAKLightRefFrame")
+QOR_LTIE(QORIDAKAssociatedBasicDim, QOREDAKReferenceFrameLight)
+QOR_LTIE(QORIDAK, QOREDAKReferenceFrameLight)
+QOR_LTIE(QORIDAKComponent, QOREDAKReferenceFrameLight)
+QOR_LTIE(QORIDAKReferenceFrame, QOREDAKReferenceFrameLight)
+
+namespace {
+
+// Where the URL part of an attribute string begins; a label never holds it.
+constexpr std::u16string_view kURLSeparator = u"#x&";
+
+// [from, to) of the text, or [from, end) cut at the URL part when `to` is npos.
+std::u16string_view Label(std::u16string_view text, std::size_t from, std::size_t to = std::u16string_view::npos) {
+  if (from > text.size()) return {};
+  std::u16string_view label = text.substr(from, to == std::u16string_view::npos ? to : to - from);
+  if (to == std::u16string_view::npos) label = label.substr(0, label.find(kURLSeparator));
+  return label;
+}
+
+// A new zero-terminated copy (malloc, freed by the caller), or null when memory runs out.
+char16_t* NewText(std::u16string_view label) {
+  auto* copy = static_cast<char16_t*>(std::malloc((label.size() + 1) * sizeof(char16_t)));
+  if (!copy) return nullptr;
+  label.copy(copy, label.size());
+  copy[label.size()] = u'\0';
+  return copy;
+}
+
+// Adds each item of a kernel list that answers QORIDAKComponent at `position`, `position` + 1, ...
+void AddComponents(const QORLightRawList& items, QORIDAKList* list, int position) {
+  for (const QORBaseUnknown_var& item : items) {
+    if (!item) continue;
+    if (auto component = QORQuery<QORIDAKComponent>(item.get()); component && SUCCEEDED(list->Add(component, position)))
+      ++position;
+  }
+}
+
+}  // namespace
+
+HRESULT QOREDAKReferenceFrameLight::GetTTRS(QORITTRSList** list) {
+  if (!list) return E_FAIL;
+  // A list made here answers 0, one passed in E_FAIL (filled all the same).
+  HRESULT result = E_FAIL;
+  if (!*list) {
+    result = QORCreateQORITTRSList(list);
+    if (!*list) return FAILED(result) ? result : E_FAIL;
+    result = S_OK;
+  }
+  int position = (*list)->Count();
+  auto frame = QORQuery<QORIDAKLightRefFrame>(GetExtendedObject());
+  auto light = QORQuery<QORIDAKLightObject>(GetExtendedObject());
+  if (!frame || !light) return result;
+  QORIDAKLightSet_var set;
+  if (FAILED(light->GetLightSet(set.Out())) || !set) return result;
+  auto lookup = QORQuery<QORIDAKLightSetLookup>(set.get());
+  if (!lookup) return result;
+  QORRawCollint* ids = nullptr;
+  if (FAILED(frame->GetTTRSLinkIds(&ids))) return result;
+  const std::unique_ptr<QORRawCollint> owned(ids);
+  if (!owned) return result;
+  for (int id : *owned) {
+    QORBaseUnknown_var object;
+    if (FAILED(lookup->GetLightObject(id, QORIDAKLightSetLookup::KindTTRS, object.Out())) || !object) continue;
+    if (auto ttrs = QORQuery<QORITTRS>(object.get()); ttrs && SUCCEEDED((*list)->Add(ttrs, position))) ++position;
+  }
+  return result;
+}
+
+HRESULT QOREDAKReferenceFrameLight::GetSet(QORIDAKSet** set) {
+  if (!set) return E_FAIL;
+  *set = nullptr;
+  auto light = QORQuery<QORIDAKLightObject>(GetExtendedObject());
+  if (!light) return E_FAIL;
+  QORIDAKLightSet_var lightSet;
+  if (FAILED(light->GetLightSet(lightSet.Out())) || !lightSet) return E_FAIL;
+  return lightSet->QueryInterface(IID_QORIDAKSet, reinterpret_cast<void**>(set));
+}
+
+HRESULT QOREDAKReferenceFrameLight::GetDatumLabels(char16_t** label1, char16_t** label2, char16_t** label3) {
+  if (!label1 || !label2 || !label3) return E_FAIL;
+  auto frame = QORQuery<QORIDAKLightRefFrame>(GetExtendedObject());
+  if (!frame) return E_FAIL;
+  char16_t* raw = nullptr;
+  if (FAILED(frame->GetAttributes(&raw)) || !raw) return E_FAIL;
+  const std::unique_ptr<char16_t, decltype(&std::free)> attributes(raw, &std::free);
+  const std::u16string_view text(attributes.get());
+
+  std::u16string_view labels[3];
+  int written = 0;
+  const std::size_t p = text.find(u';');
+  if (p != std::u16string_view::npos && p > 0) {
+    labels[0] = Label(text, 0, p);
+    const std::size_t q = text.find(u';', p + 1);
+    // With one ";" only, the secondary label runs to the end and the tertiary one is empty.
+    labels[1] = Label(text, p + 1, q);
+    labels[2] = q == std::u16string_view::npos ? std::u16string_view() : Label(text, q + 1);
+    written = 3;
+  } else {
+    const std::size_t r = text.find(u'^');
+    if (r == std::u16string_view::npos || r == 0) {
+      labels[0] = Label(text, 0);
+      written = 1;
+    } else if (const std::size_t s = text.find(u'^', r + 1); s != std::u16string_view::npos) {
+      labels[0] = Label(text, s + 1);
+      written = 1;
+    }
+  }
+
+  char16_t** outputs[3] = {label1, label2, label3};
+  char16_t* copies[3] = {nullptr, nullptr, nullptr};
+  for (int i = 0; i < written; ++i) {
+    copies[i] = NewText(labels[i]);
+    if (!copies[i]) {
+      for (char16_t* copy : copies) std::free(copy);
+      return E_FAIL;
+    }
+  }
+  for (int i = 0; i < written; ++i) *outputs[i] = copies[i];
+  return S_OK;
+}
+
+HRESULT QOREDAKReferenceFrameLight::GetDatums(QORIDAKList** list) {
+  if (!list) return E_FAIL;
+  auto frame = QORQuery<QORIDAKLightRefFrame>(GetExtendedObject());
+  if (!frame) return E_FAIL;
+  const QORLightRawList* datums = nullptr;
+  if (FAILED(frame->GetAllDatumsSimple(&datums))) return E_FAIL;
+  // A list of the caller's is left as it is.
+  if (*list) return E_FAIL;
+  QORIDAKList_var made;
+  const HRESULT result = QORCreateQORIDAKList(made.Out());
+  if (FAILED(result) || !made) return FAILED(result) ? result : E_FAIL;
+  if (datums) AddComponents(*datums, made.get(), 0);
+  *list = made.Detach();
+  return result;
+}
+
+HRESULT QOREDAKReferenceFrameLight::SetAxisSystem(const QORITTRS_var& /*ttrs*/) { return E_NOTIMPL; }
+
+HRESULT QOREDAKReferenceFrameLight::GetAxisSystem(QORBaseUnknown_var& ttrs) {
+  if (!GetExtendedObject()) {
+    QOR_REPORT_POINTER();
+    return E_UNEXPECTED;
+  }
+  auto frame = QORQuery<QORIDAKLightRefFrame>(GetExtendedObject());
+  if (!frame) {
+    QOR_REPORT_POINTER();
+    return E_UNEXPECTED;
+  }
+  if (FAILED(frame->GetAxisSystemTTRS(ttrs))) {
+    QOR_REPORT_BOOL();
+    return E_UNEXPECTED;
+  }
+  return S_OK;
+}
+
+HRESULT QOREDAKReferenceFrameLight::GetBasicDims(QORIDAKList** list) {
+  if (!list) return E_FAIL;
+  const bool passed = *list != nullptr;
+  HRESULT made = S_OK;
+  if (!passed) {
+    made = QORCreateQORIDAKList(list);
+    if (!*list) return FAILED(made) ? made : E_FAIL;
+  }
+  const int count = (*list)->Count();
+  if (!GetExtendedObject()) return passed ? E_FAIL : made;
+  auto frame = QORQuery<QORIDAKLightRefFrame>(GetExtendedObject());
+  if (!frame) return S_OK;
+  const QORLightRawList* dimensions = nullptr;
+  // An unreadable frame is a failure (the list stays the caller's), not a frame without dimensions.
+  if (FAILED(frame->GetBasicDim(&dimensions))) return E_FAIL;
+  if (!dimensions || dimensions->Count() < 1) return S_OK;
+  AddComponents(*dimensions, *list, count);
+  return S_OK;
+}
