@@ -36,6 +36,14 @@ class QORAttributeText {
     const int at = FindAny(kEndMark, from);
     return at < 0 ? Length() : at;
   }
+  // Where the value part ends: at the first end mark, or the end. The URLs behind an end mark are
+  // outside input and may hold any separator, so the searches of the readers afresh stop here.
+  int ValueEnd() const noexcept { return EndMark(0); }
+  // As Find, for an occurrence that starts before `limit` only.
+  int FindBefore(std::u16string_view separator, int from, int limit) const noexcept {
+    const int at = Find(separator, from);
+    return at >= 0 && at < limit ? at : -1;
+  }
   // The token [from, to), clamped to the text; empty when `to` is not behind `from`.
   QORUnicodeString Token(int from, int to) const {
     if (from < 0) from = 0;
@@ -185,8 +193,11 @@ void DecodeDatum(unsigned short type, const QORAttributeText& text, QORDAKLightA
                                       [&](const QORUnicodeString& t) { plain.Double(t, record.TargetDouble1); },
                                       [&](const QORUnicodeString& t) { plain.Double(t, record.TargetDouble2); }});
   }
+  // The label ends at the first ";" or at the URL part, whichever comes first: a ";" inside a URL
+  // behind a label without targets must not pull the URL part into the label.
   int end = text.Find(u";", position);
-  if (end < 0) end = text.Find(kURLSeparator, position);
+  const int url = text.Find(kURLSeparator, position);
+  if (end < 0 || (url >= 0 && url < end)) end = url;
   record.Label = text.Token(position, end < 0 ? text.Length() : end);
 }
 
@@ -199,9 +210,11 @@ void DecodeNote(const QORAttributeText& text, QORDAKLightAttributeRecord& record
 // running to the end mark.
 std::vector<QORUnicodeString> RoughnessTokens(const QORAttributeText& text) {
   std::vector<QORUnicodeString> tokens;
+  const int valueEnd = text.ValueEnd();
   int start = 0;
   for (;;) {
-    const int end = text.FindAny(u";", start == 0 ? 1 : start);
+    int end = text.FindAny(u";", start == 0 ? 1 : start);
+    if (end >= valueEnd) end = -1;
     if (end < 0) {
       tokens.push_back(text.Token(start, text.EndMark(start)));
       return tokens;
@@ -291,8 +304,8 @@ bool QORDAKLightAttributeReader::ReadRoughnessFirstValue(const QORUnicodeString&
 
 void QORDAKLightAttributeReader::ReadRoughnessSecondValue(const QORUnicodeString& source, int* value) {
   const QORAttributeText text(source);
-  // The first ";" that cuts the text (one at position 0 does not).
-  const int first = text.FindAny(u";", 1);
+  // The first ";" that cuts the value part (one at position 0 does not).
+  const int first = text.FindBefore(u";", 1, text.ValueEnd());
   if (first < 0 || !value) return;
   QORScanNum(text.Token(first + 1, text.EndMark(first + 1)).Native(), value);
 }
@@ -320,7 +333,10 @@ bool QORDAKLightAttributeReader::ReadSecondText(const QORUnicodeString& source, 
 
 int QORDAKLightAttributeReader::ReadTargetDatumIndex(const QORUnicodeString& source) {
   const QORAttributeText text(source);
-  const auto last = source.Native().rfind(u';');
+  // The last ";" of the value part.
+  const int valueEnd = text.ValueEnd();
+  const auto last = valueEnd > 0 ? source.Native().rfind(u';', static_cast<std::size_t>(valueEnd - 1))
+                                 : std::u16string::npos;
   const int start = last == std::u16string::npos || last == 0 ? 0 : static_cast<int>(last) + 1;
   int index = 0;
   QORScanNum(text.Token(start, text.EndMark(start)).Native(), &index);
@@ -330,10 +346,11 @@ int QORDAKLightAttributeReader::ReadTargetDatumIndex(const QORUnicodeString& sou
 std::vector<int> QORDAKLightAttributeReader::ReadDatumTargetIndexes(const QORUnicodeString& source) {
   const QORAttributeText text(source);
   std::vector<int> indexes;
-  const int first = text.Find(u";", 0);
+  const int valueEnd = text.ValueEnd();
+  const int first = text.FindBefore(u";", 0, valueEnd);
   if (first < 0) return indexes;
   for (int position = first + 1;;) {
-    const int end = text.Find(u";", position);
+    const int end = text.FindBefore(u";", position, valueEnd);
     int index = 0;
     QORScanNum(text.Token(position, end < 0 ? text.EndMark(position) : end).Native(), &index);
     if (index != 0) indexes.push_back(index);

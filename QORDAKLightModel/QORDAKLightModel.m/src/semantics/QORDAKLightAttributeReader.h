@@ -31,7 +31,9 @@ class QORDAKLightAttributeReader {
   // The tolerance zone section, read from `position`, which moves behind what was read.
   static void DecodeToleranceZone(const QORUnicodeString& text, int& position, QORDAKLightAttributeRecord& record);
 
-  // Readers of the text afresh (no local decimal character).
+  // Readers of the text afresh (no local decimal character). Their ";" searches stay inside the value
+  // part, before the first end mark "#x&$)" (the writer puts one in front of the URLs of every
+  // object but a flag note or NOA), so a ";" inside a URL never makes a target, datum or text.
   // Roughness: the first value ("%d" of the token before the first ";"). False for an empty token;
   // true otherwise, with *value left as it was when the token holds no number.
   static bool ReadRoughnessFirstValue(const QORUnicodeString& text, int* value);

@@ -7,6 +7,7 @@
 #include "QORAssert.h"
 #include "QORDAKLightAttributeReader.h"
 #include "QORDAKLightServices.h"
+#include "QORIDAK.h"
 #include "QORIDAKComponent.h"
 #include "QORIDAKLightModel.h"
 #include "QORIDAKLightObject.h"
@@ -15,6 +16,7 @@
 #include "QORIDAKLightSetLookup.h"
 #include "QORIDAKList.h"
 #include "QORIDAKReferenceFrame.h"
+#include "QORITTRSList.h"
 #include "QORLightRawList.h"
 #include "QORParmDictionary.h"
 
@@ -487,4 +489,351 @@ HRESULT QOREDAKLightModelItf::AddHoldingReferenceFrames(QORIDAKList* list) {
     }
   }
   return S_OK;
+}
+
+// --- Datum, text, note and roughness values ---------------------------------------------------------
+
+namespace {
+
+// A new wide copy of the text for the caller.
+HRESULT CopyOut(const QORUnicodeString& text, char16_t** out) {
+  char16_t* copy = text.ConvertToWChar();
+  if (!copy) return E_FAIL;
+  *out = copy;
+  return S_OK;
+}
+
+// What the link readers reach from a light annotation: its data interfaces, its set's lookup and
+// its attribute string as it is now.
+struct QORLightLinks {
+  QORIDAKLightModel_var model;
+  QORIDAKLightObject_var object;
+  QORIDAKLightSet_var set;
+  QORIDAKLightSetLookup_var lookup;
+  QORWideText attributes;
+
+  explicit QORLightLinks(QORBaseUnknown* extended) {
+    model = QORQuery<QORIDAKLightModel>(extended);
+    if (!model) return;
+    object = QORQuery<QORIDAKLightObject>(model.get());
+    if (!object || FAILED(object->GetLightSet(set.Out())) || !set) return;
+    lookup = QORQuery<QORIDAKLightSetLookup>(set.get());
+    if (lookup) attributes = ReadAttributes(model);
+  }
+  bool Reached() const noexcept { return lookup && attributes; }
+  QORUnicodeString Text() const { return QORUnicodeString(attributes.get()); }
+  // The annotation at a 1-based index of the set, or null.
+  QORBaseUnknown_var Annotation(int index) const {
+    QORBaseUnknown_var found;
+    if (FAILED(lookup->GetLightObject(index, QORIDAKLightSetLookup::KindAnnotation, found.Out()))) return nullptr;
+    return found;
+  }
+};
+
+// The attribute string of the light annotation as it is now, or null.
+QORWideText CurrentAttributes(QORBaseUnknown* extended) {
+  return ReadAttributes(QORQuery<QORIDAKLightModel>(extended));
+}
+
+}  // namespace
+
+HRESULT QOREDAKLightModelItf::GetLabel(char16_t** label) {
+  if (!label) return E_FAIL;
+  return CopyOut(m_record.Label, label);
+}
+
+HRESULT QOREDAKLightModelItf::GetTargets(QORIDAKList** targets) {
+  if (!targets) return E_FAIL;
+  HRESULT result = E_FAIL;
+  if (!*targets) {
+    result = QORCreateQORIDAKList(targets);
+    if (!*targets) return FAILED(result) ? result : E_FAIL;
+  }
+  const QORLightLinks links(GetExtendedObject());
+  if (!links.Reached()) return result;
+  for (int index : QORDAKLightAttributeReader::ReadDatumTargetIndexes(links.Text())) {
+    const QORBaseUnknown_var target = links.Annotation(index);
+    if (!target) continue;
+    if (auto component = QORQuery<QORIDAKComponent>(target.get())) (*targets)->Add(component, (*targets)->Count());
+  }
+  return result;
+}
+
+HRESULT QOREDAKLightModelItf::GetTargetList(QORIDAKList** targets) {
+  GetTargets(targets);
+  return S_OK;
+}
+
+HRESULT QOREDAKLightModelItf::GetDatumType(int* type) {
+  if (!type) return E_FAIL;
+  *type = m_record.DatumType;
+  return S_OK;
+}
+
+HRESULT QOREDAKLightModelItf::GetDatum(QORIDAKDatumSimple** datum) {
+  if (!datum) return E_FAIL;
+  *datum = nullptr;
+  const QORLightLinks links(GetExtendedObject());
+  if (!links.Reached()) return E_FAIL;
+  const int index = QORDAKLightAttributeReader::ReadTargetDatumIndex(links.Text());
+  if (index == 0) return E_FAIL;
+  const QORBaseUnknown_var found = links.Annotation(index);
+  if (!found) return E_FAIL;
+  return found->QueryInterface(IID_QORIDAKDatumSimple, reinterpret_cast<void**>(datum));
+}
+
+HRESULT QOREDAKLightModelItf::GetMovableDirection(QORBaseUnknown_var& direction) {
+  auto model = QORQuery<QORIDAKLightModel>(GetExtendedObject());
+  int link = -1;
+  if (model) model->GetTargetTTRSLinkID(&link);
+  if (link < 1) return E_FAIL;
+  auto object = QORQuery<QORIDAKLightObject>(model.get());
+  QORIDAKLightSet_var set;
+  if (!object || FAILED(object->GetLightSet(set.Out())) || !set) {
+    QOR_REPORT_POINTER();
+    return E_UNEXPECTED;
+  }
+  auto lookup = QORQuery<QORIDAKLightSetLookup>(set.get());
+  if (!lookup) {
+    QOR_REPORT_POINTER();
+    return E_UNEXPECTED;
+  }
+  QORBaseUnknown_var found;
+  if (FAILED(lookup->GetLightObject(link, QORIDAKLightSetLookup::KindTTRS, found.Out()))) {
+    QOR_REPORT_BOOL();
+    return E_UNEXPECTED;
+  }
+  if (!found) {
+    QOR_REPORT_POINTER();
+    return E_UNEXPECTED;
+  }
+  auto ttrs = QORQuery<QORITTRS>(found.get());
+  if (!ttrs) {
+    QOR_REPORT_NULL_HANDLER();
+    return E_UNEXPECTED;
+  }
+  direction = static_cast<QORBaseUnknown*>(ttrs.get());
+  return S_OK;
+}
+
+HRESULT QOREDAKLightModelItf::GetMovable(unsigned char* movable) {
+  // A null output cannot take the flag: the operation's failure code, nothing touched.
+  if (!movable) {
+    QOR_REPORT_POINTER();
+    return E_UNEXPECTED;
+  }
+  *movable = 0;
+  QORBaseUnknown* object = GetExtendedObject();
+  if (!object) {
+    QOR_REPORT_POINTER();
+    return E_UNEXPECTED;
+  }
+  QORIDAKLightModel_var model;
+  if (FAILED(object->QueryInterface(IID_QORIDAKLightModel, model.OutVoid()))) {
+    QOR_REPORT_BOOL();
+    return E_UNEXPECTED;
+  }
+  if (!model) {
+    QOR_REPORT_POINTER();
+    return E_UNEXPECTED;
+  }
+  if (FAILED(model->GetTargetFlag(movable))) {
+    QOR_REPORT_BOOL();
+    return E_UNEXPECTED;
+  }
+  return S_OK;
+}
+
+HRESULT QOREDAKLightModelItf::GetRestrictedAreaTTRS(int which, QORITTRS_var& ttrs) {
+  auto annotation = QORQuery<QORIDAK>(GetExtendedObject());
+  if (!annotation) {
+    QOR_REPORT_POINTER();
+    return E_UNEXPECTED;
+  }
+  QORITTRSList_var list;
+  annotation->GetTTRS(list.Out());
+  if (!list) return S_OK;
+  if (list->Count() != 2) {
+    QOR_REPORT_BOOL();
+    return E_UNEXPECTED;
+  }
+  QORITTRS_var item;
+  list->Item(which - 1, item.Out());
+  if (!item) {
+    QOR_REPORT_POINTER();
+    return E_UNEXPECTED;
+  }
+  ttrs = item;
+  return S_OK;
+}
+
+HRESULT QOREDAKLightModelItf::GetFirstTTRS(QORITTRS_var& ttrs) { return GetRestrictedAreaTTRS(1, ttrs); }
+
+HRESULT QOREDAKLightModelItf::GetSecondTTRS(QORITTRS_var& ttrs) { return GetRestrictedAreaTTRS(2, ttrs); }
+
+HRESULT QOREDAKLightModelItf::GetText(char16_t** text) {
+  if (!text) return E_FAIL;
+  return CopyOut(m_record.NoteText, text);
+}
+
+HRESULT QOREDAKLightModelItf::GetSecondText(char16_t** text) {
+  if (!text) return E_FAIL;
+  const QORWideText attributes = CurrentAttributes(GetExtendedObject());
+  if (!attributes) return E_FAIL;
+  QORUnicodeString second;
+  if (!QORDAKLightAttributeReader::ReadSecondText(QORUnicodeString(attributes.get()), &second)) return E_FAIL;
+  return CopyOut(second, text);
+}
+
+HRESULT QOREDAKLightModelItf::GetNoteURLCount(int* count) {
+  if (!count) return E_FAIL;
+  auto link = QORQuery<QORILOQURLLink>(GetExtendedObject());
+  if (!link) return E_FAIL;
+  return link->GetURLCount(count);
+}
+
+HRESULT QOREDAKLightModelItf::ReadNoteURL(QORILOQURLLink* link, int index, QORUnicodeString& url) {
+  std::unique_ptr<QORListValQORUnicodeString> urls;
+  link->GetURLList(urls);
+  // The index comes from the caller: below 0 or past the end names no URL.
+  if (!urls || index < 0 || index >= urls->Size()) return E_FAIL;
+  url = (*urls)[index + 1];
+  return S_OK;
+}
+
+HRESULT QOREDAKLightModelItf::GetNoteURL(int index, char16_t** url) {
+  if (!url) return E_FAIL;
+  auto link = QORQuery<QORILOQURLLink>(GetExtendedObject());
+  if (!link) return E_FAIL;
+  QORUnicodeString read;
+  if (FAILED(ReadNoteURL(link, index, read))) return E_FAIL;
+  return CopyOut(read, url);
+}
+
+HRESULT QOREDAKLightModelItf::SetNoteURL(const char16_t* url, int position) {
+  if (!url) return E_FAIL;
+  auto link = QORQuery<QORILOQURLLink>(GetExtendedObject());
+  if (!link) return E_FAIL;
+  const QORUnicodeString text(url);
+  int count = 0;
+  link->GetURLCount(&count);
+  if (position < 1 || position >= count) {
+    link->AddURL(text);
+    return S_OK;
+  }
+  // Turn the list once: every URL goes to the back in order, the one at the position replaced.
+  for (int i = 0; i < count; ++i) {
+    QORUnicodeString first;
+    ReadNoteURL(link, 0, first);
+    link->AddURL(i == position ? text : first);
+    link->RemoveURL(first);
+  }
+  return S_OK;
+}
+
+HRESULT QOREDAKLightModelItf::RemoveNoteURL(int index) {
+  auto link = QORQuery<QORILOQURLLink>(GetExtendedObject());
+  if (!link) return E_FAIL;
+  QORUnicodeString url;
+  ReadNoteURL(link, index, url);
+  link->RemoveURL(url);
+  return S_OK;
+}
+
+HRESULT QOREDAKLightModelItf::GetAssociatedAnnotations(QORIDAKList** list) {
+  if (!list) return E_INVALIDARG;
+  if (!*list) QORCreateQORIDAKList(list);
+  if (!*list) return E_FAIL;
+  const auto fail = [list] {
+    (*list)->Release();
+    *list = nullptr;
+    return E_FAIL;
+  };
+  auto model = QORQuery<QORIDAKLightModel>(GetExtendedObject());
+  const QORLightRawList* associated = nullptr;
+  if (!model || FAILED(model->GetAssociatedDAK(&associated))) return fail();
+  if (!associated) return S_OK;
+  bool everyItemAdded = true;
+  int added = 0;
+  for (QORBaseUnknown* item : *associated) {
+    auto component = QORQuery<QORIDAKComponent>(item);
+    if (component && SUCCEEDED((*list)->Add(component, added)))
+      ++added;
+    else
+      everyItemAdded = false;
+  }
+  return everyItemAdded ? S_OK : fail();
+}
+
+HRESULT QOREDAKLightModelItf::GetFirstValue(int* value) {
+  if (!value) return E_FAIL;
+  const QORWideText attributes = CurrentAttributes(GetExtendedObject());
+  if (!attributes) return E_FAIL;
+  return QORDAKLightAttributeReader::ReadRoughnessFirstValue(QORUnicodeString(attributes.get()), value) ? S_OK
+                                                                                                         : E_FAIL;
+}
+
+HRESULT QOREDAKLightModelItf::GetSecondValue(int* value) {
+  if (!value) return E_FAIL;
+  const QORWideText attributes = CurrentAttributes(GetExtendedObject());
+  if (!attributes) return E_FAIL;
+  QORDAKLightAttributeReader::ReadRoughnessSecondValue(QORUnicodeString(attributes.get()), value);
+  return S_OK;
+}
+
+HRESULT QOREDAKLightModelItf::GetRoughnessText(int index, char16_t** text) {
+  if (!text) return E_FAIL;
+  const QORWideText attributes = CurrentAttributes(GetExtendedObject());
+  if (!attributes) return S_OK;
+  QORUnicodeString piece;
+  if (!QORDAKLightAttributeReader::ReadRoughnessText(QORUnicodeString(attributes.get()), index, &piece)) return S_OK;
+  return CopyOut(piece, text);
+}
+
+namespace {
+
+// The kernel's default-annotation value, 0 when it cannot be read.
+int DefaultAnnotationValue(QORBaseUnknown* object) {
+  int value = 0;
+  if (auto model = QORQuery<QORIDAKLightModel>(object)) model->GetDefAnnot(&value);
+  return value;
+}
+
+constexpr int kDefaultAnnotationBase = 10;
+
+}  // namespace
+
+HRESULT QOREDAKLightModelItf::IsDefaultAnnotation(int* flag) {
+  if (!flag) return E_FAIL;
+  if (DefaultAnnotationValue(GetExtendedObject()) >= kDefaultAnnotationBase) *flag = 1;
+  return S_OK;
+}
+
+HRESULT QOREDAKLightModelItf::GetDefaultAnnotationNumber(int* number, int /*mode*/) {
+  if (!number) return E_FAIL;
+  const int value = DefaultAnnotationValue(GetExtendedObject());
+  if (value >= kDefaultAnnotationBase) *number = value - kDefaultAnnotationBase;
+  return S_OK;
+}
+
+HRESULT QOREDAKLightModelItf::GetConsumable(unsigned char* consumable) {
+  // A null output cannot take the property: the operation's failure code, nothing touched.
+  if (!consumable) {
+    QOR_REPORT_POINTER();
+    return E_UNEXPECTED;
+  }
+  QORBaseUnknown* object = GetExtendedObject();
+  if (!object) {
+    QOR_REPORT_POINTER();
+    return E_UNEXPECTED;
+  }
+  auto model = QORQuery<QORIDAKLightModel>(object);
+  if (!model) return S_FALSE;
+  unsigned char property = 0xFF;
+  if (FAILED(model->GetConsumableProperty(&property))) {
+    QOR_REPORT_BOOL();
+    return E_UNEXPECTED;
+  }
+  *consumable = property;
+  return S_FALSE;
 }

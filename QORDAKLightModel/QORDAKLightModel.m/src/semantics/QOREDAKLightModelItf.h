@@ -66,6 +66,8 @@
 #include "QORIKOVDimensionValues.h"
 #include "QORIKOVRestrictedArea.h"
 #include "QORIKOVToleranceZone.h"
+#include "QORILOQURLLink.h"
+#include "QORITTRS.h"
 #include "QORTie.h"
 
 // The data extension through which every light annotation (late type QORDAKLightDAK) answers
@@ -190,6 +192,64 @@ class QOREDAKLightModelItf : public QORExtension,
   HRESULT GetControledRadius(int* radius) override;
   HRESULT GetLinkedAnnotations(QORIDAKList** list) override;
 
+  // Datum, text, note and roughness values. Labels and note texts come from the record; the other
+  // values are read afresh from the kernel, from the attribute string or from the annotation's URL
+  // link at each call. New wide texts handed out belong to the caller (free()).
+
+  // A copy of the label (datum, datum target, restricted area). E_FAIL for a null output.
+  HRESULT GetLabel(char16_t** label) override;
+  // The datum targets of a simple datum (the annotations whose indexes follow the first ";" of the
+  // attribute string), added behind the list's items. With a null *targets a list is made and the
+  // answer is that of its creation; a list given by the caller is filled and the answer is E_FAIL.
+  HRESULT GetTargets(QORIDAKList** targets) override;
+  // The same list; S_OK whatever happens.
+  HRESULT GetTargetList(QORIDAKList** targets) override;
+  HRESULT GetDatumType(int* type) override;
+  // The simple datum of a datum target (the annotation whose index follows the last ";"), with a
+  // reference for the caller; E_FAIL when there is none.
+  HRESULT GetDatum(QORIDAKDatumSimple** datum) override;
+  // The TTRS of a datum target, assigned to the handle as a QORITTRS. E_FAIL without a TTRS link;
+  // reported and E_UNEXPECTED when the link cannot be followed.
+  HRESULT GetMovableDirection(QORBaseUnknown_var& direction) override;
+  // The kernel's target flag (0 when it cannot be read); reported and E_UNEXPECTED on a failure.
+  HRESULT GetMovable(unsigned char* movable) override;
+  // The first and second of the exactly two TTRS of a restricted area. S_OK and nothing assigned
+  // when the annotation gives no TTRS list; reported and E_UNEXPECTED for any other count.
+  HRESULT GetFirstTTRS(QORITTRS_var& ttrs) override;
+  HRESULT GetSecondTTRS(QORITTRS_var& ttrs) override;
+
+  // A copy of the note text (text, flag note, NOA). E_FAIL for a null output.
+  HRESULT GetText(char16_t** text) override;
+  // The second text of a flag note or NOA, read afresh; E_FAIL when it is empty or cannot be read.
+  HRESULT GetSecondText(char16_t** text) override;
+  // The URLs of a flag note or NOA, through the annotation's URL link (0-based indexes).
+  HRESULT GetNoteURLCount(int* count) override;
+  HRESULT GetNoteURL(int index, char16_t** url) override;
+  // Puts the URL at `position` (1 to count - 1) in place of the one there, turning the link's list
+  // once; adds it at the end for any other position.
+  HRESULT SetNoteURL(const char16_t* url, int position) override;
+  HRESULT RemoveNoteURL(int index) override;
+
+  // The associated annotations of a special text, inserted from position 0 of the list. E_INVALIDARG
+  // for a null argument; on any failure the list is released and *list nulled (E_FAIL).
+  HRESULT GetAssociatedAnnotations(QORIDAKList** list) override;
+
+  // Roughness, read afresh from the attribute string: the first value (E_FAIL when its token is
+  // empty), the second value, and text `index` from 1 (S_OK with the output untouched when there
+  // is no such text).
+  HRESULT GetFirstValue(int* value) override;
+  HRESULT GetSecondValue(int* value) override;
+  HRESULT GetRoughnessText(int index, char16_t** text) override;
+
+  // Default annotation k, coded by the kernel as 10 + k: 1 and k for a default annotation, the
+  // outputs untouched otherwise.
+  HRESULT IsDefaultAnnotation(int* flag) override;
+  HRESULT GetDefaultAnnotationNumber(int* number, int mode) override;
+
+  // The consumable property of the kernel; 1 (S_FALSE) once answered, the output untouched when
+  // the annotation gives no light data.
+  HRESULT GetConsumable(unsigned char* consumable) override;
+
   // Steps of the construction: decodes the attribute string into the record and, for tolerances
   // and dimensions, sets the light object's behaviour type. A failure leaves the record as it was.
   void DecodeAttributes();
@@ -201,6 +261,10 @@ class QOREDAKLightModelItf : public QORExtension,
   static HRESULT MakeLengthParm(const char* name, double value, QORICkeParm_var& parm);
   // The reference frames of the light set that hold this basic dimension, added to the list.
   HRESULT AddHoldingReferenceFrames(QORIDAKList* list);
+  // The TTRS `which` (1 or 2) of a restricted area.
+  HRESULT GetRestrictedAreaTTRS(int which, QORITTRS_var& ttrs);
+  // URL `index` (0-based) of the annotation's URL link, read through its list.
+  static HRESULT ReadNoteURL(QORILOQURLLink* link, int index, QORUnicodeString& url);
 
   QORDAKLightAttributeRecord m_record;
 };

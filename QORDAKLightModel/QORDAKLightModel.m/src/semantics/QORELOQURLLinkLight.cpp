@@ -1,0 +1,59 @@
+#include "QORELOQURLLinkLight.h"
+
+#include <cstdlib>
+#include <new>
+
+#include "QORDAKLightAttributeReader.h"
+#include "QORIAlias.h"
+#include "QORIDAKLightModel.h"
+#include "QORILinkableObject.h"
+
+QOR_IMPLEMENT_EXTENSION(QORELOQURLLinkLight, QORTypeOfClass::DataExtension, QORBaseUnknown::MetaObject(),
+                        "QORDAKLightDAK")
+QOR_TIE(QORILOQURLLink, QORELOQURLLinkLight)
+
+QORELOQURLLinkLight::QORELOQURLLinkLight(QORBaseUnknown* object) : QORExtension(object) {
+  auto model = QORQuery<QORIDAKLightModel>(object);
+  if (!model) return;
+  char16_t* raw = nullptr;
+  if (FAILED(model->GetAttributes(&raw)) || !raw) return;
+  const std::unique_ptr<char16_t, decltype(&std::free)> attributes(raw, &std::free);
+  m_urls = QORDAKLightAttributeReader::ReadURLs(QORUnicodeString(attributes.get()));
+  m_count = m_urls.Size();
+}
+
+HRESULT QORELOQURLLinkLight::AddURL(const QORUnicodeString& /*url*/) { return S_OK; }
+
+HRESULT QORELOQURLLinkLight::RemoveURL(const QORUnicodeString& /*url*/) { return S_OK; }
+
+HRESULT QORELOQURLLinkLight::GetURLList(std::unique_ptr<QORListValQORUnicodeString>& list) {
+  list.reset();
+  try {
+    list = std::make_unique<QORListValQORUnicodeString>(m_urls);
+  } catch (const std::bad_alloc&) {
+    return E_FAIL;
+  }
+  return S_OK;
+}
+
+HRESULT QORELOQURLLinkLight::GetURLCount(int* count) {
+  if (!count) return E_FAIL;
+  *count = m_count;
+  return S_OK;
+}
+
+HRESULT QORELOQURLLinkLight::Operation6() { return S_OK; }
+
+QORUnicodeString QORELOQURLLinkLight::GetLinkName() {
+  auto alias = QORQuery<QORIAlias>(GetExtendedObject());
+  return alias ? alias->GetAlias() : QORUnicodeString();
+}
+
+HRESULT QORELOQURLLinkLight::GetLinkableObject(QORILinkableObject** object) {
+  if (!object) return E_FAIL;
+  *object = nullptr;
+  QORBaseUnknown* extended = GetExtendedObject();
+  if (!extended) return E_FAIL;
+  return SUCCEEDED(extended->QueryInterface(IID_QORILinkableObject, reinterpret_cast<void**>(object))) ? S_OK
+                                                                                                       : E_FAIL;
+}
