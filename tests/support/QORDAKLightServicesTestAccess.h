@@ -171,4 +171,11 @@ struct QORDAKLightServicesTestAccess {
                                              std::move(geometries), reps3D, alternativeReps, sketchReps, section,
                                              releaseTarget);
   }
+
+  // Reference frame nodes.
+  static HRESULT GenerateNewXMLRefFrame(QORDAKLightServices& services, QORRawCollPV referenceFrames,
+                                        QORRawCollPV annotations, QORRawCollPV ttrs, QORLightXmlElement& section) {
+    return services.GenerateNewXMLRefFrame(std::move(referenceFrames), std::move(annotations), std::move(ttrs),
+                                           section);
+  }
 };
