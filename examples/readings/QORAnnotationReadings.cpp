@@ -1,0 +1,213 @@
+#include "QORAnnotationReadings.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "QORIDAKAssociatedRefFrame.h"
+#include "QORIDAKComponent.h"
+#include "QORIDAKDatumSimple.h"
+#include "QORIDAKDatumTarget.h"
+#include "QORIDAKDimensionLimits.h"
+#include "QORIDAKFlagNote.h"
+#include "QORIDAKFreeState.h"
+#include "QORIDAKList.h"
+#include "QORIDAKMaterialCondition.h"
+#include "QORIDAKProjectedToleranceZone.h"
+#include "QORIDAKReferenceFrame.h"
+#include "QORIDAKRoughness.h"
+#include "QORIDAKText.h"
+#include "QORIDAKToleranceZone.h"
+#include "QORILOQURLLink.h"
+#include "QORLists.h"
+
+namespace {
+
+std::string Number(double value) {
+  char text[40];
+  std::snprintf(text, sizeof text, "%.17g", value);
+  return text;
+}
+
+// A wide text handed out by an interface (malloc'd), read and freed; "-" for none.
+std::string Wide(char16_t* text) {
+  if (!text) return "-";
+  std::string out = QORUnicodeString(text).ConvertToUTF8();
+  std::free(text);
+  return out;
+}
+
+std::string Failed(HRESULT result) {
+  char text[32];
+  std::snprintf(text, sizeof text, "failed 0x%08X", static_cast<unsigned>(result));
+  return text;
+}
+
+template <class I, class Read>
+QORAnnotationReading On(const char* name, Read read) {
+  return {name, [](QORBaseUnknown* object) { return static_cast<bool>(QORVar<I>::CastTo(object)); },
+          [read](QORBaseUnknown* object) {
+            auto answered = QORVar<I>::CastTo(object);
+            return answered ? read(answered.get()) : std::string("no interface");
+          }};
+}
+
+// The labels of the datum targets of a list, in order.
+std::string TargetLabels(QORIDAKList* list) {
+  if (!list) return "none";
+  std::string out;
+  for (int i = 0; i < list->Count(); ++i) {
+    QORIDAKComponent_var item;
+    list->Item(i, item.Out());
+    auto target = QORVar<QORIDAKDatumTarget>::CastTo(item);
+    char16_t* label = nullptr;
+    out += (target && SUCCEEDED(target->GetLabel(&label))) ? Wide(label) : "?";
+    out += " ";
+  }
+  return out;
+}
+
+std::string FrameLabels(QORIDAKReferenceFrame* frame) {
+  char16_t* l1 = nullptr;
+  char16_t* l2 = nullptr;
+  char16_t* l3 = nullptr;
+  const HRESULT r = frame->GetDatumLabels(&l1, &l2, &l3);
+  if (FAILED(r)) return Failed(r);
+  const std::string a = Wide(l1), b = Wide(l2), c = Wide(l3);
+  return a + "|" + b + "|" + c;
+}
+
+}  // namespace
+
+const std::vector<QORAnnotationReading>& QORAnnotationReadings() {
+  static const std::vector<QORAnnotationReading> readings = {
+      On<QORIDAKToleranceZone>("tolerance value",
+                               [](QORIDAKToleranceZone* i) {
+                                 double v = 0;
+                                 const HRESULT r = i->GetValue(&v, 0);
+                                 return SUCCEEDED(r) ? Number(v) : Failed(r);
+                               }),
+      On<QORIDAKToleranceZone>("zone type",
+                               [](QORIDAKToleranceZone* i) {
+                                 int v = 0;
+                                 const HRESULT r = i->GetZoneType(&v);
+                                 return SUCCEEDED(r) ? std::to_string(v) : Failed(r);
+                               }),
+      On<QORIDAKToleranceZone>("any cross section",
+                               [](QORIDAKToleranceZone* i) {
+                                 unsigned char v = 0;
+                                 const HRESULT r = i->GetAnyCrossSection(&v);
+                                 return SUCCEEDED(r) ? std::to_string(v) : Failed(r);
+                               }),
+      On<QORIDAKMaterialCondition>("material condition",
+                                   [](QORIDAKMaterialCondition* i) {
+                                     int v = 0;
+                                     const HRESULT r = i->GetMaterialCondition(&v, 0);
+                                     return SUCCEEDED(r) ? std::to_string(v) : Failed(r);
+                                   }),
+      On<QORIDAKFreeState>("free state",
+                           [](QORIDAKFreeState* i) {
+                             int v = 0;
+                             const HRESULT r = i->GetFreeState(&v);
+                             return SUCCEEDED(r) ? std::to_string(v) : Failed(r);
+                           }),
+      On<QORIDAKProjectedToleranceZone>("projected zone",
+                                        [](QORIDAKProjectedToleranceZone* zone) {
+                                          double a[3] = {}, b[3] = {}, length = 0;
+                                          const HRESULT r = zone->GetProjectedPoints(a, b);
+                                          if (FAILED(r)) return Failed(r);
+                                          const HRESULT r2 = zone->GetProjectedLength(&length);
+                                          if (FAILED(r2)) return Failed(r2);
+                                          std::string out;
+                                          for (double v : {a[0], a[1], a[2], b[0], b[1], b[2], length})
+                                            out += Number(v) + " ";
+                                          return out;
+                                        }),
+      On<QORIDAKAssociatedRefFrame>("datum reference frame",
+                                    [](QORIDAKAssociatedRefFrame* i) {
+                                      QORVar<QORIDAKReferenceFrame> frame;
+                                      const HRESULT r = i->GetReferenceFrame(frame.Out());
+                                      if (FAILED(r) || !frame) return Failed(r);
+                                      return FrameLabels(frame);
+                                    }),
+      On<QORIDAKDimensionLimits>("limits",
+                                 [](QORIDAKDimensionLimits* limits) {
+                                   double l1 = 0, l2 = 0, value = 0;
+                                   const HRESULT r = limits->GetLimits(&l1, &l2);
+                                   if (FAILED(r)) return Failed(r);
+                                   const HRESULT r2 = limits->GetDimensionValue(&value);
+                                   if (FAILED(r2)) return Failed(r2);
+                                   return Number(l1) + " " + Number(l2) + " " + Number(value);
+                                 }),
+      On<QORIDAKText>("text",
+                      [](QORIDAKText* i) {
+                        char16_t* text = nullptr;
+                        const HRESULT r = i->GetText(&text);
+                        return SUCCEEDED(r) ? Wide(text) : Failed(r);
+                      }),
+      On<QORIDAKFlagNote>("flag note texts",
+                          [](QORIDAKFlagNote* note) {
+                            char16_t* first = nullptr;
+                            char16_t* second = nullptr;
+                            const HRESULT r = note->GetText(&first);
+                            const std::string firstText = SUCCEEDED(r) ? Wide(first) : Failed(r);
+                            const HRESULT r2 = note->GetSecondText(&second);
+                            return firstText + " / " + (SUCCEEDED(r2) ? Wide(second) : Failed(r2));
+                          }),
+      On<QORIDAKDatumSimple>("datum label and targets",
+                             [](QORIDAKDatumSimple* datum) {
+                               char16_t* label = nullptr;
+                               const HRESULT r = datum->GetLabel(&label);
+                               QORIDAKList* made = nullptr;
+                               datum->GetTargets(&made);
+                               const auto targets = QORIDAKList_var::Adopt(made);
+                               return (SUCCEEDED(r) ? Wide(label) : Failed(r)) + " targets " + TargetLabels(targets);
+                             }),
+      On<QORIDAKDatumTarget>("target label and datum",
+                             [](QORIDAKDatumTarget* target) {
+                               char16_t* label = nullptr;
+                               const HRESULT r = target->GetLabel(&label);
+                               QORVar<QORIDAKDatumSimple> datum;
+                               char16_t* datumLabel = nullptr;
+                               const std::string datumText = SUCCEEDED(target->GetDatum(datum.Out())) && datum &&
+                                                                     SUCCEEDED(datum->GetLabel(&datumLabel))
+                                                                 ? Wide(datumLabel)
+                                                                 : "none";
+                               return (SUCCEEDED(r) ? Wide(label) : Failed(r)) + " of " + datumText;
+                             }),
+      On<QORIDAKReferenceFrame>("frame labels", [](QORIDAKReferenceFrame* frame) { return FrameLabels(frame); }),
+      On<QORIDAKRoughness>("roughness",
+                           [](QORIDAKRoughness* roughness) {
+                             int first = 0, second = 0;
+                             const HRESULT r = roughness->GetFirstValue(&first);
+                             roughness->GetSecondValue(&second);
+                             std::string out =
+                                 SUCCEEDED(r) ? std::to_string(first) + " " + std::to_string(second) : Failed(r);
+                             for (int k = 1; k <= 9; ++k) {
+                               char16_t* text = nullptr;
+                               out += " " +
+                                      (SUCCEEDED(roughness->GetRoughnessText(k, &text)) ? Wide(text) : std::string("x"));
+                             }
+                             return out;
+                           }),
+      On<QORILOQURLLink>("URLs",
+                         [](QORILOQURLLink* link) {
+                           std::unique_ptr<QORListValQORUnicodeString> urls;
+                           const HRESULT r = link->GetURLList(urls);
+                           if (FAILED(r) || !urls) return Failed(r);
+                           std::string out;
+                           for (const QORUnicodeString& url : *urls) out += url.ConvertToUTF8() + " ";
+                           return out;
+                         }),
+  };
+  return readings;
+}
+
+std::vector<std::pair<std::string, std::string>> QORReadAnnotation(QORBaseUnknown* full, QORBaseUnknown* object) {
+  std::vector<std::pair<std::string, std::string>> values;
+  for (const QORAnnotationReading& reading : QORAnnotationReadings()) {
+    if (!full || !reading.answers(full)) continue;
+    values.emplace_back(reading.name, reading.read(object));
+  }
+  return values;
+}
