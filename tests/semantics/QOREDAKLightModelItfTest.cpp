@@ -421,7 +421,7 @@ TEST_F(QOREDAKLightModelItfTest, AssociatedReferenceFrame) {
   // The answer is that of asking the linked frame for QORIDAKReferenceFrame.
   void* direct = nullptr;
   const HRESULT expected = lightFrame->QueryInterface(IID_QORIDAKReferenceFrame, &direct);
-  auto held = QORBaseUnknown_var::Adopt(static_cast<QORBaseUnknown*>(direct));
+  auto held = QORIDAKReferenceFrame_var::Adopt(static_cast<QORIDAKReferenceFrame*>(direct));
   EXPECT_EQ(As<QORIDAKAssociatedRefFrame>(model)->GetReferenceFrame(&frame), expected);
   auto answered = QORVar<QORIDAKReferenceFrame>::Adopt(frame);
   EXPECT_EQ(answered.get() != nullptr, direct != nullptr);
