@@ -42,3 +42,14 @@ bool QORVisManager::IsAttached(const QOR3DViewpoint* viewpoint, QORBaseUnknown* 
     return a.viewpoint.get() == viewpoint && object && a.object->IsEqual(object);
   });
 }
+
+HRESULT QORVisManager::GeneratePathElementFromPickPath(const QORPickPath& pick, std::unique_ptr<QORPathElement>& path,
+                                                       int /*mode*/) {
+  path.reset();
+  if (pick.GetObjects().empty()) return E_FAIL;
+  auto made = std::make_unique<QORPathElement>();
+  for (const QORBaseUnknown_var& object : pick.GetObjects()) made->AddChildElement(object.get());
+  made->SetPicked(pick.GetReps(), pick.GetPrimitiveIndex());
+  path = std::move(made);
+  return S_OK;
+}

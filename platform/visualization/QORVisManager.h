@@ -1,9 +1,11 @@
 #pragma once
+#include <memory>
 #include <vector>
 
 #include "QOR3DViewpoint.h"
 #include "QORIID.h"
 #include "QORPathElement.h"
+#include "QORPickPath.h"
 #include "QORPlatformExport.h"
 #include "QORResult.h"
 
@@ -23,6 +25,11 @@ class QOR_PLATFORM_API QORVisManager {
                    QORBaseUnknown* command, int mode1, int mode2, int mode3, int mode4, int mode5);
   // Detaches everything attached to the viewpoint. `mode` is the framework's.
   HRESULT DetachFrom(QOR3DViewpoint* viewpoint, int mode);
+
+  // A new path element (the caller's) of what the pick designates: its objects as the elements,
+  // its representations and primitive as what was picked. `mode` is the framework's. E_FAIL (and
+  // `path` null) for a pick without objects.
+  HRESULT GeneratePathElementFromPickPath(const QORPickPath& pick, std::unique_ptr<QORPathElement>& path, int mode);
 
   // What is attached (for tests and diagnostics).
   int GetAttachedCount(const QOR3DViewpoint* viewpoint) const noexcept;

@@ -5,8 +5,12 @@
 #include <memory>
 
 #include "QORAssert.h"
+#include "QORBagRep.h"
+#include "QORComponentNumbers.h"
 #include "QORDAKLightAttributeReader.h"
 #include "QORDAKLightServices.h"
+#include "QORI3DGeoVisu.h"
+#include "QORIDAKPickPathServices.h"
 #include "QORIDAK.h"
 #include "QORIDAKComponent.h"
 #include "QORIDAKLightModel.h"
@@ -16,9 +20,13 @@
 #include "QORIDAKLightSetLookup.h"
 #include "QORIDAKList.h"
 #include "QORIDAKReferenceFrame.h"
+#include "QORIPathElementCollector.h"
 #include "QORITTRSList.h"
 #include "QORLightRawList.h"
 #include "QORParmDictionary.h"
+#include "QORSurfacicRep.h"
+#include "QORVisManager.h"
+#include "QORVisMeasurableGP.h"
 
 QOR_IMPLEMENT_EXTENSION(QOREDAKLightModelItf, QORTypeOfClass::DataExtension, QORBaseUnknown::MetaObject(),
                         "QORDAKLightDAK")
@@ -836,4 +844,58 @@ HRESULT QOREDAKLightModelItf::GetConsumable(unsigned char* consumable) {
   }
   *consumable = property;
   return S_FALSE;
+}
+
+void QOREDAKLightModelItf::CollectMeasurablePrimitives(const QORRep* rep, int kind, QORPickPath& pick,
+                                                       QORIPathElementCollector* collector, QORVisManager* manager) {
+  if (!rep) return;
+  pick.AddRep(rep);
+  if (rep->IsAKindOf("QORSurfacicRep")) {
+    if (const auto* surfaces = dynamic_cast<const QORSurfacicRep*>(rep)) {
+      for (int i = 0; const QORGraphicPrimitive* primitive = surfaces->GetGeomPrimitive(i); ++i) {
+        const auto* measurable = dynamic_cast<const QORVisMeasurableGP*>(primitive);
+        if (!measurable || measurable->GetType() != kind) continue;
+        QORPickPath picked = pick;
+        picked.LoadPrimitiveIndex(i);
+        std::unique_ptr<QORPathElement> path;
+        if (SUCCEEDED(manager->GeneratePathElementFromPickPath(picked, path, 0)) && path)
+          collector->AddPathElement(std::make_unique<QORPathElement>(*path), 1);
+      }
+    }
+  } else if (const auto* bag = dynamic_cast<const QORBagRep*>(rep)) {
+    for (int i = 0; i < bag->GetChildCount(); ++i)
+      CollectMeasurablePrimitives(bag->GetChild(i), kind, pick, collector, manager);
+  }
+  // Every representation leaves the path once its walk is done, a surfacic one too, so that the
+  // paths of its siblings do not run through it.
+  pick.RemoveLastRep();
+}
+
+HRESULT QOREDAKLightModelItf::GetDefaultGeometry(QORBaseUnknown* collector) {
+  auto collecting = QORQuery<QORIPathElementCollector>(collector);
+  if (!collecting) return E_FAIL;
+  const int kind = DefaultAnnotationValue(GetExtendedObject()) - kDefaultAnnotationBase;
+  if (kind < 0 || kind > 3) return E_FAIL;
+  if (!QORQuery<QORIDAK>(GetExtendedObject())) return E_FAIL;
+  QORIDAKPickPathServices_var services;
+  if (FAILED(QORDAKInstantiateComponent(12, IID_QORIDAKPickPathServices, services.OutVoid())) || !services)
+    return E_FAIL;
+  QORVisManager* manager = QORVisManager::GetVisManager();
+  if (!manager) return E_FAIL;
+
+  const QORLightLinks links(GetExtendedObject());
+  QORBaseUnknown_var product;
+  if (!links.set || FAILED(links.set->GetProduct(product.Out())) || !product) return E_FAIL;
+  const QORRep* rep = nullptr;
+  if (auto visu = QORQuery<QORI3DGeoVisu>(product.get())) rep = visu->GetRep();
+  QORPickPath pick;
+  if (FAILED(services->GetPickPathOfProduct(product, pick))) return E_FAIL;
+  std::unique_ptr<QORPathElement> path;
+  if (FAILED(manager->GeneratePathElementFromPickPath(pick, path, 0)) || !path) return E_FAIL;
+
+  if (kind == 0)
+    collecting->AddPathElement(std::make_unique<QORPathElement>(*path), 1);
+  else
+    CollectMeasurablePrimitives(rep, kind, pick, collecting, manager);
+  return S_OK;
 }

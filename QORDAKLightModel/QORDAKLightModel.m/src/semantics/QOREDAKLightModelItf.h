@@ -68,7 +68,12 @@
 #include "QORIKOVToleranceZone.h"
 #include "QORILOQURLLink.h"
 #include "QORITTRS.h"
+#include "QORPickPath.h"
 #include "QORTie.h"
+
+class QORIPathElementCollector;
+class QORRep;
+class QORVisManager;
 
 // The data extension through which every light annotation (late type QORDAKLightDAK) answers
 // the type, family and value interfaces of a full annotation, whatever its type code. Its record
@@ -245,6 +250,11 @@ class QOREDAKLightModelItf : public QORExtension,
   // outputs untouched otherwise.
   HRESULT IsDefaultAnnotation(int* flag) override;
   HRESULT GetDefaultAnnotationNumber(int* number, int mode) override;
+  // The geometry of default annotation k, handed to `collector` (a QORIPathElementCollector) as
+  // new path elements: for k 0 the path of the set's product; for k 1 to 3 one path per measurable
+  // primitive of kind k in the surfacic representations below the product's representation. S_OK
+  // once the product's path exists; E_FAIL for another k, a missing collector, product or service.
+  HRESULT GetDefaultGeometry(QORBaseUnknown* collector) override;
 
   // The consumable property of the kernel; 1 (S_FALSE) once answered, the output untouched when
   // the annotation gives no light data.
@@ -263,6 +273,9 @@ class QOREDAKLightModelItf : public QORExtension,
   HRESULT AddHoldingReferenceFrames(QORIDAKList* list);
   // The TTRS `which` (1 or 2) of a restricted area.
   HRESULT GetRestrictedAreaTTRS(int which, QORITTRS_var& ttrs);
+  // Hands the paths of the measurable primitives of kind `kind` below `rep` to the collector.
+  static void CollectMeasurablePrimitives(const QORRep* rep, int kind, QORPickPath& pick,
+                                          QORIPathElementCollector* collector, QORVisManager* manager);
   // URL `index` (0-based) of the annotation's URL link, read through its list.
   static HRESULT ReadNoteURL(QORILOQURLLink* link, int index, QORUnicodeString& url);
 

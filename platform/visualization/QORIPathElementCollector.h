@@ -1,0 +1,21 @@
+#pragma once
+#include <memory>
+
+#include "QORBaseUnknown.h"
+#include "QORPathElement.h"
+#include "QORVar.h"
+
+inline constexpr IID IID_QORIPathElementCollector = QORNamedIID("QORIPathElementCollector");
+
+// Collects the path elements that an operation designates (a selection, a list of geometry).
+class QOR_PLATFORM_API QORIPathElementCollector : public virtual QORBaseUnknown {
+  QOR_INTERFACE(QORIPathElementCollector)
+ public:
+  // Takes the element over; `flag` is the framework's (1 adds it to what is collected).
+  virtual HRESULT AddPathElement(std::unique_ptr<QORPathElement> element, int flag) {
+    (void)element;
+    (void)flag;
+    return E_NOTIMPL;
+  }
+};
+using QORIPathElementCollector_var = QORVar<QORIPathElementCollector>;
