@@ -18,6 +18,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -48,9 +49,15 @@ struct Fixture {
   QORLightweightDocument_var document;  // the stream stored in its annotation container
 };
 
-Fixture& FixtureOf(int n) {
+// The models, made on first need and ended before main returns (not at exit, after the
+// framework's own registries).
+std::map<int, std::unique_ptr<Fixture>>& Fixtures() {
   static std::map<int, std::unique_ptr<Fixture>> fixtures;
-  auto& slot = fixtures[n];
+  return fixtures;
+}
+
+Fixture& FixtureOf(int n) {
+  auto& slot = Fixtures()[n];
   if (slot) return *slot;
   slot = std::make_unique<Fixture>();
   Fixture& f = *slot;
@@ -142,32 +149,38 @@ class RecordingReporter : public benchmark::ConsoleReporter {
   std::map<std::string, double> times;
 };
 
-// Peak resident memory that `work` adds, measured in a child process: the peak is reset once the
-// model is built, so only the work counts.
+// Peak resident memory (KiB) that a generation or a load adds, measured in a child process: the
+// peak is reset once the model is built, so only the work counts. -1 when it cannot be measured.
 long PeakKilobytes(int n, bool load) {
+  int channel[2];
+  if (pipe(channel) != 0) return -1;
   const pid_t child = fork();
   if (child == 0) {
+    close(channel[0]);
     const Fixture& f = FixtureOf(n);
+    auto status = [](const char* field) {
+      std::ifstream in("/proc/self/status");
+      for (std::string line; std::getline(in, line);)
+        if (line.starts_with(field)) return std::atol(line.c_str() + std::strlen(field));
+      return 0L;
+    };
     std::ofstream("/proc/self/clear_refs") << "5";
-    long baseline = 0;
-    {
-      std::ifstream status("/proc/self/status");
-      for (std::string line; std::getline(status, line);)
-        if (line.starts_with("VmRSS:")) baseline = std::atol(line.c_str() + 6);
-    }
+    const long baseline = status("VmRSS:");
     if (load)
       Load(f);
     else
       Generate(f, QORDAKXMLCompressed);
-    long peak = 0;
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-      if (line.starts_with("VmHWM:")) peak = std::atol(line.c_str() + 6);
-    _exit(static_cast<int>(std::min<long>(255, (peak - baseline) / 1024)));  // MiB, capped
+    const long added = status("VmHWM:") - baseline;
+    [[maybe_unused]] const auto written = write(channel[1], &added, sizeof added);
+    _exit(0);
   }
+  close(channel[1]);
+  long added = -1;
+  if (read(channel[0], &added, sizeof added) != static_cast<ssize_t>(sizeof added)) added = -1;
+  close(channel[0]);
   int status = 0;
   waitpid(child, &status, 0);
-  return WIFEXITED(status) ? 1024L * WEXITSTATUS(status) : -1;
+  return added;
 }
 
 }  // namespace
@@ -205,11 +218,13 @@ int main(int argc, char** argv) {
       std::printf("ratio time per annotation N=100000 / N=1000, %s: %.3f (target <= 1.3)\n", name,
                   (time(name, 100000) / 100000) / (time(name, 1000) / 1000));
   const int n = 100000;
-  if (time("Generate/Compressed", n) <= 0) return 0;  // the largest model was filtered out
-  const double xmlKilobytes = static_cast<double>(FixtureOf(n).utf8.size()) / 1024.0;
-  std::printf("ratio peak memory of a generation / XML text size, N=%d: %.3f (target <= 4)\n", n,
-              static_cast<double>(PeakKilobytes(n, false)) / xmlKilobytes);
-  std::printf("ratio peak memory of a load / XML text size, N=%d: %.3f\n", n,
-              static_cast<double>(PeakKilobytes(n, true)) / xmlKilobytes);
+  if (time("Generate/Compressed", n) > 0) {
+    const double xmlKilobytes = static_cast<double>(FixtureOf(n).utf8.size()) / 1024.0;
+    std::printf("ratio peak memory of a generation / XML text size, N=%d: %.3f (target <= 4)\n", n,
+                static_cast<double>(PeakKilobytes(n, false)) / xmlKilobytes);
+    std::printf("ratio peak memory of a load / XML text size, N=%d: %.3f\n", n,
+                static_cast<double>(PeakKilobytes(n, true)) / xmlKilobytes);
+  }
+  Fixtures().clear();
   return 0;
 }
