@@ -26,7 +26,10 @@
 #include "QORIDAKList.h"
 #include "QORIDAKReferenceFrame.h"
 #include "QORITTRSList.h"
+#include "QORLightXmlElement.h"
+#include "QORDAKLightUtil.h"
 #include "QORTestGenerationModel.h"
+#include "QORTestLightObjects.h"
 #include "QORTestLogCapture.h"
 #include "QORTestXml.h"
 #include "QORUuid.h"
@@ -289,5 +292,86 @@ TEST_F(QORRefFrameRoundTrip, DISABLED_TheLoadedFramesTTRSAreTheFullFramesTTRS) {
     EXPECT_EQ(reading.read(*this, lightFrame), reading.read(*this, Base(frame))) << readingName;
   }
   EXPECT_TRUE(log.Reports().empty());
+}
+// The frame node of the module's writer, in a document whose TTRS section the test writes itself:
+// the parser links the light frame to the light TTRS and annotations at the written positions.
+TEST(QORRefFrameNodeReadBack, TheFramesLinksLeadToTheObjectsAtTheirPositions) {
+  QORDAKLightUtil util;
+  QORLightXmlElement root;
+  util.GenerateRootNode(u"51700", u"1", root);
+  QORLightXmlElement daks, ttrsSection, refs;
+  util.CreateXMLNode(root, u"RootDAKs", daks);
+  util.AddXmlNodeAttribute(daks, u"Size", u"3");
+  for (int k = 1; k <= 3; ++k) {
+    QORListValQORUnicodeString values{u"5", u"0", QORUnicodeString(std::string_view{"Datum." + std::to_string(k)}),
+                                      QORDAKLightUtil::IntText(k), u"0", u"0", u"0", u" ", u" "};
+    QORUnicodeString movable, validation, complementary, surface, hidden;
+    float colour[3] = {0, 0, 0};
+    QOROmxList<HyperlinkCompExtLinks> links;
+    util.CreateDAKAnnotNewNode(values, u"", u"", u"", movable, u"", u"", validation, daks, 0, 1, colour, 0, 0, -1, u"",
+                               links, hidden, -1, complementary, QORListValQORUnicodeString{}, surface);
+  }
+  util.CreateXMLNode(root, u"RootTTRSs", ttrsSection);
+  util.AddXmlNodeAttribute(ttrsSection, u"Size", u"3");
+  for (int k = 1; k <= 3; ++k) {
+    QORLightXmlElement ttrs, id, loc;
+    util.CreateXMLNode(ttrsSection, u"TTRS", ttrs);
+    util.CreateXMLNodeWithAttribute(ttrs, u"DAKId", u"Name", QORUnicodeString(std::string_view{"TTRS." + std::to_string(k)}),
+                                    id);
+    util.CreateXMLNodeWithAttribute(ttrs, u"DAKLoc", u"Type", u"", loc);
+    util.AddXmlNodeAttribute(loc, u"Id", QORDAKLightUtil::IntText(k));
+  }
+  util.CreateXMLNode(root, u"RootRefs", refs);
+  util.AddXmlNodeAttribute(refs, u"Size", u"1");
+  QORUnicodeString axisSystem(u"2");
+  QORUnicodeString basicDimensions(u"1 2");
+  QORUnicodeString hidden;
+  QOROmxList<HyperlinkCompExtLinks> links;
+  ASSERT_EQ(util.CreateDAKRefFrameNewNode({u"Reference Frame.1", u"1", u"A;B;C", u"uuid-f", u"3"}, u"3 1 ", u"3 1 ",
+                                          axisSystem, basicDimensions, links, hidden, refs),
+            S_OK);
+  QORUnicodeString text;
+  ASSERT_EQ(util.GenerateStream(root, &text), S_OK);
+
+  QORIDAKLightSet* raw = nullptr;
+  ASSERT_EQ(QORDAKLightParserUtil().GenerateLightModelFromBase(text, nullptr, raw, 0, nullptr, 0, 0), S_OK);
+  QORIDAKLightSet_var set = QORIDAKLightSet_var::Adopt(raw);
+  ASSERT_TRUE(set);
+  // The set's objects hold each other: the set drops their links when the test ends, on every path.
+  struct DropLinks {
+    QORIDAKLightSet* set;
+    ~DropLinks() { set->Reset(); }
+  } dropLinks{set.get()};
+  const QORLightRawList* frames = nullptr;
+  ASSERT_EQ(set->GetRefFrameList(&frames), S_OK);
+  ASSERT_TRUE(frames && frames->Count() == 1);
+  auto kernel = QORQuery<QORIDAKLightRefFrame>(frames->Item(0));
+  ASSERT_TRUE(kernel);
+  auto names = [](const QORLightRawList* list) {
+    std::string out;
+    for (int i = 0; list && i < list->Count(); ++i) out += QORTestNameOf(list->Item(i)) + ";";
+    return out;
+  };
+  const QORLightRawList* datums = nullptr;
+  const QORLightRawList* dimensions = nullptr;
+  ASSERT_EQ(kernel->GetAllDatumsSimple(&datums), S_OK);
+  ASSERT_EQ(kernel->GetBasicDim(&dimensions), S_OK);
+  EXPECT_EQ(names(datums), "Datum.3;Datum.1;");
+  EXPECT_EQ(names(dimensions), "Datum.1;Datum.2;");
+  QORRawCollint* ids = nullptr;
+  ASSERT_EQ(kernel->GetTTRSLinkIds(&ids), S_OK);
+  const std::unique_ptr<QORRawCollint> owned(ids);
+  ASSERT_TRUE(owned);
+  EXPECT_EQ(std::vector<int>(owned->begin(), owned->end()), (std::vector<int>{3, 1}));
+
+  // Through the frame's interface: the axis system is the light TTRS at the written position.
+  auto reference = QORQuery<QORIDAKReferenceFrame>(frames->Item(0));
+  ASSERT_TRUE(reference);
+  QORBaseUnknown_var axis;
+  ASSERT_EQ(reference->GetAxisSystem(axis), S_OK);
+  EXPECT_EQ(QORTestNameOf(axis.get()), "TTRS.2");
+  char16_t* labels[3] = {nullptr, nullptr, nullptr};
+  ASSERT_EQ(reference->GetDatumLabels(&labels[0], &labels[1], &labels[2]), S_OK);
+  EXPECT_EQ(Wide(labels[0]) + "|" + Wide(labels[1]) + "|" + Wide(labels[2]), "A|B|C");
 }
 }  // namespace

@@ -105,6 +105,8 @@ TEST_P(QORDAKLightServicesRefFrameLinks, AreWrittenAsPositionsInTheirCollections
   QORFullAnnotation* frame = walk.Frame();
   GetParam().build(walk, *frame);
   walk.GatherFrame(frame);
+  // Links to objects that were not gathered are reported by the readers; the frame is written.
+  QORTestLogCapture log;
   const QORTestXmlNode section = walk.Run();
   ASSERT_EQ(section.children.size(), 1u);
   EXPECT_EQ(Children(section.children[0]), GetParam().children);
