@@ -13,6 +13,7 @@
 #include "QORDAKLightModelBuilder.h"
 #include "QORDAKLightParserUtil.h"
 #include "QORDAKLightServices.h"
+#include "QORDAKLightUtil.h"
 #include "QORFullAnnotationSet.h"
 #include "QORFullExtractionComponents.h"
 #include "QORFullModelComponents.h"
@@ -27,7 +28,6 @@
 #include "QORIDAKReferenceFrame.h"
 #include "QORITTRSList.h"
 #include "QORLightXmlElement.h"
-#include "QORDAKLightUtil.h"
 #include "QORTestGenerationModel.h"
 #include "QORTestLightObjects.h"
 #include "QORTestLogCapture.h"
@@ -59,12 +59,12 @@ class QORRefFrameRoundTrip : public testing::Test {
     Annotation({IID_QORIDAKToleranceZone}, u"Flatness.1", IID_QORIDAKFlatness, IID_QORIDAKForm);
     datumA = Annotation({IID_QORIDAKDatumSimple}, u"Datum.A", IID_QORIDAKDatumSimple, IID_QORIDAKDatum);
     datumA->SetLabel(QORUnicodeString(u"A"));
-    dimension1 = Annotation({IID_QORIDAKDimensionLimits}, u"Distance.1", IID_QORIDAKLinearDimension,
-                            IID_QORIDAKDimension);
+    dimension1 =
+        Annotation({IID_QORIDAKDimensionLimits}, u"Distance.1", IID_QORIDAKLinearDimension, IID_QORIDAKDimension);
     datumB = Annotation({IID_QORIDAKDatumSimple}, u"Datum.B", IID_QORIDAKDatumSimple, IID_QORIDAKDatum);
     datumB->SetLabel(QORUnicodeString(u"B"));
-    dimension2 = Annotation({IID_QORIDAKDimensionLimits}, u"Distance.2", IID_QORIDAKLinearDimension,
-                            IID_QORIDAKDimension);
+    dimension2 =
+        Annotation({IID_QORIDAKDimensionLimits}, u"Distance.2", IID_QORIDAKLinearDimension, IID_QORIDAKDimension);
 
     for (int i = 0; i < 4; ++i) {
       ttrs.push_back(QORMake<QORFullTTRS>());
@@ -193,7 +193,8 @@ const std::vector<Reading>& Readings() {
                                 [](const QORRefFrameRoundTrip&, QORIDAKReferenceFrame* frame) {
                                   char16_t* labels[3] = {nullptr, nullptr, nullptr};
                                   const HRESULT r = frame->GetDatumLabels(&labels[0], &labels[1], &labels[2]);
-                                  const std::string text = Wide(labels[0]) + "|" + Wide(labels[1]) + "|" + Wide(labels[2]);
+                                  const std::string text =
+                                      Wide(labels[0]) + "|" + Wide(labels[1]) + "|" + Wide(labels[2]);
                                   return SUCCEEDED(r) ? text : Failed(r);
                                 }),
       On<QORIDAKReferenceFrame>("datums",
@@ -303,8 +304,15 @@ TEST(QORRefFrameNodeReadBack, TheFramesLinksLeadToTheObjectsAtTheirPositions) {
   util.CreateXMLNode(root, u"RootDAKs", daks);
   util.AddXmlNodeAttribute(daks, u"Size", u"3");
   for (int k = 1; k <= 3; ++k) {
-    QORListValQORUnicodeString values{u"5", u"0", QORUnicodeString(std::string_view{"Datum." + std::to_string(k)}),
-                                      QORDAKLightUtil::IntText(k), u"0", u"0", u"0", u" ", u" "};
+    QORListValQORUnicodeString values{u"5",
+                                      u"0",
+                                      QORUnicodeString(std::string_view{"Datum." + std::to_string(k)}),
+                                      QORDAKLightUtil::IntText(k),
+                                      u"0",
+                                      u"0",
+                                      u"0",
+                                      u" ",
+                                      u" "};
     QORUnicodeString movable, validation, complementary, surface, hidden;
     float colour[3] = {0, 0, 0};
     QOROmxList<HyperlinkCompExtLinks> links;
@@ -316,8 +324,8 @@ TEST(QORRefFrameNodeReadBack, TheFramesLinksLeadToTheObjectsAtTheirPositions) {
   for (int k = 1; k <= 3; ++k) {
     QORLightXmlElement ttrs, id, loc;
     util.CreateXMLNode(ttrsSection, u"TTRS", ttrs);
-    util.CreateXMLNodeWithAttribute(ttrs, u"DAKId", u"Name", QORUnicodeString(std::string_view{"TTRS." + std::to_string(k)}),
-                                    id);
+    util.CreateXMLNodeWithAttribute(ttrs, u"DAKId", u"Name",
+                                    QORUnicodeString(std::string_view{"TTRS." + std::to_string(k)}), id);
     util.CreateXMLNodeWithAttribute(ttrs, u"DAKLoc", u"Type", u"", loc);
     util.AddXmlNodeAttribute(loc, u"Id", QORDAKLightUtil::IntText(k));
   }

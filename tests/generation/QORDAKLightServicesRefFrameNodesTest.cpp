@@ -60,7 +60,8 @@ class FrameWalk {
   QORTestXmlNode Run() {
     QORDAKLightServices services;
     QORLightXmlElement section(u"RootRefs");
-    EXPECT_EQ(QORDAKLightServicesTestAccess::GenerateNewXMLRefFrame(services, frames, annotations, ttrs, section), S_OK);
+    EXPECT_EQ(QORDAKLightServicesTestAccess::GenerateNewXMLRefFrame(services, frames, annotations, ttrs, section),
+              S_OK);
     QORDAKLightUtil util;
     QORUnicodeString text;
     EXPECT_EQ(util.GenerateStream(section, &text), S_OK);
@@ -81,7 +82,8 @@ class FrameWalk {
 std::vector<std::string> Children(const QORTestXmlNode& frame) {
   std::vector<std::string> children;
   for (const QORTestXmlNode& child : frame.children)
-    if (child.name != u"DAKId" && child.name != u"DAKLoc") children.push_back(Utf8(child.name) + "=" + Utf8(child.text));
+    if (child.name != u"DAKId" && child.name != u"DAKLoc")
+      children.push_back(Utf8(child.name) + "=" + Utf8(child.text));
   return children;
 }
 

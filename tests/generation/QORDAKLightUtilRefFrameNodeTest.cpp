@@ -114,12 +114,14 @@ INSTANTIATE_TEST_SUITE_P(
                      },
                      {"DAKId=", "DAKLoc=", "Datum=1 4 ", "TTRS=3 ", "BasicDimDAK=3 7 9"}},
         // A hidden text without hyperlinks still writes the Hyperlinks node.
-        ChildrenCase{"HiddenTextWithoutHyperlinks", [](FrameInput& in) { in.links.clear(); },
-                     {"DAKId=", "DAKLoc=", "Datum=1 4 ", "TTRS=3 ", "AxisSystemTTRS=2", "BasicDimDAK=3 7 9",
-                      "Hyperlinks="}},
-        ChildrenCase{"HyperlinksWithoutHiddenText", [](FrameInput& in) { in.hidden = QORUnicodeString(); },
-                     {"DAKId=", "DAKLoc=", "Datum=1 4 ", "TTRS=3 ", "AxisSystemTTRS=2", "BasicDimDAK=3 7 9",
-                      "Hyperlinks="}}),
+        ChildrenCase{
+            "HiddenTextWithoutHyperlinks",
+            [](FrameInput& in) { in.links.clear(); },
+            {"DAKId=", "DAKLoc=", "Datum=1 4 ", "TTRS=3 ", "AxisSystemTTRS=2", "BasicDimDAK=3 7 9", "Hyperlinks="}},
+        ChildrenCase{
+            "HyperlinksWithoutHiddenText",
+            [](FrameInput& in) { in.hidden = QORUnicodeString(); },
+            {"DAKId=", "DAKLoc=", "Datum=1 4 ", "TTRS=3 ", "AxisSystemTTRS=2", "BasicDimDAK=3 7 9", "Hyperlinks="}}),
     [](const testing::TestParamInfo<ChildrenCase>& param) { return std::string(param.param.name); });
 
 TEST(QORDAKLightUtilRefFrameNode, TheTypeIsAlwaysThatOfAReferenceFrameAndTheStatusIsItsOwn) {

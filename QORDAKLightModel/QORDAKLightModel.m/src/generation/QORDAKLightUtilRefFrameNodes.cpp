@@ -47,8 +47,7 @@ HRESULT QORDAKLightUtil::CreateDAKRefFrameNewNode(QORListValQORUnicodeString val
   if (!axisSystem.IsEmpty())
     if (QORLightXmlElement node; SUCCEEDED(CreateXMLNode(frame, u"AxisSystemTTRS", node))) node.SetValue(axisSystem);
   if (!basicDimensions.IsEmpty())
-    if (QORLightXmlElement node; SUCCEEDED(CreateXMLNode(frame, u"BasicDimDAK", node)))
-      node.SetValue(basicDimensions);
+    if (QORLightXmlElement node; SUCCEEDED(CreateXMLNode(frame, u"BasicDimDAK", node))) node.SetValue(basicDimensions);
 
   if (hyperlinks.Size() > 0 || !hiddenText.IsEmpty()) CreateNodeHyperlinksNode(frame, hyperlinks, hiddenText);
   return S_OK;
