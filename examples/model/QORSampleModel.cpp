@@ -70,7 +70,8 @@ QORFullAnnotation* QORSampleModel::Add(QORFullAnnotationSet& set, const std::str
   const QORUnicodeString alias(name.c_str());
   a->SetAlias(alias);
   a->SetNodeNames(QORListValQORUnicodeString{alias});
-  a->SetRepresentation(TextRep(alias, 0x100u + static_cast<std::uint32_t>(m_annotations.size() % 64)));
+  // A reference frame is not drawn: it is written as a frame only, not also as an annotation.
+  if (type != 32) a->SetRepresentation(TextRep(alias, 0x100u + static_cast<std::uint32_t>(m_annotations.size() % 64)));
   m_annotations.push_back(a);
   m_names.push_back(name);
   return a;

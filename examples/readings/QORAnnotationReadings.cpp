@@ -20,14 +20,12 @@
 #include "QORIDAKToleranceZone.h"
 #include "QORILOQURLLink.h"
 #include "QORLists.h"
+#include "QORUnicodeString.h"
 
 namespace {
 
-std::string Number(double value) {
-  char text[40];
-  std::snprintf(text, sizeof text, "%.17g", value);
-  return text;
-}
+// The shortest text that reads back to the same double: equal texts mean equal values.
+std::string Number(double value) { return QORFormatDouble(value); }
 
 // A wide text handed out by an interface (malloc'd), read and freed; "-" for none.
 std::string Wide(char16_t* text) {
