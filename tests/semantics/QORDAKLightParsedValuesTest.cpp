@@ -216,8 +216,8 @@ class QORDAKLightParsedValuesTest : public testing::Test {
         Make("Note.1", IID_QORIDAKFlagNote, IID_QORIDAKNonSemantic, {IID_QORIDAKFlagNote, IID_QORILOQURLLink});
     note->SetText(QORUnicodeString(u"Check; then ship"));
     note->SetSecondText(QORUnicodeString(u"see sheet 2"));
-    note->SetURLs(QORListValQORUnicodeString{QORUnicodeString(u"http://a.example/x;y=1"),
-                                             QORUnicodeString(u"file:///c:/p#q")});
+    note->SetURLs(
+        QORListValQORUnicodeString{QORUnicodeString(u"http://a.example/x;y=1"), QORUnicodeString(u"file:///c:/p#q")});
     note->AddHyperlink({QORUnicodeString(u"Spec"), QORUnicodeString(u"http://spec.example/"), 0});
     note->AddHyperlink({QORUnicodeString(u"Relation"), QORUnicodeString(u"rel-7"), 8});
     note->AddHyperlink({QORUnicodeString(u"Element"), QORUnicodeString(u"xml-9"), 16});
@@ -227,8 +227,8 @@ class QORDAKLightParsedValuesTest : public testing::Test {
     datum->SetLabel(QORUnicodeString(u"A"));
     // A URL holding the separators of the value part.
     datum->SetURLs(QORListValQORUnicodeString{QORUnicodeString(u"http://d.example/a;3;4")});
-    QORFullAnnotation* target = Make("Target.A1", IID_QORIDAKDatumTarget, IID_QORIDAKDatum,
-                                     {IID_QORIDAKDatumTarget, IID_QORILOQURLLink});
+    QORFullAnnotation* target =
+        Make("Target.A1", IID_QORIDAKDatumTarget, IID_QORIDAKDatum, {IID_QORIDAKDatumTarget, IID_QORILOQURLLink});
     target->SetLabel(QORUnicodeString(u"A1"));
     target->SetDatum(datum);
     target->SetMovable(1);
@@ -239,8 +239,8 @@ class QORDAKLightParsedValuesTest : public testing::Test {
     other->SetDatum(datum);
     datum->AddTarget(other);
 
-    QORFullAnnotation* roughness = Make("Roughness.1", IID_QORIDAKRoughness, IID_QORIDAKNonSemantic,
-                                        {IID_QORIDAKRoughness, IID_QORILOQURLLink});
+    QORFullAnnotation* roughness =
+        Make("Roughness.1", IID_QORIDAKRoughness, IID_QORIDAKNonSemantic, {IID_QORIDAKRoughness, IID_QORILOQURLLink});
     roughness->SetRoughnessValues(3, 1);
     roughness->SetRoughnessText(1, QORUnicodeString(u"Ra"));
     roughness->SetRoughnessText(2, QORUnicodeString(u"0.8"));
@@ -257,7 +257,6 @@ class QORDAKLightParsedValuesTest : public testing::Test {
     position->SetToleranceValue(0.1);
     position->SetDefaultAnnotation(1, 2);
     position->SetConsumable(1);
-
   }
 
   // Generation in the plain form, then the parser.
@@ -266,8 +265,7 @@ class QORDAKLightParsedValuesTest : public testing::Test {
     auto sets = QORTestGenerationModel::ListOf({full});
     int version = 0;
     QORUnicodeString text;
-    ASSERT_EQ(services.GenerateXmlKOVLightModel(sets, QORDAKXMLPlain, version, text, nullptr, nullptr, nullptr),
-              S_OK);
+    ASSERT_EQ(services.GenerateXmlKOVLightModel(sets, QORDAKXMLPlain, version, text, nullptr, nullptr, nullptr), S_OK);
     QORIDAKLightSet* raw = nullptr;
     ASSERT_EQ(QORDAKLightParserUtil().GenerateLightModelFromBase(text, nullptr, raw, 0, nullptr, 0, 0), S_OK);
     light = QORIDAKLightSet_var::Adopt(raw);

@@ -535,8 +535,8 @@ TEST_F(QOREDAKLightModelItfValuesTest, RoughnessValuesAndTextsAreReadAfresh) {
   struct Case {
     const char16_t* attributes;
     HRESULT firstResult;
-    int first;   // preset 100
-    int second;  // preset 200
+    int first;                       // preset 100
+    int second;                      // preset 200
     std::vector<std::string> texts;  // texts 1 to 4, "-" for none
   };
   const Case cases[] = {

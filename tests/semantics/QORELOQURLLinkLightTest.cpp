@@ -8,8 +8,8 @@
 #include "QORDAKLightDAK.h"
 #include "QORELOQURLLinkLight.h"
 #include "QORIAlias.h"
-#include "QORILinkableObject.h"
 #include "QORILOQURLLink.h"
+#include "QORILinkableObject.h"
 #include "QORTestLightObjects.h"
 
 namespace {

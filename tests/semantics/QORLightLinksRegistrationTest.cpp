@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "QORELOQURLLinkLight.h"
 #include "QOREDAKLightModel.h"
 #include "QOREKOVLightHyperlinksCompExtLinks.h"
+#include "QORELOQURLLinkLight.h"
 #include "QORFillDictionary.h"
 #include "QORTestLightObjects.h"
 
@@ -40,10 +40,16 @@ TEST(QORLightLinksRegistrationTest, EachExtensionHasItsKindBaseAndLateTypesInOrd
     std::vector<std::string> lateTypes;
   };
   const std::vector<Row> rows = {
-      {QOREDAKLightModel::MetaObject(), "QOREDAKLightModel", QORTypeOfClass::CodeExtension,
-       QORBaseUnknown::MetaObject(), {"QORDAKLightDAK"}},
-      {QORELOQURLLinkLight::MetaObject(), "QORELOQURLLinkLight", QORTypeOfClass::DataExtension,
-       QORBaseUnknown::MetaObject(), {"QORDAKLightDAK"}},
+      {QOREDAKLightModel::MetaObject(),
+       "QOREDAKLightModel",
+       QORTypeOfClass::CodeExtension,
+       QORBaseUnknown::MetaObject(),
+       {"QORDAKLightDAK"}},
+      {QORELOQURLLinkLight::MetaObject(),
+       "QORELOQURLLinkLight",
+       QORTypeOfClass::DataExtension,
+       QORBaseUnknown::MetaObject(),
+       {"QORDAKLightDAK"}},
       {QOREKOVLightHyperlinksCompExtLinks::MetaObject(),
        "QOREKOVLightHyperlinksCompExtLinks",
        QORTypeOfClass::DataExtension,

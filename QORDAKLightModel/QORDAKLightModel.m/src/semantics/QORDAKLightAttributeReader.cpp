@@ -335,8 +335,8 @@ int QORDAKLightAttributeReader::ReadTargetDatumIndex(const QORUnicodeString& sou
   const QORAttributeText text(source);
   // The last ";" of the value part.
   const int valueEnd = text.ValueEnd();
-  const auto last = valueEnd > 0 ? source.Native().rfind(u';', static_cast<std::size_t>(valueEnd - 1))
-                                 : std::u16string::npos;
+  const auto last =
+      valueEnd > 0 ? source.Native().rfind(u';', static_cast<std::size_t>(valueEnd - 1)) : std::u16string::npos;
   const int start = last == std::u16string::npos || last == 0 ? 0 : static_cast<int>(last) + 1;
   int index = 0;
   QORScanNum(text.Token(start, text.EndMark(start)).Native(), &index);

@@ -10,7 +10,6 @@
 #include "QORDAKLightAttributeReader.h"
 #include "QORDAKLightServices.h"
 #include "QORI3DGeoVisu.h"
-#include "QORIDAKPickPathServices.h"
 #include "QORIDAK.h"
 #include "QORIDAKComponent.h"
 #include "QORIDAKLightModel.h"
@@ -19,6 +18,7 @@
 #include "QORIDAKLightSet.h"
 #include "QORIDAKLightSetLookup.h"
 #include "QORIDAKList.h"
+#include "QORIDAKPickPathServices.h"
 #include "QORIDAKReferenceFrame.h"
 #include "QORIPathElementCollector.h"
 #include "QORITTRSList.h"
@@ -777,8 +777,7 @@ HRESULT QOREDAKLightModelItf::GetFirstValue(int* value) {
   if (!value) return E_FAIL;
   const QORWideText attributes = CurrentAttributes(GetExtendedObject());
   if (!attributes) return E_FAIL;
-  return QORDAKLightAttributeReader::ReadRoughnessFirstValue(QORUnicodeString(attributes.get()), value) ? S_OK
-                                                                                                         : E_FAIL;
+  return QORDAKLightAttributeReader::ReadRoughnessFirstValue(QORUnicodeString(attributes.get()), value) ? S_OK : E_FAIL;
 }
 
 HRESULT QOREDAKLightModelItf::GetSecondValue(int* value) {

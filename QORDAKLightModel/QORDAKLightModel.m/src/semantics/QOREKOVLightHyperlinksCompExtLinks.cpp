@@ -5,8 +5,8 @@
 #include "QORScanNum.h"
 
 QOR_IMPLEMENT_EXTENSION(QOREKOVLightHyperlinksCompExtLinks, QORTypeOfClass::DataExtension,
-                        QORInterfaceMetaObject<QORIKOVHyperlinksCompExtLinks>(), "QORDAKLightDAK",
-                        "QORDAKLightCapture", "QORDAKLightView", "QORDAKLightCG", "QORDAKLightSet", "QORDAKResultSet")
+                        QORInterfaceMetaObject<QORIKOVHyperlinksCompExtLinks>(), "QORDAKLightDAK", "QORDAKLightCapture",
+                        "QORDAKLightView", "QORDAKLightCG", "QORDAKLightSet", "QORDAKResultSet")
 QOR_TIE(QORIKOVHyperlinksSetCompExtLinks, QOREKOVLightHyperlinksCompExtLinks)
 QOR_BOA(QORIKOVHyperlinksCompExtLinks, QOREKOVLightHyperlinksCompExtLinks)
 

@@ -54,6 +54,5 @@ HRESULT QORELOQURLLinkLight::GetLinkableObject(QORILinkableObject** object) {
   *object = nullptr;
   QORBaseUnknown* extended = GetExtendedObject();
   if (!extended) return E_FAIL;
-  return SUCCEEDED(extended->QueryInterface(IID_QORILinkableObject, reinterpret_cast<void**>(object))) ? S_OK
-                                                                                                       : E_FAIL;
+  return SUCCEEDED(extended->QueryInterface(IID_QORILinkableObject, reinterpret_cast<void**>(object))) ? S_OK : E_FAIL;
 }
