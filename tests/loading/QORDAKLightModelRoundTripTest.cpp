@@ -2,7 +2,9 @@
 // compressed form, stored in the annotation container of a lightweight document with its version,
 // saved to a file and loaded from the file through GetDAKLightModel. The light sets answer through
 // their interfaces what the full model answers: names, types, values, modifiers, texts and links,
-// compared as a table of readings.
+// compared as a table of readings, and as many light annotations of each kind as full ones. (No
+// interface of a light object hands a thumbnail back, so thumbnails are checked where they are
+// written and read: the generation and parser tests.)
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -14,7 +16,9 @@
 #include <string>
 #include <vector>
 
+#include "QORAnnotationReadings.h"
 #include "QORDAKAnnotationIIDs.h"
+#include "QORDAKEncodingStreamToolbox.h"
 #include "QORDAKLightServices.h"
 #include "QORDAKTypeMapping.h"
 #include "QORFullAnnotationSet.h"
@@ -47,198 +51,6 @@ constexpr const char* kDocumentName = "Assembly.qvr";
 struct QORFreeBuffer {
   void operator()(char* p) const noexcept { std::free(p); }
 };
-
-std::string Number(double value) {
-  char text[40];
-  std::snprintf(text, sizeof text, "%.17g", value);
-  return text;
-}
-
-// A wide text handed out by an interface (malloc'd), read and freed; "-" for none.
-std::string Wide(char16_t* text) {
-  if (!text) return "-";
-  std::string out = QORUnicodeString(text).ConvertToUTF8();
-  std::free(text);
-  return out;
-}
-
-std::string Failed(HRESULT result) { return "failed " + std::to_string(result); }
-
-template <class I>
-QORVar<I> As(QORBaseUnknown* object) {
-  return QORVar<I>::CastTo(object);
-}
-
-// One reading of an interface, made on the full annotation and on the light one alike. It applies
-// when the full annotation answers the interface; an object that does not reads "no interface".
-struct Reading {
-  const char* name;
-  IID iid;
-  std::function<std::string(QORBaseUnknown*)> read;
-};
-
-template <class I, class Read>
-Reading On(const char* name, Read read) {
-  return {name, I::ClassId(), [read](QORBaseUnknown* object) {
-            auto answered = As<I>(object);
-            return answered ? read(answered.get()) : std::string("no interface");
-          }};
-}
-
-// The label of each annotation of a list (a link read as the object it leads to).
-std::string Labels(QORIDAKList* list) {
-  if (!list) return "none";
-  std::string out;
-  for (int i = 0; i < list->Count(); ++i) {
-    QORIDAKComponent_var item;
-    list->Item(i, item.Out());
-    auto target = As<QORIDAKDatumTarget>(item);
-    char16_t* label = nullptr;
-    out += (target && SUCCEEDED(target->GetLabel(&label))) ? Wide(label) : "?";
-    out += " ";
-  }
-  return out;
-}
-
-const std::vector<Reading>& Readings() {
-  static const std::vector<Reading> readings = {
-      On<QORIDAKToleranceZone>("tolerance value",
-                               [](QORIDAKToleranceZone* i) {
-                                 double v = 0;
-                                 const HRESULT r = i->GetValue(&v, 0);
-                                 return SUCCEEDED(r) ? Number(v) : Failed(r);
-                               }),
-      On<QORIDAKToleranceZone>("zone type",
-                               [](QORIDAKToleranceZone* i) {
-                                 int v = 0;
-                                 const HRESULT r = i->GetZoneType(&v);
-                                 return SUCCEEDED(r) ? std::to_string(v) : Failed(r);
-                               }),
-      On<QORIDAKToleranceZone>("any cross section",
-                               [](QORIDAKToleranceZone* i) {
-                                 unsigned char v = 0;
-                                 const HRESULT r = i->GetAnyCrossSection(&v);
-                                 return SUCCEEDED(r) ? std::to_string(v) : Failed(r);
-                               }),
-      On<QORIDAKMaterialCondition>("material condition",
-                                   [](QORIDAKMaterialCondition* i) {
-                                     int v = 0;
-                                     const HRESULT r = i->GetMaterialCondition(&v, 0);
-                                     return SUCCEEDED(r) ? std::to_string(v) : Failed(r);
-                                   }),
-      On<QORIDAKFreeState>("free state",
-                           [](QORIDAKFreeState* i) {
-                             int v = 0;
-                             const HRESULT r = i->GetFreeState(&v);
-                             return SUCCEEDED(r) ? std::to_string(v) : Failed(r);
-                           }),
-      On<QORIDAKProjectedToleranceZone>("projected zone",
-                                        [](QORIDAKProjectedToleranceZone* i) {
-                                          double a[3] = {}, b[3] = {}, length = 0;
-                                          auto zone = i;
-                                          const HRESULT r = zone->GetProjectedPoints(a, b);
-                                          if (FAILED(r) || FAILED(zone->GetProjectedLength(&length))) return Failed(r);
-                                          std::string out;
-                                          for (double v : {a[0], a[1], a[2], b[0], b[1], b[2], length})
-                                            out += Number(v) + " ";
-                                          return out;
-                                        }),
-      On<QORIDAKDimensionLimits>("limits",
-                                 [](QORIDAKDimensionLimits* i) {
-                                   double l1 = 0, l2 = 0, value = 0;
-                                   auto limits = i;
-                                   const HRESULT r = limits->GetLimits(&l1, &l2);
-                                   if (FAILED(r) || FAILED(limits->GetDimensionValue(&value))) return Failed(r);
-                                   return Number(l1) + " " + Number(l2) + " " + Number(value);
-                                 }),
-      On<QORIDAKText>("text",
-                      [](QORIDAKText* i) {
-                        char16_t* text = nullptr;
-                        const HRESULT r = i->GetText(&text);
-                        return SUCCEEDED(r) ? Wide(text) : Failed(r);
-                      }),
-      On<QORIDAKFlagNote>("flag note texts",
-                          [](QORIDAKFlagNote* i) {
-                            char16_t* first = nullptr;
-                            char16_t* second = nullptr;
-                            auto note = i;
-                            const HRESULT r = note->GetText(&first);
-                            const std::string firstText = SUCCEEDED(r) ? Wide(first) : Failed(r);
-                            const HRESULT r2 = note->GetSecondText(&second);
-                            return firstText + " / " + (SUCCEEDED(r2) ? Wide(second) : Failed(r2));
-                          }),
-      On<QORIDAKDatumSimple>("datum label and targets",
-                             [](QORIDAKDatumSimple* datum) {
-                               char16_t* label = nullptr;
-                               const HRESULT r = datum->GetLabel(&label);
-                               QORIDAKList* made = nullptr;
-                               datum->GetTargets(&made);
-                               const auto targets = QORIDAKList_var::Adopt(made);
-                               return (SUCCEEDED(r) ? Wide(label) : Failed(r)) + " targets " + Labels(targets);
-                             }),
-      On<QORIDAKDatumTarget>("target label and datum",
-                             [](QORIDAKDatumTarget* target) {
-                               char16_t* label = nullptr;
-                               const HRESULT r = target->GetLabel(&label);
-                               QORVar<QORIDAKDatumSimple> datum;
-                               char16_t* datumLabel = nullptr;
-                               const std::string datumText = SUCCEEDED(target->GetDatum(datum.Out())) && datum &&
-                                                                     SUCCEEDED(datum->GetLabel(&datumLabel))
-                                                                 ? Wide(datumLabel)
-                                                                 : "none";
-                               return (SUCCEEDED(r) ? Wide(label) : Failed(r)) + " of " + datumText;
-                             }),
-      On<QORIDAKReferenceFrame>("frame labels",
-                                [](QORIDAKReferenceFrame* i) {
-                                  char16_t* l1 = nullptr;
-                                  char16_t* l2 = nullptr;
-                                  char16_t* l3 = nullptr;
-                                  const HRESULT r = i->GetDatumLabels(&l1, &l2, &l3);
-                                  if (FAILED(r)) return Failed(r);
-                                  const std::string a = Wide(l1), b = Wide(l2), c = Wide(l3);
-                                  return a + "|" + b + "|" + c;
-                                }),
-      On<QORIDAKRoughness>(
-          "roughness",
-          [](QORIDAKRoughness* roughness) {
-            int first = 0, second = 0;
-            const HRESULT r = roughness->GetFirstValue(&first);
-            roughness->GetSecondValue(&second);
-            std::string out = SUCCEEDED(r) ? std::to_string(first) + " " + std::to_string(second) : Failed(r);
-            for (int k = 1; k <= 9; ++k) {
-              char16_t* text = nullptr;
-              out += " " + (SUCCEEDED(roughness->GetRoughnessText(k, &text)) ? Wide(text) : std::string("x"));
-            }
-            return out;
-          }),
-      On<QORILOQURLLink>("URLs",
-                         [](QORILOQURLLink* i) {
-                           std::unique_ptr<QORListValQORUnicodeString> urls;
-                           const HRESULT r = i->GetURLList(urls);
-                           if (FAILED(r) || !urls) return Failed(r);
-                           std::string out;
-                           for (const QORUnicodeString& url : *urls) out += url.ConvertToUTF8() + " ";
-                           return out;
-                         }),
-  };
-  return readings;
-}
-
-// The compressed light-model stream of the generated buffer, field by field: the version block (a
-// fallback document, its sizes, the version), then the length, the compressed length and the data.
-// It stands in for QORDAKEncodingStreamToolbox::WriteCompressedStringBufferToStreamer, which is to
-// take its place.
-void WriteCompressedStream(const char* buffer, int length, int compressedLength, int version, QORStreamer& streamer) {
-  const std::string fallback = QORTestLightModelText("Unsupported version of KOV data");
-  const auto packed = QORTestCompress(fallback);
-  streamer.WriteInt(static_cast<std::int32_t>(fallback.size()));
-  streamer.WriteInt(static_cast<std::int32_t>(packed.size()));
-  streamer.WriteChar(packed.data(), packed.size());
-  streamer.WriteInt(version);
-  streamer.WriteInt(length);
-  streamer.WriteInt(compressedLength);
-  streamer.WriteChar(buffer, static_cast<std::size_t>(compressedLength));
-}
 
 // One annotation of the full model and what its light one must be.
 struct Built {
@@ -302,6 +114,15 @@ class QORLightModelRoundTrip : public testing::Test {
     position->SetMaterialCondition(1);
     position->SetFreeState(1);
     position->SetProjectedZone({1.0 / 3.0, 2.0, -3.5}, {0.0, 1e-300, 4.0}, 12.5);
+    // Its datum reference frame: not drawn, so written as a frame only.
+    frame = set1->CreateAnnotation({IID_QORIDAKReferenceFrame});
+    frame->Answer(IID_QORIDAKReferenceFrame);
+    frame->SetSemanticType(IID_QORIDAKReferenceFrame, IID_QORIDAKDatum);
+    frame->SetAlias(QORUnicodeString(u"Frame.1"));
+    frame->SetNodeNames(QORListValQORUnicodeString{QORUnicodeString(u"Frame.1")});
+    frame->SetDatumLabels(QORUnicodeString(u"A"), QORUnicodeString(u"B"), QORUnicodeString(u"C"));
+    position->Answer(IID_QORIDAKAssociatedRefFrame);
+    position->SetAssociatedRefFrame(static_cast<QORIDAKComponent*>(frame));
     // Dimension: limits and value.
     QORFullAnnotation* dimension =
         Make(*set1, "Dimension.1", IID_QORIDAKLinearDimension, IID_QORIDAKDimension, {IID_QORIDAKDimensionLimits});
@@ -348,7 +169,9 @@ class QORLightModelRoundTrip : public testing::Test {
     ASSERT_GE(version, 51700);
     auto document = QORMake<QORLightweightDocument>();
     auto container = QORTestAnnotationContainerOf(document.get(), static_cast<std::uint32_t>(version));
-    WriteCompressedStream(held.get(), length, compressedLength, version, *container->GetStreamer());
+    ASSERT_EQ(QORDAKEncodingStreamToolbox::WriteCompressedStringBufferToStreamer(held.get(), length, compressedLength,
+                                                                              version, container->GetStreamer()),
+              S_OK);
     container.reset();
     ASSERT_EQ(document->SaveToFile(path.string()), S_OK);
   }
@@ -378,15 +201,13 @@ class QORLightModelRoundTrip : public testing::Test {
   QORFullAnnotationSet_var set1 = QORMake<QORFullAnnotationSet>();
   QORFullAnnotationSet_var set2 = QORMake<QORFullAnnotationSet>();
   std::vector<Built> built;
+  QORFullAnnotation* frame = nullptr;
   std::filesystem::path path;
   QORIDAKList_var loaded;
   QORTestLogCapture log;
 };
 
-// Disabled until the generation writes the set and annotation elements: the driver's AnnotationSet
-// elements and RootDAKs are still empty, so the loaded set has no annotations. Then the streamer
-// write goes through WriteCompressedStringBufferToStreamer and the test is enabled.
-TEST_F(QORLightModelRoundTrip, DISABLED_TheLoadedSetsAnswerWhatTheFullModelAnswers) {
+TEST_F(QORLightModelRoundTrip, TheLoadedSetsAnswerWhatTheFullModelAnswers) {
   BuildModel();
   GenerateAndSave();
   LoadFromFile();
@@ -403,6 +224,24 @@ TEST_F(QORLightModelRoundTrip, DISABLED_TheLoadedSetsAnswerWhatTheFullModelAnswe
   ASSERT_NE(annotations, nullptr);
   ASSERT_EQ(annotations->Count(), static_cast<int>(built.size()));
 
+  // As many light annotations of each kind as full ones.
+  std::map<unsigned short, int> fullKinds, lightKinds;
+  for (const Built& b : built) ++fullKinds[b.type];
+  for (int i = 0; i < annotations->Count(); ++i) {
+    unsigned short type = 0;
+    if (auto object = QORVar<QORIDAKLightObject>::CastTo(annotations->Item(i))) object->GetType(&type);
+    ++lightKinds[type];
+  }
+  EXPECT_EQ(lightKinds, fullKinds);
+
+  // The reference frame, read as a frame.
+  const QORLightRawList* frames = nullptr;
+  ASSERT_EQ(set->GetRefFrameList(&frames), S_OK);
+  ASSERT_NE(frames, nullptr);
+  ASSERT_EQ(frames->Count(), 1);
+  QORBaseUnknown* fullFrame = static_cast<QORIDAKComponent*>(frame);
+  EXPECT_EQ(QORReadAnnotation(fullFrame, frames->Item(0)), QORReadAnnotation(fullFrame, fullFrame));
+
   for (std::size_t i = 0; i < built.size(); ++i) {
     const Built& b = built[i];
     SCOPED_TRACE(b.name);
@@ -416,10 +255,10 @@ TEST_F(QORLightModelRoundTrip, DISABLED_TheLoadedSetsAnswerWhatTheFullModelAnswe
     object->GetType(&type);
     EXPECT_EQ(type, b.type);
     QORBaseUnknown* full = static_cast<QORIDAKComponent*>(b.annotation);
-    for (const Reading& reading : Readings()) {
-      if (!b.annotation->Answers(reading.iid)) continue;
-      EXPECT_EQ(reading.read(light), reading.read(full)) << reading.name;
-    }
+    const auto expected = QORReadAnnotation(full, full);
+    const auto got = QORReadAnnotation(full, light);
+    ASSERT_EQ(got.size(), expected.size());
+    for (std::size_t k = 0; k < got.size(); ++k) EXPECT_EQ(got[k].second, expected[k].second) << got[k].first;
   }
   EXPECT_TRUE(log.Reports().empty());
 }
