@@ -3,8 +3,37 @@
 #include "QORDAKAnnotationIIDs.h"
 #include "QORVar.h"
 
-// Family marker of the constructed geometries of the annotation framework.
+class QORITTRSList;
+class QORIDAKSet;
+
+// A constructed geometry of the annotation frameworks, also the family of the constructed-geometry
+// type codes. Six operations in slot order.
 class QOR_PLATFORM_API QORIDAKGeometry : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORIDAKGeometry)
+ public:
+  // The TTRS it stands on, added to the caller's list (made when *list is null).
+  virtual HRESULT GetTTRSList(QORITTRSList** list) {
+    (void)list;
+    return E_NOTIMPL;
+  }
+  // The TTRS of its representation, added to the caller's list (made when *list is null).
+  virtual HRESULT GetTRepList(QORITTRSList** list) {
+    (void)list;
+    return E_NOTIMPL;
+  }
+  virtual HRESULT GetStatus(int* status) {
+    (void)status;
+    return E_NOTIMPL;
+  }
+  virtual HRESULT GetGeometryKind(int* kind) {
+    (void)kind;
+    return E_NOTIMPL;
+  }
+  // The owning set, with a reference for the caller.
+  virtual HRESULT GetSet(QORIDAKSet** set) {
+    (void)set;
+    return E_NOTIMPL;
+  }
+  virtual HRESULT Operation6() { return E_FAIL; }
 };
 using QORIDAKGeometry_var = QORVar<QORIDAKGeometry>;

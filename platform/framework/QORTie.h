@@ -100,6 +100,30 @@ const QORMetaClass* QORRegisterAdapter(QORAdapterCreateFn create, QORTypeOfClass
 #define QOR_LTIE_CHAIN(Itf, Ext) QOR_ADAPTER_ENTRY(CreateTIE, Itf, Ext, QORTypeOfClass::ChainedTieAdapter)
 #define QOR_BOA(Itf, Ext) QOR_ADAPTER_ENTRY(CreateBOA, Itf, Ext, QORTypeOfClass::TieAdapter)
 
+// A component that serves an interface itself (a class of its own late type, never made through
+// its adapter): its adapter is the component seen as the interface, with a new reference; null
+// on an object of any other class. One line per row, as for extensions; the kind is kept in the
+// adapter metaclass.
+template <class I, class Cls>
+void* QORCreateComponentAdapter(QORBaseUnknown* object, void* /*argument*/) {
+  auto* component = object ? dynamic_cast<Cls*>(object->GetImpl()) : nullptr;
+  if (!component) return nullptr;
+  I* adapter = component;
+  adapter->AddRef();
+  return static_cast<void*>(adapter);
+}
+
+#define QOR_COMPONENT_ADAPTER_ENTRY(Itf, Cls, Kind)                                                   \
+  extern QOR_EXPORTED void* CreateTIE##Itf##Cls(QORBaseUnknown* object, void* argument);              \
+  void* CreateTIE##Itf##Cls(QORBaseUnknown* object, void* argument) {                                 \
+    return QORCreateComponentAdapter<Itf, Cls>(object, argument);                                     \
+  }                                                                                                   \
+  [[maybe_unused]] static const QORMetaClass* const QORAdapterMeta_CreateTIE##Itf##Cls =              \
+      QORRegisterAdapter<Itf, Cls>(&CreateTIE##Itf##Cls, QORTypeOfClass::Kind);
+
+#define QOR_COMPONENT_TIE(Itf, Cls) QOR_COMPONENT_ADAPTER_ENTRY(Itf, Cls, TieAdapter)
+#define QOR_COMPONENT_LTIE(Itf, Cls) QOR_COMPONENT_ADAPTER_ENTRY(Itf, Cls, TieAdapter)
+
 // Registers a creation function under a class name, once, at load.
 #define QOR_REGISTER_CREATION(ClassNameText, CreateFn)                                           \
   [[maybe_unused]] static const int QORCreationRegistered_##CreateFn =                          \

@@ -10,5 +10,7 @@ class QOR_PLATFORM_API QORIPrtContainer : public virtual QORBaseUnknown {
  public:
   // The part feature of the container, or null.
   virtual QORBaseUnknown_var GetPart() { return nullptr; }
+  // The container of the part's geometry (a QORGeoFactory), or null.
+  virtual QORBaseUnknown_var GetGeometricContainer() { return nullptr; }
 };
 using QORIPrtContainer_var = QORVar<QORIPrtContainer>;

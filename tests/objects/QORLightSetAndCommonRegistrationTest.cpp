@@ -24,6 +24,7 @@
 #include "QORIKOVGenerateId.h"
 #include "QORIKOVSet.h"
 #include "QORTestLightObjects.h"
+#include "QORTestRegistration.h"
 
 // The adapter creation functions, by the names the host finds them under.
 void* CreateTIEQORIKOVSetQOREDAKSetLight(QORBaseUnknown*, void*);
@@ -41,27 +42,8 @@ void* CreateTIEQORIDAKTextContentQOREDAKLightTextContent(QORBaseUnknown*, void*)
 
 namespace {
 
-// An adapter handed out as void* points at its interface.
-template <class I>
-QORBaseUnknown* AsBase(void* adapter) {
-  return static_cast<I*>(adapter);
-}
-
-std::vector<std::string> LateTypesOf(const QORMetaClass* extension) {
-  std::vector<std::string> names;
-  for (const QORMetaClass* lateType : extension->GetExtendedLateTypes()) names.emplace_back(lateType->IsA());
-  return names;
-}
-
 TEST(QORLightSetAndCommonRegistrationTest, EachExtensionHasItsKindBaseAndLateTypesInOrder) {
-  struct Row {
-    const QORMetaClass* extension;
-    const char* name;
-    QORTypeOfClass kind;
-    const QORMetaClass* base;
-    std::vector<std::string> lateTypes;
-  };
-  const std::vector<Row> rows = {
+  const std::vector<QORTestExtensionRow> rows = {
       {QOREAliasDAKLight::MetaObject(),
        "QOREAliasDAKLight",
        QORTypeOfClass::CodeExtension,
@@ -109,84 +91,44 @@ TEST(QORLightSetAndCommonRegistrationTest, EachExtensionHasItsKindBaseAndLateTyp
        QORBaseUnknown::MetaObject(),
        {"QORDAKLightSet"}},
   };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.name);
-    ASSERT_NE(row.extension, nullptr);
-    EXPECT_STREQ(row.extension->IsA(), row.name);
-    EXPECT_EQ(row.extension->GetTypeOfClass(), row.kind);
-    EXPECT_EQ(row.extension->GetBase(), row.base);
-    EXPECT_STREQ(row.extension->GetLateType(), row.lateTypes.front().c_str());
-    EXPECT_STREQ(row.extension->GetModule(), "QORDAKLightModel");
-    EXPECT_EQ(LateTypesOf(row.extension), row.lateTypes);
-  }
+  for (const QORTestExtensionRow& row : rows) QORTestExpectExtensionRow(row);
 }
 
 TEST(QORLightSetAndCommonRegistrationTest, EachEntryHasItsCreationFunctionAndAdapterKind) {
-  struct Entry {
-    const char* lateType;
-    IID iid;
-    const QORMetaClass* extension;
-    void* (*create)(QORBaseUnknown*, void*);
-    QORTypeOfClass adapterKind;
-    const QORMetaClass* interfaceMeta;  // the interface's own metaclass, where the module declares it
-    QORBaseUnknown* (*asBase)(void*);
-  };
-  const std::vector<Entry> entries = {
+  const std::vector<QORTestAdapterEntry> entries = {
       {"QORDAKLightSet", IID_QORIKOVSet, QOREDAKSetLight::MetaObject(), &CreateTIEQORIKOVSetQOREDAKSetLight,
-       QORTypeOfClass::ChainedTieAdapter, nullptr, &AsBase<QORIKOVSet>},
+       QORTypeOfClass::ChainedTieAdapter, nullptr, &QORTestAsBase<QORIKOVSet>},
       {"QORDAKLightSet", IID_QORIDAKComponent, QOREDAKSetLight::MetaObject(), &CreateTIEQORIDAKComponentQOREDAKSetLight,
-       QORTypeOfClass::ChainedTieAdapter, nullptr, &AsBase<QORIDAKComponent>},
+       QORTypeOfClass::ChainedTieAdapter, nullptr, &QORTestAsBase<QORIDAKComponent>},
       {"QORDAKLightSet", IID_QORIDAKSet, QOREDAKSetLight::MetaObject(), &CreateTIEQORIDAKSetQOREDAKSetLight,
-       QORTypeOfClass::ChainedTieAdapter, nullptr, &AsBase<QORIDAKSet>},
+       QORTypeOfClass::ChainedTieAdapter, nullptr, &QORTestAsBase<QORIDAKSet>},
       {"QORDAKLightSet", IID_QORIDAKSetGlobalCopy, QOREDAKSetLightGlobalCopy::MetaObject(),
        &CreateTIEQORIDAKSetGlobalCopyQOREDAKSetLightGlobalCopy, QORTypeOfClass::ChainedTieAdapter, nullptr,
-       &AsBase<QORIDAKSetGlobalCopy>},
+       &QORTestAsBase<QORIDAKSetGlobalCopy>},
       {"QORDAKLightSet", IID_QORIKOVGenerateId, QOREKOVLightSetGenerateId::MetaObject(),
        &CreateTIEQORIKOVGenerateIdQOREKOVLightSetGenerateId, QORTypeOfClass::TieAdapter, nullptr,
-       &AsBase<QORIKOVGenerateId>},
+       &QORTestAsBase<QORIKOVGenerateId>},
       {"QORDAKResultSet", IID_QORIDAKLightDefaultSpecifications, QOREDAKLightDefaultSpecifications::MetaObject(),
        &CreateTIEQORIDAKLightDefaultSpecificationsQOREDAKLightDefaultSpecifications, QORTypeOfClass::ChainedTieAdapter,
-       QORIDAKLightDefaultSpecifications::MetaObject(), &AsBase<QORIDAKLightDefaultSpecifications>},
+       QORIDAKLightDefaultSpecifications::MetaObject(), &QORTestAsBase<QORIDAKLightDefaultSpecifications>},
       {"QORDAKLightFake", IID_QORIAlias, QOREAliasDAKLight::MetaObject(), &CreateTIEQORIAliasQOREAliasDAKLight,
-       QORTypeOfClass::TieAdapter, nullptr, &AsBase<QORIAlias>},
+       QORTypeOfClass::TieAdapter, nullptr, &QORTestAsBase<QORIAlias>},
       {"QORDAKLightCG", IID_QORICCPable, QORECCPableDAKLight::MetaObject(), &CreateBOAQORICCPableQORECCPableDAKLight,
-       QORTypeOfClass::TieAdapter, nullptr, &AsBase<QORICCPable>},
+       QORTypeOfClass::TieAdapter, nullptr, &QORTestAsBase<QORICCPable>},
       {"QORDAKLightCapture", IID_QORICutAndPastable, QORECutAndPastableDAKLight::MetaObject(),
        &CreateBOAQORICutAndPastableQORECutAndPastableDAKLight, QORTypeOfClass::TieAdapter, nullptr,
-       &AsBase<QORICutAndPastable>},
+       &QORTestAsBase<QORICutAndPastable>},
       {"QORDAKLightRefFrame", IID_QORIKOVGenerateId, QOREKOVLightGenerateId::MetaObject(),
        &CreateTIEQORIKOVGenerateIdQOREKOVLightGenerateId, QORTypeOfClass::TieAdapter, nullptr,
-       &AsBase<QORIKOVGenerateId>},
+       &QORTestAsBase<QORIKOVGenerateId>},
       {"QORDAKLightDAK", IID_QORIDAKSetTextContent, QOREDAKLightTextContent::MetaObject(),
        &CreateTIEQORIDAKSetTextContentQOREDAKLightTextContent, QORTypeOfClass::ChainedTieAdapter,
-       QORIDAKSetTextContent::MetaObject(), &AsBase<QORIDAKSetTextContent>},
+       QORIDAKSetTextContent::MetaObject(), &QORTestAsBase<QORIDAKSetTextContent>},
       {"QORDAKLightDAK", IID_QORIDAKTextContent, QOREDAKLightTextContent::MetaObject(),
        &CreateTIEQORIDAKTextContentQOREDAKLightTextContent, QORTypeOfClass::ChainedTieAdapter, nullptr,
-       &AsBase<QORIDAKTextContent>},
+       &QORTestAsBase<QORIDAKTextContent>},
   };
-  for (const Entry& e : entries) {
-    SCOPED_TRACE(QORIIDToString(e.iid) + " on " + e.lateType);
-    auto object = QORMake<QORTestLateTypeObject>(e.lateType);
-    const QORDictionary::Entry* found = QORDictionary::Find(fct_FindMetaObject(e.lateType), e.iid, object.get());
-    ASSERT_NE(found, nullptr);
-    EXPECT_EQ(found->extension, e.extension);
-    EXPECT_EQ(found->create, e.create);
-    EXPECT_EQ(found->interfaceMeta->GetTypeOfClass(), e.adapterKind);
-    EXPECT_EQ(found->interfaceMeta->GetExtendedClass(), e.extension);
-    if (e.interfaceMeta) {
-      EXPECT_EQ(found->interfaceMeta->GetBase(), e.interfaceMeta);
-    }
-
-    // The creation function hands out the adapter the framework gives the client.
-    void* queried = nullptr;
-    ASSERT_EQ(object->QueryInterface(e.iid, &queried), S_OK);
-    auto held = QORBaseUnknown_var::Adopt(e.asBase(queried));
-    void* made = e.create(object.get(), nullptr);
-    ASSERT_NE(made, nullptr);
-    auto madeHeld = QORBaseUnknown_var::Adopt(e.asBase(made));
-    EXPECT_EQ(made, queried) << "one adapter per object";
-    EXPECT_TRUE(madeHeld->IsEqual(object.get()));
-  }
+  for (const QORTestAdapterEntry& e : entries) QORTestExpectAdapterEntry(e);
 }
 
 TEST(QORLightSetAndCommonRegistrationTest, ALightSetAnswersNoCopyPasteInterfaceAndNoTextContent) {

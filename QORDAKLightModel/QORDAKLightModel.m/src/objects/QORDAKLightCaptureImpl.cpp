@@ -1,0 +1,9 @@
+#include "QORDAKLightCaptureImpl.h"
+
+#include "QORDAKLightCapture.h"
+#include "QORDAKLightNewInstance.h"
+
+QOR_IMPLEMENT_EXTENSION(QORDAKLightCaptureImpl, QORTypeOfClass::CodeExtension, QORBaseUnknown::MetaObject(), "QORDAKLightCapture")
+QOR_TIE(QORICreateInstance, QORDAKLightCaptureImpl)
+
+HRESULT QORDAKLightCaptureImpl::CreateInstance(void** out) { return QORDAKLightNewInstance<QORDAKLightCapture>(out); }

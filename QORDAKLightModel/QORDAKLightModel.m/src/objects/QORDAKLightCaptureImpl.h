@@ -1,0 +1,15 @@
+#pragma once
+#include "QORExtension.h"
+#include "QORICreateInstance.h"
+#include "QORTie.h"
+
+// Lets the framework make a light capture by its late type: each CreateInstance makes a new kernel
+// QORDAKLightCapture with the kernel's initial values, owned by the caller.
+class QORDAKLightCaptureImpl : public QORExtension, public QORICreateInstance {
+  QOR_DECLARE_EXTENSION(QORDAKLightCaptureImpl)
+ public:
+  using QORExtension::QORExtension;
+
+  // E_FAIL for a null out pointer; otherwise S_OK, with a null object when memory runs out.
+  HRESULT CreateInstance(void** out) override;
+};

@@ -1,0 +1,9 @@
+#include "QORDAKLightContainerImpl.h"
+
+#include "QORDAKLightContainer.h"
+#include "QORDAKLightNewInstance.h"
+
+QOR_IMPLEMENT_EXTENSION(QORDAKLightContainerImpl, QORTypeOfClass::CodeExtension, QORBaseUnknown::MetaObject(), "QORDAKLightContainer")
+QOR_TIE(QORICreateInstance, QORDAKLightContainerImpl)
+
+HRESULT QORDAKLightContainerImpl::CreateInstance(void** out) { return QORDAKLightNewInstance<QORDAKLightContainer>(out); }

@@ -1,0 +1,17 @@
+#pragma once
+#include <new>
+
+#include "QORBaseUnknown.h"
+#include "QORResult.h"
+
+// What every instance creator does: a new object of kernel class T, with the kernel's initial values
+// and its first reference for the caller, written to *out as its QORBaseUnknown pointer. A null out
+// pointer gives E_FAIL and makes nothing; memory that runs out gives S_OK with *out null (callers
+// test the object, not the result).
+template <class T>
+HRESULT QORDAKLightNewInstance(void** out) {
+  if (!out) return E_FAIL;
+  QORBaseUnknown* made = new (std::nothrow) T();
+  *out = static_cast<void*>(made);
+  return S_OK;
+}

@@ -1,0 +1,9 @@
+#include "QORDAKLightRefFrameImpl.h"
+
+#include "QORDAKLightRefFrame.h"
+#include "QORDAKLightNewInstance.h"
+
+QOR_IMPLEMENT_EXTENSION(QORDAKLightRefFrameImpl, QORTypeOfClass::CodeExtension, QORBaseUnknown::MetaObject(), "QORDAKLightRefFrame")
+QOR_TIE(QORICreateInstance, QORDAKLightRefFrameImpl)
+
+HRESULT QORDAKLightRefFrameImpl::CreateInstance(void** out) { return QORDAKLightNewInstance<QORDAKLightRefFrame>(out); }

@@ -1,0 +1,9 @@
+#include "QORDAKLightSetImpl.h"
+
+#include "QORDAKLightSet.h"
+#include "QORDAKLightNewInstance.h"
+
+QOR_IMPLEMENT_EXTENSION(QORDAKLightSetImpl, QORTypeOfClass::CodeExtension, QORBaseUnknown::MetaObject(), "QORDAKLightSet")
+QOR_TIE(QORICreateInstance, QORDAKLightSetImpl)
+
+HRESULT QORDAKLightSetImpl::CreateInstance(void** out) { return QORDAKLightNewInstance<QORDAKLightSet>(out); }

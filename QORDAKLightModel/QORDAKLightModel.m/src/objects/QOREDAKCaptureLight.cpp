@@ -1,0 +1,344 @@
+#include "QOREDAKCaptureLight.h"
+
+#include <cmath>
+#include <utility>
+
+#include "QORAssert.h"
+#include "QORFrm3DCamera.h"
+#include "QORIAlias.h"
+#include "QORIDAKCaptureList.h"
+#include "QORIDAKComponent.h"
+#include "QORIDAKLightCapture.h"
+#include "QORIDAKLightObject.h"
+#include "QORIDAKLightSet.h"
+#include "QORIDAKList.h"
+#include "QORIDAKSet.h"
+#include "QORIDAKView.h"
+#include "QORIDAKViewList.h"
+#include "QORIKOVSet.h"
+#include "QORIUnknownList.h"
+#include "QORLightRawList.h"
+
+QOR_IMPLEMENT_EXTENSION(QOREDAKCaptureLight, QORTypeOfClass::DataExtension, QORBaseUnknown::MetaObject(),
+                        "QORDAKLightCapture")
+QOR_LTIE_CHAIN(QORIKOVCapture, QOREDAKCaptureLight)
+QOR_LTIE_CHAIN(QORIDAKCapture, QOREDAKCaptureLight)
+
+namespace {
+
+using KernelListRead = HRESULT (QORIDAKLightCapture::*)(const QORLightRawList**);
+
+// Writes an interface asked of `object` into a typed out-pointer (null on failure).
+template <class I>
+HRESULT QueryInto(QORBaseUnknown* object, I** out) {
+  void* raw = nullptr;
+  const HRESULT hr = object->QueryInterface(I::ClassId(), &raw);
+  *out = SUCCEEDED(hr) ? static_cast<I*>(raw) : nullptr;
+  return hr;
+}
+
+// A new list of the items of one kernel list that answer Element, at positions 0, 1, 2, ...
+// The caller's pointer must be null; on any failure the list in it (the caller's or the new one)
+// is released and the pointer nulled.
+template <class Element, class List, class Create>
+HRESULT MakeCaptureList(QORBaseUnknown* object, List** list, Create create, KernelListRead read) {
+  if (!list) return E_FAIL;
+  const bool passed = *list != nullptr;
+  if (!passed) create(list);
+  auto fail = [list] {
+    const QORVar<List> dropped = QORVar<List>::Adopt(std::exchange(*list, nullptr));
+    return E_FAIL;
+  };
+  if (passed || !*list || !object) return fail();
+  auto capture = QORQuery<QORIDAKLightCapture>(object);
+  const QORLightRawList* items = nullptr;
+  if (!capture || FAILED((capture.get()->*read)(&items)) || !items) return fail();
+  int position = 0;
+  for (const QORBaseUnknown_var& item : *items) {
+    if (!item) continue;
+    auto element = QORQuery<Element>(item.get());
+    if (element && SUCCEEDED((*list)->Add(element, position))) ++position;
+  }
+  return S_OK;
+}
+
+// The vector made unit length (left as it is when its squared length is 0 or 1).
+QORMathVector Unit(const QORMathVector& v) {
+  const double squared = v.x * v.x + v.y * v.y + v.z * v.z;
+  if (squared == 0.0 || squared == 1.0) return v;
+  const double length = std::sqrt(squared);
+  return {v.x / length, v.y / length, v.z / length};
+}
+
+bool IsNull(const QORMathVector& v) { return v.x == 0.0 && v.y == 0.0 && v.z == 0.0; }
+
+// A kernel flag read as a boolean that is only ever set to true.
+HRESULT RaiseWhenSet(QORBaseUnknown* object, HRESULT (QORIDAKLightCapture::*read)(int*), CATBoolean* out) {
+  if (!out) return E_FAIL;
+  auto capture = object ? QORQuery<QORIDAKLightCapture>(object) : QORIDAKLightCapture_var();
+  int value = 0;
+  if (capture && SUCCEEDED((capture.get()->*read)(&value)) && value != 0) *out = 1;
+  return S_OK;
+}
+
+// The light capture of the object for the context type, with the reports its operations give.
+QORIDAKLightCapture_var ContextCapture(QORBaseUnknown* object) {
+  void* raw = nullptr;
+  if (!object || FAILED(object->QueryInterface(IID_QORIDAKLightCapture, &raw))) {
+    QOR_REPORT_BOOL();
+    return nullptr;
+  }
+  auto capture = QORIDAKLightCapture_var::Adopt(static_cast<QORIDAKLightCapture*>(raw));
+  if (!capture) QOR_REPORT_POINTER();
+  return capture;
+}
+
+}  // namespace
+
+QOREDAKCaptureLight::QOREDAKCaptureLight(QORBaseUnknown* object) : QORExtension(object) {}
+
+QOREDAKCaptureLight::~QOREDAKCaptureLight() { m_camera = nullptr; }
+
+HRESULT QOREDAKCaptureLight::GetSet(QORIKOVSet** set) {
+  if (!set) return E_FAIL;
+  *set = nullptr;
+  auto light = GetExtendedObject() ? QORQuery<QORIDAKLightObject>(GetExtendedObject()) : QORIDAKLightObject_var();
+  QORIDAKLightSet_var lightSet;
+  if (!light || FAILED(light->GetLightSet(lightSet.Out())) || !lightSet) return E_FAIL;
+  return QueryInto(lightSet.get(), set);
+}
+
+HRESULT QOREDAKCaptureLight::GetSet(QORIDAKSet** set) {
+  if (!set) return E_FAIL;
+  *set = nullptr;
+  QORIKOVSet_var kovSet;
+  const HRESULT hr = GetSet(kovSet.Out());
+  if (FAILED(hr) || !kovSet) return FAILED(hr) ? hr : E_FAIL;
+  return QueryInto(kovSet.get(), set);
+}
+
+HRESULT QOREDAKCaptureLight::GetCaptureFlag(unsigned char* flag) {
+  if (!flag) return E_FAIL;
+  *flag = m_captureFlag;
+  return S_OK;
+}
+
+HRESULT QOREDAKCaptureLight::SetCaptureFlag(unsigned char flag) {
+  m_captureFlag = flag;
+  return S_OK;
+}
+
+HRESULT QOREDAKCaptureLight::GetCameraFlag(unsigned char* flag) {
+  if (!flag) return E_FAIL;
+  *flag = m_cameraFlag;
+  return S_OK;
+}
+
+HRESULT QOREDAKCaptureLight::SetCameraFlag(unsigned char flag) {
+  m_cameraFlag = flag;
+  return S_OK;
+}
+
+HRESULT QOREDAKCaptureLight::GetDAKs(QORIDAKList** list) {
+  return MakeCaptureList<QORIDAKComponent>(
+      GetExtendedObject(), list, [](QORIDAKList** made) { return QORCreateQORIDAKList(made); },
+      &QORIDAKLightCapture::GetDAKs);
+}
+
+HRESULT QOREDAKCaptureLight::GetSubCaptures(QORIDAKCaptureList** list) {
+  return MakeCaptureList<QORBaseUnknown>(GetExtendedObject(), list, &QORCreateQORIDAKCaptureList,
+                                         &QORIDAKLightCapture::GetDAKCaptures);
+}
+
+HRESULT QOREDAKCaptureLight::GetViews(QORIDAKViewList** list) {
+  return MakeCaptureList<QORIDAKView>(
+      GetExtendedObject(), list, [](QORIDAKViewList** made) { return QORCreateQORIDAKViewList(made); },
+      &QORIDAKLightCapture::GetDAKViews);
+}
+
+HRESULT QOREDAKCaptureLight::GetGeometries(QORIUnknownList** list) {
+  return MakeCaptureList<QORBaseUnknown>(
+      GetExtendedObject(), list, [](QORIUnknownList** made) { return QORCreateQORIUnknownList(made); },
+      &QORIDAKLightCapture::GetDAKCGs);
+}
+
+HRESULT QOREDAKCaptureLight::GetActiveView(QORIDAKView** view) {
+  if (!view) return E_FAIL;
+  *view = nullptr;
+  auto capture = GetExtendedObject() ? QORQuery<QORIDAKLightCapture>(GetExtendedObject()) : QORIDAKLightCapture_var();
+  if (!capture) return E_FAIL;
+  QORBaseUnknown_var active;
+  if (FAILED(capture->GetActiveView(active.Out())) || !active) return E_FAIL;
+  return QueryInto(active.get(), view);
+}
+
+HRESULT QOREDAKCaptureLight::GetActiveViewState(CATBoolean* state) {
+  return RaiseWhenSet(GetExtendedObject(), &QORIDAKLightCapture::GetActiveViewState, state);
+}
+
+HRESULT QOREDAKCaptureLight::GetClippingPlane(CATBoolean* clipping) {
+  return RaiseWhenSet(GetExtendedObject(), &QORIDAKLightCapture::GetClippingPlane, clipping);
+}
+
+HRESULT QOREDAKCaptureLight::GetCamera(QORI3DCamera** camera) { return CameraUnlessNature(u"EquivalentCamera", camera); }
+
+HRESULT QOREDAKCaptureLight::GetEquivalentCamera(QORI3DCamera** camera) {
+  return CameraUnlessNature(u"RealCamera", camera);
+}
+
+HRESULT QOREDAKCaptureLight::CameraUnlessNature(const char16_t* refused, QORI3DCamera** camera) {
+  QORBaseUnknown* object = GetExtendedObject();
+  if (!object) {
+    QOR_REPORT_POINTER();
+    return E_UNEXPECTED;
+  }
+  if (camera) *camera = nullptr;
+  QORUnicodeString nature;
+  if (auto capture = QORQuery<QORIDAKLightCapture>(object); capture && FAILED(capture->GetNature(nature)))
+    nature = QORUnicodeString();
+  if (nature == QORUnicodeString(refused) || !camera) return E_FAIL;
+  if (!m_camera) BuildCamera();
+  if (!m_camera) return E_FAIL;
+  *camera = QORI3DCamera_var(m_camera).Detach();
+  return S_OK;
+}
+
+void QOREDAKCaptureLight::BuildCamera() {
+  QORBaseUnknown* object = GetExtendedObject();
+  auto capture = QORQuery<QORIDAKLightCapture>(object);
+  if (!capture) return;
+  QORUnicodeString name("Camera");
+  QORMathPoint origin;
+  QORMathVector direction;
+  QORMathVector zenith;
+  capture->GetOrigin(&origin.x, &origin.y, &origin.z);
+  capture->GetDirection(&direction.x, &direction.y, &direction.z);
+  capture->GetZenith(&zenith.x, &zenith.y, &zenith.z);
+  if (IsNull(direction) || IsNull(zenith)) return;
+  direction = Unit(direction);
+  zenith = Unit(zenith);
+  if (auto alias = QORQuery<QORIAlias>(object)) name = alias->GetAlias();
+
+  auto made = QORMake<QORFrm3DCamera>(name, origin, direction, zenith);
+  QORMathPoint target;
+  capture->GetTarget(&target.x, &target.y, &target.z);
+  made->SetTarget(target);
+  int type = 0;
+  capture->GetCameraType(&type);
+  made->SetType(type);
+  unsigned char manageAngle = 0;
+  if (SUCCEEDED(capture->GetManageCameraAngle(&manageAngle)) && manageAngle != 0) {
+    double angle = 0.0;
+    capture->GetCameraAngle(&angle);
+    made->SetViewAngle(angle);
+  }
+  unsigned char manageZoom = 0;
+  if (SUCCEEDED(capture->GetManageCameraZoom(&manageZoom)) && manageZoom != 0) {
+    double zoom = 0.0;
+    capture->GetCameraZoom(&zoom);
+    made->SetZoom(zoom);
+  }
+  m_camera = nullptr;
+  m_camera = QORQuery<QORI3DCamera>(made.get());
+  if (m_camera) m_cameraFlag = 1;
+}
+
+HRESULT QOREDAKCaptureLight::GetAttributes(char16_t** attributes) {
+  auto capture = QORQuery<QORIDAKLightCapture>(GetExtendedObject());
+  if (!capture) return E_FAIL;
+  return capture->GetAttributes(attributes);
+}
+
+HRESULT QOREDAKCaptureLight::SetAttributes(const char16_t* attributes) {
+  auto capture = QORQuery<QORIDAKLightCapture>(GetExtendedObject());
+  if (!capture) return E_FAIL;
+  return capture->SetAttributes(attributes);
+}
+
+HRESULT QOREDAKCaptureLight::GetViewMode(int* mode) {
+  auto capture = QORQuery<QORIDAKLightCapture>(GetExtendedObject());
+  if (!capture) return E_FAIL;
+  return capture->GetViewMode(mode);
+}
+
+HRESULT QOREDAKCaptureLight::SetViewMode(int mode) {
+  auto capture = QORQuery<QORIDAKLightCapture>(GetExtendedObject());
+  if (!capture) return E_FAIL;
+  return capture->SetViewMode(mode);
+}
+
+HRESULT QOREDAKCaptureLight::GetManageViewMode(unsigned char* flag) {
+  auto capture = QORQuery<QORIDAKLightCapture>(GetExtendedObject());
+  if (!capture) return E_FAIL;
+  return capture->GetManageViewMode(flag);
+}
+
+HRESULT QOREDAKCaptureLight::SetManageViewMode(unsigned char flag) {
+  auto capture = QORQuery<QORIDAKLightCapture>(GetExtendedObject());
+  if (!capture) return E_FAIL;
+  return capture->SetManageViewMode(flag);
+}
+
+HRESULT QOREDAKCaptureLight::Is3DShapeExternalLinksSupported(CATBoolean* supported) {
+  if (!supported) {
+    QOR_REPORT_POINTER();
+    return E_UNEXPECTED;
+  }
+  *supported = 0;
+  QORBaseUnknown* object = GetExtendedObject();
+  if (!object) {
+    QOR_REPORT_POINTER();
+    return E_UNEXPECTED;
+  }
+  auto capture = QORQuery<QORIDAKLightCapture>(object);
+  if (!capture) {
+    QOR_REPORT_BOOL();
+    return E_UNEXPECTED;
+  }
+  unsigned char value = 0;
+  if (FAILED(capture->Check3DShapeExternalLinksSupported(value))) {
+    QOR_REPORT_BOOL();
+    return E_UNEXPECTED;
+  }
+  if (value != 0) *supported = 1;
+  return S_OK;
+}
+
+HRESULT QOREDAKCaptureLight::GetManageFavoriteContext(CATBoolean* manage) {
+  QORBaseUnknown* object = GetExtendedObject();
+  auto capture = object ? QORQuery<QORIDAKLightCapture>(object) : QORIDAKLightCapture_var();
+  if (!capture) {
+    QOR_REPORT_POINTER();
+    return E_UNEXPECTED;
+  }
+  unsigned char value = 0;
+  const HRESULT hr = capture->GetManageFavoriteContext(value);
+  if (manage) *manage = value != 0 ? 1 : 0;
+  return hr;
+}
+
+HRESULT QOREDAKCaptureLight::GetContextType(unsigned int* type) {
+  if (!type) {
+    QOR_REPORT_POINTER();
+    return E_UNEXPECTED;
+  }
+  auto capture = ContextCapture(GetExtendedObject());
+  if (!capture) return E_UNEXPECTED;
+  unsigned int value = 0;
+  if (FAILED(capture->GetContextType(&value))) {
+    QOR_REPORT_BOOL();
+    return E_UNEXPECTED;
+  }
+  *type = value;
+  return S_OK;
+}
+
+HRESULT QOREDAKCaptureLight::SetContextType(unsigned int type) {
+  auto capture = ContextCapture(GetExtendedObject());
+  if (!capture) return E_UNEXPECTED;
+  if (FAILED(capture->SetContextType(type))) {
+    QOR_REPORT_BOOL();
+    return E_UNEXPECTED;
+  }
+  return S_OK;
+}

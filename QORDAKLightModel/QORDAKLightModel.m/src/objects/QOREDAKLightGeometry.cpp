@@ -1,0 +1,107 @@
+#include "QOREDAKLightGeometry.h"
+
+#include <memory>
+
+#include "QORComponentNumbers.h"
+#include "QORIDAKLightCG.h"
+#include "QORIDAKLightObject.h"
+#include "QORIDAKLightSet.h"
+#include "QORIDAKLightSetLookup.h"
+#include "QORIDAKSemanticValidity.h"
+#include "QORIDAKSet.h"
+#include "QORITTRSList.h"
+
+QOR_IMPLEMENT_EXTENSION(QOREDAKLightGeometry, QORTypeOfClass::DataExtension, QORBaseUnknown::MetaObject(),
+                        "QORDAKLightCG")
+QOR_LTIE(QORIKOVGeometry, QOREDAKLightGeometry)
+QOR_LTIE(QORIDAKComponent, QOREDAKLightGeometry)
+QOR_LTIE(QORIDAKGeometry, QOREDAKLightGeometry)
+
+namespace {
+
+// The annotation product's service component for constructed geometries.
+constexpr int kGeometryServicesComponent = 40;
+
+using PositionsRead = HRESULT (QORIDAKLightCG::*)(QORRawCollint**);
+
+// Inserts the TTRS at the positions the geometry gives into the list (made when *list is null).
+HRESULT TTRSAtPositions(QORBaseUnknown* object, QORITTRSList** list, PositionsRead read) {
+  if (!list) return E_FAIL;
+  HRESULT result = E_FAIL;  // a list passed in is filled, and the answer stays a failure
+  if (!*list) {
+    QORCreateQORITTRSList(list);
+    result = S_OK;
+    if (!*list) return result;
+  }
+  if (!object) return result;
+  auto geometry = QORQuery<QORIDAKLightCG>(object);
+  auto light = QORQuery<QORIDAKLightObject>(geometry.get());
+  QORIDAKLightSet_var set;
+  if (!light || FAILED(light->GetLightSet(set.Out())) || !set) return result;
+  auto lookup = QORQuery<QORIDAKLightSetLookup>(set.get());
+  QORRawCollint* raw = nullptr;
+  if (!lookup || FAILED((geometry.get()->*read)(&raw))) return result;
+  const std::unique_ptr<QORRawCollint> positions(raw);
+  if (!positions) return result;
+  int added = 0;
+  for (int position : *positions) {
+    QORBaseUnknown_var found;
+    if (FAILED(lookup->GetLightObject(position, QORIDAKLightSetLookup::KindTTRS, found.Out())) || !found) continue;
+    if (auto ttrs = QORQuery<QORITTRS>(found.get()); ttrs && SUCCEEDED((*list)->Add(ttrs, added))) ++added;
+  }
+  return result;
+}
+
+}  // namespace
+
+QOREDAKLightGeometry::QOREDAKLightGeometry(QORBaseUnknown* object) : QORExtension(object) {
+  QORKOVInstantiateComponent(kGeometryServicesComponent, IID_QORBaseUnknown, m_services.OutVoid());
+}
+
+QOREDAKLightGeometry::~QOREDAKLightGeometry() { m_services = nullptr; }
+
+HRESULT QOREDAKLightGeometry::GetTTRSList(QORITTRSList** list) {
+  return TTRSAtPositions(GetExtendedObject(), list, &QORIDAKLightCG::GetTTRSLinkIds);
+}
+
+HRESULT QOREDAKLightGeometry::GetTRepList(QORITTRSList** list) {
+  return TTRSAtPositions(GetExtendedObject(), list, &QORIDAKLightCG::GetSecondTTRSLinkIds);
+}
+
+HRESULT QOREDAKLightGeometry::GetStatus(int* status) {
+  if (auto validity = QORQuery<QORIDAKSemanticValidity>(GetExtendedObject())) validity->GetStatus(status);
+  return E_FAIL;
+}
+
+HRESULT QOREDAKLightGeometry::GetType(int* type) {
+  if (!type) return E_FAIL;
+  if (auto light = QORQuery<QORIDAKLightObject>(GetExtendedObject())) {
+    unsigned short code = 0;
+    light->GetType(&code);
+    *type = code;
+  }
+  return E_FAIL;
+}
+
+HRESULT QOREDAKLightGeometry::GetGeometryKind(int* kind) {
+  if (!kind || !m_services) return E_FAIL;
+  auto geometry = QORQuery<QORIKOVGeometry>(GetExtendedObject());
+  int type = 0;
+  if (!geometry || FAILED(geometry->GetType(&type))) return E_FAIL;
+  *kind = type;
+  return S_OK;
+}
+
+HRESULT QOREDAKLightGeometry::GetSet(QORIDAKSet** set) {
+  if (!set) return E_FAIL;
+  *set = nullptr;
+  QORBaseUnknown* object = GetExtendedObject();
+  auto geometry = object ? QORQuery<QORIDAKLightCG>(object) : QORIDAKLightCG_var();
+  auto light = QORQuery<QORIDAKLightObject>(geometry.get());
+  QORIDAKLightSet_var lightSet;
+  if (!light || FAILED(light->GetLightSet(lightSet.Out())) || !lightSet) return E_FAIL;
+  void* answered = nullptr;
+  const HRESULT hr = lightSet->QueryInterface(IID_QORIDAKSet, &answered);
+  if (SUCCEEDED(hr)) *set = static_cast<QORIDAKSet*>(answered);
+  return hr;
+}

@@ -1,0 +1,107 @@
+#include "QOREDAKLightView.h"
+
+#include <memory>
+
+#include "QORIDAKComponent.h"
+#include "QORIDAKLightObject.h"
+#include "QORIDAKLightSet.h"
+#include "QORIDAKLightView.h"
+#include "QORIDAKList.h"
+#include "QORIDAKSet.h"
+#include "QORLightRawList.h"
+#include "QORMathPlane.h"
+
+QOR_IMPLEMENT_EXTENSION(QOREDAKLightView, QORTypeOfClass::CodeExtension, QORBaseUnknown::MetaObject(),
+                        "QORDAKLightView")
+QOR_TIE(QORIDAKView, QOREDAKLightView)
+
+namespace {
+
+// The owning light set of a light object, or null.
+QORIDAKLightSet_var OwningSet(QORBaseUnknown* object) {
+  auto light = QORQuery<QORIDAKLightObject>(object);
+  QORIDAKLightSet_var set;
+  if (!light || FAILED(light->GetLightSet(set.Out()))) return nullptr;
+  return set;
+}
+
+}  // namespace
+
+HRESULT QOREDAKLightView::GetSet(QORIDAKSet** set) {
+  if (!set) return E_FAIL;
+  *set = nullptr;
+  QORBaseUnknown* object = GetExtendedObject();
+  if (!object || !QORQuery<QORIDAKLightView>(object)) return E_FAIL;
+  const QORIDAKLightSet_var lightSet = OwningSet(object);
+  if (!lightSet) return E_FAIL;
+  void* answered = nullptr;
+  const HRESULT hr = lightSet->QueryInterface(IID_QORIDAKSet, &answered);
+  if (SUCCEEDED(hr)) *set = static_cast<QORIDAKSet*>(answered);
+  return hr;
+}
+
+HRESULT QOREDAKLightView::GetDAKs(QORIDAKList** list) {
+  if (!list) return E_FAIL;
+  if (!*list && (FAILED(QORCreateQORIDAKList(list)) || !*list)) {
+    *list = nullptr;
+    return E_FAIL;
+  }
+  QORBaseUnknown* object = GetExtendedObject();
+  auto view = object ? QORQuery<QORIDAKLightView>(object) : QORIDAKLightView_var();
+  if (!view) return S_OK;
+  const QORLightRawList* annotations = nullptr;
+  if (FAILED(view->GetDAKList(&annotations)) || !annotations || annotations->Count() < 1) return S_OK;
+  int position = 0;
+  for (const QORBaseUnknown_var& item : *annotations) {
+    if (!item) continue;
+    auto component = QORQuery<QORIDAKComponent>(item.get());
+    if (component && SUCCEEDED((*list)->Add(component, position))) ++position;
+  }
+  return S_OK;
+}
+
+HRESULT QOREDAKLightView::IsActiveView(CATBoolean* active) {
+  QORBaseUnknown* object = GetExtendedObject();
+  if (!active || !object) return S_OK;
+  const QORIDAKLightSet_var lightSet = OwningSet(object);
+  auto set = QORQuery<QORIDAKSet>(lightSet.get());
+  QORIDAKView_var activeView;
+  if (!set || FAILED(set->GetActiveView(activeView.Out())) || !activeView) return S_OK;
+  auto activeObject = QORQuery<QORBaseUnknown>(activeView.get());
+  if (activeObject && activeObject->IsEqual(object)) *active = 1;
+  return S_OK;
+}
+
+HRESULT QOREDAKLightView::GetPlane(QORMathPlane** plane) {
+  if (!plane) return E_FAIL;
+  *plane = nullptr;
+  QORBaseUnknown* object = GetExtendedObject();
+  auto view = object ? QORQuery<QORIDAKLightView>(object) : QORIDAKLightView_var();
+  if (!view) return E_FAIL;
+  QORMathVector n;
+  QORMathVector d;
+  QORMathPoint o;
+  view->GetPlaneNormal(&n.x, &n.y, &n.z);
+  view->GetSecondPlaneDirect(&d.x, &d.y, &d.z);
+  view->GetPlaneOrigin(&o.x, &o.y, &o.z);
+  // The kernel keeps origin, normal and second direction; the first direction is rebuilt from them.
+  std::unique_ptr<QORMathPlane> made;
+  if (d.x * d.x + d.y * d.y + d.z * d.z == 0.0)
+    made = std::make_unique<QORMathPlane>(o, n);
+  else
+    made = std::make_unique<QORMathPlane>(o, d.Cross(n), d);
+  *plane = made.release();
+  return S_OK;
+}
+
+HRESULT QOREDAKLightView::GetViewType(int* type) {
+  if (!type) return E_FAIL;
+  QORBaseUnknown* object = GetExtendedObject();
+  if (!object) return S_OK;
+  *type = 0;
+  auto light = QORQuery<QORIDAKLightObject>(object);
+  unsigned short code = 0;
+  if (!light || FAILED(light->GetType(&code))) return S_OK;
+  if (code >= 1 && code <= 3) *type = code - 1;
+  return S_OK;
+}

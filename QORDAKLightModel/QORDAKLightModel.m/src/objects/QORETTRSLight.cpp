@@ -1,0 +1,57 @@
+#include "QORETTRSLight.h"
+
+#include <memory>
+#include <new>
+
+#include "QORAssert.h"
+#include "QORDAKLightRGE.h"
+#include "QORIDAKLightObject.h"
+#include "QORIDAKLightRGE.h"
+#include "QORIDAKLightSet.h"
+#include "QORIDAKLightTTRS.h"
+
+QOR_IMPLEMENT_EXTENSION(QORETTRSLight, QORTypeOfClass::CodeExtension, QORBaseUnknown::MetaObject(), "QORDAKLightTTRS")
+QOR_TIE(QORITTRS, QORETTRSLight)
+
+HRESULT QORETTRSLight::GetComponents(QORListValQORBaseUnknown_var& components) {
+  QORBaseUnknown* object = GetExtendedObject();
+  auto ttrs = object ? QORQuery<QORIDAKLightTTRS>(object) : QORIDAKLightTTRS_var();
+  if (!ttrs) return S_OK;
+  QORRawCollPV paths;
+  if (FAILED(ttrs->GetGeomPathId(paths))) return S_OK;
+  QORIDAKLightSet_var set;
+  if (auto light = QORQuery<QORIDAKLightObject>(object); !light || FAILED(light->GetLightSet(set.Out()))) set = nullptr;
+
+  for (int i = 1; i <= paths.Size(); ++i) {
+    const auto* path = static_cast<const QORRawCollint*>(paths[i]);
+    if (!path) continue;
+    auto copy = std::make_unique<QORRawCollint>(*path);
+    auto made = QORBaseUnknown_var::Adopt(new (std::nothrow) QORDAKLightRGE());
+    if (!made) {
+      QOR_REPORT_POINTER();
+      continue;
+    }
+    auto rge = QORIDAKLightRGE_var::CastTo(made.get());
+    if (!rge) {
+      QOR_REPORT_NULL_HANDLER();
+      continue;
+    }
+    rge->AddGeomPathId(std::move(copy));
+    components.Append(QORBaseUnknown_var(rge));
+    if (auto element = QORQuery<QORIDAKLightObject>(rge.get()); element && set) element->SetLightSet(set);
+  }
+  return S_OK;
+}
+
+HRESULT QORETTRSLight::GetGeomPathIds(QORRawCollPV& paths) {
+  QORBaseUnknown* object = GetExtendedObject();
+  auto ttrs = object ? QORQuery<QORIDAKLightTTRS>(object) : QORIDAKLightTTRS_var();
+  if (!ttrs) return E_FAIL;
+  QORRawCollPV held;
+  const HRESULT hr = ttrs->GetGeomPathId(held);
+  if (FAILED(hr)) return hr;
+  for (int i = 1; i <= held.Size(); ++i)
+    if (const auto* path = static_cast<const QORRawCollint*>(held[i]))
+      paths.Append(std::make_unique<QORRawCollint>(*path).release());
+  return hr;
+}

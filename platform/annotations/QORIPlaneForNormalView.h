@@ -1,0 +1,21 @@
+#pragma once
+#include "QORBaseUnknown.h"
+#include "QORMathPlane.h"
+#include "QORMathPoint.h"
+#include "QORMathVector.h"
+#include "QORVar.h"
+
+inline constexpr IID IID_QORIPlaneForNormalView = QORNamedIID("QORIPlaneForNormalView");
+
+// The plane a view is seen normal to. Two operations in slot order, neither with a result code:
+// an object that cannot answer leaves the arguments as they are.
+class QOR_PLATFORM_API QORIPlaneForNormalView : public virtual QORBaseUnknown {
+  QOR_INTERFACE(QORIPlaneForNormalView)
+ public:
+  virtual void GetOriginAndNormal(QORMathPoint& origin, QORMathVector& normal) {
+    (void)origin;
+    (void)normal;
+  }
+  virtual void GetPlane(QORMathPlane& plane) { (void)plane; }
+};
+using QORIPlaneForNormalView_var = QORVar<QORIPlaneForNormalView>;
