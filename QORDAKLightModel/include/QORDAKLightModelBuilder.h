@@ -30,7 +30,7 @@ class QOR_DAK_API QORDAKLightModelBuilder {
   // gathered annotations, for the positions of datum targets and datums. E_FAIL for a null object;
   // otherwise S_OK: a piece whose interface is missing or whose read fails is written with its
   // preset value (every positional slot is always written) or left out.
-  HRESULT ExtractAttributes(QORBaseUnknown* object, QORRawCollPV annotations, QORUnicodeString& text);
+  HRESULT ExtractAttributes(QORBaseUnknown* object, const QORRawCollPV& annotations, QORUnicodeString& text);
 
   // --- Identity and kind ------------------------------------------------------------------------
   // The alias (QORIAlias). E_FAIL for a null object; 0 and the text unchanged without QORIAlias.
@@ -70,20 +70,20 @@ class QOR_DAK_API QORDAKLightModelBuilder {
   // The position of the associated reference frame in `frames` (0 when not gathered); the output
   // keeps the caller's value when there is no frame. Answers E_FAIL in every case: callers read
   // only the output.
-  HRESULT ExtractRefFrame(QORBaseUnknown* object, QORRawCollPV frames, int* position);
+  HRESULT ExtractRefFrame(QORBaseUnknown* object, const QORRawCollPV& frames, int* position);
   // "%d " of the position of each gathered annotation a special text lists, appended. Always 0.
-  HRESULT ExtractAssociated(QORBaseUnknown* object, QORRawCollPV annotations, QORUnicodeString& text);
+  HRESULT ExtractAssociated(QORBaseUnknown* object, const QORRawCollPV& annotations, QORUnicodeString& text);
   // The positions (0 included) of the basic dimensions of a tolerance, or of the annotations
   // linked to a basic dimension, appended. 0; E_FAIL for a null object, an object that is neither,
   // or no list.
-  HRESULT ExtractPointingDAK(QORBaseUnknown* object, QORRawCollPV annotations, QORRawCollint& positions);
+  HRESULT ExtractPointingDAK(QORBaseUnknown* object, const QORRawCollPV& annotations, QORRawCollint& positions);
   // The positions of the associated basic dimensions that are gathered, appended. 0 (also without
   // the interface); E_UNEXPECTED when the list cannot be read.
   HRESULT ExtractBasicDimFromDAK(const QORBaseUnknown_var& object, const QORRawCollPV& annotations,
                                  QORRawCollint& positions);
   // The positions (0 included) of the members of the object's order group, appended. 0; E_FAIL
   // without the interface or with no list.
-  HRESULT ExtractGroup(QORBaseUnknown* object, QORRawCollPV annotations, QORRawCollint& positions);
+  HRESULT ExtractGroup(QORBaseUnknown* object, const QORRawCollPV& annotations, QORRawCollint& positions);
   // The positions of the gathered complementary features of a principal feature, appended. 0;
   // E_UNEXPECTED for a null handle or an empty collection.
   HRESULT ExtractComplementaryFeatures(const QORBaseUnknown_var& object, const QORRawCollPV& annotations,

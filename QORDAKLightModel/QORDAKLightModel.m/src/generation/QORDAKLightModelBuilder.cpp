@@ -214,7 +214,7 @@ void WriteNote(Note* note, QORUnicodeString& text) {
 
 QORDAKLightModelBuilder::~QORDAKLightModelBuilder() = default;
 
-HRESULT QORDAKLightModelBuilder::ExtractAttributes(QORBaseUnknown* object, QORRawCollPV annotations,
+HRESULT QORDAKLightModelBuilder::ExtractAttributes(QORBaseUnknown* object, const QORRawCollPV& annotations,
                                                    QORUnicodeString& text) {
   if (!object) return E_FAIL;
   text = QORUnicodeString(u" ");

@@ -44,7 +44,7 @@ QORUnicodeString PlaneText(HRESULT read, Plane* plane, const QORRawCollPV& colle
 }
 }  // namespace
 
-HRESULT QORDAKLightModelBuilder::ExtractRefFrame(QORBaseUnknown* object, QORRawCollPV frames, int* position) {
+HRESULT QORDAKLightModelBuilder::ExtractRefFrame(QORBaseUnknown* object, const QORRawCollPV& frames, int* position) {
   if (!object || !position) return E_FAIL;
   if (const auto associated = QORIDAKAssociatedRefFrame_var::CastTo(object)) {
     QORIDAKReferenceFrame_var frame;
@@ -54,7 +54,7 @@ HRESULT QORDAKLightModelBuilder::ExtractRefFrame(QORBaseUnknown* object, QORRawC
   return E_FAIL;
 }
 
-HRESULT QORDAKLightModelBuilder::ExtractAssociated(QORBaseUnknown* object, QORRawCollPV annotations,
+HRESULT QORDAKLightModelBuilder::ExtractAssociated(QORBaseUnknown* object, const QORRawCollPV& annotations,
                                                    QORUnicodeString& text) {
   const auto special = QORIDAKSpecialText_var::CastTo(object);
   if (!special || !special->SpecialTextOperation4()) return S_OK;
@@ -69,7 +69,7 @@ HRESULT QORDAKLightModelBuilder::ExtractAssociated(QORBaseUnknown* object, QORRa
   return S_OK;
 }
 
-HRESULT QORDAKLightModelBuilder::ExtractPointingDAK(QORBaseUnknown* object, QORRawCollPV annotations,
+HRESULT QORDAKLightModelBuilder::ExtractPointingDAK(QORBaseUnknown* object, const QORRawCollPV& annotations,
                                                     QORRawCollint& positions) {
   if (!object) return E_FAIL;
   QORIDAKList_var list;
@@ -124,7 +124,7 @@ HRESULT QORDAKLightModelBuilder::ExtractBasicDimFromDAK(const QORBaseUnknown_var
   return S_OK;
 }
 
-HRESULT QORDAKLightModelBuilder::ExtractGroup(QORBaseUnknown* object, QORRawCollPV annotations,
+HRESULT QORDAKLightModelBuilder::ExtractGroup(QORBaseUnknown* object, const QORRawCollPV& annotations,
                                               QORRawCollint& positions) {
   const auto group = QORIDAKOrderGroup_var::CastTo(object);
   if (!group) return E_FAIL;
