@@ -130,6 +130,9 @@ HRESULT QORFullObjectFacts::AnswerFacts(const IID& iid, void** out, bool named) 
 }
 
 bool QORFullObjectFacts::FactFails(const char* operation) {
-  const QORLightFailureSwitch* failures = QORLightFailureSwitch::Of(static_cast<QORIAlias*>(this));
-  return failures && failures->IsFailing(operation);
+  if (!m_failuresFound) {
+    m_failures = QORLightFailureSwitch::Of(static_cast<QORIAlias*>(this));
+    m_failuresFound = true;
+  }
+  return m_failures && m_failures->IsFailing(operation);
 }

@@ -17,6 +17,8 @@
 #include "QORUuid.h"
 #include "QORVar.h"
 
+class QORLightFailureSwitch;
+
 // What every object of the in-memory full model can tell about itself, for the classes of the
 // full model to derive from beside their own interfaces: its alias (QORIAlias), the names it shows
 // under (QORINavigateObject), its UUID (QORIUuid), its specification container and the object it
@@ -103,6 +105,10 @@ class QOR_PLATFORM_API QORFullObjectFacts : public QORIAlias,
   bool m_status = true;
   std::vector<HyperlinkCompExtLinks> m_hyperlinks;
   QORUnicodeString m_hiddenText;
+  // The object's failure switch, found on the first check: every operation checks, and a cross
+  // cast each time would cost more than most operations themselves.
+  const QORLightFailureSwitch* m_failures = nullptr;
+  bool m_failuresFound = false;
 };
 
 // First statement of an operation of the facts: E_FAIL, writing nothing, when told to fail.
