@@ -1,6 +1,7 @@
 #include "QORUnicodeString.h"
 
 #include <charconv>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -8,32 +9,79 @@
 namespace {
 constexpr char16_t kReplacement = 0xFFFD;
 
-void AppendUtf8(std::string& out, char32_t cp) {
+// Writes the UTF-8 form of a code point at `out`; returns the position after it.
+char* PutUtf8(char* out, char32_t cp) {
   if (cp < 0x80) {
-    out += static_cast<char>(cp);
+    *out++ = static_cast<char>(cp);
   } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
+    *out++ = static_cast<char>(0xC0 | (cp >> 6));
+    *out++ = static_cast<char>(0x80 | (cp & 0x3F));
   } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
+    *out++ = static_cast<char>(0xE0 | (cp >> 12));
+    *out++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    *out++ = static_cast<char>(0x80 | (cp & 0x3F));
   } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
+    *out++ = static_cast<char>(0xF0 | (cp >> 18));
+    *out++ = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    *out++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    *out++ = static_cast<char>(0x80 | (cp & 0x3F));
   }
+  return out;
 }
 
-void AppendUtf16(std::u16string& out, char32_t cp) {
+// Writes the UTF-16 form of a code point at `out`; returns the position after it.
+char16_t* PutUtf16(char16_t* out, char32_t cp) {
   if (cp < 0x10000) {
-    out += static_cast<char16_t>(cp);
+    *out++ = static_cast<char16_t>(cp);
   } else {
     cp -= 0x10000;
-    out += static_cast<char16_t>(0xD800 + (cp >> 10));
-    out += static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
+    *out++ = static_cast<char16_t>(0xD800 + (cp >> 10));
+    *out++ = static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
   }
+  return out;
+}
+
+bool IsHighSurrogate(char32_t c) noexcept { return c >= 0xD800 && c <= 0xDBFF; }
+bool IsLowSurrogate(char32_t c) noexcept { return c >= 0xDC00 && c <= 0xDFFF; }
+
+// Most of the texts converted (documents, Base64 buffers, names, numbers) are ASCII: a run of it is
+// converted a block at a time, copied through a local block (which the output cannot alias) so that
+// the compiler widens or narrows it in a few vector instructions.
+constexpr std::size_t kBlock = 16;
+
+// The high bits of every unit of a block word: none is set in ASCII.
+template <class Unit>
+constexpr std::uint64_t kNonAsciiBits = sizeof(Unit) == 1 ? 0x8080808080808080u : 0xFF80FF80FF80FF80u;
+
+// Copies the block at `in`; true when all of it is ASCII.
+template <class Unit>
+bool ReadAsciiBlock(const Unit* in, Unit (&block)[kBlock]) noexcept {
+  std::memcpy(block, in, sizeof block);
+  std::uint64_t words[sizeof block / sizeof(std::uint64_t)];
+  std::memcpy(words, block, sizeof block);
+  std::uint64_t bits = 0;
+  for (std::uint64_t word : words) bits |= word;
+  return (bits & kNonAsciiBits<Unit>) == 0;
+}
+
+// The UTF-8 length of a UTF-16 text, as QORUtf16ToUtf8 writes it.
+std::size_t Utf8Length(std::u16string_view utf16) noexcept {
+  std::size_t length = 0;
+  const std::size_t n = utf16.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    const char16_t c = utf16[i];
+    if (c < 0x80) {
+      length += 1;
+    } else if (c < 0x800) {
+      length += 2;
+    } else if (IsHighSurrogate(c) && i + 1 < n && IsLowSurrogate(utf16[i + 1])) {
+      length += 4;
+      ++i;
+    } else {
+      length += 3;  // also U+FFFD for an unpaired surrogate
+    }
+  }
+  return length;
 }
 
 std::string_view Trim(std::string_view text) {
@@ -54,15 +102,22 @@ std::string Narrow(const std::u16string& text) {
 }  // namespace
 
 std::u16string QORUtf8ToUtf16(std::string_view utf8) {
-  std::u16string out;
-  out.reserve(utf8.size());
+  // Never more UTF-16 units than bytes: the result is sized once and written in place.
+  std::u16string out(utf8.size(), u'\0');
+  char16_t* o = out.data();
   const auto* p = reinterpret_cast<const unsigned char*>(utf8.data());
   const std::size_t n = utf8.size();
   std::size_t i = 0;
   while (i < n) {
+    if (unsigned char block[kBlock]; i + kBlock <= n && ReadAsciiBlock(p + i, block)) {
+      for (std::size_t k = 0; k < kBlock; ++k) o[k] = block[k];
+      o += kBlock;
+      i += kBlock;
+      continue;
+    }
     const unsigned char lead = p[i];
     if (lead < 0x80) {
-      out += static_cast<char16_t>(lead);
+      *o++ = lead;
       ++i;
       continue;
     }
@@ -76,7 +131,7 @@ std::u16string QORUtf8ToUtf16(std::string_view utf8) {
     } else if ((lead & 0xF8) == 0xF0) {
       extra = 3, cp = lead & 0x07, min = 0x10000;
     } else {
-      out += kReplacement;
+      *o++ = kReplacement;
       ++i;
       continue;
     }
@@ -90,28 +145,38 @@ std::u16string QORUtf8ToUtf16(std::string_view utf8) {
       cp = (cp << 6) | (p[j] & 0x3F);
     }
     if (!ok || cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-      out += kReplacement;
+      *o++ = kReplacement;
       i = ok ? j : (j > i + 1 ? j : i + 1);
       continue;
     }
-    AppendUtf16(out, cp);
+    o = PutUtf16(o, cp);
     i = j;
   }
+  out.resize(static_cast<std::size_t>(o - out.data()));
+  // Text of many multi-byte characters: give back what the estimate took too much.
+  if (out.size() < out.capacity() / 2) out.shrink_to_fit();
   return out;
 }
 
 std::string QORUtf16ToUtf8(std::u16string_view utf16) {
-  std::string out;
-  out.reserve(utf16.size());
-  for (std::size_t i = 0; i < utf16.size(); ++i) {
-    char32_t c = utf16[i];
-    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < utf16.size() && utf16[i + 1] >= 0xDC00 && utf16[i + 1] <= 0xDFFF) {
-      c = 0x10000 + ((c - 0xD800) << 10) + (utf16[i + 1] - 0xDC00);
-      ++i;
+  // Sized exactly first, so that a long text is neither grown step by step nor over-allocated.
+  std::string out(Utf8Length(utf16), '\0');
+  char* o = out.data();
+  const std::size_t n = utf16.size();
+  for (std::size_t i = 0; i < n;) {
+    if (char16_t block[kBlock]; i + kBlock <= n && ReadAsciiBlock(utf16.data() + i, block)) {
+      for (std::size_t k = 0; k < kBlock; ++k) o[k] = static_cast<char>(block[k]);
+      o += kBlock;
+      i += kBlock;
+      continue;
+    }
+    char32_t c = utf16[i++];
+    if (IsHighSurrogate(c) && i < n && IsLowSurrogate(utf16[i])) {
+      c = 0x10000 + ((c - 0xD800) << 10) + (utf16[i++] - 0xDC00);
     } else if (c >= 0xD800 && c <= 0xDFFF) {
       c = kReplacement;
     }
-    AppendUtf8(out, c);
+    o = PutUtf8(o, c);
   }
   return out;
 }
