@@ -1,5 +1,7 @@
 #include "QORLightXmlElementItf.h"
 
+#include <algorithm>
+
 #include "QORLightXmlNode.h"
 
 namespace {
@@ -8,6 +10,22 @@ constexpr bool IsNameStart(char16_t c) noexcept {
 }
 constexpr bool IsNameChar(char16_t c) noexcept {
   return IsNameStart(c) || (c >= u'0' && c <= u'9') || c == u'-' || c == u'.';
+}
+
+// A checked name, one byte a character.
+std::string NarrowName(const QORUnicodeString& name) {
+  const std::u16string& text = name.Native();
+  return std::string(text.begin(), text.end());
+}
+
+bool SameName(const std::string& kept, const QORUnicodeString& name) noexcept {
+  const std::u16string& text = name.Native();
+  return std::equal(kept.begin(), kept.end(), text.begin(), text.end(),
+                    [](char a, char16_t b) { return static_cast<char16_t>(a) == b; });
+}
+
+QORUnicodeString WideName(const std::string& name) {
+  return QORUnicodeString(std::u16string(name.begin(), name.end()));
 }
 }  // namespace
 
@@ -21,29 +39,29 @@ bool QORLightXmlElementItf::IsValidName(const QORUnicodeString& name) noexcept {
 
 int QORLightXmlElementItf::SetName(const QORUnicodeString& name) {
   if (!m_node || !IsValidName(name)) return 0;
-  m_node->name = name;
+  m_node->name = NarrowName(name);
   return 1;
 }
 
-QORUnicodeString QORLightXmlElementItf::GetName() const { return m_node ? m_node->name : QORUnicodeString(); }
+QORUnicodeString QORLightXmlElementItf::GetName() const { return m_node ? WideName(m_node->name) : QORUnicodeString(); }
 
 int QORLightXmlElementItf::SetAttributeValue(const QORUnicodeString& name, const QORUnicodeString& value) {
   if (!m_node || !IsValidName(name)) return 0;
   for (auto& attribute : m_node->attributes) {
-    if (attribute.name == name) {
-      attribute.value = value;
+    if (SameName(attribute.name, name)) {
+      attribute.value = QORLightXmlText(value.Native());
       return 1;
     }
   }
-  m_node->attributes.push_back({name, value});
+  m_node->attributes.push_back({NarrowName(name), QORLightXmlText(value.Native())});
   return 1;
 }
 
 int QORLightXmlElementItf::GetAttributeValue(const QORUnicodeString& name, QORUnicodeString& value) const {
   if (!m_node) return 0;
   for (const auto& attribute : m_node->attributes) {
-    if (attribute.name == name) {
-      value = attribute.value;
+    if (SameName(attribute.name, name)) {
+      value = attribute.value.Get();
       return 1;
     }
   }
@@ -57,18 +75,18 @@ int QORLightXmlElementItf::GetAttributeCount() const noexcept {
 int QORLightXmlElementItf::GetAttribute(int index, QORUnicodeString& name, QORUnicodeString& value) const {
   if (index < 0 || index >= GetAttributeCount()) return 0;
   const auto& attribute = m_node->attributes[static_cast<std::size_t>(index)];
-  name = attribute.name;
-  value = attribute.value;
+  name = WideName(attribute.name);
+  value = attribute.value.Get();
   return 1;
 }
 
 int QORLightXmlElementItf::SetValue(const QORUnicodeString& text) {
   if (!m_node) return 0;
-  m_node->value = text;
+  m_node->value = QORLightXmlText(text.Native());
   return 1;
 }
 
-QORUnicodeString QORLightXmlElementItf::GetValue() const { return m_node ? m_node->value : QORUnicodeString(); }
+QORUnicodeString QORLightXmlElementItf::GetValue() const { return m_node ? m_node->value.Get() : QORUnicodeString(); }
 
 int QORLightXmlElementItf::AddChild(const QORLightXmlElementItf& child) {
   if (!m_node || !child.m_node || !child.m_node->parent.expired()) return 0;

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -63,7 +64,24 @@ const char* Escape(char16_t c) {
   }
 }
 
-void WriteEscaped(QORLightXmlOutputStreamBuffer& out, const std::u16string& text, std::uint8_t special) {
+// An ASCII text: a run of characters that go out as they are is written whole.
+void WriteEscaped(QORLightXmlOutputStreamBuffer& out, std::string_view text, std::uint8_t special) {
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const std::uint8_t cls = kClasses[static_cast<unsigned char>(text[i])];
+    if (!(cls & (special | kForbidden))) continue;
+    out.Write(text.substr(start, i - start));
+    if (cls & special)
+      out.Write(Escape(static_cast<char16_t>(text[i])));
+    else
+      WriteUtf8(out, kReplacement);
+    start = i + 1;
+  }
+  out.Write(text.substr(start));
+}
+
+// Any other text, character by character.
+void WriteEscaped(QORLightXmlOutputStreamBuffer& out, std::u16string_view text, std::uint8_t special) {
   const std::size_t n = text.size();
   for (std::size_t i = 0; i < n; ++i) {
     const char16_t c = text[i];
@@ -88,19 +106,23 @@ void WriteEscaped(QORLightXmlOutputStreamBuffer& out, const std::u16string& text
   }
 }
 
-// Names are checked when they are set, so they go out as they are (plain ASCII).
-void WriteName(QORLightXmlOutputStreamBuffer& out, const QORUnicodeString& name) {
-  for (char16_t c : name.Native()) out.Write(static_cast<char>(c));
+void WriteEscaped(QORLightXmlOutputStreamBuffer& out, const QORLightXmlText& text, std::uint8_t special) {
+  if (text.IsPlain())
+    out.Write(text.Ascii());
+  else if (text.IsAscii())
+    WriteEscaped(out, text.Ascii(), special);
+  else
+    WriteEscaped(out, text.Wide(), special);
 }
 
 void WriteStartTag(QORLightXmlOutputStreamBuffer& out, const QORLightXmlNode& node, bool empty) {
   out.Write('<');
-  WriteName(out, node.name);
+  out.Write(node.name);
   for (const auto& attribute : node.attributes) {
     out.Write(' ');
-    WriteName(out, attribute.name);
+    out.Write(attribute.name);
     out.Write("=\"");
-    WriteEscaped(out, attribute.value.Native(), kAttrSpecial);
+    WriteEscaped(out, attribute.value, kAttrSpecial);
     out.Write('"');
   }
   out.Write(empty ? "/>" : ">");
@@ -108,20 +130,20 @@ void WriteStartTag(QORLightXmlOutputStreamBuffer& out, const QORLightXmlNode& no
 
 void WriteEndTag(QORLightXmlOutputStreamBuffer& out, const QORLightXmlNode& node) {
   out.Write("</");
-  WriteName(out, node.name);
+  out.Write(node.name);
   out.Write('>');
 }
 
 bool HasNamedChild(const QORLightXmlNode& node) {
   for (const auto& child : node.children)
-    if (child && !child->name.IsEmpty()) return true;
+    if (child && !child->name.empty()) return true;
   return false;
 }
 }  // namespace
 
 HRESULT QORLightXmlParser::GetXml(const QORLightXmlElementItf& root, QORLightXmlOutputStreamBuffer& output) {
   const QORLightXmlNode* top = root.m_node.get();
-  if (!top || top->name.IsEmpty()) return E_FAIL;
+  if (!top || top->name.empty()) return E_FAIL;
   output.Write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
 
   // Walked with a stack of its own, so no depth of tree can exhaust the call stack.
@@ -134,7 +156,7 @@ HRESULT QORLightXmlParser::GetXml(const QORLightXmlElementItf& root, QORLightXml
     const bool empty = node->value.IsEmpty() && !HasNamedChild(*node);
     WriteStartTag(output, *node, empty);
     if (empty) return;
-    WriteEscaped(output, node->value.Native(), kTextSpecial);
+    WriteEscaped(output, node->value, kTextSpecial);
     stack.push_back({node, 0});
   };
   open(top);
@@ -146,7 +168,7 @@ HRESULT QORLightXmlParser::GetXml(const QORLightXmlElementItf& root, QORLightXml
       continue;
     }
     const QORLightXmlNode* child = frame.node->children[frame.next++].get();
-    if (child && !child->name.IsEmpty()) open(child);
+    if (child && !child->name.empty()) open(child);
   }
   return S_OK;
 }
