@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "QOR2DBagRep.h"
 #include "QOR2DCustomRep.h"
@@ -22,15 +23,9 @@ namespace {
 class Writer {
  public:
   void U8(std::uint8_t v) { m_bytes.push_back(static_cast<char>(v)); }
-  void U16(std::uint16_t v) {
-    for (int i = 0; i < 2; ++i) U8(static_cast<std::uint8_t>(v >> (8 * i)));
-  }
-  void U32(std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) U8(static_cast<std::uint8_t>(v >> (8 * i)));
-  }
-  void U64(std::uint64_t v) {
-    for (int i = 0; i < 8; ++i) U8(static_cast<std::uint8_t>(v >> (8 * i)));
-  }
+  void U16(std::uint16_t v) { LittleEndian(v); }
+  void U32(std::uint32_t v) { LittleEndian(v); }
+  void U64(std::uint64_t v) { LittleEndian(v); }
   void F32(float v) {
     std::uint32_t bits;
     std::memcpy(&bits, &v, sizeof bits);
@@ -58,6 +53,14 @@ class Writer {
     return true;
   }
 
+  // The bytes of an unsigned value, least significant first, appended at once.
+  template <class T>
+  void LittleEndian(T v) {
+    char bytes[sizeof(T)];
+    for (std::size_t i = 0; i < sizeof(T); ++i) bytes[i] = static_cast<char>(v >> (8 * i));
+    m_bytes.append(bytes, sizeof bytes);
+  }
+
   std::string m_bytes;
 };
 
@@ -82,7 +85,7 @@ bool Writer::Node(const QORRep* rep, int depth) {
   if (!rep || depth > QOR_SCENE_GRAPH_MAX_DEPTH) return false;
   std::uint8_t kind = 0;
   // Most derived classes first: a class of our own derived from one of these is not one of them.
-  const std::string name = rep->IsA();
+  const std::string_view name = rep->IsA();
   if (name == "QOR3DBagRep") kind = 1;
   else if (name == "QOR2DBagRep") kind = 2;
   else if (name == "QOR2DTo3DRep") kind = 3;
