@@ -1,4 +1,6 @@
 // QORDAKLightServices, generation half: the DAK nodes of the gathered annotations.
+#include <utility>
+
 #include "QORAssert.h"
 #include "QORDAKLightModelBuilder.h"
 #include "QORDAKLightServices.h"
@@ -180,10 +182,11 @@ HRESULT QORDAKLightServices::GenerateNewXMLAnnotation(QORRawCollPV annotations, 
     builder.ExtractSurfaceNormalRep(handle, &surface);
     if (const QORRep_ptr owned(surface); owned) BufferizeRep(owned.get(), surfaceText, releaseTarget);
 
-    util.CreateDAKAnnotNewNode(values, ttrsText, groupText, text3D, movableDirection, alternativeText, sketchText,
-                               validation, section, blanking, blankMode, colour, parallel, zoomable, freeState,
-                               thumbnailText, hyperlinks, hiddenText, consumable, complementaryText, auxiliary,
-                               surfaceText);
+    // The texts go over as they are: the buffers are most of the document.
+    util.CreateDAKAnnotNewNode(std::move(values), ttrsText, groupText, std::move(text3D), movableDirection,
+                               std::move(alternativeText), std::move(sketchText), validation, section, blanking,
+                               blankMode, colour, parallel, zoomable, freeState, std::move(thumbnailText), hyperlinks,
+                               hiddenText, consumable, complementaryText, auxiliary, surfaceText);
   }
   return S_OK;
 }

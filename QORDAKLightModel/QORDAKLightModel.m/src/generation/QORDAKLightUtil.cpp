@@ -56,14 +56,19 @@ HRESULT QORDAKLightUtil::GenerateStream(QORLightXmlElementItf& root, QORUnicodeS
     QOR_REPORT_POINTER();
     return E_UNEXPECTED;
   }
-  QORLightXmlOutputStreamBuffer output;
-  if (FAILED(QORLightXmlParser::GetXml(root, output))) {
-    QOR_REPORT_BOOL();
-    return E_UNEXPECTED;
-  }
   char* raw = nullptr;
   int length = 0;
-  const int got = output.GetBuffer(&raw, &length);
+  int got = 0;
+  {
+    // The writer's own bytes end once copied out, before the copy is converted: a document can be
+    // large.
+    QORLightXmlOutputStreamBuffer output;
+    if (FAILED(QORLightXmlParser::GetXml(root, output))) {
+      QOR_REPORT_BOOL();
+      return E_UNEXPECTED;
+    }
+    got = output.GetBuffer(&raw, &length);
+  }
   Buffer buffer(raw);
   if (got != 1 || length <= 0) {
     QOR_REPORT_BOOL();
