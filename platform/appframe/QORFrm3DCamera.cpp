@@ -1,7 +1,7 @@
 #include "QORFrm3DCamera.h"
 
-QORFrm3DCamera::QORFrm3DCamera(const QORUnicodeString& name, const QORMathPoint& origin,
-                               const QORMathVector& direction, const QORMathVector& zenith)
+QORFrm3DCamera::QORFrm3DCamera(const QORUnicodeString& name, const QORMathPoint& origin, const QORMathVector& direction,
+                               const QORMathVector& zenith)
     : m_name(name), m_origin(origin), m_direction(direction), m_zenith(zenith) {}
 
 HRESULT QORFrm3DCamera::QueryInterface(const IID& iid, void** out) {

@@ -81,7 +81,9 @@ INSTANTIATE_TEST_SUITE_P(EveryCreator, QORDAKLightInstanceCreatorsTest,
                                          CreatorCase{"QORDAKLightSet", &Answers<QORIDAKLightSet>, true},
                                          CreatorCase{"QORDAKLightTTRS", &Answers<QORIDAKLightTTRS>, false},
                                          CreatorCase{"QORDAKLightView", &Answers<QORIDAKLightView>, false}),
-                         [](const testing::TestParamInfo<CreatorCase>& param) { return std::string(param.param.lateType); });
+                         [](const testing::TestParamInfo<CreatorCase>& param) {
+                           return std::string(param.param.lateType);
+                         });
 
 TEST(QORDAKLightInstanceCreatorsOthersTest, NoCreatorOnTheOtherLightClasses) {
   for (const char* lateType : {"QORDAKLightCG", "QORDAKLightFake", "QORDAKLightRGE"}) {

@@ -2,11 +2,11 @@
 // (through their TTRS or, for a reference frame, its axis system), and the TTRS and annotations
 // that stand on a constructed geometry, all found through the document of the set's product.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "QORFillDictionary.h"

@@ -218,12 +218,13 @@ TEST_P(QOREDAKCaptureLightNullVector, GivesNoCameraAndLeavesTheCameraFlag) {
   EXPECT_EQ(flag, 5);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Vectors, QOREDAKCaptureLightNullVector,
-    testing::Values(NullVectorCase{"NullDirection", {0, 0, 0}, {0, 1, 0}},
-                    NullVectorCase{"NullZenith", {0, 0, -1}, {0, 0, 0}},
-                    NullVectorCase{"BothNull", {0, 0, 0}, {0, 0, 0}}),
-    [](const testing::TestParamInfo<NullVectorCase>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Vectors, QOREDAKCaptureLightNullVector,
+                         testing::Values(NullVectorCase{"NullDirection", {0, 0, 0}, {0, 1, 0}},
+                                         NullVectorCase{"NullZenith", {0, 0, -1}, {0, 0, 0}},
+                                         NullVectorCase{"BothNull", {0, 0, 0}, {0, 0, 0}}),
+                         [](const testing::TestParamInfo<NullVectorCase>& param) {
+                           return std::string(param.param.name);
+                         });
 
 TEST_F(QOREDAKCaptureLightTest, TheFlagsAreTheExtensionsOwn) {
   unsigned char flag = 9;

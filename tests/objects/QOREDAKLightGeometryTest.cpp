@@ -64,7 +64,8 @@ class QOREDAKLightGeometryTest : public QORTestLightObjectsFixture {
     for (int k = 1; k <= 5; ++k) {
       QORIDAKLightTTRS_var ttrs;
       ASSERT_EQ(container->CreateLightTTRS(ttrs.Out(), set), S_OK);
-      ASSERT_EQ(QORQuery<QORIDAKLightObject>(ttrs.get())->SetName(QORUnicodeString(std::string_view{"T" + std::to_string(k)})),
+      ASSERT_EQ(QORQuery<QORIDAKLightObject>(ttrs.get())
+                    ->SetName(QORUnicodeString(std::string_view{"T" + std::to_string(k)})),
                 S_OK);
     }
     ASSERT_EQ(container->CreateLightCG(geometry.Out(), set), S_OK);
@@ -110,13 +111,12 @@ TEST_P(QOREDAKLightGeometryPositions, AreTheSetsTTRSInPositionOrderWithoutThoseT
   EXPECT_EQ(Names(treps.get()), c.listed);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lists, QOREDAKLightGeometryPositions,
-                         testing::Values(PositionsCase{"TwoAndFive", {2, 5}, {"T2", "T5"}},
-                                         PositionsCase{"Reversed", {5, 1}, {"T5", "T1"}},
-                                         PositionsCase{"Repeated", {3, 3}, {"T3", "T3"}},
-                                         PositionsCase{"Unresolvable", {9, 0, -1, 2}, {"T2"}},
-                                         PositionsCase{"None", {}, {}}),
-                         [](const testing::TestParamInfo<PositionsCase>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Lists, QOREDAKLightGeometryPositions,
+    testing::Values(PositionsCase{"TwoAndFive", {2, 5}, {"T2", "T5"}}, PositionsCase{"Reversed", {5, 1}, {"T5", "T1"}},
+                    PositionsCase{"Repeated", {3, 3}, {"T3", "T3"}},
+                    PositionsCase{"Unresolvable", {9, 0, -1, 2}, {"T2"}}, PositionsCase{"None", {}, {}}),
+    [](const testing::TestParamInfo<PositionsCase>& param) { return std::string(param.param.name); });
 
 TEST_F(QOREDAKLightGeometryTest, AListPassedInIsFilledAndTheAnswerIsAFailure) {
   ASSERT_EQ(geometry->AddTTRSLinkID(4), S_OK);

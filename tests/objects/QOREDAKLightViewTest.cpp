@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "QORDAKLightView.h"
 #include "QOREDAKExtractionViewLight.h"
 #include "QORIDAKComponent.h"
 #include "QORIDAKExtractionView.h"
@@ -18,9 +19,8 @@
 #include "QORIDAKView.h"
 #include "QORIDAKViewList.h"
 #include "QORIPlaneForNormalView.h"
-#include "QORMathPlane.h"
-#include "QORDAKLightView.h"
 #include "QORLightRawDoubleList.h"
+#include "QORMathPlane.h"
 #include "QORTestLightObjects.h"
 
 namespace {
@@ -246,8 +246,8 @@ TEST_P(QOREDAKLightViewType, IsTheTypeCodeLessOneForTheThreeViewCodes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes, QOREDAKLightViewType,
-                         testing::Values(TypeCase{1, 0}, TypeCase{2, 1}, TypeCase{3, 2}, TypeCase{4, 0},
-                                         TypeCase{0, 0}, TypeCase{66, 0}, TypeCase{std::nullopt, 0}));
+                         testing::Values(TypeCase{1, 0}, TypeCase{2, 1}, TypeCase{3, 2}, TypeCase{4, 0}, TypeCase{0, 0},
+                                         TypeCase{66, 0}, TypeCase{std::nullopt, 0}));
 
 TEST_F(QOREDAKLightViewTest, OnlyTheSetsActiveViewSaysItIsActive) {
   auto other = NewView("View.2");
@@ -335,11 +335,11 @@ TEST_P(QOREDAKLightViewProfile, AppendsEachWholePointAndTellsWhetherTheListWasWh
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Profiles, QOREDAKLightViewProfile,
-                         testing::Values(ProfileCase{"NinePoints", 9, S_OK, 3}, ProfileCase{"TenDoubles", 10, E_FAIL, 3},
-                                         ProfileCase{"ElevenDoubles", 11, E_FAIL, 3},
-                                         ProfileCase{"NoPointList", -1, E_FAIL, 0}),
-                         [](const testing::TestParamInfo<ProfileCase>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Profiles, QOREDAKLightViewProfile,
+    testing::Values(ProfileCase{"NinePoints", 9, S_OK, 3}, ProfileCase{"TenDoubles", 10, E_FAIL, 3},
+                    ProfileCase{"ElevenDoubles", 11, E_FAIL, 3}, ProfileCase{"NoPointList", -1, E_FAIL, 0}),
+    [](const testing::TestParamInfo<ProfileCase>& param) { return std::string(param.param.name); });
 
 TEST_F(QOREDAKLightViewTest, AProfileThatCannotBeReadWritesNothing) {
   ASSERT_EQ(view->AddPoints(1, 2, 3), S_OK);

@@ -19,7 +19,9 @@
 namespace {
 
 // The ids of a path.
-std::vector<int> Ids(const QORRawCollint* path) { return path ? std::vector<int>(path->begin(), path->end()) : std::vector<int>{}; }
+std::vector<int> Ids(const QORRawCollint* path) {
+  return path ? std::vector<int>(path->begin(), path->end()) : std::vector<int>{};
+}
 
 // The paths an RGE holds.
 std::vector<std::vector<int>> PathsOf(QORBaseUnknown* rge) {
@@ -211,16 +213,17 @@ TEST_P(QORETTRSLightGeometry, IsTheObjectTaggedWithTheLastIdentifierOfTheFirstPa
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Paths, QORETTRSLightGeometry,
-    testing::Values(GeometryCase{"LastIdOfFirstPath", {{12, 5, 7}, {3}}, false, S_OK, "Face.7"},
-                    GeometryCase{"OneIdPath", {{3}, {12, 5, 7}}, false, S_OK, "Edge.3"},
-                    GeometryCase{"EmptyFirstPath", {{}, {3}}, false, E_FAIL, ""},
-                    GeometryCase{"NoPath", {}, false, E_FAIL, ""},
-                    GeometryCase{"UnknownTag", {{12, 5, 9}}, false, E_FAIL, ""},
-                    GeometryCase{"UnknownTagKeepsWhatWasHeld", {{9}}, true, S_OK, "Before"},
-                    GeometryCase{"FoundReplacesWhatWasHeld", {{5}}, true, S_OK, "Face.5"}),
-    [](const testing::TestParamInfo<GeometryCase>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Paths, QORETTRSLightGeometry,
+                         testing::Values(GeometryCase{"LastIdOfFirstPath", {{12, 5, 7}, {3}}, false, S_OK, "Face.7"},
+                                         GeometryCase{"OneIdPath", {{3}, {12, 5, 7}}, false, S_OK, "Edge.3"},
+                                         GeometryCase{"EmptyFirstPath", {{}, {3}}, false, E_FAIL, ""},
+                                         GeometryCase{"NoPath", {}, false, E_FAIL, ""},
+                                         GeometryCase{"UnknownTag", {{12, 5, 9}}, false, E_FAIL, ""},
+                                         GeometryCase{"UnknownTagKeepsWhatWasHeld", {{9}}, true, S_OK, "Before"},
+                                         GeometryCase{"FoundReplacesWhatWasHeld", {{5}}, true, S_OK, "Face.5"}),
+                         [](const testing::TestParamInfo<GeometryCase>& param) {
+                           return std::string(param.param.name);
+                         });
 
 TEST_F(QORETTRSLightTest, AMissingLinkToTheGeometryFindsNothing) {
   auto face = QORMake<QORTestLightItem<QORLightListKind::None>>();

@@ -3,7 +3,8 @@
 #include "QORDAKLightCapture.h"
 #include "QORDAKLightNewInstance.h"
 
-QOR_IMPLEMENT_EXTENSION(QORDAKLightCaptureImpl, QORTypeOfClass::CodeExtension, QORBaseUnknown::MetaObject(), "QORDAKLightCapture")
+QOR_IMPLEMENT_EXTENSION(QORDAKLightCaptureImpl, QORTypeOfClass::CodeExtension, QORBaseUnknown::MetaObject(),
+                        "QORDAKLightCapture")
 QOR_TIE(QORICreateInstance, QORDAKLightCaptureImpl)
 
 HRESULT QORDAKLightCaptureImpl::CreateInstance(void** out) { return QORDAKLightNewInstance<QORDAKLightCapture>(out); }

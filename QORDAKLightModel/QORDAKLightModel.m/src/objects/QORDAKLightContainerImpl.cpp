@@ -3,7 +3,10 @@
 #include "QORDAKLightContainer.h"
 #include "QORDAKLightNewInstance.h"
 
-QOR_IMPLEMENT_EXTENSION(QORDAKLightContainerImpl, QORTypeOfClass::CodeExtension, QORBaseUnknown::MetaObject(), "QORDAKLightContainer")
+QOR_IMPLEMENT_EXTENSION(QORDAKLightContainerImpl, QORTypeOfClass::CodeExtension, QORBaseUnknown::MetaObject(),
+                        "QORDAKLightContainer")
 QOR_TIE(QORICreateInstance, QORDAKLightContainerImpl)
 
-HRESULT QORDAKLightContainerImpl::CreateInstance(void** out) { return QORDAKLightNewInstance<QORDAKLightContainer>(out); }
+HRESULT QORDAKLightContainerImpl::CreateInstance(void** out) {
+  return QORDAKLightNewInstance<QORDAKLightContainer>(out);
+}

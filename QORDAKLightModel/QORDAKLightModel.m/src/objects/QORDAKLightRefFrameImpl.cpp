@@ -1,9 +1,10 @@
 #include "QORDAKLightRefFrameImpl.h"
 
-#include "QORDAKLightRefFrame.h"
 #include "QORDAKLightNewInstance.h"
+#include "QORDAKLightRefFrame.h"
 
-QOR_IMPLEMENT_EXTENSION(QORDAKLightRefFrameImpl, QORTypeOfClass::CodeExtension, QORBaseUnknown::MetaObject(), "QORDAKLightRefFrame")
+QOR_IMPLEMENT_EXTENSION(QORDAKLightRefFrameImpl, QORTypeOfClass::CodeExtension, QORBaseUnknown::MetaObject(),
+                        "QORDAKLightRefFrame")
 QOR_TIE(QORICreateInstance, QORDAKLightRefFrameImpl)
 
 HRESULT QORDAKLightRefFrameImpl::CreateInstance(void** out) { return QORDAKLightNewInstance<QORDAKLightRefFrame>(out); }

@@ -1,9 +1,10 @@
 #include "QORDAKLightSetImpl.h"
 
-#include "QORDAKLightSet.h"
 #include "QORDAKLightNewInstance.h"
+#include "QORDAKLightSet.h"
 
-QOR_IMPLEMENT_EXTENSION(QORDAKLightSetImpl, QORTypeOfClass::CodeExtension, QORBaseUnknown::MetaObject(), "QORDAKLightSet")
+QOR_IMPLEMENT_EXTENSION(QORDAKLightSetImpl, QORTypeOfClass::CodeExtension, QORBaseUnknown::MetaObject(),
+                        "QORDAKLightSet")
 QOR_TIE(QORICreateInstance, QORDAKLightSetImpl)
 
 HRESULT QORDAKLightSetImpl::CreateInstance(void** out) { return QORDAKLightNewInstance<QORDAKLightSet>(out); }

@@ -1,9 +1,10 @@
 #include "QORDAKLightTTRSImpl.h"
 
-#include "QORDAKLightTTRS.h"
 #include "QORDAKLightNewInstance.h"
+#include "QORDAKLightTTRS.h"
 
-QOR_IMPLEMENT_EXTENSION(QORDAKLightTTRSImpl, QORTypeOfClass::CodeExtension, QORBaseUnknown::MetaObject(), "QORDAKLightTTRS")
+QOR_IMPLEMENT_EXTENSION(QORDAKLightTTRSImpl, QORTypeOfClass::CodeExtension, QORBaseUnknown::MetaObject(),
+                        "QORDAKLightTTRS")
 QOR_TIE(QORICreateInstance, QORDAKLightTTRSImpl)
 
 HRESULT QORDAKLightTTRSImpl::CreateInstance(void** out) { return QORDAKLightNewInstance<QORDAKLightTTRS>(out); }

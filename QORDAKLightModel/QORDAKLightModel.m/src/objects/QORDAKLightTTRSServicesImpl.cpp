@@ -87,9 +87,9 @@ QOR_REGISTER_CREATION("QORDAKLightTTRSServicesImpl", CreateTTRSServices)
 QORMetaClass* QORDAKLightTTRSServicesImpl::MetaObject() {
   static QORMetaClass* meta = nullptr;
   if (!meta) {
-    meta = fct_RetrieveMetaObject("QORDAKLightTTRSServicesImpl", QORTypeOfClass::Component,
-                                  QORBaseUnknown::MetaObject(), "QORDAKLightTTRSServicesImpl", QOR_CURRENT_MODULE,
-                                  sizeof(QORDAKLightTTRSServicesImpl));
+    meta =
+        fct_RetrieveMetaObject("QORDAKLightTTRSServicesImpl", QORTypeOfClass::Component, QORBaseUnknown::MetaObject(),
+                               "QORDAKLightTTRSServicesImpl", QOR_CURRENT_MODULE, sizeof(QORDAKLightTTRSServicesImpl));
     // Its own late type is the one its entries answer on.
     meta->SetExtensionOf(meta);
   }
@@ -137,7 +137,8 @@ HRESULT QORDAKLightTTRSServicesImpl::GetDAKsUsingTTRS(QORITTRS* ttrs, QORIDAKLis
       auto annotation = QORQuery<QORIDAK>(component.get());
       if (!annotation) continue;
       QORBaseUnknown_var axisSystem;
-      if (auto frame = QORQuery<QORIDAKReferenceFrame>(annotation.get()); frame && FAILED(frame->GetAxisSystem(axisSystem)))
+      if (auto frame = QORQuery<QORIDAKReferenceFrame>(annotation.get());
+          frame && FAILED(frame->GetAxisSystem(axisSystem)))
         axisSystem = nullptr;
       QORITTRSList_var own;
       if (FAILED(annotation->GetTTRS(own.Out())) && !axisSystem) continue;

@@ -180,7 +180,9 @@ HRESULT QOREDAKCaptureLight::GetClippingPlane(CATBoolean* clipping) {
   return RaiseWhenSet(GetExtendedObject(), &QORIDAKLightCapture::GetClippingPlane, clipping);
 }
 
-HRESULT QOREDAKCaptureLight::GetCamera(QORI3DCamera** camera) { return CameraUnlessNature(u"EquivalentCamera", camera); }
+HRESULT QOREDAKCaptureLight::GetCamera(QORI3DCamera** camera) {
+  return CameraUnlessNature(u"EquivalentCamera", camera);
+}
 
 HRESULT QOREDAKCaptureLight::GetEquivalentCamera(QORI3DCamera** camera) {
   return CameraUnlessNature(u"RealCamera", camera);

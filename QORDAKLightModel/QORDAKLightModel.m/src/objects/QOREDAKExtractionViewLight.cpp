@@ -47,7 +47,7 @@ HRESULT QOREDAKExtractionViewLight::IsInverted(CATBoolean* inverted) {
 }
 
 HRESULT QOREDAKExtractionViewLight::GetClippingProfile(CATBoolean* inverted, QORRawCollPV* points,
-                                                        QORMathPlane* plane) {
+                                                       QORMathPlane* plane) {
   if (!points || !plane || !m_lightView) return E_FAIL;
   if (FAILED(IsInverted(inverted))) return E_FAIL;
   QORMathPoint origin;

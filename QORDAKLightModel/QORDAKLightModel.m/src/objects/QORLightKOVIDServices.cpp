@@ -56,8 +56,7 @@ HRESULT QORLightKOVIDServices::GetID(QORBaseUnknown* object, QORUnicodeString& i
   return S_OK;
 }
 
-HRESULT QORLightKOVIDServices::FindObjectFromID(QORUnicodeString& identifier, QORBaseUnknown* document,
-                                                void** object) {
+HRESULT QORLightKOVIDServices::FindObjectFromID(QORUnicodeString& identifier, QORBaseUnknown* document, void** object) {
   if (object) *object = nullptr;
   if (identifier.IsEmpty() || !document || !object) return E_FAIL;
   auto kovDocument = QORQuery<QORIKOVDocument>(document);
