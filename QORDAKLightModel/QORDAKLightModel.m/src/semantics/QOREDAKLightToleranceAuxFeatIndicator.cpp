@@ -1,0 +1,62 @@
+#include "QOREDAKLightToleranceAuxFeatIndicator.h"
+
+#include "QORAssert.h"
+#include "QORIDAKBasicDim.h"
+#include "QORIDAKDatumSimple.h"
+#include "QORIDAKGeometry.h"
+#include "QORIDAKLightModel.h"
+
+QOR_IMPLEMENT_EXTENSION(QOREDAKLightToleranceAuxFeatIndicator, QORTypeOfClass::CacheExtension,
+                        QORBaseUnknown::MetaObject(), "QORDAKLightDAK")
+QOR_TIE(QORIDAKToleranceAuxFeatIndicator, QOREDAKLightToleranceAuxFeatIndicator)
+
+namespace {
+
+using Getter = HRESULT (QORIDAKLightModel::*)(QORBaseUnknown_var&);
+
+// The object the kernel links through `getter`, asked for I into *out.
+template <class I>
+HRESULT LinkedPlane(QORBaseUnknown* object, Getter getter, I** out) {
+  if (!out) {
+    QOR_REPORT_POINTER();
+    return E_UNEXPECTED;
+  }
+  if (!object) {
+    QOR_REPORT_POINTER();
+    return E_UNEXPECTED;
+  }
+  QORBaseUnknown_var linked;
+  {
+    const auto model = QORQuery<QORIDAKLightModel>(object);
+    if (!model) return *out ? S_OK : E_FAIL;
+    if (FAILED(((*model).*getter)(linked))) {
+      QOR_REPORT_BOOL();
+      return E_UNEXPECTED;
+    }
+  }
+  // The answer of the request is the pointer itself.
+  if (linked) linked->QueryInterface(I::ClassId(), reinterpret_cast<void**>(out));
+  return *out ? S_OK : E_FAIL;
+}
+
+}  // namespace
+
+HRESULT QOREDAKLightToleranceAuxFeatIndicator::GetOrientationPlaneDF(QORIDAKDatumSimple** plane) {
+  return LinkedPlane(GetExtendedObject(), &QORIDAKLightModel::GetGDTOrientationPlaneDF, plane);
+}
+
+HRESULT QOREDAKLightToleranceAuxFeatIndicator::GetOrientationPlaneAngleCG(QORIDAKGeometry** angle) {
+  return LinkedPlane(GetExtendedObject(), &QORIDAKLightModel::GetGDTOrientationPlaneAngleCG, angle);
+}
+
+HRESULT QOREDAKLightToleranceAuxFeatIndicator::GetOrientationPlaneAngleTED(QORIDAKBasicDim** angle) {
+  return LinkedPlane(GetExtendedObject(), &QORIDAKLightModel::GetGDTOrientationPlaneAngleTED, angle);
+}
+
+HRESULT QOREDAKLightToleranceAuxFeatIndicator::GetIntersectionPlaneDF(QORIDAKDatumSimple** plane) {
+  return LinkedPlane(GetExtendedObject(), &QORIDAKLightModel::GetGDTIntersectionPlaneDF, plane);
+}
+
+HRESULT QOREDAKLightToleranceAuxFeatIndicator::GetCollectionPlaneDF(QORIDAKDatumSimple** plane) {
+  return LinkedPlane(GetExtendedObject(), &QORIDAKLightModel::GetGDTCollectionPlaneDF, plane);
+}

@@ -1,0 +1,63 @@
+#include "QOREDAKOrderGroupLight.h"
+
+#include <new>
+
+#include "QORIDAKComponent.h"
+#include "QORIDAKLightModel.h"
+#include "QORIDAKList.h"
+#include "QORTypedList.h"
+
+QOR_IMPLEMENT_EXTENSION(QOREDAKOrderGroupLight, QORTypeOfClass::DataExtension, QORBaseUnknown::MetaObject(),
+                        "QORDAKLightDAK")
+QOR_LTIE(QORIDAKOrderGroup, QOREDAKOrderGroupLight)
+
+namespace {
+
+// An annotation list that tells its extension when it goes.
+class MemberList final : public QORTypedList<QORIDAKList> {
+ public:
+  explicit MemberList(QORIDAKList** watcher) noexcept : m_watcher(watcher) {}
+  MemberList(const MemberList&) = delete;
+  MemberList& operator=(const MemberList&) = delete;
+  ~MemberList() override {
+    if (m_watcher) *m_watcher = nullptr;
+  }
+  void Forget() noexcept { m_watcher = nullptr; }
+
+ private:
+  QORIDAKList** m_watcher;
+};
+
+}  // namespace
+
+QOREDAKOrderGroupLight::~QOREDAKOrderGroupLight() {
+  if (auto* list = dynamic_cast<MemberList*>(m_members)) list->Forget();
+}
+
+HRESULT QOREDAKOrderGroupLight::GetMembers(QORIDAKList** members) {
+  if (!members) return E_FAIL;
+  if (!m_members) {
+    // The first reference is the caller's.
+    auto made = QORIDAKList_var::Adopt(new (std::nothrow) MemberList(&m_members));
+    if (!made) {
+      *members = nullptr;
+      return E_FAIL;
+    }
+    const auto model = QORQuery<QORIDAKLightModel>(GetExtendedObject());
+    const QORLightMemberList* group = nullptr;
+    if (model && SUCCEEDED(model->GetOrderGroup(&group)) && group) {
+      int added = 0;
+      for (QORBaseUnknown* member : *group) {
+        if (!member) continue;
+        const auto component = QORQuery<QORIDAKComponent>(member);
+        if (component && SUCCEEDED(made->Add(component, added))) ++added;
+      }
+    }
+    m_members = made.get();
+    *members = made.Detach();
+    return S_OK;
+  }
+  m_members->AddRef();
+  *members = m_members;
+  return S_OK;
+}

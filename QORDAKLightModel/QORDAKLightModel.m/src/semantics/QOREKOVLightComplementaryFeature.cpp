@@ -1,0 +1,28 @@
+#include "QOREKOVLightComplementaryFeature.h"
+
+#include "QORAssert.h"
+#include "QORIDAKLightModel.h"
+
+QOR_IMPLEMENT_EXTENSION(QOREKOVLightComplementaryFeature, QORTypeOfClass::DataExtension, QORBaseUnknown::MetaObject(),
+                        "QORDAKLightDAK")
+QOR_TIE(QORIKOVComplementaryFeature, QOREKOVLightComplementaryFeature)
+
+HRESULT QOREKOVLightComplementaryFeature::GetPrincipalFeature(QORBaseUnknown_var& feature) {
+  QORBaseUnknown* object = GetExtendedObject();
+  if (!object) {
+    QOR_REPORT_POINTER();
+    return E_UNEXPECTED;
+  }
+  const auto model = QORQuery<QORIDAKLightModel>(object);
+  if (!model) return S_OK;
+  if (FAILED(model->GetPrincipalFeature(feature))) {
+    QOR_REPORT_BOOL();
+    return E_UNEXPECTED;
+  }
+  return S_OK;
+}
+
+CATBoolean QOREKOVLightComplementaryFeature::IsComplementaryFeature() {
+  QORBaseUnknown_var principal;
+  return SUCCEEDED(GetPrincipalFeature(principal)) && principal ? 1 : 0;
+}

@@ -1,0 +1,28 @@
+#include "QOREKOVLightPrincipalFeature.h"
+
+#include "QORAssert.h"
+#include "QORIDAKLightModel.h"
+
+QOR_IMPLEMENT_EXTENSION(QOREKOVLightPrincipalFeature, QORTypeOfClass::DataExtension, QORBaseUnknown::MetaObject(),
+                        "QORDAKLightDAK")
+QOR_TIE(QORIKOVPrincipalFeature, QOREKOVLightPrincipalFeature)
+
+HRESULT QOREKOVLightPrincipalFeature::GetComplementaryFeatures(QORListValQORBaseUnknown_var& features) {
+  QORBaseUnknown* object = GetExtendedObject();
+  if (!object) {
+    QOR_REPORT_POINTER();
+    return E_UNEXPECTED;
+  }
+  const auto model = QORQuery<QORIDAKLightModel>(object);
+  if (!model) return S_OK;
+  if (FAILED(model->GetComplementaryFeatures(features))) {
+    QOR_REPORT_BOOL();
+    return E_UNEXPECTED;
+  }
+  return S_OK;
+}
+
+CATBoolean QOREKOVLightPrincipalFeature::IsPrincipalFeature() {
+  QORListValQORBaseUnknown_var features;
+  return SUCCEEDED(GetComplementaryFeatures(features)) && !features.IsEmpty() ? 1 : 0;
+}

@@ -1,0 +1,20 @@
+#pragma once
+#include "QORExtension.h"
+#include "QORIKOVPrincipalFeature.h"
+#include "QORTie.h"
+
+// The complementary features that refer to a light annotation, as the kernel links them. It keeps
+// nothing: each call asks the kernel. The first operation answers E_NOTIMPL, the two unnamed
+// queries false.
+class QOREKOVLightPrincipalFeature : public QORExtension, public QORIKOVPrincipalFeature {
+  QOR_DECLARE_EXTENSION(QOREKOVLightPrincipalFeature)
+ public:
+  using QORExtension::QORExtension;
+
+  // The kernel's complementary features appended to the list, in the kernel's order, and S_OK. S_OK
+  // with the list untouched for an object that is no light annotation; E_UNEXPECTED, reported, when
+  // the annotation is missing or the kernel cannot read the links.
+  HRESULT GetComplementaryFeatures(QORListValQORBaseUnknown_var& features) override;
+  // True when at least one complementary feature refers to the annotation; false on any failure.
+  CATBoolean IsPrincipalFeature() override;
+};

@@ -1,0 +1,37 @@
+#include "QOREKRMFailurePublisherOnLightDAK.h"
+
+#include "QORAssert.h"
+
+QOR_IMPLEMENT_EXTENSION(QOREKRMFailurePublisherOnLightDAK, QORTypeOfClass::DataExtension,
+                        QORBaseUnknown::MetaObject(), "QORDAKLightDAK")
+QOR_TIE(QORIKRFailurePublisher, QOREKRMFailurePublisherOnLightDAK)
+QOR_TIE(QORIDAKLightFailurePublisher, QOREKRMFailurePublisherOnLightDAK)
+
+HRESULT QOREKRMFailurePublisherOnLightDAK::AddFailureComponent(QORIKRMFailureComponent_var& failure) {
+  if (!failure) {
+    QOR_REPORT_NULL_HANDLER();
+    return E_UNEXPECTED;
+  }
+  m_failures.Append(failure);
+  return S_OK;
+}
+
+HRESULT QOREKRMFailurePublisherOnLightDAK::GetFailureComponents(QORListValQORIKRMFailureComponent_var& failures) {
+  failures.RemoveAll();
+  failures.Append(m_failures);
+  return S_OK;
+}
+
+HRESULT QOREKRMFailurePublisherOnLightDAK::AddFailureHandler(QORBaseUnknown_var& handler) {
+  if (!handler) {
+    QOR_REPORT_NULL_HANDLER();
+    return E_UNEXPECTED;
+  }
+  auto failure = QORIKRMFailureComponent_var::CastTo(handler);
+  if (!failure) {
+    QOR_REPORT_NULL_HANDLER();
+    return E_UNEXPECTED;
+  }
+  m_failures.Append(failure);
+  return S_OK;
+}
