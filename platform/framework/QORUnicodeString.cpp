@@ -68,13 +68,18 @@ bool ReadAsciiBlock(const Unit* in, Unit (&block)[kBlock]) noexcept {
 std::size_t Utf8Length(std::u16string_view utf16) noexcept {
   std::size_t length = 0;
   const std::size_t n = utf16.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    const char16_t c = utf16[i];
+  for (std::size_t i = 0; i < n;) {
+    if (char16_t block[kBlock]; i + kBlock <= n && ReadAsciiBlock(utf16.data() + i, block)) {
+      length += kBlock;
+      i += kBlock;
+      continue;
+    }
+    const char16_t c = utf16[i++];
     if (c < 0x80) {
       length += 1;
     } else if (c < 0x800) {
       length += 2;
-    } else if (IsHighSurrogate(c) && i + 1 < n && IsLowSurrogate(utf16[i + 1])) {
+    } else if (IsHighSurrogate(c) && i < n && IsLowSurrogate(utf16[i])) {
       length += 4;
       ++i;
     } else {
@@ -82,6 +87,127 @@ std::size_t Utf8Length(std::u16string_view utf16) noexcept {
     }
   }
   return length;
+}
+
+// Where a conversion writes: straight into a buffer with room enough, or into a string through a
+// local chunk appended whenever it fills, so that a long result is written once (a string sized
+// up front would first be filled with zeros, a pass over memory of its own). `At(room)` is where
+// the next `room` units at most go; `Advance(end)` takes what was written up to `end`.
+template <class Unit>
+class DirectOutput {
+ public:
+  explicit DirectOutput(Unit* out) noexcept : m_at(out) {}
+  Unit* At(std::size_t) noexcept { return m_at; }
+  void Advance(Unit* end) noexcept { m_at = end; }
+  Unit* End() const noexcept { return m_at; }
+
+ private:
+  Unit* m_at;
+};
+
+template <class Unit>
+class ChunkedOutput {
+ public:
+  explicit ChunkedOutput(std::basic_string<Unit>& out) noexcept : m_out(out) {}
+  ChunkedOutput(const ChunkedOutput&) = delete;
+  ChunkedOutput& operator=(const ChunkedOutput&) = delete;
+  ~ChunkedOutput() { Flush(); }
+  Unit* At(std::size_t room) {
+    if (m_used + room > kChunk) Flush();
+    return m_chunk + m_used;
+  }
+  void Advance(Unit* end) noexcept { m_used = static_cast<std::size_t>(end - m_chunk); }
+  void Flush() {
+    m_out.append(m_chunk, m_used);
+    m_used = 0;
+  }
+
+ private:
+  static constexpr std::size_t kChunk = 4096;
+  std::basic_string<Unit>& m_out;
+  Unit m_chunk[kChunk];
+  std::size_t m_used = 0;
+};
+
+// The most units one step of a conversion writes: a block of ASCII, or one code point.
+constexpr std::size_t kStepRoom = kBlock;
+
+// UTF-8 to UTF-16; malformed input becomes U+FFFD.
+template <class Output>
+void ConvertUtf8(std::string_view utf8, Output& out) {
+  const auto* p = reinterpret_cast<const unsigned char*>(utf8.data());
+  const std::size_t n = utf8.size();
+  std::size_t i = 0;
+  while (i < n) {
+    char16_t* o = out.At(kStepRoom);
+    if (unsigned char block[kBlock]; i + kBlock <= n && ReadAsciiBlock(p + i, block)) {
+      for (std::size_t k = 0; k < kBlock; ++k) o[k] = block[k];
+      out.Advance(o + kBlock);
+      i += kBlock;
+      continue;
+    }
+    const unsigned char lead = p[i];
+    if (lead < 0x80) {
+      *o++ = lead;
+      out.Advance(o);
+      ++i;
+      continue;
+    }
+    int extra = 0;
+    char32_t cp = 0;
+    char32_t min = 0;
+    if ((lead & 0xE0) == 0xC0) {
+      extra = 1, cp = lead & 0x1F, min = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+      extra = 2, cp = lead & 0x0F, min = 0x800;
+    } else if ((lead & 0xF8) == 0xF0) {
+      extra = 3, cp = lead & 0x07, min = 0x10000;
+    } else {
+      *o++ = kReplacement;
+      out.Advance(o);
+      ++i;
+      continue;
+    }
+    std::size_t j = i + 1;
+    bool ok = true;
+    for (int k = 0; k < extra; ++k, ++j) {
+      if (j >= n || (p[j] & 0xC0) != 0x80) {
+        ok = false;
+        break;
+      }
+      cp = (cp << 6) | (p[j] & 0x3F);
+    }
+    if (!ok || cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+      *o++ = kReplacement;
+      out.Advance(o);
+      i = ok ? j : (j > i + 1 ? j : i + 1);
+      continue;
+    }
+    out.Advance(PutUtf16(o, cp));
+    i = j;
+  }
+}
+
+// UTF-16 to UTF-8; an unpaired surrogate becomes U+FFFD.
+template <class Output>
+void ConvertUtf16(std::u16string_view utf16, Output& out) {
+  const std::size_t n = utf16.size();
+  for (std::size_t i = 0; i < n;) {
+    char* o = out.At(kStepRoom);
+    if (char16_t block[kBlock]; i + kBlock <= n && ReadAsciiBlock(utf16.data() + i, block)) {
+      for (std::size_t k = 0; k < kBlock; ++k) o[k] = static_cast<char>(block[k]);
+      out.Advance(o + kBlock);
+      i += kBlock;
+      continue;
+    }
+    char32_t c = utf16[i++];
+    if (IsHighSurrogate(c) && i < n && IsLowSurrogate(utf16[i])) {
+      c = 0x10000 + ((c - 0xD800) << 10) + (utf16[i++] - 0xDC00);
+    } else if (c >= 0xD800 && c <= 0xDFFF) {
+      c = kReplacement;
+    }
+    out.Advance(PutUtf8(o, c));
+  }
 }
 
 std::string_view Trim(std::string_view text) {
@@ -102,81 +228,23 @@ std::string Narrow(const std::u16string& text) {
 }  // namespace
 
 std::u16string QORUtf8ToUtf16(std::string_view utf8) {
-  // Never more UTF-16 units than bytes: the result is sized once and written in place.
-  std::u16string out(utf8.size(), u'\0');
-  char16_t* o = out.data();
-  const auto* p = reinterpret_cast<const unsigned char*>(utf8.data());
-  const std::size_t n = utf8.size();
-  std::size_t i = 0;
-  while (i < n) {
-    if (unsigned char block[kBlock]; i + kBlock <= n && ReadAsciiBlock(p + i, block)) {
-      for (std::size_t k = 0; k < kBlock; ++k) o[k] = block[k];
-      o += kBlock;
-      i += kBlock;
-      continue;
-    }
-    const unsigned char lead = p[i];
-    if (lead < 0x80) {
-      *o++ = lead;
-      ++i;
-      continue;
-    }
-    int extra = 0;
-    char32_t cp = 0;
-    char32_t min = 0;
-    if ((lead & 0xE0) == 0xC0) {
-      extra = 1, cp = lead & 0x1F, min = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-      extra = 2, cp = lead & 0x0F, min = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-      extra = 3, cp = lead & 0x07, min = 0x10000;
-    } else {
-      *o++ = kReplacement;
-      ++i;
-      continue;
-    }
-    std::size_t j = i + 1;
-    bool ok = true;
-    for (int k = 0; k < extra; ++k, ++j) {
-      if (j >= n || (p[j] & 0xC0) != 0x80) {
-        ok = false;
-        break;
-      }
-      cp = (cp << 6) | (p[j] & 0x3F);
-    }
-    if (!ok || cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-      *o++ = kReplacement;
-      i = ok ? j : (j > i + 1 ? j : i + 1);
-      continue;
-    }
-    o = PutUtf16(o, cp);
-    i = j;
+  std::u16string out;
+  out.reserve(utf8.size());  // never more UTF-16 units than bytes
+  {
+    ChunkedOutput<char16_t> chunks(out);
+    ConvertUtf8(utf8, chunks);
   }
-  out.resize(static_cast<std::size_t>(o - out.data()));
   // Text of many multi-byte characters: give back what the estimate took too much.
   if (out.size() < out.capacity() / 2) out.shrink_to_fit();
   return out;
 }
 
 std::string QORUtf16ToUtf8(std::u16string_view utf16) {
-  // Sized exactly first, so that a long text is neither grown step by step nor over-allocated.
-  std::string out(Utf8Length(utf16), '\0');
-  char* o = out.data();
-  const std::size_t n = utf16.size();
-  for (std::size_t i = 0; i < n;) {
-    if (char16_t block[kBlock]; i + kBlock <= n && ReadAsciiBlock(utf16.data() + i, block)) {
-      for (std::size_t k = 0; k < kBlock; ++k) o[k] = static_cast<char>(block[k]);
-      o += kBlock;
-      i += kBlock;
-      continue;
-    }
-    char32_t c = utf16[i++];
-    if (IsHighSurrogate(c) && i < n && IsLowSurrogate(utf16[i])) {
-      c = 0x10000 + ((c - 0xD800) << 10) + (utf16[i++] - 0xDC00);
-    } else if (c >= 0xD800 && c <= 0xDFFF) {
-      c = kReplacement;
-    }
-    o = PutUtf8(o, c);
+  std::string out;
+  out.reserve(Utf8Length(utf16));  // sized exactly, so that a long text is written into one allocation
+  {
+    ChunkedOutput<char> chunks(out);
+    ConvertUtf16(utf16, chunks);
   }
   return out;
 }
@@ -237,6 +305,13 @@ QORUnicodeString::QORUnicodeString(const char16_t* text, std::size_t length) {
 }
 
 std::string QORUnicodeString::ConvertToUTF8() const { return QORUtf16ToUtf8(m_text); }
+
+void QORUnicodeString::ConvertToUTF8(char* buffer, std::size_t* count) const {
+  if (!buffer || !count) return;
+  DirectOutput<char> out(buffer);
+  ConvertUtf16(m_text, out);
+  *count = static_cast<std::size_t>(out.End() - buffer);
+}
 
 char16_t* QORUnicodeString::ConvertToWChar() const {
   auto* copy = static_cast<char16_t*>(std::malloc((m_text.size() + 1) * sizeof(char16_t)));

@@ -28,6 +28,9 @@ class QOR_PLATFORM_API QORUnicodeString {
 
   // UTF-8 text. Unpaired surrogates become U+FFFD.
   std::string ConvertToUTF8() const;
+  // The same bytes written into `buffer`, which has room for 3 bytes per UTF-16 code unit, and
+  // their count (nothing for a null argument).
+  void ConvertToUTF8(char* buffer, std::size_t* count) const;
   std::string ConvertToChar() const { return ConvertToUTF8(); }
   // A new copy for a caller that frees it with `free` (null when memory runs out).
   char16_t* ConvertToWChar() const;

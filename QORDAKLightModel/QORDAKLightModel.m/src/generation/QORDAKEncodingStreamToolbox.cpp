@@ -2,9 +2,7 @@
 
 #include <climits>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
-#include <string>
 
 #include "QORAssert.h"
 #include "QORFile.h"
@@ -18,14 +16,12 @@ using Buffer = std::unique_ptr<char, FreeBuffer>;
 
 // The UTF-8 bytes of the text in a new buffer of 4 bytes per character; null when memory runs out.
 // A UTF-16 code unit never needs more than 3 bytes, and a pair of them 4, so the bytes always fit.
+// The text is converted straight into the buffer: only the pages the bytes take are ever touched.
 Buffer Utf8Buffer(const QORUnicodeString& text, std::size_t* count) {
-  const std::string utf8 = text.ConvertToUTF8();
   const std::size_t room = 4 * static_cast<std::size_t>(text.GetLengthInChar());
-  if (utf8.size() > room) return nullptr;
   Buffer buffer(static_cast<char*>(std::malloc(room)));
   if (!buffer) return nullptr;
-  if (!utf8.empty()) std::memcpy(buffer.get(), utf8.data(), utf8.size());
-  *count = utf8.size();
+  text.ConvertToUTF8(buffer.get(), count);
   return buffer;
 }
 }  // namespace
