@@ -33,7 +33,8 @@ constexpr std::array<std::uint8_t, 128> kClasses = MakeClasses();
 
 constexpr char32_t kReplacement = 0xFFFD;
 
-void WriteUtf8(QORLightXmlOutputStreamBuffer& out, char32_t cp) {
+template <class Sink>
+void WriteUtf8(Sink& out, char32_t cp) {
   if (cp < 0x80) {
     out.Write(static_cast<char>(cp));
   } else if (cp < 0x800) {
@@ -65,7 +66,8 @@ const char* Escape(char16_t c) {
 }
 
 // An ASCII text: a run of characters that go out as they are is written whole.
-void WriteEscaped(QORLightXmlOutputStreamBuffer& out, std::string_view text, std::uint8_t special) {
+template <class Sink>
+void WriteEscaped(Sink& out, std::string_view text, std::uint8_t special) {
   std::size_t start = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const std::uint8_t cls = kClasses[static_cast<unsigned char>(text[i])];
@@ -81,7 +83,8 @@ void WriteEscaped(QORLightXmlOutputStreamBuffer& out, std::string_view text, std
 }
 
 // Any other text, character by character.
-void WriteEscaped(QORLightXmlOutputStreamBuffer& out, std::u16string_view text, std::uint8_t special) {
+template <class Sink>
+void WriteEscaped(Sink& out, std::u16string_view text, std::uint8_t special) {
   const std::size_t n = text.size();
   for (std::size_t i = 0; i < n; ++i) {
     const char16_t c = text[i];
@@ -106,7 +109,8 @@ void WriteEscaped(QORLightXmlOutputStreamBuffer& out, std::u16string_view text, 
   }
 }
 
-void WriteEscaped(QORLightXmlOutputStreamBuffer& out, const QORLightXmlText& text, std::uint8_t special) {
+template <class Sink>
+void WriteEscaped(Sink& out, const QORLightXmlText& text, std::uint8_t special) {
   if (text.IsPlain())
     out.Write(text.Ascii());
   else if (text.IsAscii())
@@ -115,7 +119,8 @@ void WriteEscaped(QORLightXmlOutputStreamBuffer& out, const QORLightXmlText& tex
     WriteEscaped(out, text.Wide(), special);
 }
 
-void WriteStartTag(QORLightXmlOutputStreamBuffer& out, const QORLightXmlNode& node, bool empty) {
+template <class Sink>
+void WriteStartTag(Sink& out, const QORLightXmlNode& node, bool empty) {
   out.Write('<');
   out.Write(node.name);
   for (const auto& attribute : node.attributes) {
@@ -128,7 +133,8 @@ void WriteStartTag(QORLightXmlOutputStreamBuffer& out, const QORLightXmlNode& no
   out.Write(empty ? "/>" : ">");
 }
 
-void WriteEndTag(QORLightXmlOutputStreamBuffer& out, const QORLightXmlNode& node) {
+template <class Sink>
+void WriteEndTag(Sink& out, const QORLightXmlNode& node) {
   out.Write("</");
   out.Write(node.name);
   out.Write('>');
@@ -139,14 +145,23 @@ bool HasNamedChild(const QORLightXmlNode& node) {
     if (child && !child->name.empty()) return true;
   return false;
 }
-}  // namespace
 
-HRESULT QORLightXmlParser::GetXml(const QORLightXmlElementItf& root, QORLightXmlOutputStreamBuffer& output) {
-  const QORLightXmlNode* top = root.m_node.get();
-  if (!top || top->name.empty()) return E_FAIL;
+// Counts the bytes a document takes, through the same writers, so that the output is sized once.
+class ByteCounter {
+ public:
+  void Write(std::string_view bytes) noexcept { m_size += bytes.size(); }
+  void Write(char) noexcept { ++m_size; }
+  std::size_t Size() const noexcept { return m_size; }
+
+ private:
+  std::size_t m_size = 0;
+};
+
+// The document of a named root. Walked with a stack of its own, so no depth of tree can exhaust
+// the call stack.
+template <class Sink>
+void WriteDocument(const QORLightXmlNode* top, Sink& output) {
   output.Write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
-
-  // Walked with a stack of its own, so no depth of tree can exhaust the call stack.
   struct Frame {
     const QORLightXmlNode* node;
     std::size_t next;
@@ -170,5 +185,16 @@ HRESULT QORLightXmlParser::GetXml(const QORLightXmlElementItf& root, QORLightXml
     const QORLightXmlNode* child = frame.node->children[frame.next++].get();
     if (child && !child->name.empty()) open(child);
   }
+}
+}  // namespace
+
+HRESULT QORLightXmlParser::GetXml(const QORLightXmlElementItf& root, QORLightXmlOutputStreamBuffer& output) {
+  const QORLightXmlNode* top = root.m_node.get();
+  if (!top || top->name.empty()) return E_FAIL;
+  // A document is large: its bytes are counted first and the output grows once.
+  ByteCounter counter;
+  WriteDocument(top, counter);
+  output.Reserve(output.Size() + counter.Size());
+  WriteDocument(top, output);
   return S_OK;
 }
