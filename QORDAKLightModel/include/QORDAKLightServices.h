@@ -218,9 +218,10 @@ class QOR_DAK_API QORDAKLightServices {
 
   // --- Generation driver (private half) --------------------------------------------------------
   // The document text in the output form of `mode`: 0, or E_UNEXPECTED (reported) for an empty
-  // text, a compression or Base64 failure, or an unknown mode.
-  static HRESULT GenerateFinalStream(const QORUnicodeString& xml, QORDAKXMLMode mode, QORUnicodeString& text,
-                                     char** buffer, int* length, int* compressedLength);
+  // text, a compression or Base64 failure, or an unknown mode. The text is taken by value: the
+  // driver hands over its own, which the plain form then becomes without a copy.
+  static HRESULT GenerateFinalStream(QORUnicodeString xml, QORDAKXMLMode mode, QORUnicodeString& text, char** buffer,
+                                     int* length, int* compressedLength);
   // Size of RootDAKs: the annotation count less those on the filtered layer. Always 0.
   HRESULT GenerateNewXMLAnnotationSize(QORRawCollPV annotations, QORLightXmlElement& section);
   // The three display switches of a set under RootFakes, thumbnails through BufferizeSetThumbnails.

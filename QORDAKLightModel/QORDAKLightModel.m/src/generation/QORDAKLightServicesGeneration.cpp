@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "QORAssert.h"
 #include "QORCodePage.h"
@@ -68,9 +69,8 @@ void WriteDisplaySwitches(QORLightXmlElement& section, const std::array<QORUnico
 std::string Narrow(const QORUnicodeString& text) { return text.ConvertToChar(); }
 }  // namespace
 
-HRESULT QORDAKLightServices::GenerateFinalStream(const QORUnicodeString& xml, QORDAKXMLMode mode,
-                                                 QORUnicodeString& text, char** buffer, int* length,
-                                                 int* compressedLength) {
+HRESULT QORDAKLightServices::GenerateFinalStream(QORUnicodeString xml, QORDAKXMLMode mode, QORUnicodeString& text,
+                                                 char** buffer, int* length, int* compressedLength) {
   if (xml.IsEmpty()) {
     QOR_REPORT_BOOL();
     return E_UNEXPECTED;
@@ -128,7 +128,7 @@ HRESULT QORDAKLightServices::GenerateFinalStream(const QORUnicodeString& xml, QO
       return S_OK;
     }
     case QORDAKXMLPlain:
-      text = xml;
+      text = std::move(xml);
       return S_OK;
   }
   QOR_REPORT_BOOL();
@@ -258,7 +258,7 @@ HRESULT QORDAKLightServices::GenerateXmlKOVLightModel(QORIDAKList* sets, QORDAKX
                FAILED(QORDAKEncodingStreamToolbox::WriteStringStreamToFileStream(xml, QORUnicodeString(dump)))) {
       QOR_REPORT_BOOL();
       result = E_UNEXPECTED;
-    } else if (FAILED(GenerateFinalStream(xml, mode, text, buffer, length, compressedLength))) {
+    } else if (FAILED(GenerateFinalStream(std::move(xml), mode, text, buffer, length, compressedLength))) {
       QOR_REPORT_BOOL();
       result = E_UNEXPECTED;
     } else {
