@@ -17,7 +17,8 @@ class QOREDAKLightSetISODefaultSpecifications : public QORExtension, public QORI
   using QORExtension::QORExtension;
 
   // The operator of the last "SizeOperator" item whose representation shows symbols of the kind
-  // asked; -1 when there is none.
+  // asked; -1 when there is none. An item whose subtype names the other kind ("Angular" for the
+  // linear operator, "Linear" for the angular one) is not read.
   HRESULT GetLinearSizeOperator(int& value) override;
   HRESULT SetLinearSizeOperator(int value) override;
   HRESULT GetAngularSizeOperator(int& value) override;

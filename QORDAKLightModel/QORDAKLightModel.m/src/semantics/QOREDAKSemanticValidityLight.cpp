@@ -6,6 +6,7 @@
 
 #include "QORDAKAnnotationIIDs.h"
 #include "QORDAKTypeMapping.h"
+#include "QOREDAKLightModelItf.h"
 #include "QORIDAKAssociatedBasicDim.h"
 #include "QORIDAKAssociatedRefFrame.h"
 #include "QORIDAKCompositeTolerance.h"
@@ -124,10 +125,14 @@ HRESULT QOREDAKSemanticValidityLight::GetBehaviors(int* count, const IID*** beha
   const IID* family = nullptr;
   if (!MapType(object, type, family) || !type || !family) return E_FAIL;
 
-  // Reference frames and constructed geometry have no behaviour type.
+  // Reference frames and constructed geometry have no behaviour type. An annotation's is set when
+  // its attribute string is decoded, on the first request for one of its values: decode it now, so
+  // that the list does not depend on what was asked before.
   QORDAKLightBehaviorType behavior = QORDAKLightBehaviorUnknown;
-  if (const auto model = QORQuery<QORIDAKLightModel>(object); !model || FAILED(model->GetBehaviorType(&behavior)))
-    behavior = QORDAKLightBehaviorUnknown;
+  if (const auto model = QORQuery<QORIDAKLightModel>(object)) {
+    QORTieContext(object, QOREDAKLightModelItf::MetaObject(), &QOREDAKLightModelItf::CreateInstance);
+    if (FAILED(model->GetBehaviorType(&behavior))) behavior = QORDAKLightBehaviorUnknown;
+  }
 
   std::vector<const IID*> entries = {type, family};
   if (!BehaviorsOf(*type, *family, behavior, entries)) return E_FAIL;
