@@ -1,18 +1,91 @@
 #include "QORCodePage.h"
 
+#include <array>
 #include <cstdlib>
 #include <cstring>
+#include <type_traits>
 
 namespace {
 constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
-constexpr int Value(unsigned char c) {
+constexpr int AlphabetValue(unsigned char c) {
   if (c >= 'A' && c <= 'Z') return c - 'A';
   if (c >= 'a' && c <= 'z') return c - 'a' + 26;
   if (c >= '0' && c <= '9') return c - '0' + 52;
   if (c == '+') return 62;
   if (c == '/') return 63;
   return -1;
+}
+
+constexpr std::array<signed char, 128> MakeValues() {
+  std::array<signed char, 128> values{};
+  for (int c = 0; c < 128; ++c)
+    values[static_cast<std::size_t>(c)] = static_cast<signed char>(AlphabetValue(static_cast<unsigned char>(c)));
+  return values;
+}
+constexpr std::array<signed char, 128> kValues = MakeValues();
+
+// The value of a character of the alphabet, -1 for any other (every character beyond ASCII).
+template <class Char>
+int Value(Char c) {
+  const auto code = static_cast<std::make_unsigned_t<Char>>(c);
+  return code < kValues.size() ? kValues[code] : -1;
+}
+
+template <class Char>
+bool IsBlank(Char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+// Decodes a text of either character width (see DecodeBase64).
+template <class Char>
+bool Decode(std::basic_string_view<Char> text, std::vector<unsigned char>* out) {
+  if (!out) return false;
+  // A quartet gives at most three bytes: the output is sized once and cut to what was decoded.
+  out->assign(text.size() / 4 * 3, 0);
+  unsigned char* o = out->data();
+  const std::size_t n = text.size();
+  unsigned quad[4];
+  int filled = 0;
+  int padding = 0;
+  for (std::size_t i = 0; i < n;) {
+    // Most of a text is whole quartets of the alphabet: each is decoded at once.
+    if (filled == 0 && padding == 0 && i + 4 <= n) {
+      const int a = Value(text[i]), b = Value(text[i + 1]), c = Value(text[i + 2]), d = Value(text[i + 3]);
+      if ((a | b | c | d) >= 0) {
+        const unsigned v = (static_cast<unsigned>(a) << 18) | (static_cast<unsigned>(b) << 12) |
+                           (static_cast<unsigned>(c) << 6) | static_cast<unsigned>(d);
+        *o++ = static_cast<unsigned char>(v >> 16);
+        *o++ = static_cast<unsigned char>(v >> 8);
+        *o++ = static_cast<unsigned char>(v);
+        i += 4;
+        continue;
+      }
+    }
+    const Char ch = text[i++];
+    if (IsBlank(ch)) continue;
+    if (ch == '=') {
+      // Padding may only end the text: at most two, in the last quartet's last places.
+      if (filled < 2) return out->clear(), false;
+      ++padding;
+      quad[filled++] = 0;
+    } else {
+      const int v = Value(ch);
+      if (v < 0 || padding > 0) return out->clear(), false;
+      quad[filled++] = static_cast<unsigned>(v);
+    }
+    if (filled == 4) {
+      const unsigned v = (quad[0] << 18) | (quad[1] << 12) | (quad[2] << 6) | quad[3];
+      *o++ = static_cast<unsigned char>(v >> 16);
+      if (padding < 2) *o++ = static_cast<unsigned char>(v >> 8);
+      if (padding < 1) *o++ = static_cast<unsigned char>(v);
+      filled = 0;
+      if (padding > 0) padding = 3;  // anything after the padded quartet is an error
+    }
+  }
+  if (filled != 0 || padding > 3) return out->clear(), false;
+  out->resize(static_cast<std::size_t>(o - out->data()));
+  return true;
 }
 
 void Encode(const unsigned char* in, std::size_t length, char* out) {
@@ -57,34 +130,6 @@ std::string QORCodePage::EncodeBase64(const void* data, std::size_t length) {
   return text;
 }
 
-bool QORCodePage::DecodeBase64(std::string_view text, std::vector<unsigned char>* out) {
-  if (!out) return false;
-  out->clear();
-  out->reserve(text.size() / 4 * 3);
-  unsigned quad[4];
-  int filled = 0;
-  int padding = 0;
-  for (unsigned char c : text) {
-    if (c == ' ' || c == '\t' || c == '\r' || c == '\n') continue;
-    if (c == '=') {
-      // Padding may only end the text: at most two, in the last quartet's last places.
-      if (filled < 2) return out->clear(), false;
-      ++padding;
-      quad[filled++] = 0;
-    } else {
-      const int v = Value(c);
-      if (v < 0 || padding > 0) return out->clear(), false;
-      quad[filled++] = static_cast<unsigned>(v);
-    }
-    if (filled == 4) {
-      const unsigned v = (quad[0] << 18) | (quad[1] << 12) | (quad[2] << 6) | quad[3];
-      out->push_back(static_cast<unsigned char>(v >> 16));
-      if (padding < 2) out->push_back(static_cast<unsigned char>(v >> 8));
-      if (padding < 1) out->push_back(static_cast<unsigned char>(v));
-      filled = 0;
-      if (padding > 0) padding = 3;  // anything after the padded quartet is an error
-    }
-  }
-  if (filled != 0 || padding > 3) return out->clear(), false;
-  return true;
-}
+bool QORCodePage::DecodeBase64(std::string_view text, std::vector<unsigned char>* out) { return Decode(text, out); }
+
+bool QORCodePage::DecodeBase64(std::u16string_view text, std::vector<unsigned char>* out) { return Decode(text, out); }

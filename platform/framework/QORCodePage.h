@@ -19,4 +19,6 @@ class QOR_PLATFORM_API QORCodePage {
   // Decodes a Base64 text (blanks and line breaks skipped). Returns false, with *out emptied, on a
   // character outside the alphabet, misplaced padding or a length that is not a multiple of four.
   static bool DecodeBase64(std::string_view text, std::vector<unsigned char>* out);
+  // The same for a UTF-16 text (a character beyond ASCII is outside the alphabet), decoded as it is.
+  static bool DecodeBase64(std::u16string_view text, std::vector<unsigned char>* out);
 };

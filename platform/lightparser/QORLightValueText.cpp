@@ -120,10 +120,7 @@ bool QORLightValueText::ReadVector(std::u16string_view text, std::array<double, 
 }
 
 bool QORLightValueText::ReadBase64(std::u16string_view text, std::vector<unsigned char>& bytes) {
-  bytes.clear();
-  std::string narrow;
-  if (!Narrow(text, narrow)) return false;
-  return QORCodePage::DecodeBase64(narrow, &bytes);
+  return QORCodePage::DecodeBase64(text, &bytes);
 }
 
 bool QORLightValueText::ReadRep(std::u16string_view text, QORRep_ptr& rep) {
