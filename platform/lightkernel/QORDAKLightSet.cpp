@@ -1,6 +1,7 @@
 #include "QORDAKLightSet.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "QORDAKLightAdapt.h"
@@ -80,13 +81,17 @@ QORBaseUnknown* QORDAKLightSet::ItemAt(QORLightListKind kind, int position) cons
   return m_lists[static_cast<std::size_t>(slot)].Item(position - 1);
 }
 
+// An object watches only the set it is attached to, and AttachTo keeps the two in step (it unwatches
+// the old set before it watches the new one), so an object is never listed twice: no search here,
+// which made building a set of n objects cost n * n.
 void QORDAKLightSet::Watch(QORDAKLightAdapt* object) {
-  if (object && std::find(m_watchers.begin(), m_watchers.end(), object) == m_watchers.end())
-    m_watchers.push_back(object);
+  if (object) m_watchers.push_back(object);
 }
 
+// The object that goes is most often one of the last attached: searched from the end.
 void QORDAKLightSet::Unwatch(QORDAKLightAdapt* object) noexcept {
-  std::erase(m_watchers, object);
+  const auto found = std::find(m_watchers.rbegin(), m_watchers.rend(), object);
+  if (found != m_watchers.rend()) m_watchers.erase(std::next(found).base());
 }
 
 void QORDAKLightSet::DetachAll() noexcept {
