@@ -5,7 +5,10 @@
 #include "QORGetEnv.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -19,23 +22,32 @@ bool PlausibleSizes(std::int32_t length, std::int32_t compressed, std::size_t re
   return static_cast<long long>(length) <= static_cast<long long>(compressed) * kMaxRatio;
 }
 
-// Inflates `compressed` bytes into exactly `length` bytes.
-bool Inflate(const unsigned char* data, std::size_t compressed, std::size_t length, std::vector<unsigned char>* out) {
-  out->assign(length, 0);
+// Inflates `compressed` bytes into exactly `length` bytes. The output is not filled before zlib
+// writes it: a text is large.
+bool Inflate(const unsigned char* data, std::size_t compressed, std::size_t length,
+             std::unique_ptr<unsigned char[]>& out) {
+  out = std::make_unique_for_overwrite<unsigned char[]>(length);
   uLongf produced = static_cast<uLongf>(length);
-  const int rc = uncompress(out->data(), &produced, data, static_cast<uLong>(compressed));
+  const int rc = uncompress(out.get(), &produced, data, static_cast<uLong>(compressed));
   if (rc != Z_OK || produced != length) {
-    out->clear();
+    out.reset();
     return false;
   }
   return true;
 }
 
-// Strict UTF-8: no overlong forms, no surrogates, nothing past U+10FFFF, nothing cut short.
-bool ValidUtf8(const std::vector<unsigned char>& bytes) {
-  const std::size_t n = bytes.size();
+// Strict UTF-8: no overlong forms, no surrogates, nothing past U+10FFFF, nothing cut short. Runs of
+// ASCII, most of a text, are passed eight bytes at a time.
+bool ValidUtf8(const unsigned char* bytes, std::size_t n) {
   std::size_t i = 0;
   while (i < n) {
+    if (std::uint64_t block; i + sizeof block <= n) {
+      std::memcpy(&block, bytes + i, sizeof block);
+      if ((block & 0x8080808080808080u) == 0) {
+        i += sizeof block;
+        continue;
+      }
+    }
     const unsigned c = bytes[i];
     if (c < 0x80) {
       ++i;
@@ -90,10 +102,10 @@ HRESULT QORDAKEncodingUnStreamToolbox::ReadCompressedStringBufferFromStreamer(QO
   std::int32_t l = 0, cl = 0, v = -1;
   std::vector<char> data;
   if (!QORGetEnv("QOR_KOV_OLD_DOM_STREAM_UNSTREAM")) {
-    std::vector<unsigned char> fallback;
+    std::unique_ptr<unsigned char[]> fallback;
     if (!ReadData(*streamer, &l, &cl, &data) ||
         !Inflate(reinterpret_cast<const unsigned char*>(data.data()), data.size(), static_cast<std::size_t>(l),
-                 &fallback) ||
+                 fallback) ||
         FAILED(streamer->ReadInt(&v)))
       return fail();
   }
@@ -114,12 +126,12 @@ HRESULT QORDAKEncodingUnStreamToolbox::UnCompressStringStreamFromStringBuffer(co
   if (!buffer || length <= 0 || compressedLength <= 0 || length > kMaxLength ||
       static_cast<long long>(length) > static_cast<long long>(compressedLength) * kMaxRatio)
     return E_FAIL;
-  std::vector<unsigned char> bytes;
-  if (!Inflate(reinterpret_cast<const unsigned char*>(buffer), static_cast<std::size_t>(compressedLength),
-               static_cast<std::size_t>(length), &bytes))
+  const auto size = static_cast<std::size_t>(length);
+  std::unique_ptr<unsigned char[]> bytes;
+  if (!Inflate(reinterpret_cast<const unsigned char*>(buffer), static_cast<std::size_t>(compressedLength), size, bytes))
     return E_FAIL;
-  if (!ValidUtf8(bytes)) return E_FAIL;
-  QORUnicodeString decoded(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  if (!ValidUtf8(bytes.get(), size)) return E_FAIL;
+  QORUnicodeString decoded(std::string_view(reinterpret_cast<const char*>(bytes.get()), size));
   if (decoded.IsEmpty()) return E_FAIL;
   text = std::move(decoded);
   return S_OK;
