@@ -126,6 +126,8 @@ HRESULT Read(const XMLByte* bytes, XMLSize_t size, const XMLCh* encoding, int ma
     reader->setEntityResolver(&builder);
     reader->setDTDHandler(&builder);
     MemBufInputSource source(bytes, size, "light-model");
+    // The bytes outlive the parse: the parser reads them where they are instead of copying them.
+    source.setCopyBufToStream(false);
     if (encoding) source.setEncoding(encoding);
     reader->parse(source);
     if (reader->getErrorCount() != 0 || !builder.Complete()) return E_FAIL;
