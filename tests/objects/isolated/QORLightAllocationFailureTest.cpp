@@ -37,7 +37,10 @@ bool FailsNow(std::size_t size) noexcept {
   return true;
 }
 
-void* Allocate(std::size_t size) noexcept { return std::malloc(size ? size : 1); }
+// Kept out of line: the compiler would otherwise pair an inlined `new` with the `free` below and
+// report a mismatch that these replacements make sound.
+[[gnu::noinline]] void* Allocate(std::size_t size) noexcept { return std::malloc(size ? size : 1); }
+[[gnu::noinline]] void Release(void* p) noexcept { std::free(p); }
 
 // The next `count` allocations of `size` bytes fail.
 void FailAllocations(std::size_t size, int count = 1) {
@@ -65,12 +68,12 @@ QOR_TEST_ALLOCATION void* operator new(std::size_t size, const std::nothrow_t&) 
 QOR_TEST_ALLOCATION void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
   return FailsNow(size) ? nullptr : Allocate(size);
 }
-QOR_TEST_ALLOCATION void operator delete(void* p) noexcept { std::free(p); }
-QOR_TEST_ALLOCATION void operator delete[](void* p) noexcept { std::free(p); }
-QOR_TEST_ALLOCATION void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-QOR_TEST_ALLOCATION void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-QOR_TEST_ALLOCATION void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-QOR_TEST_ALLOCATION void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+QOR_TEST_ALLOCATION void operator delete(void* p) noexcept { Release(p); }
+QOR_TEST_ALLOCATION void operator delete[](void* p) noexcept { Release(p); }
+QOR_TEST_ALLOCATION void operator delete(void* p, std::size_t) noexcept { Release(p); }
+QOR_TEST_ALLOCATION void operator delete[](void* p, std::size_t) noexcept { Release(p); }
+QOR_TEST_ALLOCATION void operator delete(void* p, const std::nothrow_t&) noexcept { Release(p); }
+QOR_TEST_ALLOCATION void operator delete[](void* p, const std::nothrow_t&) noexcept { Release(p); }
 
 namespace {
 
