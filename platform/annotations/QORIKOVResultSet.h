@@ -11,7 +11,9 @@ class QOR_PLATFORM_API QORIKOVResultSet : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORIKOVResultSet)
  public:
   static QORMetaClass* MetaObject();
-  virtual HRESULT Operation1() { return E_NOTIMPL; }
-  virtual HRESULT Operation2() { return E_NOTIMPL; }
+  // Marks (true) or unmarks the set as a result set.
+  virtual HRESULT SetResultSetFlag(const bool* /*flag*/) { return E_NOTIMPL; }
+  // Computes the set afresh.
+  virtual HRESULT UpdateResultSet() { return E_NOTIMPL; }
 };
 using QORIKOVResultSet_var = QORVar<QORIKOVResultSet>;

@@ -1,6 +1,9 @@
 #pragma once
 #include "QORBaseUnknown.h"
+#include "QORUnicodeString.h"
 #include "QORVar.h"
+
+class QORIProduct;
 
 inline constexpr IID IID_QORIKOVServicesContainers = QORMakeIID("{D7D71F77-A47B-48D8-B06C-9B61C2793BAB}");
 
@@ -15,6 +18,11 @@ class QOR_PLATFORM_API QORIKOVServicesContainers : public virtual QORBaseUnknown
   virtual HRESULT Operation2() { return E_NOTIMPL; }
   virtual HRESULT Operation3() { return E_NOTIMPL; }
   virtual HRESULT Operation4() { return E_NOTIMPL; }
-  virtual HRESULT Operation5() { return E_NOTIMPL; }
+  // The result set of a product (a set computed for it), into *resultSet with a reference for the
+  // caller. The light-model factory passes 0, an empty name and 0 for the three choices.
+  virtual HRESULT CreateResultSet(QORIProduct* /*product*/, int /*option*/, QORBaseUnknown** /*resultSet*/,
+                                  const QORUnicodeString& /*name*/, int /*flags*/) {
+    return E_NOTIMPL;
+  }
 };
 using QORIKOVServicesContainers_var = QORVar<QORIKOVServicesContainers>;

@@ -1,12 +1,15 @@
 #include "QORRep.h"
 
 #include <cstring>
+#include <new>
 
 #include "QORDrawRender.h"
 
 QORRep::~QORRep() = default;
 
 void QORRep::Destroy() { delete this; }
+
+QORRep_ptr QORRep::CreateRep() { return QORRep_ptr(new (std::nothrow) QORRep); }
 
 const char* QORRep::IsA() const { return "QORRep"; }
 

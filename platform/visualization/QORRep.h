@@ -7,6 +7,7 @@
 #include "QORPlatformExport.h"
 
 class QORDrawRender;
+struct QORRepDestroyer;
 
 // The representation flag of a hidden representation.
 inline constexpr unsigned int QORRepFlagHidden = 0x08;
@@ -20,6 +21,9 @@ class QOR_PLATFORM_API QORRep {
   QORRep(const QORRep&) = delete;
   QORRep& operator=(const QORRep&) = delete;
   virtual ~QORRep();
+
+  // A new empty representation for its caller; null when memory runs out.
+  static std::unique_ptr<QORRep, QORRepDestroyer> CreateRep();
 
   // Ends the representation (and, for a bag, the children it owns).
   virtual void Destroy();
