@@ -343,12 +343,17 @@ TEST_P(QOREDAKLightModelFactoryCamera, VectorsAreTakenOnlyFromFourItemsOfThreeVa
   QORBaseUnknown_var made;
   ASSERT_EQ(Create(IID_QORIDAKNonSemantic, IID_QORIDAKCapture, {.cameraOrProfile = &camera}, &made), S_OK);
   auto capture = QORQuery<QORIDAKLightCapture>(made.get());
-  using Get = HRESULT (QORIDAKLightCapture::*)(double*, double*, double*);
-  const Get getters[4] = {&QORIDAKLightCapture::GetOrigin, &QORIDAKLightCapture::GetDirection,
-                          &QORIDAKLightCapture::GetZenith, &QORIDAKLightCapture::GetTarget};
+  const auto read = [&capture](int k, double* x, double* y, double* z) {
+    switch (k) {
+      case 0: return capture->GetOrigin(x, y, z);
+      case 1: return capture->GetDirection(x, y, z);
+      case 2: return capture->GetZenith(x, y, z);
+      default: return capture->GetTarget(x, y, z);
+    }
+  };
   for (int k = 0; k < 4; ++k) {
     double x = -1, y = -1, z = -1;
-    ASSERT_EQ((capture.get()->*getters[k])(&x, &y, &z), S_OK);
+    ASSERT_EQ(read(k, &x, &y, &z), S_OK);
     EXPECT_EQ((std::vector<double>{x, y, z}), c.expected[static_cast<std::size_t>(k)]) << "vector " << k + 1;
   }
   int type = 0;
