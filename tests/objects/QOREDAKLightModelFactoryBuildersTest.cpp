@@ -516,6 +516,22 @@ TEST_F(QOREDAKLightModelFactoryFilling, NothingToFillAndItemsTheCaptureRefusesGi
   EXPECT_TRUE(ShownBy(capture).daks.empty());
 }
 
+TEST_F(QOREDAKLightModelFactoryFilling, AFirstViewTheCaptureRefusesIsNotUsedAndSetsNoClipping) {
+  // A capture that cannot take its active view does not clip by it, and the filling is not whole;
+  // the items after it are still added.
+  QORLightRawList linked;
+  linked.Append(view.get());
+  linked.Append(annotation.get());
+  QORTestFail(capture.get(), "SetActiveView");
+  EXPECT_EQ(Factory::FillDAKLightCapture(capture, &linked), E_FAIL);
+  const Shown s = ShownBy(capture);
+  EXPECT_EQ(s.active, "");
+  EXPECT_EQ(s.clipping, 0);
+  EXPECT_EQ(s.activeState, 0);
+  EXPECT_EQ(s.daks, Texts{"Flatness"});
+  EXPECT_TRUE(s.views.empty()) << "the first view is no item to add";
+}
+
 TEST_F(QOREDAKLightModelFactoryFilling, ACaptureMadeWithLinkedObjectsIsFilledAndHandedOut) {
   QORLightRawList linked;
   linked.Append(view.get());
