@@ -278,9 +278,20 @@ TEST_F(QORKOVResultSetServicesLists, ListRefusalsLeaveTheCallersListAsItWas) {
     ASSERT_EQ(container->CreateLightView(view.Out(), failing), S_OK);
     QORTestFail(failing.get(), op.kernelRead);
     EXPECT_EQ(op.call(failing, false, names, made), E_FAIL) << "failing read";
-    EXPECT_TRUE(names.empty());
+    EXPECT_FALSE(made) << "no list is left to a caller told of a failure";
     failing->Reset();
   }
+
+  // A caller's own list stays the caller's, and the annotations read before the frames failed are
+  // not added to it either.
+  QORIDAKList_var own;
+  ASSERT_EQ(QORCreateQORIDAKList(own.Out()), S_OK);
+  QORIDAKList* held = own.get();
+  QORTestFail(set.get(), "GetRefFrameList");
+  EXPECT_EQ(services->GetAnnotationList(set, &held), E_FAIL);
+  EXPECT_EQ(held, own.get());
+  EXPECT_EQ(own->Count(), 0);
+  QORLightFailureSwitch::Of(set.get())->ClearFailures();
 }
 
 TEST_F(QORKOVResultSetServicesLists, NameTypeAndResetReadTheLightSet) {

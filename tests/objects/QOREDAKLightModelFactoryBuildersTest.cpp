@@ -346,10 +346,14 @@ TEST_P(QOREDAKLightModelFactoryCamera, VectorsAreTakenOnlyFromFourItemsOfThreeVa
   using Get = HRESULT (QORIDAKLightCapture::*)(double*, double*, double*);
   const Get getters[4] = {&QORIDAKLightCapture::GetOrigin, &QORIDAKLightCapture::GetDirection,
                           &QORIDAKLightCapture::GetZenith, &QORIDAKLightCapture::GetTarget};
-  for (int k = 0; k < 4; ++k) {
+  // Walked without indexing the array of member pointers: g++ 12's bounds check misreads such an
+  // index and stops the sanitizer build.
+  std::size_t k = 0;
+  for (const Get get : getters) {
     double x = -1, y = -1, z = -1;
-    ASSERT_EQ((capture.get()->*getters[k])(&x, &y, &z), S_OK);
-    EXPECT_EQ((std::vector<double>{x, y, z}), c.expected[static_cast<std::size_t>(k)]) << "vector " << k + 1;
+    ASSERT_EQ((capture.get()->*get)(&x, &y, &z), S_OK);
+    EXPECT_EQ((std::vector<double>{x, y, z}), c.expected[k]) << "vector " << k + 1;
+    ++k;
   }
   int type = 0;
   ASSERT_EQ(capture->GetCameraType(&type), S_OK);

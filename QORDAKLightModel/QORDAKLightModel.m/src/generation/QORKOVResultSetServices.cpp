@@ -1,6 +1,7 @@
 #include "QORKOVResultSetServices.h"
 
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "QORComponentNumbers.h"
@@ -55,14 +56,19 @@ void InsertItems(const QORLightRawList* raw, List* list) {
 template <class List, class Create>
 HRESULT CopyKernelLists(QORBaseUnknown* set, List** list, Create create, std::initializer_list<KernelRead> reads) {
   if (!set || !list) return E_FAIL;
-  if (!*list) create(list);
+  const bool made = !*list;
+  if (made) create(list);
   if (!*list) return E_FAIL;
   auto light = QORQuery<QORIDAKLightSet>(set);
   if (!light) return S_OK;
   std::vector<const QORLightRawList*> raws;
   for (KernelRead read : reads) {
     const QORLightRawList* raw = nullptr;
-    if (!ReadKernelList(light.get(), read, raw)) return E_FAIL;
+    if (!ReadKernelList(light.get(), read, raw)) {
+      // A caller told of a failure keeps no list it did not have.
+      if (made) const QORVar<List> dropped = QORVar<List>::Adopt(std::exchange(*list, nullptr));
+      return E_FAIL;
+    }
     raws.push_back(raw);
   }
   for (const QORLightRawList* raw : raws) InsertItems(raw, *list);

@@ -33,8 +33,8 @@ class QORKOVResultSetServices : public QORIKOVResultSetServices {
 
   // The light set's objects of one kind, inserted at positions 0, 1, 2, ... of the caller's list
   // (made when *list is null). E_FAIL for a null set or address, a list that cannot be made, or a
-  // kernel list that cannot be read (nothing added then); S_OK otherwise, the list unchanged for
-  // a set that is no light set.
+  // kernel list that cannot be read (nothing added then, and a list made by the call dropped);
+  // S_OK otherwise, the list unchanged for a set that is no light set.
   HRESULT GetTTRSList(QORBaseUnknown* set, QORITTRSList** list) override;
   HRESULT GetCaptureList(QORBaseUnknown* set, QORIKOVCaptureList** list) override;
   HRESULT GetGeometryList(QORBaseUnknown* set, QORIDAKGeometryList** list) override;
