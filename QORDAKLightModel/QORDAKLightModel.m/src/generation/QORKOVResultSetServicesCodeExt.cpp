@@ -1,0 +1,16 @@
+#include "QORKOVResultSetServicesCodeExt.h"
+
+#include <new>
+
+#include "QORKOVResultSetServices.h"
+
+QOR_IMPLEMENT_EXTENSION(QORKOVResultSetServicesCodeExt, QORTypeOfClass::CodeExtension, QORBaseUnknown::MetaObject(),
+                        "QORKOVResultSetServices")
+QOR_TIE(QORICreateInstance, QORKOVResultSetServicesCodeExt)
+
+HRESULT QORKOVResultSetServicesCodeExt::CreateInstance(void** out) {
+  if (!out) return E_INVALIDARG;
+  QORBaseUnknown* made = new (std::nothrow) QORKOVResultSetServices();
+  *out = static_cast<void*>(made);
+  return made ? S_OK : E_FAIL;
+}
