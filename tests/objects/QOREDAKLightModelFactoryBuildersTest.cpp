@@ -343,18 +343,17 @@ TEST_P(QOREDAKLightModelFactoryCamera, VectorsAreTakenOnlyFromFourItemsOfThreeVa
   QORBaseUnknown_var made;
   ASSERT_EQ(Create(IID_QORIDAKNonSemantic, IID_QORIDAKCapture, {.cameraOrProfile = &camera}, &made), S_OK);
   auto capture = QORQuery<QORIDAKLightCapture>(made.get());
-  const auto read = [&capture](int k, double* x, double* y, double* z) {
-    switch (k) {
-      case 0: return capture->GetOrigin(x, y, z);
-      case 1: return capture->GetDirection(x, y, z);
-      case 2: return capture->GetZenith(x, y, z);
-      default: return capture->GetTarget(x, y, z);
-    }
-  };
-  for (int k = 0; k < 4; ++k) {
+  using Get = HRESULT (QORIDAKLightCapture::*)(double*, double*, double*);
+  const Get getters[4] = {&QORIDAKLightCapture::GetOrigin, &QORIDAKLightCapture::GetDirection,
+                          &QORIDAKLightCapture::GetZenith, &QORIDAKLightCapture::GetTarget};
+  // Walked without indexing the array of member pointers: g++ 12's bounds check misreads such an
+  // index and stops the sanitizer build.
+  std::size_t k = 0;
+  for (const Get get : getters) {
     double x = -1, y = -1, z = -1;
-    ASSERT_EQ(read(k, &x, &y, &z), S_OK);
-    EXPECT_EQ((std::vector<double>{x, y, z}), c.expected[static_cast<std::size_t>(k)]) << "vector " << k + 1;
+    ASSERT_EQ((capture.get()->*get)(&x, &y, &z), S_OK);
+    EXPECT_EQ((std::vector<double>{x, y, z}), c.expected[k]) << "vector " << k + 1;
+    ++k;
   }
   int type = 0;
   ASSERT_EQ(capture->GetCameraType(&type), S_OK);
@@ -519,6 +518,22 @@ TEST_F(QOREDAKLightModelFactoryFilling, NothingToFillAndItemsTheCaptureRefusesGi
   QORTestFail(capture.get(), "AddDAK");
   EXPECT_EQ(Factory::FillDAKLightCapture(capture, &one), E_FAIL);
   EXPECT_TRUE(ShownBy(capture).daks.empty());
+}
+
+TEST_F(QOREDAKLightModelFactoryFilling, AFirstViewTheCaptureRefusesIsNotUsedAndSetsNoClipping) {
+  // A capture that cannot take its active view does not clip by it, and the filling is not whole;
+  // the items after it are still added.
+  QORLightRawList linked;
+  linked.Append(view.get());
+  linked.Append(annotation.get());
+  QORTestFail(capture.get(), "SetActiveView");
+  EXPECT_EQ(Factory::FillDAKLightCapture(capture, &linked), E_FAIL);
+  const Shown s = ShownBy(capture);
+  EXPECT_EQ(s.active, "");
+  EXPECT_EQ(s.clipping, 0);
+  EXPECT_EQ(s.activeState, 0);
+  EXPECT_EQ(s.daks, Texts{"Flatness"});
+  EXPECT_TRUE(s.views.empty()) << "the first view is no item to add";
 }
 
 TEST_F(QOREDAKLightModelFactoryFilling, ACaptureMadeWithLinkedObjectsIsFilledAndHandedOut) {
