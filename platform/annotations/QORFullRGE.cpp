@@ -15,7 +15,8 @@ HRESULT QORFullRGE::QueryInterface(const IID& iid, void** out) {
 }
 
 void QORFullRGE::SetInstance(QORFullPartInstance* instance) {
-  m_instance = instance ? static_cast<QORIProduct*>(instance) : nullptr;
+  QORIProduct* product = instance;  // null stays null
+  m_instance = product;
 }
 
 void QORFullRGE::DropLinks() noexcept {

@@ -406,10 +406,12 @@ bool Capture(const Element& element, Model& model) {
 
 bool GeomLink(const Element& element) {
   if (!Rules::NoText(element)) return false;
+  // The geometry ids of a link are the export's, written unsigned.
   return Rules::Children(element, {u"LocalGeomPath", u"CompXmlId", u"ExtGeomPath"}, [](const Element& child) {
-    std::vector<int> ids;
+    std::vector<unsigned int> ids;
     if (child.IsNamed(u"CompXmlId")) return OccIdList(child);
-    return (child.IsNamed(u"LocalGeomPath") || child.IsNamed(u"ExtGeomPath")) && IntList(child, ids);
+    return (child.IsNamed(u"LocalGeomPath") || child.IsNamed(u"ExtGeomPath")) && Rules::TextOnly(child) &&
+           Value::ReadUnsignedList(TextOf(child), ids);
   });
 }
 
