@@ -24,8 +24,8 @@ using Access = QORDAKLightServicesTestAccess;
 
 std::string Utf8(const std::u16string* text) { return text ? QORUnicodeString(*text).ConvertToUTF8() : "<none>"; }
 std::string Utf8(const std::u16string& text) { return QORUnicodeString(text).ConvertToUTF8(); }
-QORBaseUnknown* Base(QORFullGeometry* geometry) { return static_cast<QORIKOVGeometry*>(geometry); }
-QORBaseUnknown* Base(QORFullTTRS* ttrs) { return static_cast<QORITTRS*>(ttrs); }
+QORBaseUnknown* Base(QORFullGeometry* geometry) { return &static_cast<QORIKOVGeometry&>(*geometry); }
+QORBaseUnknown* Base(QORFullTTRS* ttrs) { return &static_cast<QORITTRS&>(*ttrs); }
 
 class QORCGWalkTest : public testing::Test {
  protected:

@@ -32,11 +32,11 @@ using Access = QORDAKLightServicesTestAccess;
 
 std::string Utf8(const std::u16string& text) { return QORUnicodeString(text).ConvertToUTF8(); }
 std::string Utf8(const std::u16string* text) { return text ? Utf8(*text) : "<none>"; }
-QORBaseUnknown* Base(QORFullTTRS* ttrs) { return static_cast<QORITTRS*>(ttrs); }
-QORBaseUnknown* Base(QORFullRGE* rge) { return static_cast<QORIRGE*>(rge); }
-QORBaseUnknown* Base(QORFullGeometry* geometry) { return static_cast<QORIKOVGeometry*>(geometry); }
-QORBaseUnknown* Base(QORFullMechanicalElement* element) { return static_cast<QORIMfBRep*>(element); }
-QORIProduct* Product(QORFullPartInstance* instance) { return static_cast<QORIProduct*>(instance); }
+QORBaseUnknown* Base(QORFullTTRS* ttrs) { return &static_cast<QORITTRS&>(*ttrs); }
+QORBaseUnknown* Base(QORFullRGE* rge) { return &static_cast<QORIRGE&>(*rge); }
+QORBaseUnknown* Base(QORFullGeometry* geometry) { return &static_cast<QORIKOVGeometry&>(*geometry); }
+QORBaseUnknown* Base(QORFullMechanicalElement* element) { return &static_cast<QORIMfBRep&>(*element); }
+QORIProduct* Product(QORFullPartInstance* instance) { return &static_cast<QORIProduct&>(*instance); }
 
 // The context mode that component 46 gives for every product.
 int g_contextMode = 0;

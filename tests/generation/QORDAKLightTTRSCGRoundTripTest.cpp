@@ -38,10 +38,10 @@
 #include "QORUuid.h"
 
 namespace {
-QORBaseUnknown* Base(QORFullTTRS* ttrs) { return static_cast<QORITTRS*>(ttrs); }
-QORBaseUnknown* Base(QORFullRGE* rge) { return static_cast<QORIRGE*>(rge); }
-QORBaseUnknown* Base(QORFullGeometry* geometry) { return static_cast<QORIKOVGeometry*>(geometry); }
-QORIProduct* Product(QORFullPartInstance* instance) { return static_cast<QORIProduct*>(instance); }
+QORBaseUnknown* Base(QORFullTTRS* ttrs) { return &static_cast<QORITTRS&>(*ttrs); }
+QORBaseUnknown* Base(QORFullRGE* rge) { return &static_cast<QORIRGE&>(*rge); }
+QORBaseUnknown* Base(QORFullGeometry* geometry) { return &static_cast<QORIKOVGeometry&>(*geometry); }
+QORIProduct* Product(QORFullPartInstance* instance) { return &static_cast<QORIProduct&>(*instance); }
 
 // A geometric object of the part, found by its tag.
 class Face final : public QORBaseUnknown {};

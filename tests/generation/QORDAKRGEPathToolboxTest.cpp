@@ -17,8 +17,8 @@
 
 namespace {
 
-QORIProduct* Product(QORFullPartInstance* instance) { return static_cast<QORIProduct*>(instance); }
-QORBaseUnknown* Base(QORFullMechanicalElement* element) { return static_cast<QORIMfBRep*>(element); }
+QORIProduct* Product(QORFullPartInstance* instance) { return &static_cast<QORIProduct&>(*instance); }
+QORBaseUnknown* Base(QORFullMechanicalElement* element) { return &static_cast<QORIMfBRep&>(*element); }
 
 // An assembly: root (id 1) > sub-assembly (7) > part instance (12); the export knows the root as
 // 100, the sub-assembly as 12 and the part instance as 31.

@@ -33,6 +33,10 @@ namespace {
 constexpr int kMaxProductLevels = 4096;
 
 void Trace(const char* text) { std::fputs(text, stderr); }
+// A trace line, written only while the trace switch is set at that moment.
+void TraceWhenOn(const char* text) {
+  if (QORDAKLightUtil::CheckLightUtilTraces()) Trace(text);
+}
 }  // namespace
 
 bool QORDAKRGEPathToolbox::CheckPathTraces() { return QORDAKLightUtil::CheckLightUtilTraces(); }
@@ -45,41 +49,37 @@ HRESULT QORDAKRGEPathToolbox::CheckAssyRGE(QORIRGE* rge, unsigned char& isAssy) 
   }
   QORBaseUnknown_var geometry;
   if (FAILED(rge->GetReferencedGeometry(geometry)) || !geometry) return S_OK;
-  const bool traces = CheckPathTraces();
-  auto trace = [traces](const char* text) {
-    if (traces) Trace(text);
-  };
 
   if (const auto brep = QORIMfBRep_var::CastTo(geometry)) {
-    trace("QORDAKRGEPathToolbox::CheckRGEOnCtxImport RGE Referenced Geometry is QORIMfBRep\n");
+    TraceWhenOn("QORDAKRGEPathToolbox::CheckRGEOnCtxImport RGE Referenced Geometry is QORIMfBRep\n");
     const QORBaseUnknown_var import = brep->GetMechanicalImport();
     if (!import) {
       QOR_REPORT_NULL_HANDLER();
       return E_UNEXPECTED;
     }
     if (const auto inside = QORIMechanicalImportInternal_var::CastTo(import)) {
-      trace("QORDAKRGEPathToolbox::CheckRGEOnCtxImport Mechanical Import is a Contextual Import\n");
+      TraceWhenOn("QORDAKRGEPathToolbox::CheckRGEOnCtxImport Mechanical Import is a Contextual Import\n");
       isAssy = inside->IsContextual();
     }
     return S_OK;
   }
   if (QORIExternalLink_var::CastTo(geometry)) {
-    trace("QORDAKRGEPathToolbox::CheckRGEOnCtxImport RGE Referenced Geometry is External link\n");
+    TraceWhenOn("QORDAKRGEPathToolbox::CheckRGEOnCtxImport RGE Referenced Geometry is External link\n");
     if (const auto inside = QORIMechanicalImportInternal_var::CastTo(geometry)) {
-      trace("QORDAKRGEPathToolbox::CheckRGEOnCtxImport Mechanical Import is a Contextual Import\n");
+      TraceWhenOn("QORDAKRGEPathToolbox::CheckRGEOnCtxImport Mechanical Import is a Contextual Import\n");
       isAssy = inside->IsContextual();
     }
     return S_OK;
   }
   if (QORIFeatureGeometry_var::CastTo(geometry)) {
-    trace("QORDAKRGEPathToolbox::CheckRGEOnCtxImport Referenced Geometry is a Feature\n");
+    TraceWhenOn("QORDAKRGEPathToolbox::CheckRGEOnCtxImport Referenced Geometry is a Feature\n");
     return S_OK;
   }
   const auto connector = QORIConnector_var::CastTo(geometry);
   if (!connector || !connector->GetConnectedObject()) return S_OK;
-  trace("QORDAKRGEPathToolbox::CheckRGEOnCtxImport Referenced Geometry is a Connector\n");
+  TraceWhenOn("QORDAKRGEPathToolbox::CheckRGEOnCtxImport Referenced Geometry is a Connector\n");
   if (const auto drafting = QORIDrwConnector_var::CastTo(geometry)) {
-    trace("QORDAKRGEPathToolbox::CheckRGEOnCtxImport Referenced Geometry is a Drafting Connector\n");
+    TraceWhenOn("QORDAKRGEPathToolbox::CheckRGEOnCtxImport Referenced Geometry is a Drafting Connector\n");
     QORBaseUnknown_var connected;
     if (FAILED(drafting->GetConnectedObject(connected))) QOR_REPORT_BOOL();
     if (!connected) {
@@ -87,12 +87,12 @@ HRESULT QORDAKRGEPathToolbox::CheckAssyRGE(QORIRGE* rge, unsigned char& isAssy) 
       return E_UNEXPECTED;
     }
     if (QORIFeatureGeometry_var::CastTo(connected)) {
-      trace("QORDAKRGEPathToolbox::CheckRGEOnCtxImport Referenced Geometry is a Drafting Connector on Feature\n");
+      TraceWhenOn("QORDAKRGEPathToolbox::CheckRGEOnCtxImport Referenced Geometry is a Drafting Connector on Feature\n");
       isAssy = 1;
     }
     return S_OK;
   }
-  trace("QORDAKRGEPathToolbox::CheckRGEOnCtxImport Referenced Geometry is a Product Process Connector\n");
+  TraceWhenOn("QORDAKRGEPathToolbox::CheckRGEOnCtxImport Referenced Geometry is a Product Process Connector\n");
   isAssy = 1;
   return S_OK;
 }
@@ -215,22 +215,18 @@ HRESULT QORDAKRGEPathToolbox::GetRGECtxImportPrtInst(QORIRGE* rge, QORBaseUnknow
     QOR_REPORT_BOOL();
     return E_UNEXPECTED;
   }
-  const bool traces = CheckPathTraces();
-  auto trace = [traces](const char* text) {
-    if (traces) Trace(text);
-  };
   // The import (or external link) whose connector leads to the instance, when there is one.
   QORIMechanicalImportInternal_var inside;
   bool throughImport = false;
   if (const auto brep = QORIMfBRep_var::CastTo(geometry)) {
-    trace("QORDAKRGEPathToolbox::GetRGECtxImportPathElt RGE Referenced Geometry is QORIMfBRep\n");
+    TraceWhenOn("QORDAKRGEPathToolbox::GetRGECtxImportPathElt RGE Referenced Geometry is QORIMfBRep\n");
     throughImport = true;
     inside = QORIMechanicalImportInternal_var::CastTo(brep->GetMechanicalImport());
-    if (inside) trace("QORDAKRGEPathToolbox::GetRGECtxImportPathElt Mechanical Import is a Contextual Import\n");
+    if (inside) TraceWhenOn("QORDAKRGEPathToolbox::GetRGECtxImportPathElt Mechanical Import is a Contextual Import\n");
   } else {
-    trace("QORDAKRGEPathToolbox::GetRGECtxImportPathElt RGE Referenced Geometry is not QORIMfBRep\n");
+    TraceWhenOn("QORDAKRGEPathToolbox::GetRGECtxImportPathElt RGE Referenced Geometry is not QORIMfBRep\n");
     if (QORIExternalLink_var::CastTo(geometry)) {
-      trace("QORDAKRGEPathToolbox::GetRGECtxImportPathElt RGE Referenced Geometry is External link\n");
+      TraceWhenOn("QORDAKRGEPathToolbox::GetRGECtxImportPathElt RGE Referenced Geometry is External link\n");
       throughImport = true;
       inside = QORIMechanicalImportInternal_var::CastTo(geometry);
     }
@@ -243,7 +239,7 @@ HRESULT QORDAKRGEPathToolbox::GetRGECtxImportPrtInst(QORIRGE* rge, QORBaseUnknow
     }
     connector = QORIConnector_var::CastTo(inside->GetConnector());
   } else {
-    trace("QORDAKRGEPathToolbox::GetRGECtxImportPathElt Mechanical Import is a Connector\n");
+    TraceWhenOn("QORDAKRGEPathToolbox::GetRGECtxImportPathElt Mechanical Import is a Connector\n");
     connector = QORIConnector_var::CastTo(geometry);
   }
   if (!connector) {
