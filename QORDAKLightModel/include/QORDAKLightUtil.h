@@ -6,6 +6,7 @@
 #include "QOROmxList.h"
 #include "QORResult.h"
 #include "QORUnicodeString.h"
+#include "QORVar.h"
 
 class QORBaseUnknown;
 
@@ -96,6 +97,27 @@ class QOR_DAK_API QORDAKLightUtil {
                                    QOROmxList<HyperlinkCompExtLinks>& hyperlinks, QORUnicodeString& hiddenText,
                                    QORLightXmlElementItf& parent);
 
+  // --- TTRS and constructed-geometry nodes -------------------------------------------------------
+  // Writes the TTRS element of one TTRS under `parent` (RootTTRSs) from its three texts (alias,
+  // position, identifier), one GeoP per geometry path, one GeomLink per assembly link (entry i of
+  // the component, local and external lists; a link with an empty entry is reported and left
+  // out, and one whose component path ends with a blank gets no ExtGeomPath) and, when not empty,
+  // the referenced constructed geometries. 0, also when the element cannot be made (nothing
+  // written then); E_UNEXPECTED (reported) for a list of fewer than three texts (nothing written),
+  // for link lists of unequal sizes (no link written) and when ReferencedCGs cannot be made.
+  HRESULT CreateTTRSNewNode(QORListValQORUnicodeString values, QORListValQORUnicodeString geometryPaths,
+                            QORListValQORUnicodeString componentPaths, QORListValQORUnicodeString localPaths,
+                            QORListValQORUnicodeString externalPaths, QORUnicodeString& referencedGeometries,
+                            QORLightXmlElementItf& parent);
+  // Writes the DAKCG element of one constructed geometry under `parent` (RootCGs) from its eight
+  // texts (type, node name, position, status, attribute string, identifier, TTRS positions, TRep
+  // positions), its representation text (Rep of type 3, its Buf written even when empty) and its
+  // hyperlinks. 0, also when the element cannot be made (nothing written then); E_UNEXPECTED
+  // (reported) for a list of fewer than eight texts (nothing written).
+  HRESULT CreateDAKCGNewNode(QORListValQORUnicodeString values, QORUnicodeString rep,
+                             QOROmxList<HyperlinkCompExtLinks>& hyperlinks, QORUnicodeString& hiddenText,
+                             QORLightXmlElementItf& parent);
+
   // True when "QOR_KOV_ASSY_COMP_LINKS_TRACES" is set (read anew at each call).
   static bool CheckLightUtilTraces();
 
@@ -120,6 +142,18 @@ class QOR_DAK_API QORDAKLightUtil {
   // A list of references: each position "%d" followed by one space, in order; positions 0 (an
   // object not found) are left out unless `keepMissing`. The empty text when none is written.
   static QORUnicodeString PositionListText(const QORRawCollint& positions, bool keepMissing = false);
+  // PositionListText of the items of a typed list (QORIDAKList, QORITTRSList, ...) located in a
+  // gathered collection, in list order; items not gathered add nothing.
+  template <class List>
+  static QORUnicodeString FoundPositionsText(List* list, const QORRawCollPV& collection) {
+    QORRawCollint positions;
+    for (int i = 0; list && i < list->Count(); ++i) {
+      QORVar<typename List::element_type> item;
+      if (FAILED(list->Item(i, item.Out())) || !item) continue;
+      positions.Append(PositionOf(collection, QORBaseUnknown_var::CastTo(item.get()).get()));
+    }
+    return PositionListText(positions);
+  }
 
  private:
   // One ISO 14405 size-operator DefaultSpec ("Linear" or "Angular"): Value with Buf and

@@ -1,6 +1,11 @@
 #include "QORFullAnnotationServices.h"
 
+#include <memory>
+
 #include "QORFullAnnotation.h"
+#include "QORFullAnnotationSet.h"
+#include "QORIBuildPath.h"
+#include "QORPathElement.h"
 
 HRESULT QORFullAnnotationServices::QueryInterface(const IID& iid, void** out) {
   if (!out) return E_INVALIDARG;
@@ -26,5 +31,19 @@ HRESULT QORFullAnnotationServices::GetSurfaceNormalRep(QORIDAK* annotation, QORR
   if (!full) return E_FAIL;
   QORRep_ptr made = full->MakeSurfaceNormalRep();
   *rep = made.release();
+  return S_OK;
+}
+
+HRESULT QORFullAnnotationServices::GetSetPathElement(QORIDAKSet* set, QORPathElement& path) {
+  auto* full = dynamic_cast<QORFullAnnotationSet*>(set);
+  if (!full || full->IsFailing("GetSetPathElement")) return E_FAIL;
+  const auto instance = QORIBuildPath_var::CastTo(full->GetPathInstance());
+  if (!instance) return S_OK;
+  QORPathElement* made = nullptr;
+  const HRESULT hr = instance->ExtractPathElement(nullptr, &made);
+  const std::unique_ptr<QORPathElement> owned(made);
+  if (FAILED(hr) || !owned) return E_FAIL;
+  owned->InitToTopElement();
+  while (QORBaseUnknown* element = owned->NextChildElement()) path.AddChildElement(element);
   return S_OK;
 }

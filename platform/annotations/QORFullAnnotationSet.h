@@ -52,6 +52,10 @@ class QOR_PLATFORM_API QORFullAnnotationSet : public QORIKOVSet,
   void AddTTRS(QORBaseUnknown* ttrs) { m_ttrs.emplace_back(ttrs); }
   void AddCapture(QORBaseUnknown* capture) { m_captures.emplace_back(capture); }
   void SetProduct(QORBaseUnknown* product) { m_product = product; }
+  // The part instance under which the set's geometry is reached (its path is the set's path
+  // element, see QORFullAnnotationServices); none: the empty path.
+  void SetPathInstance(QORBaseUnknown* instance) { m_pathInstance = instance; }
+  QORBaseUnknown* GetPathInstance() const noexcept { return m_pathInstance.get(); }
   void SetThumbnail(int kind, _SEQUENCE_octet thumbnail) { m_thumbnails[kind] = std::move(thumbnail); }
   void SetLightweightSaveFlag(unsigned char flag) { m_saveFlag = flag; }
   // The specification type (QORIDAKSet; 0 until set). The context type is set through QORIKOVSet.
@@ -91,6 +95,7 @@ class QOR_PLATFORM_API QORFullAnnotationSet : public QORIKOVSet,
   std::vector<QORBaseUnknown_var> m_ttrs;
   std::vector<QORBaseUnknown_var> m_captures;
   QORBaseUnknown_var m_product;
+  QORBaseUnknown_var m_pathInstance;
   std::map<int, _SEQUENCE_octet> m_thumbnails;
   unsigned char m_saveFlag = 0;
   int m_mode = 0;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "QORFullPartInstance.h"
+#include "QORFullRGE.h"
 #include "QORPathElement.h"
 
 HRESULT QORFullGeomPathServices::QueryInterface(const IID& iid, void** out) {
@@ -28,6 +29,9 @@ HRESULT QORFullGeomPathServices::GetRGEGeomPathId(QORIRGE* rge, QORPathElement* 
   if (!rge || !path || !paths) return E_FAIL;
   auto ids = std::make_unique<QORRawCollint>();
   if (FAILED(GetGeomPathId(path, *ids))) return E_FAIL;
+  // A full RGE ends its path with the tag of its geometry in the part.
+  if (const auto* full = dynamic_cast<const QORFullRGE*>(rge->GetImpl()); full && full->GetGeometryTag() >= 0)
+    ids->Append(full->GetGeometryTag());
   paths->Append(ids.release());
   return S_OK;
 }

@@ -21,6 +21,12 @@ HRESULT QORFullGeometry::QueryInterface(const IID& iid, void** out) {
   if (QORAnswerInterfaces<QORFullGeometry, QORIKOVGeometry, QORIDAKComponent, QORIDAKGeometry, QORI3DGeoVisu>(
           this, iid, out) == S_OK)
     return S_OK;
+  if (m_type && QORAnswerInterfaces<QORFullGeometry, QORIDAKSemanticValidity>(this, iid, out) == S_OK) return S_OK;
+  if (m_related && m_related44 && QORAnswerInterfaces<QORFullGeometry, QORIDAKGeometryType44>(this, iid, out) == S_OK)
+    return S_OK;
+  if (m_related && !m_related44 && QORAnswerInterfaces<QORFullGeometry, QORIDAKGeometryType42>(this, iid, out) == S_OK)
+    return S_OK;
+  if (AnswerFacts(iid, out) == S_OK) return S_OK;
   return QORBaseUnknown::QueryInterface(iid, out);
 }
 
@@ -32,4 +38,48 @@ HRESULT QORFullGeometry::GetTTRSList(QORITTRSList** list) {
 HRESULT QORFullGeometry::GetTRepList(QORITTRSList** list) {
   QOR_LIGHT_FAILPOINT();
   return AddAll(m_trep, list);
+}
+
+void QORFullGeometry::SetSemanticType(const IID& type, const IID& family) {
+  m_type = &type;
+  m_family = &family;
+}
+
+void QORFullGeometry::SetRelatedGeometry(QORBaseUnknown* geometry, bool type44) {
+  m_related = geometry;
+  m_related44 = type44;
+}
+
+void QORFullGeometry::DropLinks() noexcept {
+  m_ttrs.clear();
+  m_trep.clear();
+  m_related = nullptr;
+  DropFactLinks();
+}
+
+HRESULT QORFullGeometry::GetStatus(int* status) {
+  QOR_LIGHT_FAILPOINT();
+  if (!status) return E_FAIL;
+  *status = m_status;
+  return S_OK;
+}
+
+HRESULT QORFullGeometry::GetType(const IID** type) {
+  QOR_LIGHT_FAILPOINT();
+  if (!type) return E_FAIL;
+  *type = m_type;
+  return m_type ? S_OK : E_FAIL;
+}
+
+HRESULT QORFullGeometry::GetSuperType(const IID** family) {
+  QOR_LIGHT_FAILPOINT();
+  if (!family) return E_FAIL;
+  *family = m_family;
+  return m_family ? S_OK : E_FAIL;
+}
+
+HRESULT QORFullGeometry::GetRelatedGeometry(QORBaseUnknown_var& geometry) {
+  QOR_LIGHT_FAILPOINT();
+  geometry = m_related;
+  return m_related ? S_OK : E_FAIL;
 }

@@ -3,6 +3,7 @@
 HRESULT QORFullTTRS::QueryInterface(const IID& iid, void** out) {
   if (!out) return E_INVALIDARG;
   if (QORAnswerInterfaces<QORFullTTRS, QORITTRS>(this, iid, out) == S_OK) return S_OK;
+  if (AnswerFacts(iid, out) == S_OK) return S_OK;
   return QORBaseUnknown::QueryInterface(iid, out);
 }
 

@@ -406,10 +406,14 @@ bool Capture(const Element& element, Model& model) {
 
 bool GeomLink(const Element& element) {
   if (!Rules::NoText(element)) return false;
+  // The geometry ids of a link are the export's, written unsigned; signed ids, which documents
+  // have been read with before, stay readable.
   return Rules::Children(element, {u"LocalGeomPath", u"CompXmlId", u"ExtGeomPath"}, [](const Element& child) {
-    std::vector<int> ids;
+    std::vector<unsigned int> ids;
+    std::vector<int> signedIds;
     if (child.IsNamed(u"CompXmlId")) return OccIdList(child);
-    return (child.IsNamed(u"LocalGeomPath") || child.IsNamed(u"ExtGeomPath")) && IntList(child, ids);
+    return (child.IsNamed(u"LocalGeomPath") || child.IsNamed(u"ExtGeomPath")) && Rules::TextOnly(child) &&
+           (Value::ReadUnsignedList(TextOf(child), ids) || Value::ReadIntList(TextOf(child), signedIds));
   });
 }
 

@@ -102,6 +102,16 @@ bool QORLightValueText::ReadIntList(std::u16string_view text, std::vector<int>& 
   });
 }
 
+bool QORLightValueText::ReadUnsignedList(std::u16string_view text, std::vector<unsigned int>& values) {
+  values.clear();
+  return ForEachPiece(text, [&values](std::u16string_view piece) {
+    unsigned int value = 0;
+    if (!ReadUnsigned(piece, value)) return false;
+    values.push_back(value);
+    return true;
+  });
+}
+
 bool QORLightValueText::ReadDoubleList(std::u16string_view text, std::vector<double>& values) {
   values.clear();
   return ForEachPiece(text, [&values](std::u16string_view piece) {

@@ -27,6 +27,8 @@ class QORLightValueText {
   static bool ReadFlag(std::u16string_view text, int& value);
 
   static bool ReadIntList(std::u16string_view text, std::vector<int>& values);
+  // The same for unsigned ids (the export's identifiers in assembly links are written "%u").
+  static bool ReadUnsignedList(std::u16string_view text, std::vector<unsigned int>& values);
   static bool ReadDoubleList(std::u16string_view text, std::vector<double>& values);
   // Exactly three numbers.
   static bool ReadVector(std::u16string_view text, std::array<double, 3>& vector);

@@ -283,9 +283,7 @@ TEST_F(QORRefFrameRoundTrip, TheLoadedFrameAnswersWhatTheFullFrameAnswers) {
 }
 
 // The TTRS and the axis system of the light frame are the light TTRS loaded from the full frame's.
-// It waits for the TTRS section of the document (still empty, so the frame's TTRS and axis-system
-// positions name no light TTRS yet) and for light TTRS answering QORITTRS.
-TEST_F(QORRefFrameRoundTrip, DISABLED_TheLoadedFramesTTRSAreTheFullFramesTTRS) {
+TEST_F(QORRefFrameRoundTrip, TheLoadedFramesTTRSAreTheFullFramesTTRS) {
   QORTestLogCapture log;
   ASSERT_NO_FATAL_FAILURE(GenerateAndRead());
   for (const char* readingName : {"axis system", "TTRS"}) {

@@ -173,6 +173,15 @@ struct QORDAKLightServicesTestAccess {
   }
 
   // Reference frame nodes.
+  static HRESULT GenerateNewXMLTTRS(QORDAKLightServices& services, QORRawCollPV ttrs, QORIKOVSet* set,
+                                    QORLightXmlElement& section, QORRawCollPV& geometries,
+                                    QORIPavexExportManager* exportManager) {
+    return services.GenerateNewXMLTTRS(std::move(ttrs), set, section, geometries, exportManager);
+  }
+  static HRESULT GenerateNewXMLCG(QORDAKLightServices& services, QORRawCollPV geometries, QORRawCollPV ttrs,
+                                  QORRepList* geometryReps, QORLightXmlElement& section, unsigned int* releaseTarget) {
+    return services.GenerateNewXMLCG(std::move(geometries), std::move(ttrs), geometryReps, section, releaseTarget);
+  }
   static HRESULT GenerateNewXMLRefFrame(QORDAKLightServices& services, QORRawCollPV referenceFrames,
                                         QORRawCollPV annotations, QORRawCollPV ttrs, QORLightXmlElement& section) {
     return services.GenerateNewXMLRefFrame(std::move(referenceFrames), std::move(annotations), std::move(ttrs),

@@ -16,23 +16,11 @@ HRESULT QORDAKLightServices::GenerateNewXMLDAKView(QORRawCollPV /*annotations*/,
   return S_OK;
 }
 
-HRESULT QORDAKLightServices::GenerateNewXMLTTRS(QORRawCollPV /*ttrs*/, QORIKOVSet* /*set*/,
-                                                QORLightXmlElement& /*section*/, QORRawCollPV& /*geometries*/,
-                                                QORIPavexExportManager* /*exportManager*/) {
-  return S_OK;
-}
-
 HRESULT QORDAKLightServices::GenerateNewXMLCapture(QORRawCollPV /*annotations*/, QORRawCollPV /*captures*/,
                                                    QORRawCollPV /*views*/, QORRawCollPV /*geometries*/,
                                                    QORRepList* /*firstReps*/, QORRepList* /*secondReps*/,
                                                    QORRepList* /*thirdReps*/, QORLightXmlElement& /*section*/,
                                                    unsigned int* /*releaseTarget*/,
                                                    QORIPavexExportManager* /*exportManager*/) {
-  return S_OK;
-}
-
-HRESULT QORDAKLightServices::GenerateNewXMLCG(QORRawCollPV /*geometries*/, QORRawCollPV /*ttrs*/,
-                                              QORRepList* /*geometryReps*/, QORLightXmlElement& /*section*/,
-                                              unsigned int* /*releaseTarget*/) {
   return S_OK;
 }

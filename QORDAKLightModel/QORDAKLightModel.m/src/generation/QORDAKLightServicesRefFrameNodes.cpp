@@ -10,19 +10,6 @@
 #include "QORLightXmlElement.h"
 
 namespace {
-// "k " for each item of a typed list found in the collection, in list order; items not gathered
-// add nothing.
-template <class List>
-QORUnicodeString FoundPositions(List* list, const QORRawCollPV& collection) {
-  QORRawCollint positions;
-  for (int i = 0; list && i < list->Count(); ++i) {
-    QORVar<typename List::element_type> item;
-    if (FAILED(list->Item(i, item.Out())) || !item) continue;
-    positions.Append(QORDAKLightUtil::PositionOf(collection, QORBaseUnknown_var::CastTo(item.get()).get()));
-  }
-  return QORDAKLightUtil::PositionListText(positions);
-}
-
 // The positions of the frame's datums in the annotation collection; empty when it answers no
 // QORIDAKReferenceFrame or its datums cannot be read.
 QORUnicodeString DatumsText(QORBaseUnknown* frame, const QORRawCollPV& annotations) {
@@ -30,7 +17,7 @@ QORUnicodeString DatumsText(QORBaseUnknown* frame, const QORRawCollPV& annotatio
   if (!referenceFrame) return {};
   QORIDAKList_var datums;
   if (FAILED(referenceFrame->GetDatums(datums.Out())) || !datums) return {};
-  return FoundPositions(datums.get(), annotations);
+  return QORDAKLightUtil::FoundPositionsText(datums.get(), annotations);
 }
 
 // The positions of the frame's TTRS in the TTRS collection; empty when it answers no QORIDAK or
@@ -40,7 +27,7 @@ QORUnicodeString TTRSText(QORBaseUnknown* frame, const QORRawCollPV& ttrs) {
   if (!dak) return {};
   QORITTRSList_var list;
   if (FAILED(dak->GetTTRS(list.Out())) || !list) return {};
-  return FoundPositions(list.get(), ttrs);
+  return QORDAKLightUtil::FoundPositionsText(list.get(), ttrs);
 }
 
 // The basic-dimension positions separated by single spaces, with none at the end (unlike the

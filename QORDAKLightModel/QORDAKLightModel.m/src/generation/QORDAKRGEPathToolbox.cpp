@@ -1,17 +1,31 @@
-// Occurrence paths of product instances as identifiers of the lightweight 3D exchange format export.
+// Occurrence paths of product instances as identifiers of the lightweight 3D exchange format export,
+// and the geometry paths of referenced geometric elements of an assembly.
 #include "QORDAKRGEPathToolbox.h"
 
 #include <cinttypes>
 #include <cstdint>
 #include <cstdio>
 #include <deque>
+#include <memory>
+#include <vector>
 
 #include "QORAssert.h"
+#include "QORDAKDumpPath.h"
 #include "QORDAKLightUtil.h"
 #include "QORIAlias.h"
+#include "QORIBuildPath.h"
+#include "QORIConnector.h"
+#include "QORIDAKRGEGeomPaths.h"
+#include "QORIDrwConnector.h"
+#include "QORIExternalLink.h"
+#include "QORIFeatureGeometry.h"
+#include "QORIMechanicalImportInternal.h"
+#include "QORIMfBRep.h"
 #include "QORIPavexExportManager.h"
 #include "QORIProduct.h"
+#include "QORIRGE.h"
 #include "QORISpecObject.h"
+#include "QORPathElement.h"
 #include "QORSplitPath.h"
 
 namespace {
@@ -19,9 +33,69 @@ namespace {
 constexpr int kMaxProductLevels = 4096;
 
 void Trace(const char* text) { std::fputs(text, stderr); }
+// A trace line, written only while the trace switch is set at that moment.
+void TraceWhenOn(const char* text) {
+  if (QORDAKLightUtil::CheckLightUtilTraces()) Trace(text);
+}
 }  // namespace
 
 bool QORDAKRGEPathToolbox::CheckPathTraces() { return QORDAKLightUtil::CheckLightUtilTraces(); }
+
+HRESULT QORDAKRGEPathToolbox::CheckAssyRGE(QORIRGE* rge, unsigned char& isAssy) {
+  isAssy = 0;
+  if (!rge) {
+    QOR_REPORT_POINTER();
+    return E_UNEXPECTED;
+  }
+  QORBaseUnknown_var geometry;
+  if (FAILED(rge->GetReferencedGeometry(geometry)) || !geometry) return S_OK;
+
+  if (const auto brep = QORIMfBRep_var::CastTo(geometry)) {
+    TraceWhenOn("QORDAKRGEPathToolbox::CheckRGEOnCtxImport RGE Referenced Geometry is QORIMfBRep\n");
+    const QORBaseUnknown_var import = brep->GetMechanicalImport();
+    if (!import) {
+      QOR_REPORT_NULL_HANDLER();
+      return E_UNEXPECTED;
+    }
+    if (const auto inside = QORIMechanicalImportInternal_var::CastTo(import)) {
+      TraceWhenOn("QORDAKRGEPathToolbox::CheckRGEOnCtxImport Mechanical Import is a Contextual Import\n");
+      isAssy = inside->IsContextual();
+    }
+    return S_OK;
+  }
+  if (QORIExternalLink_var::CastTo(geometry)) {
+    TraceWhenOn("QORDAKRGEPathToolbox::CheckRGEOnCtxImport RGE Referenced Geometry is External link\n");
+    if (const auto inside = QORIMechanicalImportInternal_var::CastTo(geometry)) {
+      TraceWhenOn("QORDAKRGEPathToolbox::CheckRGEOnCtxImport Mechanical Import is a Contextual Import\n");
+      isAssy = inside->IsContextual();
+    }
+    return S_OK;
+  }
+  if (QORIFeatureGeometry_var::CastTo(geometry)) {
+    TraceWhenOn("QORDAKRGEPathToolbox::CheckRGEOnCtxImport Referenced Geometry is a Feature\n");
+    return S_OK;
+  }
+  const auto connector = QORIConnector_var::CastTo(geometry);
+  if (!connector || !connector->GetConnectedObject()) return S_OK;
+  TraceWhenOn("QORDAKRGEPathToolbox::CheckRGEOnCtxImport Referenced Geometry is a Connector\n");
+  if (const auto drafting = QORIDrwConnector_var::CastTo(geometry)) {
+    TraceWhenOn("QORDAKRGEPathToolbox::CheckRGEOnCtxImport Referenced Geometry is a Drafting Connector\n");
+    QORBaseUnknown_var connected;
+    if (FAILED(drafting->GetConnectedObject(connected))) QOR_REPORT_BOOL();
+    if (!connected) {
+      QOR_REPORT_NULL_HANDLER();
+      return E_UNEXPECTED;
+    }
+    if (QORIFeatureGeometry_var::CastTo(connected)) {
+      TraceWhenOn("QORDAKRGEPathToolbox::CheckRGEOnCtxImport Referenced Geometry is a Drafting Connector on Feature\n");
+      isAssy = 1;
+    }
+    return S_OK;
+  }
+  TraceWhenOn("QORDAKRGEPathToolbox::CheckRGEOnCtxImport Referenced Geometry is a Product Process Connector\n");
+  isAssy = 1;
+  return S_OK;
+}
 
 HRESULT QORDAKRGEPathToolbox::GetObjAlias(QORBaseUnknown* object, QORUnicodeString& alias) {
   if (!object) {
@@ -131,5 +205,169 @@ HRESULT QORDAKRGEPathToolbox::GetOccCompXmlIdPath(QORBaseUnknown_var occurrence,
     entries += entryStart + idText;
   }
   path += entries;
+  return S_OK;
+}
+
+HRESULT QORDAKRGEPathToolbox::GetRGECtxImportPrtInst(QORIRGE* rge, QORBaseUnknown_var& instance) {
+  instance = nullptr;
+  QORBaseUnknown_var geometry;
+  if (!rge || FAILED(rge->GetReferencedGeometry(geometry))) {
+    QOR_REPORT_BOOL();
+    return E_UNEXPECTED;
+  }
+  // The import (or external link) whose connector leads to the instance, when there is one.
+  QORIMechanicalImportInternal_var inside;
+  bool throughImport = false;
+  if (const auto brep = QORIMfBRep_var::CastTo(geometry)) {
+    TraceWhenOn("QORDAKRGEPathToolbox::GetRGECtxImportPathElt RGE Referenced Geometry is QORIMfBRep\n");
+    throughImport = true;
+    inside = QORIMechanicalImportInternal_var::CastTo(brep->GetMechanicalImport());
+    if (inside) TraceWhenOn("QORDAKRGEPathToolbox::GetRGECtxImportPathElt Mechanical Import is a Contextual Import\n");
+  } else {
+    TraceWhenOn("QORDAKRGEPathToolbox::GetRGECtxImportPathElt RGE Referenced Geometry is not QORIMfBRep\n");
+    if (QORIExternalLink_var::CastTo(geometry)) {
+      TraceWhenOn("QORDAKRGEPathToolbox::GetRGECtxImportPathElt RGE Referenced Geometry is External link\n");
+      throughImport = true;
+      inside = QORIMechanicalImportInternal_var::CastTo(geometry);
+    }
+  }
+  QORIConnector_var connector;
+  if (throughImport) {
+    if (!inside) {
+      QOR_REPORT_NULL_HANDLER();
+      return E_UNEXPECTED;
+    }
+    connector = QORIConnector_var::CastTo(inside->GetConnector());
+  } else {
+    TraceWhenOn("QORDAKRGEPathToolbox::GetRGECtxImportPathElt Mechanical Import is a Connector\n");
+    connector = QORIConnector_var::CastTo(geometry);
+  }
+  if (!connector) {
+    QOR_REPORT_NULL_HANDLER();
+    return E_UNEXPECTED;
+  }
+  instance = connector->GetConnectedObject();
+  if (!instance) {
+    QOR_REPORT_NULL_HANDLER();
+    return E_UNEXPECTED;
+  }
+  return S_OK;
+}
+
+HRESULT QORDAKRGEPathToolbox::GetRGECompXmlIdPath(QORIRGE* rge, QORUnicodeString& path,
+                                                  QORIPavexExportManager* exportManager) {
+  if (!rge || !exportManager) {
+    QOR_REPORT_POINTER();
+    return E_UNEXPECTED;
+  }
+  if (CheckPathTraces()) {
+    Trace("QORDAKRGEPathToolbox::GetRGECompXmlIdPath request on RGE:\n");
+    if (FAILED(DumpObjAlias(rge))) return E_UNEXPECTED;
+  }
+  QORBaseUnknown_var instance;
+  if (FAILED(GetRGECtxImportPrtInst(rge, instance))) {
+    QOR_REPORT_BOOL();
+    return E_UNEXPECTED;
+  }
+  if (!instance) {
+    QOR_REPORT_NULL_HANDLER();
+    return E_UNEXPECTED;
+  }
+  if (FAILED(GetOccCompXmlIdPath(instance, path, exportManager))) {
+    QOR_REPORT_BOOL();
+    return E_UNEXPECTED;
+  }
+  return S_OK;
+}
+
+HRESULT QORDAKRGEPathToolbox::BuildPathEltFromObj(QORBaseUnknown* object, std::unique_ptr<QORPathElement>& element) {
+  element.reset();
+  const auto builder = QORIBuildPath_var::CastTo(object);
+  if (!builder) {
+    QOR_REPORT_NULL_HANDLER();
+    return E_UNEXPECTED;
+  }
+  QORPathElement* made = nullptr;
+  const HRESULT hr = builder->ExtractPathElement(nullptr, &made);
+  element.reset(made);
+  if (FAILED(hr)) {
+    element.reset();
+    QOR_REPORT_BOOL();
+    return E_UNEXPECTED;
+  }
+  if (!element) {
+    QOR_REPORT_POINTER();
+    return E_UNEXPECTED;
+  }
+  return S_OK;
+}
+
+HRESULT QORDAKRGEPathToolbox::GetRGELocalGeomPaths(QORIRGE* rge, QORListValQORUnicodeString& paths) {
+  return GetRGEGeomPaths(rge, paths, PathKind::Local);
+}
+
+HRESULT QORDAKRGEPathToolbox::GetRGEExtGeomPaths(QORIRGE* rge, QORListValQORUnicodeString& paths) {
+  return GetRGEGeomPaths(rge, paths, PathKind::External);
+}
+
+HRESULT QORDAKRGEPathToolbox::GetRGEGeomPaths(QORIRGE* rge, QORListValQORUnicodeString& paths, PathKind kind) {
+  const bool local = kind == PathKind::Local;
+  const char* const name = local ? "GetRGELocalGeomPaths" : "GetRGEExtGeomPaths";
+  if (!rge) {
+    QOR_REPORT_POINTER();
+    return E_UNEXPECTED;
+  }
+  if (CheckPathTraces()) {
+    std::fprintf(stderr, "QORDAKRGEPathToolbox::%s request on RGE:\n", name);
+    if (FAILED(DumpObjAlias(rge))) return E_UNEXPECTED;
+  }
+  std::unique_ptr<QORPathElement> element;
+  if (FAILED(BuildPathEltFromObj(rge, element))) return E_UNEXPECTED;
+  if (CheckPathTraces()) {
+    std::fprintf(stderr, "QORDAKRGEPathToolbox::%s RGE PathElement:\n", name);
+    QORDAKDumpPath(element.get(), 0);
+  }
+  QORIDAKRGEGeomPaths_var geomPaths;
+  if (FAILED(rge->QueryInterface(IID_QORIDAKRGEGeomPaths, geomPaths.OutVoid()))) {
+    QOR_REPORT_BOOL();
+    return E_UNEXPECTED;
+  }
+  if (!geomPaths) {
+    QOR_REPORT_POINTER();
+    return E_UNEXPECTED;
+  }
+  QORRawCollPV found;
+  const HRESULT hr = local ? geomPaths->GetLocalGeomPaths(&found, element.get(), nullptr)
+                           : geomPaths->GetExtGeomPaths(&found, element.get(), nullptr);
+  // Every list handed out is ours, on every path.
+  std::vector<std::unique_ptr<QORRawCollint>> owned;
+  owned.reserve(static_cast<std::size_t>(found.Size()));
+  for (void* item : found) owned.emplace_back(static_cast<QORRawCollint*>(item));
+  if (FAILED(hr)) {
+    QOR_REPORT_BOOL();
+    return E_UNEXPECTED;
+  }
+  for (const auto& ids : owned) {
+    if (!ids) {
+      QOR_REPORT_POINTER();
+      continue;
+    }
+    if (ids->IsEmpty()) {
+      QOR_REPORT_BOOL();
+      continue;
+    }
+    QORUnicodeString text;
+    for (const int id : *ids) {
+      const QORUnicodeString idText = QORUnicodeString::FromNum(static_cast<unsigned int>(id));
+      if (idText.IsEmpty()) QOR_REPORT_BOOL();
+      text += idText;
+      text += u' ';
+    }
+    paths.Append(text);
+    if (CheckPathTraces())
+      std::fprintf(stderr, local ? "QORDAKRGEPathToolbox::GetRGELocalGeomPaths Local Rep/QGMId path added: %s\n"
+                                 : "QORDAKRGEPathToolbox::GetRGEExtGeomPaths External Rep/QGMId path added: %s\n",
+                   text.ConvertToUTF8().c_str());
+  }
   return S_OK;
 }

@@ -1,0 +1,20 @@
+#include "QORDAKDumpPath.h"
+
+#include <cinttypes>
+#include <cstdint>
+#include <cstdio>
+
+#include "QORIAlias.h"
+#include "QORPathElement.h"
+
+HRESULT QORDAKDumpPath(QORPathElement* path, int /*options*/) {
+  if (!path) return E_FAIL;
+  path->InitToTopElement();
+  while (QORBaseUnknown* element = path->NextChildElement()) {
+    const auto named = QORIAlias_var::CastTo(element);
+    const std::string alias = named ? named->GetAlias().ConvertToUTF8() : std::string("?");
+    std::fprintf(stderr, "  %s (%" PRIxPTR ")\n", alias.c_str(), reinterpret_cast<std::uintptr_t>(element->GetImpl()));
+  }
+  path->InitToTopElement();
+  return S_OK;
+}
