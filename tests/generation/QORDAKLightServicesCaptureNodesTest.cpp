@@ -207,6 +207,7 @@ struct NameCase {
   bool camera;
   bool g1;
   bool cameraServices;
+  bool nodeNames;
   std::string expected;
 };
 
@@ -215,7 +216,7 @@ class CaptureWalkName : public CaptureWalk, public testing::WithParamInterface<N
 TEST_P(CaptureWalkName, ComesFromTheCameraOrTheCapture) {
   namedByCamera = GetParam().g1;
   QORFullCapture* capture = Capture();
-  capture->SetNodeNames(QORListValQORUnicodeString{u"Capture.3"});
+  if (GetParam().nodeNames) capture->SetNodeNames(QORListValQORUnicodeString{u"Capture.3"});
   if (GetParam().camera) capture->SetCamera(Camera(u"Camera.3"));
   if (!GetParam().cameraServices) QORRegisterNumberedComponent(QORComponentFamily::KOV, 64, nullptr);
   const QORTestXmlNode root = Run();
@@ -226,11 +227,14 @@ TEST_P(CaptureWalkName, ComesFromTheCameraOrTheCapture) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CaptureWalkName,
-    testing::Values(NameCase{"camera", true, true, true, "Camera.3"},
-                    NameCase{"no_camera", false, true, true, "Capture"},
-                    NameCase{"no_camera_services", true, true, false, "Capture"},
-                    NameCase{"another_kind_with_camera", true, false, true, "Capture.3"},
-                    NameCase{"another_kind_without_camera", false, false, true, "Capture.3"}),
+    testing::Values(NameCase{"camera", true, true, true, true, "Camera.3"},
+                    NameCase{"no_camera", false, true, true, true, "Capture"},
+                    NameCase{"no_camera_services", true, true, false, true, "Capture"},
+                    NameCase{"another_kind_with_camera", true, false, true, true, "Capture.3"},
+                    NameCase{"another_kind_without_camera", false, false, true, true, "Capture.3"},
+                    // Without a node name, the name found so far is kept rather than lost.
+                    NameCase{"another_kind_without_node_name", true, false, true, false, "Camera.3"},
+                    NameCase{"another_kind_without_node_name_or_camera", false, false, true, false, "Capture"}),
     [](const testing::TestParamInfo<NameCase>& param) { return std::string(param.param.name); });
 
 TEST_F(CaptureWalk, EachCaptureTakesTheRepresentationsAtItsOwnIndex) {

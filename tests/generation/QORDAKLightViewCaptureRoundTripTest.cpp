@@ -13,6 +13,8 @@
 #include "QORDAKLightModelBuilder.h"
 #include "QORDAKLightParserUtil.h"
 #include "QORDAKLightServices.h"
+#include "QORDAKLightServicesTestAccess.h"
+#include "QORDAKLightUtil.h"
 #include "QORFrm3DCamera.h"
 #include "QORFullAnnotationSet.h"
 #include "QORFullCapture.h"
@@ -31,6 +33,7 @@
 #include "QORIDAKViewList.h"
 #include "QORIKOVCapture.h"
 #include "QORIUnknownList.h"
+#include "QORLightXmlElement.h"
 #include "QORMathPlane.h"
 #include "QORTestGenerationModel.h"
 #include "QORTestLogCapture.h"
@@ -447,5 +450,66 @@ TEST_F(QORViewCaptureRoundTrip, EachLoadedObjectCarriesItsOwnRepresentation) {
   for (QORFullView* view : {front.get(), section.get()}) expected.push_back(withoutId(view->GetRepresentation()));
   for (QORFullCapture* capture : {shot.get(), close.get()}) expected.push_back(withoutId(capture->GetRepresentation()));
   EXPECT_EQ(reps, expected);
+}
+}  // namespace
+
+namespace {
+// The loaded views and captures given to the walks again (as when a light set is written again):
+// their nodes carry what the first document said.
+TEST_F(QORViewCaptureRoundTrip, TheWalksWriteLoadedViewsAndCapturesAsTheyWereWritten) {
+  ASSERT_NO_FATAL_FAILURE(GenerateAndRead());
+  const QORLightRawList* daks = nullptr;
+  ASSERT_EQ(light->GetDAKList(&daks), S_OK);
+  ASSERT_NE(daks, nullptr);
+  QORRawCollPV annotationColl, viewColl, captureColl, geometryColl;
+  for (QORBaseUnknown* item : *daks) annotationColl.Append(item);
+  for (QORBaseUnknown* item : lightViews) viewColl.Append(item);
+  for (QORBaseUnknown* item : lightCaptures) captureColl.Append(item);
+  QORRepList none2(2, nullptr), none2b(2, nullptr), none2c(2, nullptr), none2d(2, nullptr), none2e(2, nullptr);
+
+  QORTestLogCapture log;
+  QORDAKLightServices services;
+  QORLightXmlElement root(u"Kovad_Annotation");
+  QORLightXmlElement viewSection(u"RootViews"), captureSection(u"RootCaps");
+  root.AddChild(viewSection);
+  root.AddChild(captureSection);
+  EXPECT_EQ(QORDAKLightServicesTestAccess::GenerateNewXMLDAKView(services, annotationColl, viewColl, &none2, &none2b,
+                                                                 viewSection, nullptr),
+            S_OK);
+  EXPECT_EQ(QORDAKLightServicesTestAccess::GenerateNewXMLCapture(services, annotationColl, captureColl, viewColl,
+                                                                 geometryColl, &none2c, &none2d, &none2e,
+                                                                 captureSection, nullptr, nullptr),
+            S_OK);
+  QORUnicodeString written;
+  ASSERT_EQ(QORDAKLightUtil().GenerateStream(root, &written), S_OK);
+  QORTestXmlNode again;
+  std::string error;
+  ASSERT_TRUE(QORTestParseXml(written.ConvertToUTF8(), &again, &error)) << error;
+
+  // Every element and attribute the first document has for them, but the representations (none
+  // are given here) and the thumbnails (a light object keeps none). The capture names are kept:
+  // a light capture has no node name of its own.
+  const std::function<std::string(const QORTestXmlNode&)> describe = [&](const QORTestXmlNode& node) {
+    if (node.name == u"Rep" || node.name == u"Thumbnail") return std::string();
+    std::string out = QORUnicodeString(node.name).ConvertToUTF8();
+    for (const auto& [name, value] : node.attributes)
+      out += " " + QORUnicodeString(name).ConvertToUTF8() + "=" + QORUnicodeString(value).ConvertToUTF8();
+    // A vector is read the same with or without a space after it.
+    std::string value = QORUnicodeString(node.text).ConvertToUTF8();
+    if ((node.name == u"SketchOrigin" || node.name == u"SketchNormal") && !value.empty() && value.back() == ' ')
+      value.pop_back();
+    out += " '" + value + "' [";
+    for (const QORTestXmlNode& child : node.children) out += describe(child);
+    return out + "]";
+  };
+  for (const char16_t* name : {u"RootViews", u"RootCaps"}) {
+    const QORTestXmlNode* first = document.Child(name);
+    const QORTestXmlNode* second = again.Child(name);
+    ASSERT_TRUE(first && second);
+    QORTestXmlNode firstItems = *first, secondItems = *second;
+    firstItems.attributes.clear();
+    EXPECT_EQ(describe(secondItems), describe(firstItems)) << QORUnicodeString(name).ConvertToUTF8();
+  }
+  EXPECT_TRUE(log.Reports().empty());
 }
 }  // namespace

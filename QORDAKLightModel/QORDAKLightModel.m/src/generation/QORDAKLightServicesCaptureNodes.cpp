@@ -127,10 +127,12 @@ HRESULT QORDAKLightServices::GenerateNewXMLCapture(QORRawCollPV annotations, QOR
     QORListValQORUnicodeString camera;
     QORUnicodeString name(u"Capture");
     CameraTexts(*capture, camera, name);
+    // Another kind of capture is named by its node name; one that has none (a light capture
+    // written again) keeps the name found so far rather than losing it.
     if (!item->IsAKindOf("QORDAKCaptureG1")) {
       QORUnicodeString nodeName;
       builder.ExtractNodeName(item, nodeName);
-      name = nodeName;
+      if (!nodeName.IsEmpty()) name = nodeName;
     }
 
     QORUnicodeString uuid;
