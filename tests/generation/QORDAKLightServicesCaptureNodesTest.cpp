@@ -34,8 +34,9 @@ std::string ChildText(const QORTestXmlNode& node, std::u16string_view child) {
   return found ? Utf8(found->text) : "<none>";
 }
 
-QORBaseUnknown* Base(QORFullCapture* capture) { return static_cast<QORIKOVCapture*>(capture); }
-QORBaseUnknown* Base(QORFullView* view) { return static_cast<QORIDAKView*>(view); }
+// Through a reference: the capture is never null here.
+QORBaseUnknown* Base(QORFullCapture* capture) { return &static_cast<QORIKOVCapture&>(*capture); }
+QORBaseUnknown* Base(QORFullView* view) { return &static_cast<QORIDAKView&>(*view); }
 
 QORFrm3DCamera_var Camera(const char16_t* name, QORMathPoint origin = {0, 0, 10}) {
   auto camera = QORMake<QORFrm3DCamera>(QORUnicodeString(name), origin, QORMathVector{0, 0, -1},

@@ -29,7 +29,7 @@ using Access = QORDAKLightServicesTestAccess;
 std::string Utf8(const std::u16string* text) { return text ? QORUnicodeString(*text).ConvertToUTF8() : "<none>"; }
 std::string Utf8(const std::u16string& text) { return QORUnicodeString(text).ConvertToUTF8(); }
 
-QORBaseUnknown* Base(QORFullView* view) { return static_cast<QORIDAKView*>(view); }
+QORBaseUnknown* Base(QORFullView* view) { return &static_cast<QORIDAKView&>(*view); }
 
 // The text of a child element, "<none>" when there is no such child.
 std::string ChildText(const QORTestXmlNode& node, std::u16string_view child) {
