@@ -13,9 +13,11 @@
 #include "QORFrm3DCamera.h"
 #include "QORFullAnnotationSet.h"
 #include "QORFullCapture.h"
+#include "QORFullExportManager.h"
 #include "QORFullExtractionComponents.h"
 #include "QORFullGeometry.h"
 #include "QORFullModelComponents.h"
+#include "QORFullPartInstance.h"
 #include "QORFullView.h"
 #include "QORComponentNumbers.h"
 #include "QORLightXmlElement.h"
@@ -87,11 +89,11 @@ class CaptureWalk : public testing::Test {
   }
 
   // Runs the walk into a fresh RootCaps; the section read back with Xerces-C.
-  QORTestXmlNode Run(HRESULT expected = S_OK) {
+  QORTestXmlNode Run(HRESULT expected = S_OK, QORIPavexExportManager* exportManager = nullptr) {
     QORDAKLightServices services;
     QORLightXmlElement section(u"RootCaps");
     EXPECT_EQ(Access::GenerateNewXMLCapture(services, annotations, captures, views, geometries, &firstReps,
-                                            &secondReps, &thirdReps, section, nullptr, nullptr),
+                                            &secondReps, &thirdReps, section, nullptr, exportManager),
               expected);
     QORUnicodeString text;
     EXPECT_EQ(QORDAKLightUtil().GenerateStream(section, &text), S_OK);
@@ -274,6 +276,39 @@ TEST_F(CaptureWalk, ThumbnailAndHyperlinksAreWrittenWhenTheCaptureHasThem) {
   ASSERT_NE(root.children[0].Child(u"Hyperlinks"), nullptr);
   EXPECT_EQ(root.children[1].Child(u"Thumbnail"), nullptr);
   EXPECT_EQ(root.children[1].Child(u"Hyperlinks"), nullptr);
+}
+
+// An assembly: root (id 1) > part instance (12) > body (30), and a second part instance (9).
+TEST_F(CaptureWalk, BodiesAndVisibleComponentsAreWrittenAsPaths) {
+  const auto product = [](QORFullPartInstance* instance) { return static_cast<QORIProduct*>(instance); };
+  auto root = QORMake<QORFullPartInstance>(1);
+  auto part = QORMake<QORFullPartInstance>(12, root.get());
+  auto body = QORMake<QORFullPartInstance>(30, part.get());
+  auto other = QORMake<QORFullPartInstance>(9, root.get());
+  auto exportManager = QORMake<QORFullExportManager>();
+  exportManager->SetFileName(QORUnicodeString(u"/exports/Assy"));
+  exportManager->SetObjectId(product(root), 100);
+  exportManager->SetObjectId(product(part), 31);
+  QORFullCapture* capture = Capture();
+  capture->SetManagePartInstAndBody(1);
+  capture->AddHiddenPartInstAndBody(product(body));
+  capture->AddVisiblePartInstAndBody(product(other));
+  capture->AddVisiblePartInstAndBody(product(part));
+  capture->AddVisibleComponent(product(part));
+
+  const QORTestXmlNode root1 = Run(S_OK, exportManager);
+  ASSERT_EQ(root1.children.size(), 1u);
+  std::vector<std::string> children;
+  for (const QORTestXmlNode& child : root1.children[0].children) {
+    if (child.name != u"HiddenBodyInst" && child.name != u"VisibleBodyInst" && child.name != u"VisibleCompXmlId")
+      continue;
+    std::string text = Utf8(child.name) + "=" + Utf8(child.text);
+    for (const QORTestXmlNode& occurrence : child.children) text += "[" + Utf8(occurrence.text) + "]";
+    children.push_back(text);
+  }
+  EXPECT_EQ(children, (std::vector<std::string>{"HiddenBodyInst=1 12 30 ", "VisibleBodyInst=1 9 ",
+                                                "VisibleBodyInst=1 12 ", "VisibleCompXmlId=[Assy#31]"}));
+  capture->DropFactLinks();
 }
 
 TEST_F(CaptureWalk, SkippedEntriesKeepTheirPositions) {
