@@ -117,6 +117,38 @@ class QOR_DAK_API QORDAKLightUtil {
   HRESULT CreateDAKCGNewNode(QORListValQORUnicodeString values, QORUnicodeString rep,
                              QOROmxList<HyperlinkCompExtLinks>& hyperlinks, QORUnicodeString& hiddenText,
                              QORLightXmlElementItf& parent);
+  // --- View and capture nodes ---------------------------------------------------------------------
+  // Writes the DAKView element of one view under `parent` (RootViews) from the four texts of the
+  // view (type, alias, position, identifier; a text missing from a shorter list is written empty),
+  // its version (no attribute for "0"), annotation positions, plane (origin, normal, second
+  // direction; " " each when the list is empty), its two representations, thumbnail, multi-clipping
+  // texts (flag, origin, normal, points, compounding views; written from three texts on), reframe
+  // texts (corner x, corner y, width, length; written from four on) and hyperlinks. Always 0;
+  // nothing is written when the element cannot be made.
+  HRESULT CreateDAKViewNewNode(QORListValQORUnicodeString values, QORUnicodeString version,
+                               QORUnicodeString annotations, QORListValQORUnicodeString plane,
+                               QORUnicodeString firstRep, QORUnicodeString& secondRep, QORUnicodeString thumbnail,
+                               QORListValQORUnicodeString& multiClipping, QORListValQORUnicodeString& reframe,
+                               QOROmxList<HyperlinkCompExtLinks>& hyperlinks, QORUnicodeString& hiddenText,
+                               QORLightXmlElementItf& parent);
+  // Writes the DAKCap element of one capture under `parent` (RootCaps) from the ten texts of the
+  // capture (position, active view, clipping flag, node name, identifier, attribute string,
+  // constructed-geometry positions, sub-capture positions, active-view state, context type; a text
+  // missing from a shorter list is written empty), its version ("1" for "0"), annotation and view
+  // positions, the three representation texts (3D, redrawn, section), the camera (none, or the
+  // eight texts origin, direction, zenith, target, angle, zoom, type, nature), the body-instance
+  // paths, the visible component paths (one OccId per piece between single spaces), view mode,
+  // thumbnail and hyperlinks. 0, also when the element cannot be made (nothing written then);
+  // E_UNEXPECTED (reported) when ContextType, Version or FeatureVersion cannot be set or the
+  // camera list holds neither 0 nor 8 texts (what was written stays).
+  HRESULT CreateDAKCaptureNewNode(QORListValQORUnicodeString values, QORUnicodeString version,
+                                  QORUnicodeString annotationPositions, QORUnicodeString viewPositions,
+                                  QORUnicodeString firstRep, QORUnicodeString secondRep, QORUnicodeString thirdRep,
+                                  QORListValQORUnicodeString camera, QORListValQORUnicodeString& hiddenBodies,
+                                  QORListValQORUnicodeString& visibleBodies,
+                                  QORListValQORUnicodeString& visibleComponents, QORUnicodeString viewMode,
+                                  QORUnicodeString thumbnail, QOROmxList<HyperlinkCompExtLinks>& hyperlinks,
+                                  QORUnicodeString& hiddenText, QORLightXmlElementItf& parent);
 
   // True when "QOR_KOV_ASSY_COMP_LINKS_TRACES" is set (read anew at each call).
   static bool CheckLightUtilTraces();

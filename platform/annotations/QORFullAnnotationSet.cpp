@@ -1,5 +1,8 @@
 #include "QORFullAnnotationSet.h"
 
+#include "QORFullCapture.h"
+#include "QORFullListFill.h"
+#include "QORFullView.h"
 #include "QORIDAKCaptureList.h"
 #include "QORIDAKList.h"
 #include "QORIDAKViewList.h"
@@ -7,25 +10,13 @@
 #include "QORIProduct.h"
 #include "QORITTRSList.h"
 
-namespace {
-// A new list for the caller (*list must be null) with the items that answer its element interface.
-template <class List, class Create>
-HRESULT FillNew(List** list, const std::vector<QORBaseUnknown_var>& items, Create create) {
-  if (!list || *list) return E_FAIL;
-  QORVar<List> made;
-  if (FAILED(create(made.Out())) || !made) return E_FAIL;
-  int position = 0;
-  for (const QORBaseUnknown_var& item : items) {
-    auto element = QORVar<typename List::element_type>::CastTo(item.get());
-    if (element && SUCCEEDED(made->Add(element, position))) ++position;
-  }
-  *list = made.Detach();
-  return S_OK;
-}
-}  // namespace
-
 QORFullAnnotationSet::~QORFullAnnotationSet() {
   for (const QORFullAnnotation_var& annotation : m_annotations) annotation->DropLinks();
+  // Views compounded of each other and captures that show each other would keep each other.
+  for (const QORBaseUnknown_var& view : m_views)
+    if (auto* full = dynamic_cast<QORFullView*>(view.get())) full->DropLinks();
+  for (const QORBaseUnknown_var& capture : m_captures)
+    if (auto* full = dynamic_cast<QORFullCapture*>(capture.get())) full->DropLinks();
   DropFactLinks();
 }
 
@@ -51,7 +42,7 @@ QORFullAnnotation* QORFullAnnotationSet::Item(int index) const noexcept {
 
 HRESULT QORFullAnnotationSet::GetDAKs(QORIDAKList** list) {
   QOR_LIGHT_FAILPOINT();
-  return FillNew(list, m_daks, [](QORIDAKList** made) { return QORCreateQORIDAKList(made); });
+  return QORFullFillNewList(list, m_daks, [](QORIDAKList** made) { return QORCreateQORIDAKList(made); });
 }
 
 HRESULT QORFullAnnotationSet::GetTTRS(QORITTRSList** list) {
@@ -66,17 +57,17 @@ HRESULT QORFullAnnotationSet::GetTTRS(QORITTRSList** list) {
 
 HRESULT QORFullAnnotationSet::GetViews(QORIDAKViewList** list) {
   QOR_LIGHT_FAILPOINT();
-  return FillNew(list, m_views, [](QORIDAKViewList** made) { return QORCreateQORIDAKViewList(made); });
+  return QORFullFillNewList(list, m_views, [](QORIDAKViewList** made) { return QORCreateQORIDAKViewList(made); });
 }
 
 HRESULT QORFullAnnotationSet::GetCaptures(QORIKOVCaptureList** list) {
   QOR_LIGHT_FAILPOINT();
-  return FillNew(list, m_captures, [](QORIKOVCaptureList** made) { return QORCreateQORIKOVCaptureList(made); });
+  return QORFullFillNewList(list, m_captures, [](QORIKOVCaptureList** made) { return QORCreateQORIKOVCaptureList(made); });
 }
 
 HRESULT QORFullAnnotationSet::GetCaptures(QORIDAKCaptureList** list) {
   QOR_LIGHT_FAILPOINT();
-  return FillNew(list, m_captures, [](QORIDAKCaptureList** made) { return QORCreateQORIDAKCaptureList(made); });
+  return QORFullFillNewList(list, m_captures, [](QORIDAKCaptureList** made) { return QORCreateQORIDAKCaptureList(made); });
 }
 
 HRESULT QORFullAnnotationSet::GetProduct(QORIProduct** product) {

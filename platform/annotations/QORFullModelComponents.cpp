@@ -2,8 +2,10 @@
 
 #include "QORComponentNumbers.h"
 #include "QORFullAnnotationServices.h"
+#include "QORFullCameraServices.h"
 #include "QORFullGeometryServices.h"
 #include "QORFullOperatorSect.h"
+#include "QORFullViewServices.h"
 
 namespace {
 QORBaseUnknown_var MakeOperatorSect() { return QORBaseUnknown_var::Adopt(new QORFullOperatorSect); }
@@ -13,11 +15,17 @@ void QORRegisterFullModelComponents(bool registered) {
   if (!registered) {
     QORRegisterNumberedComponent(QORComponentFamily::DAK, 0, nullptr);
     QORRegisterNumberedComponent(QORComponentFamily::KOV, 40, nullptr);
+    QORRegisterNumberedComponent(QORComponentFamily::DAK, 45, nullptr);
+    QORRegisterNumberedComponent(QORComponentFamily::KOV, 64, nullptr);
     return;
   }
   QORRegisterNumberedComponent(QORComponentFamily::DAK, 0,
                                [] { return QORBaseUnknown_var::Adopt(new QORFullAnnotationServices); });
   QORRegisterNumberedComponent(QORComponentFamily::KOV, 40,
                                [] { return QORBaseUnknown_var::Adopt(new QORFullGeometryServices); });
+  QORRegisterNumberedComponent(QORComponentFamily::DAK, 45,
+                               [] { return QORBaseUnknown_var::Adopt(new QORFullViewServices); });
+  QORRegisterNumberedComponent(QORComponentFamily::KOV, 64,
+                               [] { return QORBaseUnknown_var::Adopt(new QORFullCameraServices); });
   QORFillDictionary::RegisterFunctionCreation("QORKOVOperatorSect", &MakeOperatorSect);
 }

@@ -331,22 +331,14 @@ class ReplacingViewServices final : public QORIDAKViewServices {
   QORFullView_var m_replacement;
 };
 
-// A full view that is also an extraction view.
-class ExtractionView final : public QORFullView, public QORIDAKExtractionView {
- public:
-  HRESULT QueryInterface(const IID& iid, void** out) override {
-    if (!out) return E_INVALIDARG;
-    if (QORAnswerInterfaces<ExtractionView, QORIDAKExtractionView>(this, iid, out) == S_OK) return S_OK;
-    return QORFullView::QueryInterface(iid, out);
-  }
-};
-
 HRESULT ReplacingViewServices::GetExtractionView(QORIDAKView* /*view*/, QORIDAKExtractionView** extraction) {
   return m_replacement->QueryInterface(IID_QORIDAKExtractionView, reinterpret_cast<void**>(extraction));
 }
 
 TEST_F(QORGathering, AClippingCaptureTakesTheSectionOfTheViewTheViewServicesGive) {
-  auto replacement = QORMake<ExtractionView>();
+  // A full view that is also an extraction view.
+  auto replacement = QORMake<QORFullView>();
+  replacement->SetSectionView();
   replacement->SetSectionRepMaker([] { return QORTestBagRep(u"X", 0xA00u); });
   QORRegisterNumberedComponent(QORComponentFamily::DAK, 45, [replacement] {
     return QORBaseUnknown_var::Adopt(new ReplacingViewServices(replacement.get()));

@@ -187,4 +187,20 @@ struct QORDAKLightServicesTestAccess {
     return services.GenerateNewXMLRefFrame(std::move(referenceFrames), std::move(annotations), std::move(ttrs),
                                            section);
   }
+
+  // View and capture nodes.
+  static HRESULT GenerateNewXMLDAKView(QORDAKLightServices& services, QORRawCollPV annotations, QORRawCollPV views,
+                                       QORRepList* viewReps, QORRepList* sectionReps, QORLightXmlElement& section,
+                                       unsigned int* releaseTarget) {
+    return services.GenerateNewXMLDAKView(std::move(annotations), std::move(views), viewReps, sectionReps, section,
+                                          releaseTarget);
+  }
+  static HRESULT GenerateNewXMLCapture(QORDAKLightServices& services, QORRawCollPV annotations, QORRawCollPV captures,
+                                       QORRawCollPV views, QORRawCollPV geometries, QORRepList* firstReps,
+                                       QORRepList* secondReps, QORRepList* thirdReps, QORLightXmlElement& section,
+                                       unsigned int* releaseTarget, QORIPavexExportManager* exportManager) {
+    return services.GenerateNewXMLCapture(std::move(annotations), std::move(captures), std::move(views),
+                                          std::move(geometries), firstReps, secondReps, thirdReps, section,
+                                          releaseTarget, exportManager);
+  }
 };
