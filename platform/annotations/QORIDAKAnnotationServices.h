@@ -3,6 +3,8 @@
 #include "QORVar.h"
 
 class QORIDAK;
+class QORIDAKSet;
+class QORPathElement;
 class QORRep;
 
 inline constexpr IID IID_QORIDAKAnnotationServices = QORNamedIID("QORIDAKAnnotationServices");
@@ -12,7 +14,12 @@ inline constexpr IID IID_QORIDAKAnnotationServices = QORNamedIID("QORIDAKAnnotat
 class QOR_PLATFORM_API QORIDAKAnnotationServices : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORIDAKAnnotationServices)
  public:
-  virtual HRESULT Operation1() { return E_NOTIMPL; }
+  // The path element of a set (the path under which its geometry is reached), appended to `path`.
+  virtual HRESULT GetSetPathElement(QORIDAKSet* set, QORPathElement& path) {
+    (void)set;
+    (void)path;
+    return E_NOTIMPL;
+  }
   virtual HRESULT Operation2() { return E_NOTIMPL; }
   virtual HRESULT Operation3() { return E_NOTIMPL; }
   // A new 2D representation of the annotation, which the caller ends with Destroy(); *rep null (and
