@@ -182,8 +182,10 @@ class QOR_DAK_API QORDAKLightServices {
   // identificator were made for the generation and are the caller's to end; reps3, reps7 and reps8
   // hold only the model's own or entries of reps4, never to be ended. `object` must not be null and
   // is not read. 0 when the document was written; E_FAIL for a missing argument, a failed gathering,
-  // a container without that child or a text that could not be written (nothing
-  // written then; the lists are filled all the same once the gathering ran).
+  // a container without that child or a text that could not be written (nothing written then;
+  // the lists are filled all the same once the gathering ran). What the gathering changed in the
+  // model for these representations stays until this object goes or generates again, so that the
+  // caller stores them as they were gathered.
   HRESULT GenerateKOVLightModel(QORIDAKList* sets, QORQVRContainer* container, QORBaseUnknown* object,
                                 QORRepList** reps1, QORRepList** reps2, QORRepList** reps3, QORRepList** reps4,
                                 QORRepList** reps5, QORRepList** reps6, QORRepList** reps7, QORRepList** reps8);

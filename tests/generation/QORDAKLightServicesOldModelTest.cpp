@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -242,8 +243,8 @@ struct OldModel {
     view->SetAlias(u"Front");
     view->SetRepresentation(QORTestBagRep(u"V", 0x600u));
     view->annotations = {annotations[0], annotations[3]};
-    view->plane = std::make_unique<QORMathPlane>(QORMathPoint{5, 6, 1e-7}, QORMathVector{1, 0, 0},
-                                                 QORMathVector{0, 0.5, -2});
+    view->plane =
+        std::make_unique<QORMathPlane>(QORMathPoint{5, 6, 1e-7}, QORMathVector{1, 0, 0}, QORMathVector{0, 0.5, -2});
     bareView->listsAnnotations = false;
     bareView->SetViewTypeValue(2);
     set->AddView(static_cast<QORIDAKView*>(view.get()));
@@ -254,8 +255,8 @@ struct OldModel {
     capture->annotations = {annotations[0], annotations[3], annotations[4]};
     capture->views = {bareView, view};
     capture->geometries = {static_cast<QORIKOVGeometry*>(bareGeometry.get())};
-    auto camera = QORMake<QORFrm3DCamera>(QORUnicodeString(u"Camera.7"), QORMathPoint{1, 2, 3},
-                                          QORMathVector{0, 0, -1}, QORMathVector{0, 1, 0});
+    auto camera = QORMake<QORFrm3DCamera>(QORUnicodeString(u"Camera.7"), QORMathPoint{1, 2, 3}, QORMathVector{0, 0, -1},
+                                          QORMathVector{0, 1, 0});
     camera->SetTarget(QORMathPoint{4, 5, 6});
     camera->SetType(1);
     capture->camera = camera;
@@ -309,8 +310,8 @@ struct HandedLists {
   }
 };
 
-HRESULT GenerateOld(QORDAKLightServices& services, QORIDAKList* sets, QORQVRContainer* container,
-                    HandedLists& handed, QORBaseUnknown* object) {
+HRESULT GenerateOld(QORDAKLightServices& services, QORIDAKList* sets, QORQVRContainer* container, HandedLists& handed,
+                    QORBaseUnknown* object) {
   auto& r = handed.raw;
   return services.GenerateKOVLightModel(sets, container, object, &r[0], &r[1], &r[2], &r[3], &r[4], &r[5], &r[6],
                                         &r[7]);
@@ -448,8 +449,7 @@ TEST_F(OldLightModel, TheStoredDocumentLoadsThroughTheParser) {
   auto item = [&](HRESULT (QORIDAKLightSet::*get)(const QORLightRawList**), int position) {
     const QORLightRawList* list = nullptr;
     (set.get()->*get)(&list);
-    return list && position <= list->Count() ? QORBaseUnknown_var(list->Item(position - 1))
-                                                               : QORBaseUnknown_var();
+    return list && position <= list->Count() ? QORBaseUnknown_var(list->Item(position - 1)) : QORBaseUnknown_var();
   };
   auto count = [&](HRESULT (QORIDAKLightSet::*get)(const QORLightRawList**)) {
     const QORLightRawList* list = nullptr;
@@ -522,16 +522,26 @@ TEST_F(OldLightModel, ASecondGenerationReplacesTheFirstDocument) {
 
 TEST_F(OldLightModel, TheListsHoldTheGatheredRepresentationsAndNoneLeaks) {
   Generate();
-  // Lists 1 (annotations), 3 (views) and 6 (2D annotations) follow their collections.
-  EXPECT_EQ(handed.raw[0]->size(), 5u);
+  // List 1: the annotations' own representations, which stay the model's.
+  QORRepList own;
+  for (QORFullAnnotation* a : model.annotations) own.push_back(a->GetRepresentation());
+  EXPECT_EQ(*handed.raw[0], own);
+  // Lists 3 (views) and 6 (2D annotations) follow their collections; list 7 holds one section
+  // bag per capture (the clipping capture's section, an empty bag for the other).
   EXPECT_EQ(handed.raw[1]->size(), 2u);
+  EXPECT_EQ(handed.raw[1]->front(), model.view->GetRepresentation());
   EXPECT_EQ(handed.raw[4]->size(), 5u);
-  // Captures: one section bag each (the clipping capture's section, an empty bag for the other).
   EXPECT_EQ(handed.raw[5]->size(), 2u);
   // Geometries and captures without a representation keep their places with a null entry.
   EXPECT_EQ(*handed.raw[6], (QORRepList{nullptr, nullptr}));
   EXPECT_EQ(*handed.raw[7], (QORRepList{nullptr, nullptr}));
-  // The sanitizer build checks that ending these lists ends everything made for the generation.
+
+  // Ending what was made for the generation leaves the model whole (the sanitizer build also
+  // checks that nothing made is left), and the model generates again the same way.
+  const std::string first = StoredText(container);
+  handed.End();
+  for (QORFullAnnotation* a : model.annotations) EXPECT_NE(a->GetRepresentation(), nullptr);
+  EXPECT_EQ(Generate(), first);
 }
 
 TEST_F(OldLightModel, MissingListsAreMadeForTheCaller) {
@@ -541,6 +551,130 @@ TEST_F(OldLightModel, MissingListsAreMadeForTheCaller) {
   ASSERT_EQ(GenerateOld(services, sets, &container, handed, model.set.get()), S_OK);
   for (std::size_t k = 5; k < 8; ++k) EXPECT_NE(handed.raw[k], nullptr) << k;
   EXPECT_EQ(handed.raw[5]->size(), 2u);
+}
+
+// --- Section writers on their own ------------------------------------------------------------------
+
+// The tree of an element as "key=value" value nodes (see Values), read back with Xerces-C.
+std::string Written(const QORLightXmlElement& element) {
+  QORLightXmlOutputStreamBuffer output;
+  EXPECT_EQ(QORLightXmlParser::GetXml(element, output), S_OK);
+  char* raw = nullptr;
+  int length = 0;
+  EXPECT_EQ(output.GetBuffer(&raw, &length), 1);
+  const std::string bytes(raw ? raw : "", raw ? static_cast<std::size_t>(length) : 0);
+  std::free(raw);
+  return Values(Parse(bytes));
+}
+
+TEST_F(OldLightModel, EachSetWritesItsKindItsFlagAndItsNames) {
+  struct Row {
+    const char* name;
+    std::function<void(QORFullAnnotationSet&)> prepare;
+    const char* expected;
+  };
+  const Row rows[] = {
+      {"a set of the light model", [](QORFullAnnotationSet& s) { s.AddKindName("QORDAKLightSet"); },
+       "AnnotationSet{Na=A|Sd=S|Ty=0|St=1|Ui= }"},
+      {"a result set", [](QORFullAnnotationSet& s) { s.AddKindName("QORDAKResultSet"); },
+       "AnnotationSet{Na=A|Sd=S|Ty=0|St=1|Ui= }"},
+      {"a set of another kind", [](QORFullAnnotationSet&) {}, "AnnotationSet{Na=A|Sd=S|Ty=1|St=1|Ui= }"},
+      {"a specification whose flag is off", [](QORFullAnnotationSet& s) { s.SetStatusFlag(false); },
+       "AnnotationSet{Na=A|Sd=S|Ty=1|St=0|Ui= }"},
+      {"a specification whose flag is on", [](QORFullAnnotationSet& s) { s.SetStatusFlag(true); },
+       "AnnotationSet{Na=A|Sd=S|Ty=1|St=1|Ui= }"},
+      // The standard name keeps its place, so the kind never lands under Sd.
+      {"a standard name that cannot be read", [](QORFullAnnotationSet& s) { s.FailOperation("GetStandardName"); },
+       "AnnotationSet{Na=A|Sd=|Ty=1|St=1|Ui= }"},
+      {"a set with an identifier", [](QORFullAnnotationSet& s) { s.SetUuid(QORUuid(kUuid)); },
+       "AnnotationSet{Na=A|Sd=S|Ty=1|St=1|Ui=12345678-9abc-def0-0123-456789abcdef}"},
+      {"a set without alias", [](QORFullAnnotationSet& s) { s.RefuseFact(IID_QORIAlias); }, ""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    auto set = QORMake<QORFullAnnotationSet>();
+    set->SetAlias(u"A");
+    set->SetStandardNames(QORUnicodeString(u"S"), std::nullopt);
+    row.prepare(*set);
+    QORIDAKList_var list = QORTestGenerationModel::ListOf({set});
+    QORLightXmlElement root(u"TolerancingData");
+    QORIKOVSet* first = nullptr;
+    EXPECT_EQ(Access::GenerateXMLAnnotationSet(services, list, root, &first), S_OK);
+    const QORIKOVSet_var held = QORIKOVSet_var::Adopt(first);
+    EXPECT_TRUE(held) << "the first set answering QORIKOVSet, with or without alias";
+    EXPECT_EQ(Written(root), row.expected);
+  }
+}
+
+TEST_F(OldLightModel, WritersSkipNullEntriesAndKeepThePositionsOfTheCollection) {
+  QORRawCollPV geometries;
+  geometries.Append(nullptr);
+  geometries.Append(static_cast<QORBaseUnknown*>(static_cast<QORIKOVGeometry*>(model.geometry.get())));
+  QORRawCollPV ttrs;
+  ttrs.Append(static_cast<QORBaseUnknown*>(static_cast<QORITTRS*>(model.ttrs2.get())));
+  ttrs.Append(static_cast<QORBaseUnknown*>(static_cast<QORITTRS*>(model.ttrs1.get())));
+  QORLightXmlElement section(u"QVRoot");
+  EXPECT_EQ(Access::GenerateXMLCG(services, geometries, ttrs, section), S_OK);
+  const std::string cg = Written(section);
+  EXPECT_NE(cg.find("|In=2|"), std::string::npos) << cg;
+  EXPECT_EQ(cg.substr(cg.find("|Ui=")), "|Ui= |Tt= 2;|Tr= 1;}");
+
+  // An object that is no capture writes its position only, and the capture parts stay empty.
+  QORRawCollPV captures;
+  captures.Append(nullptr);
+  captures.Append(static_cast<QORBaseUnknown*>(static_cast<QORITTRS*>(model.ttrs1.get())));
+  QORLightXmlElement captureRoot(u"CaptureRoot");
+  EXPECT_EQ(Access::GenerateXMLCapture(services, {}, captures, {}, {}, captureRoot), S_OK);
+  EXPECT_EQ(Written(captureRoot), "Capture{In=2|Id=|Vi=|Cam{}|Gd{}}");
+
+  // Objects that are no views are skipped, their positions stay taken.
+  QORRawCollPV views;
+  views.Append(static_cast<QORBaseUnknown*>(static_cast<QORITTRS*>(model.ttrs1.get())));
+  views.Append(static_cast<QORBaseUnknown*>(static_cast<QORIDAKView*>(model.bareView.get())));
+  QORLightXmlElement viewRoot(u"ViewRoot");
+  EXPECT_EQ(Access::GenerateXMLDAKView(services, {}, views, viewRoot), S_OK);
+  EXPECT_EQ(Written(viewRoot), "View{Ty=3|Na=|In=2|Ui= |Id=|Mt{}}");
+}
+
+TEST_F(OldLightModel, ACaptureWithANodeNameWritesItInsteadOfTheCameraName) {
+  model.capture->SetNodeNames(QORListValQORUnicodeString{u"Capture.3"});
+  QORRawCollPV captures;
+  captures.Append(static_cast<QORBaseUnknown*>(static_cast<QORIKOVCapture*>(model.capture.get())));
+  QORLightXmlElement root(u"CaptureRoot");
+  EXPECT_EQ(Access::GenerateXMLCapture(services, {}, captures, {}, {}, root), S_OK);
+  const std::string capture = Written(root);
+  EXPECT_NE(capture.find("|Na=Capture.3|"), std::string::npos) << capture;
+  // Nothing gathered: the lists are empty, the active view not found, the camera still written.
+  EXPECT_NE(capture.find("In=1|Ac=0|Cl=1|"), std::string::npos) << capture;
+  EXPECT_NE(capture.find("|Id=|Vi=|Cg=|Cam{Po=1 2 3|"), std::string::npos) << capture;
+
+  // Without camera services the camera list stays empty and the name is the node name still.
+  QORRegisterNumberedComponent(QORComponentFamily::KOV, 64, nullptr);
+  QORLightXmlElement again(u"CaptureRoot");
+  EXPECT_EQ(Access::GenerateXMLCapture(services, {}, captures, {}, {}, again), S_OK);
+  EXPECT_NE(Written(again).find("|Na=Capture.3|Ui= |Id=|Vi=|Cg=|Cam{}|Gd{}"), std::string::npos) << Written(again);
+}
+
+TEST_F(OldLightModel, TheTTRSOfAComposedTTRSWriteThePathsOfTheirRGEs) {
+  auto inner = QORMake<TestTTRS>(u"inner");
+  inner->AddComponent(QORMake<TestRGE>(std::vector<std::vector<int>>{{8, 9}}));
+  inner->AddComponent(model.rge);
+  auto composed = QORMake<TestTTRS>(u"composed");
+  composed->SetComposed(true);
+  composed->AddComponent(static_cast<QORITTRS*>(inner.get()));
+  auto plain = QORMake<QORFullTTRS>();  // no alias: skipped
+  QORRawCollPV ttrs;
+  ttrs.Append(static_cast<QORBaseUnknown*>(static_cast<QORITTRS*>(plain.get())));
+  ttrs.Append(static_cast<QORBaseUnknown*>(static_cast<QORITTRS*>(composed.get())));
+  QORLightXmlElement section(u"TTRSRoot");
+  EXPECT_EQ(Access::GenerateXMLTTRS(services, ttrs, model.set, section), S_OK);
+  EXPECT_EQ(Written(section), "TTRS{Na=composed|In=2|Ui= |Gd{Ge=;8;9|Ge=;12;5;7|Ge=;3}}");
+
+  // Without the set's path element no path is written.
+  QORRegisterNumberedComponent(QORComponentFamily::DAK, 0, nullptr);
+  QORLightXmlElement again(u"TTRSRoot");
+  EXPECT_EQ(Access::GenerateXMLTTRS(services, ttrs, model.set, again), S_OK);
+  EXPECT_EQ(Written(again), "TTRS{Na=composed|In=2|Ui= |Gd{}}");
 }
 
 // --- Value forms ---------------------------------------------------------------------------------
@@ -561,8 +695,7 @@ TEST(OldLightModelValueForms, EachFormAsWritten) {
   };
   const Row rows[] = {
       {"semicolon list", Text(QORDAKLightUtil::SemicolonListText(Ints({1, 4, 9}))), " 1;4;9;"},
-      {"semicolon list leaves out objects not found", Text(QORDAKLightUtil::SemicolonListText(Ints({0, 3, 0}))),
-       " 3;"},
+      {"semicolon list leaves out objects not found", Text(QORDAKLightUtil::SemicolonListText(Ints({0, 3, 0}))), " 3;"},
       {"empty semicolon list", Text(QORDAKLightUtil::SemicolonListText(Ints({}))), " "},
       {"space list", Text(QORDAKLightUtil::PositionListText(Ints({1, 4, 9}))), "1 4 9 "},
       {"space list leaves out objects not found", Text(QORDAKLightUtil::PositionListText(Ints({0, 2}))), "2 "},
@@ -654,8 +787,8 @@ TEST_F(OldLightModel, FailuresAnswerEFailAndWriteNothing) {
     QORDAKLightServices local;
     switch (row.which) {
       case Case::NoListPointer:
-        result = local.GenerateKOVLightModel(sets, &target, model.set.get(), &r[0], &r[1], &r[2], nullptr, &r[4],
-                                             &r[5], &r[6], &r[7]);
+        result = local.GenerateKOVLightModel(sets, &target, model.set.get(), &r[0], &r[1], &r[2], nullptr, &r[4], &r[5],
+                                             &r[6], &r[7]);
         break;
       case Case::NoFirstList:
         result = local.GenerateKOVLightModel(sets, &target, model.set.get(), &r[0], &missing, &r[2], &r[3], &r[4],

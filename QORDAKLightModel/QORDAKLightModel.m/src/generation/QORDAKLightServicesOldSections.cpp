@@ -89,8 +89,7 @@ void CameraOf(QORIKOVCapture* capture, QORListValQORUnicodeString& camera, QORUn
     return;
   double origin[3] = {0, 0, 0}, direction[3] = {0, 0, 0}, zenith[3] = {0, 0, 0}, target[3] = {0, 0, 0};
   double viewAngle = 0.0, zoom = 1.0;
-  if (FAILED(services->GetCameraDefinition(cameraObject, origin, direction, zenith, target, &viewAngle, &zoom)))
-    return;
+  if (FAILED(services->GetCameraDefinition(cameraObject, origin, direction, zenith, target, &viewAngle, &zoom))) return;
   for (const double* v : {origin, direction, zenith, target})
     camera.Append(QORDAKLightUtil::VectorText(v[0], v[1], v[2]));
   // Type and name are the frame camera's; a camera of another kind has type 0 and keeps the name.
