@@ -439,6 +439,18 @@ TEST_F(OldLightModel, TheDocumentHoldsEveryObjectAsValueNodes) {
   EXPECT_EQ(bare.substr(bare.find("|Ui=")), "|Ui= |Tt= |Tr= ") << "a geometry without TTRS";
 }
 
+TEST_F(OldLightModel, WithoutVersioningServicesTheVersionIsEmptyAndTheContainerKeepsItsOwn) {
+  container.SetVersion(7);
+  SetTTRSVersionningServicesAvailable(false);
+  const std::string text = Generate();
+  SetTTRSVersionningServicesAvailable(true);
+  const QORTestXmlNode root = Parse(text);
+  ASSERT_NE(root.Attribute(u"version"), nullptr);
+  EXPECT_EQ(U8(*root.Attribute(u"version")), "");
+  EXPECT_EQ(container.GetVersion(), 7u);
+  EXPECT_EQ(root.children.size(), 7u) << "the document is written all the same";
+}
+
 TEST_F(OldLightModel, TheStoredDocumentLoadsThroughTheParser) {
   Generate();
   QORIDAKLightSet* raw = nullptr;

@@ -6,7 +6,7 @@
 // What the gathering changed in the model for those representations (attributes of the model's
 // representations drawn in a bag, sketches in a view's bag) stays until the services object goes
 // or its next generation ends, so that the caller stores them as they were gathered.
-#include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 
