@@ -19,9 +19,11 @@
 #include "QORFullAnnotationServices.h"
 #include "QORFullExtractionComponents.h"
 #include "QORIDAKGeomPathServices.h"
+#include "QORIDAKLightCG.h"
 #include "QORIDAKLightCapture.h"
 #include "QORIDAKLightModel.h"
 #include "QORIDAKLightObject.h"
+#include "QORIDAKLightRefFrame.h"
 #include "QORIDAKLightSet.h"
 #include "QORIDAKLightTTRS.h"
 #include "QORIDAKLightView.h"
@@ -360,6 +362,26 @@ std::vector<std::string> Names(const QORTestXmlNode& node) {
   return names;
 }
 
+// The indexes of the light objects of a kernel list.
+std::vector<int> Indexes(const QORLightRawList* list) {
+  std::vector<int> indexes;
+  for (int i = 0; list && i < list->Count(); ++i) {
+    int index = 0;
+    if (const auto light = QORQuery<QORIDAKLightObject>(list->Item(i))) light->GetIndex(&index);
+    indexes.push_back(index);
+  }
+  return indexes;
+}
+
+// The ids of a list handed out by the kernel (the caller's, deleted here).
+std::vector<int> Ints(QORRawCollint* ids) {
+  const std::unique_ptr<QORRawCollint> held(ids);
+  std::vector<int> values;
+  if (held)
+    for (int id : *held) values.push_back(id);
+  return values;
+}
+
 class OldLightModel : public testing::Test {
  protected:
   OldModel model;
@@ -521,6 +543,36 @@ TEST_F(OldLightModel, TheStoredDocumentLoadsThroughTheParser) {
   EXPECT_EQ(clipping, 1);
   QORQuery<QORIDAKLightObject>(capture.get())->GetName(text);
   EXPECT_EQ(text.ConvertToUTF8(), "Camera.7");
+  const QORLightRawList* list = nullptr;
+  capture->GetDAKs(&list);
+  EXPECT_EQ(Indexes(list), (std::vector<int>{1, 4, 5}));
+  list = nullptr;
+  capture->GetDAKCGs(&list);
+  EXPECT_EQ(Indexes(list), (std::vector<int>{2}));
+  capture->GetTarget(&x, &y, &z);
+  EXPECT_EQ((std::array<double, 3>{x, y, z}), (std::array<double, 3>{4, 5, 6}));
+
+  list = nullptr;
+  front->GetDAKList(&list);
+  EXPECT_EQ(Indexes(list), (std::vector<int>{1, 4}));
+
+  const auto frame = QORQuery<QORIDAKLightRefFrame>(item(&QORIDAKLightSet::GetRefFrameList, 1).get());
+  ASSERT_TRUE(frame);
+  list = nullptr;
+  frame->GetAllDatumsSimple(&list);
+  EXPECT_EQ(Indexes(list), (std::vector<int>{2}));
+  ids = nullptr;
+  frame->GetTTRSLinkIds(&ids);
+  EXPECT_EQ(Ints(ids), (std::vector<int>{2}));
+
+  const auto cg = QORQuery<QORIDAKLightCG>(item(&QORIDAKLightSet::GetCGList, 1).get());
+  ASSERT_TRUE(cg);
+  ids = nullptr;
+  cg->GetTTRSLinkIds(&ids);
+  EXPECT_EQ(Ints(ids), (std::vector<int>{1}));
+  ids = nullptr;
+  cg->GetSecondTTRSLinkIds(&ids);
+  EXPECT_EQ(Ints(ids), (std::vector<int>{2}));
 }
 
 TEST_F(OldLightModel, ASecondGenerationReplacesTheFirstDocument) {
