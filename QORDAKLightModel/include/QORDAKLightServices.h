@@ -173,6 +173,23 @@ class QOR_DAK_API QORDAKLightServices {
                                            QORUnicodeString& text, char** buffer, int* length, int* compressedLength,
                                            unsigned int* releaseTarget = nullptr);
 
+  // The old light-model XML ("TolerancingData") of the sets to save (lightweight-save flag 1),
+  // written as one string into the streamer of the container's child "QORDAKModelCont" (replacing
+  // what it held); the container takes the light-model version. The representations gathered with
+  // it go to the caller in reps1 to reps8 (the gathering's lists 1, 3, 4, 5, 6, 7, 9, 10, in
+  // collection order). reps1 to reps5 must exist; reps6 to reps8 are made for the caller when
+  // null. The representations of reps1, reps2, reps4, reps5 and reps6 that have no model
+  // identificator were made for the generation and are the caller's to end; reps3, reps7 and reps8
+  // hold only the model's own or entries of reps4, never to be ended. `object` must not be null and
+  // is not read. 0 when the document was written; E_FAIL for a missing argument, a failed gathering,
+  // a container without that child or a text that could not be written (nothing written then;
+  // the lists are filled all the same once the gathering ran). What the gathering changed in the
+  // model for these representations stays until this object goes or generates again, so that the
+  // caller stores them as they were gathered.
+  HRESULT GenerateKOVLightModel(QORIDAKList* sets, QORQVRContainer* container, QORBaseUnknown* object,
+                                QORRepList** reps1, QORRepList** reps2, QORRepList** reps3, QORRepList** reps4,
+                                QORRepList** reps5, QORRepList** reps6, QORRepList** reps7, QORRepList** reps8);
+
  private:
   // Base64 of the representation's scene-graph bytes (with the target release when one is given).
   // 0; E_FAIL ("DAK Abend" reported) for a null representation or a writer failure, the text then
@@ -283,6 +300,22 @@ class QOR_DAK_API QORDAKLightServices {
                            QORLightXmlElement& section, unsigned int* releaseTarget);
   HRESULT GenerateNewXMLRefFrame(QORRawCollPV referenceFrames, QORRawCollPV annotations, QORRawCollPV ttrs,
                                  QORLightXmlElement& section);
+
+  // --- Old light-model XML writers (one per section; positions are collection positions) ---------
+  // One DAK per annotation. Always 0.
+  HRESULT GenerateXMLAnnotation(QORRawCollPV annotations, QORRawCollPV ttrs, QORRawCollPV referenceFrames,
+                                QORLightXmlElement& section);
+  // The AnnotationSet elements of the sets under `parent` and the first set (one reference for the
+  // caller). E_FAIL for a null list or output, else 0.
+  HRESULT GenerateXMLAnnotationSet(QORIDAKList* sets, QORLightXmlElement& parent, QORIKOVSet** first);
+  HRESULT GenerateXMLDAKView(QORRawCollPV annotations, QORRawCollPV views, QORLightXmlElement& section);
+  HRESULT GenerateXMLCapture(QORRawCollPV annotations, QORRawCollPV captures, QORRawCollPV views,
+                             QORRawCollPV geometries, QORLightXmlElement& section);
+  // E_FAIL, nothing written, for a null set.
+  HRESULT GenerateXMLTTRS(QORRawCollPV ttrs, QORIKOVSet* set, QORLightXmlElement& section);
+  HRESULT GenerateXMLRefFrame(QORRawCollPV referenceFrames, QORRawCollPV annotations, QORRawCollPV ttrs,
+                              QORLightXmlElement& section);
+  HRESULT GenerateXMLCG(QORRawCollPV geometries, QORRawCollPV ttrs, QORLightXmlElement& section);
 
  public:
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <initializer_list>
+
 #include "HyperlinkCompExtLinks.h"
 #include "QORDAKLightModelExport.h"
 #include "QORLightXmlElement.h"
@@ -149,6 +151,38 @@ class QOR_DAK_API QORDAKLightUtil {
                                   QORListValQORUnicodeString& visibleComponents, QORUnicodeString viewMode,
                                   QORUnicodeString thumbnail, QOROmxList<HyperlinkCompExtLinks>& hyperlinks,
                                   QORUnicodeString& hiddenText, QORLightXmlElementItf& parent);
+
+  // --- Old light-model XML ("TolerancingData") ---------------------------------------------------
+  // Every datum of an element of that document is a value node: a child named by a short key with
+  // the one attribute V holding the datum's text. Each writer makes the node and adds it to the
+  // parent. Always 0.
+  HRESULT CreateNode(QORUnicodeString value, QORUnicodeString key, QORLightXmlElementItf& parent);
+  HRESULT CreateIndexNode(QORUnicodeString value, QORLightXmlElementItf& parent);  // In
+  HRESULT CreateNameNode(QORUnicodeString value, QORLightXmlElementItf& parent);   // Na
+  HRESULT CreateStatusNode(QORUnicodeString value, QORLightXmlElementItf& parent);  // St
+  HRESULT CreateTypeNode(QORUnicodeString value, QORLightXmlElementItf& parent);    // Ty
+  HRESULT CreateUUINode(QORUnicodeString value, QORLightXmlElementItf& parent);     // Ui
+  // The object elements, each built whole and added to the parent last. The values are read by
+  // position (set: 5, annotation: 9, view: 4, capture: 6, TTRS: 3, reference frame: 4, constructed
+  // geometry: 8); the value nodes of values a shorter list lacks are left out. Always 0.
+  HRESULT CreateDAKSetNode(QORListValQORUnicodeString values, QORLightXmlElementItf& parent);
+  HRESULT CreateDAKAnnotNode(QORListValQORUnicodeString values, QORUnicodeString ttrs, QORUnicodeString group,
+                             QORLightXmlElementItf& parent);
+  HRESULT CreateDAKViewNode(QORListValQORUnicodeString values, QORUnicodeString annotations,
+                            QORListValQORUnicodeString planes, QORLightXmlElementItf& parent);
+  HRESULT CreateDAKCaptureNode(QORListValQORUnicodeString values, QORUnicodeString annotations,
+                               QORUnicodeString views, QORListValQORUnicodeString camera,
+                               QORListValQORUnicodeString geometries, QORLightXmlElementItf& parent);
+  HRESULT CreateTTRSNode(QORListValQORUnicodeString values, QORListValQORUnicodeString paths,
+                         QORLightXmlElementItf& parent);
+  HRESULT CreateDAKRefFrameNode(QORListValQORUnicodeString values, QORUnicodeString datums, QORUnicodeString ttrs,
+                                QORLightXmlElementItf& parent);
+  HRESULT CreateDAKCGNode(QORListValQORUnicodeString values, QORLightXmlElementItf& parent);
+  // Value forms of that document: a position list as one space then "k;" per position above 0;
+  // a geometry path as ";k" per id; coordinates in the double form joined by `separator`.
+  static QORUnicodeString SemicolonListText(const QORRawCollint& positions);
+  static QORUnicodeString GeometryPathText(const QORRawCollint& ids);
+  static QORUnicodeString CoordinatesText(std::initializer_list<double> coordinates, char16_t separator);
 
   // True when "QOR_KOV_ASSY_COMP_LINKS_TRACES" is set (read anew at each call).
   static bool CheckLightUtilTraces();

@@ -203,4 +203,28 @@ struct QORDAKLightServicesTestAccess {
                                           std::move(geometries), firstReps, secondReps, thirdReps, section,
                                           releaseTarget, exportManager);
   }
+
+  // Old light-model XML.
+  static HRESULT GenerateXMLAnnotationSet(QORDAKLightServices& services, QORIDAKList* sets, QORLightXmlElement& parent,
+                                          QORIKOVSet** first) {
+    return services.GenerateXMLAnnotationSet(sets, parent, first);
+  }
+  static HRESULT GenerateXMLTTRS(QORDAKLightServices& services, QORRawCollPV ttrs, QORIKOVSet* set,
+                                 QORLightXmlElement& section) {
+    return services.GenerateXMLTTRS(std::move(ttrs), set, section);
+  }
+  static HRESULT GenerateXMLCapture(QORDAKLightServices& services, QORRawCollPV annotations, QORRawCollPV captures,
+                                    QORRawCollPV views, QORRawCollPV geometries, QORLightXmlElement& section) {
+    return services.GenerateXMLCapture(std::move(annotations), std::move(captures), std::move(views),
+                                       std::move(geometries), section);
+  }
+  static HRESULT GenerateXMLCG(QORDAKLightServices& services, QORRawCollPV geometries, QORRawCollPV ttrs,
+                               QORLightXmlElement& section) {
+    return services.GenerateXMLCG(std::move(geometries), std::move(ttrs), section);
+  }
+  static HRESULT GenerateXMLDAKView(QORDAKLightServices& services, QORRawCollPV annotations, QORRawCollPV views,
+                                    QORLightXmlElement& section) {
+    return services.GenerateXMLDAKView(std::move(annotations), std::move(views), section);
+  }
 };
+

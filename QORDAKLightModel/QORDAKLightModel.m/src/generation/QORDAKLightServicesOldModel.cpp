@@ -1,0 +1,254 @@
+// QORDAKLightServices, generation half: the old light-model XML ("TolerancingData"), written
+// straight into the lightweight document, with its AnnotationSet and DAK elements.
+//
+// The document carries the same objects as the current format, each datum a value node, and no
+// representations: those gathered with it are handed to the caller, who stores them beside it.
+// What the gathering changed in the model for those representations (attributes of the model's
+// representations drawn in a bag, sketches in a view's bag) stays until the services object goes
+// or its next generation ends, so that the caller stores them as they were gathered.
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+
+#include "QORAssert.h"
+#include "QORDAKGatheringJournal.h"
+#include "QORDAKLightModelBuilder.h"
+#include "QORDAKLightServices.h"
+#include "QORDAKLightUtil.h"
+#include "QORIAlias.h"
+#include "QORIDAK.h"
+#include "QORIDAKComponent.h"
+#include "QORIDAKList.h"
+#include "QORIKOVSet.h"
+#include "QORISpecObject.h"
+#include "QORITTRSList.h"
+#include "QORITTRSVersionningServices.h"
+#include "QORLightXmlElement.h"
+#include "QORLightXmlParser.h"
+#include "QORQVRContainer.h"
+#include "QORRep.h"
+
+namespace {
+constexpr const char* kModelContainer = "QORDAKModelCont";
+
+struct FreeBuffer {
+  void operator()(char* p) const noexcept { std::free(p); }
+};
+struct FreeText {
+  void operator()(char16_t* p) const noexcept { std::free(p); }
+};
+
+// "0" for a set of the light model or the annotation product, "1" for any other.
+QORUnicodeString SetKind(QORBaseUnknown* set) {
+  for (const char* kind : {"QORDAKSet", "QORDAKLightSet", "QORDAKResultSet"})
+    if (set->IsAKindOf(kind)) return QORUnicodeString(u"0");
+  return QORUnicodeString(u"1");
+}
+
+// "1" for a set that is no specification object or whose flag is set, else "0".
+QORUnicodeString SpecificationFlag(QORBaseUnknown* set) {
+  const QORISpecObject_var spec = QORISpecObject_var::CastTo(set);
+  return QORDAKLightUtil::FlagText(!spec || spec->GetStatusFlag(nullptr));
+}
+
+// The set's standard name; the empty text when it cannot be read, so that the values after it
+// keep their places.
+QORUnicodeString StandardName(QORIKOVSet* set) {
+  char16_t* raw = nullptr;
+  const HRESULT read = set->GetStandardName(&raw);
+  const std::unique_ptr<char16_t, FreeText> owned(raw);
+  return SUCCEEDED(read) && owned ? QORUnicodeString(owned.get()) : QORUnicodeString();
+}
+
+QORUnicodeString TextOrMissing(const QORUnicodeString& text) {
+  return text.IsEmpty() ? QORDAKLightUtil::MissingText() : text;
+}
+
+QORUnicodeString UuidOf(QORDAKLightModelBuilder& builder, QORBaseUnknown* object) {
+  QORUnicodeString uuid;
+  if (FAILED(builder.ExtractUUID(object, uuid))) uuid = QORUnicodeString();
+  return TextOrMissing(uuid);
+}
+
+// The TTRS positions of an annotation, " k;" form; the empty text when it gives no TTRS list.
+QORUnicodeString TTRSText(QORBaseUnknown* annotation, const QORRawCollPV& ttrs) {
+  const QORIDAK_var dak = QORIDAK_var::CastTo(annotation);
+  QORITTRSList_var list;
+  if (!dak || FAILED(dak->GetTTRS(list.Out())) || !list) return {};
+  QORRawCollint positions;
+  for (int i = 0; i < list->Count(); ++i) {
+    QORVar<QORITTRS> item;
+    if (SUCCEEDED(list->Item(i, item.Out())) && item)
+      positions.Append(QORDAKLightUtil::PositionOf(ttrs, QORBaseUnknown_var::CastTo(item.get()).get()));
+  }
+  return QORDAKLightUtil::SemicolonListText(positions);
+}
+}  // namespace
+
+HRESULT QORDAKLightServices::GenerateXMLAnnotationSet(QORIDAKList* sets, QORLightXmlElement& parent,
+                                                      QORIKOVSet** first) {
+  if (!sets || !first) return E_FAIL;
+  *first = nullptr;
+  QORDAKLightModelBuilder builder;
+  QORDAKLightUtil util;
+  QORIKOVSet_var firstSet;
+  for (int i = 0; i < sets->Count(); ++i) {
+    QORIDAKComponent_var item;
+    if (FAILED(sets->Item(i, item.Out())) || !item) continue;
+    const QORIKOVSet_var set = QORIKOVSet_var::CastTo(item.get());
+    if (!set) continue;
+    if (!firstSet) firstSet = set;
+    const QORIAlias_var alias = QORIAlias_var::CastTo(set.get());
+    if (!alias) continue;
+    QORListValQORUnicodeString values;
+    values.Append(alias->GetAlias());
+    values.Append(StandardName(set));
+    values.Append(SetKind(set.get()));
+    values.Append(SpecificationFlag(set.get()));
+    values.Append(UuidOf(builder, set.get()));
+    util.CreateDAKSetNode(values, parent);
+  }
+  *first = firstSet.Detach();
+  return S_OK;
+}
+
+HRESULT QORDAKLightServices::GenerateXMLAnnotation(QORRawCollPV annotations, QORRawCollPV ttrs,
+                                                   QORRawCollPV referenceFrames, QORLightXmlElement& section) {
+  QORDAKLightModelBuilder builder;
+  QORDAKLightUtil util;
+  for (int k = 1; k <= annotations.Size(); ++k) {
+    auto* object = static_cast<QORBaseUnknown*>(annotations[k]);
+    if (!object) continue;
+    unsigned short type = 0;
+    double value = 0.0;
+    QORUnicodeString nodeName;
+    int defAnnot = 0;
+    int refFrame = 0;
+    unsigned short status = 0;
+    QORUnicodeString attributes;
+    builder.ExtractType(object, type);
+    builder.ExtractValue(object, &value);
+    builder.ExtractNodeName(object, nodeName);
+    builder.ExtractDefAnnot(object, &defAnnot);
+    builder.ExtractRefFrame(object, referenceFrames, &refFrame);
+    builder.ExtractStatus(object, status);
+    builder.ExtractAttributes(object, annotations, attributes);
+
+    QORUnicodeString attributeText = TextOrMissing(attributes);
+    QORRawCollint pointing;
+    if (SUCCEEDED(builder.ExtractPointingDAK(object, annotations, pointing)) && !pointing.IsEmpty()) {
+      attributeText += u':';
+      for (int position : pointing) {
+        if (position <= 0) continue;
+        attributeText += QORDAKLightUtil::IntText(position);
+        attributeText += u':';
+      }
+    }
+    QORRawCollint group;
+    builder.ExtractGroup(object, annotations, group);
+
+    QORListValQORUnicodeString values;
+    values.Append(QORDAKLightUtil::IntText(type));
+    values.Append(QORDAKLightUtil::DoubleText(value));
+    values.Append(TextOrMissing(nodeName));
+    values.Append(QORDAKLightUtil::IntText(k));
+    values.Append(QORDAKLightUtil::IntText(defAnnot));
+    values.Append(QORDAKLightUtil::IntText(refFrame));
+    values.Append(QORDAKLightUtil::IntText(status));
+    values.Append(UuidOf(builder, object));
+    values.Append(attributeText);
+    util.CreateDAKAnnotNode(values, TTRSText(object, ttrs), QORDAKLightUtil::SemicolonListText(group), section);
+  }
+  return S_OK;
+}
+
+HRESULT QORDAKLightServices::GenerateKOVLightModel(QORIDAKList* sets, QORQVRContainer* container,
+                                                   QORBaseUnknown* object, QORRepList** reps1, QORRepList** reps2,
+                                                   QORRepList** reps3, QORRepList** reps4, QORRepList** reps5,
+                                                   QORRepList** reps6, QORRepList** reps7, QORRepList** reps8) {
+  QORRepList** handed[] = {reps1, reps2, reps3, reps4, reps5, reps6, reps7, reps8};
+  bool given = sets && container && object;
+  for (QORRepList** list : handed) given = given && list;
+  // The first five lists are the caller's own; the last three are made for it when missing.
+  for (QORRepList** list : {reps1, reps2, reps3, reps4, reps5}) given = given && *list;
+  if (!given) {
+    QOR_REPORT_POINTER();
+    return E_FAIL;
+  }
+  QORIDAKList_var saved;
+  if (FAILED(GetSaveQVRSetList(sets, saved.Out())) || !saved) return E_FAIL;
+  for (QORRepList** list : {reps6, reps7, reps8})
+    if (!*list) *list = std::make_unique<QORRepList>().release();
+
+  QORDAKLightUtil util;
+  QORLightXmlElement root(u"TolerancingData");
+  {
+    QORITTRSVersionningServices_var versioning;
+    int version = 0;
+    QORUnicodeString versionText;
+    if (SUCCEEDED(CreateQORITTRSVersionningServices(versioning.Out())) && versioning &&
+        SUCCEEDED(versioning->GetCurrentLightModelVersion(version))) {
+      versionText = QORDAKLightUtil::IntText(version);
+      container->SetVersion(static_cast<std::uint32_t>(version));
+    }
+    util.AddXmlNodeAttribute(root, u"version", versionText);
+  }
+
+  // Lists 2 and 8 (the redrawn forms) are the generation's own; the others go to the caller.
+  QORRepList redrawn;
+  QORRepList captureRedrawn;
+  QORRepList* own2 = &redrawn;
+  QORRepList* own8 = &captureRedrawn;
+  QORRawCollPV annotations, views, ttrs, referenceFrames, captures, geometries;
+  const HRESULT gathered = GrabListOfHBQReps(saved, reps1, &own2, reps2, reps3, reps4, reps5, reps6, &own8, reps7,
+                                             reps8, annotations, views, ttrs, referenceFrames, captures, geometries);
+  EndGatheredList(redrawn);
+  EndGatheredList(captureRedrawn);
+  // The caller's representations are the caller's now: the journal forgets that it made them, so
+  // that an object later made at the same address is never taken for one of them.
+  if (m_journal)
+    for (QORRepList** list : handed)
+      for (QORRep* rep : **list) m_journal->made.erase(rep);
+
+  HRESULT result = E_FAIL;
+  if (SUCCEEDED(gathered)) {
+    QORIKOVSet* first = nullptr;
+    GenerateXMLAnnotationSet(saved, root, &first);
+    const QORIKOVSet_var firstSet = QORIKOVSet_var::Adopt(first);
+
+    QORLightXmlElement annotationRoot, viewRoot, ttrsRoot, frameRoot, captureRoot, geometryRoot;
+    util.CreateXMLNode(root, u"Annotations", annotationRoot);
+    util.CreateXMLNode(root, u"ViewRoot", viewRoot);
+    util.CreateXMLNode(root, u"TTRSRoot", ttrsRoot);
+    util.CreateXMLNode(root, u"ReferenceFrame", frameRoot);
+    util.CreateXMLNode(root, u"CaptureRoot", captureRoot);
+    util.CreateXMLNode(root, u"QVRoot", geometryRoot);
+
+    GenerateXMLDAKView(annotations, views, viewRoot);
+    if (firstSet) GenerateXMLTTRS(ttrs, firstSet, ttrsRoot);
+    GenerateXMLCapture(annotations, captures, views, geometries, captureRoot);
+    GenerateXMLCG(geometries, ttrs, geometryRoot);
+    GenerateXMLAnnotation(annotations, ttrs, referenceFrames, annotationRoot);
+    GenerateXMLRefFrame(referenceFrames, annotations, ttrs, frameRoot);
+
+    if (QORQVRContainer* child = container->GetChildContainer(kModelContainer)) {
+      QORLightXmlOutputStreamBuffer output;
+      char* raw = nullptr;
+      int length = 0;
+      const bool made = SUCCEEDED(QORLightXmlParser::GetXml(root, output)) && output.GetBuffer(&raw, &length) == 1;
+      const std::unique_ptr<char, FreeBuffer> buffer(raw);
+      QORStreamer* streamer = child->GetStreamer();
+      if (made && buffer && length > 0 && streamer) {
+        // The container holds one light model: an earlier one is replaced, not followed.
+        streamer->Clear();
+        if (SUCCEEDED(streamer->WriteString(buffer.get(), static_cast<std::size_t>(length)))) result = S_OK;
+      }
+      // A document that could not be written is a failure, not an empty success.
+      if (FAILED(result)) QOR_REPORT_BOOL();
+    }
+  }
+
+  for (QORRawCollPV* collection : {&annotations, &views, &ttrs, &referenceFrames, &captures, &geometries})
+    ReleaseList(*collection);
+  return result;
+}
