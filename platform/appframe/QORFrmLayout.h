@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "QORBaseUnknown.h"
+#include "QORCallbackManager.h"
 #include "QORFrmWindow.h"
 #include "QORVar.h"
 
@@ -19,8 +20,14 @@ class QOR_PLATFORM_API QORFrmLayout : public QORBaseUnknown {
   const std::vector<QORFrmWindow_var>& GetWindowList() const noexcept { return m_windows; }
   void AddWindow(QORFrmWindow* window) { m_windows.emplace_back(window); }
 
+  // The callback manager of the frame (no new reference): a layout has one from its making; null
+  // once it was set to none.
+  QORCallbackManager* GetCallbackManager() const noexcept { return m_callbacks.get(); }
+  void SetCallbackManager(QORCallbackManager* manager) { m_callbacks = manager; }
+
  private:
   QORFrmWindow_var m_current;
   std::vector<QORFrmWindow_var> m_windows;
+  QORCallbackManager_var m_callbacks = QORMake<QORCallbackManager>();
 };
 using QORFrmLayout_var = QORVar<QORFrmLayout>;
