@@ -240,7 +240,9 @@ TEST_F(QORELightModelHandleProductTest, AWorkModeChangeUnloadsOnlyOnEnteringEdit
       EXPECT_EQ(frame.mirror->GetUpdateCount(), 0);
       EXPECT_EQ(frame.Callbacks()->GetCallbackCount(), 3);
       product->Handler()->SetLightModel(nullptr);
+      // The set and the document hold each other until an unload lets them go.
       set->SetProduct(nullptr);
+      set->SetDocument(nullptr);
     }
   }
 }
