@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <utility>
 
-QORCallbackManager::~QORCallbackManager() {
+QORCallbackManager::~QORCallbackManager() { RemoveAllCallbacks(); }
+
+void QORCallbackManager::RemoveAllCallbacks() {
   // The client data goes after the list is settled, so what it releases sees an empty manager.
   auto subscriptions = std::move(m_subscriptions);
   m_subscriptions.clear();

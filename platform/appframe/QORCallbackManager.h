@@ -38,6 +38,9 @@ class QOR_PLATFORM_API QORCallbackManager : public QORBaseUnknown {
   }
   // Ends the subscription of that cookie made on that publisher; E_FAIL when there is none.
   HRESULT RemoveCallback(QORBaseUnknown* publisher, unsigned int cookie);
+  // Ends every subscription (the layout that owns the manager closes): the client data is
+  // released and nobody is called any more. Cookies are not given again.
+  void RemoveAllCallbacks();
 
   // Calls, in subscription order, each subscriber of (publisher, name). A subscription that one
   // of the calls ends is not called afterwards; one made meanwhile waits for the next sending.

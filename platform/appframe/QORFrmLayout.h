@@ -9,6 +9,12 @@
 // The window layout of the application frame: its windows and the current one.
 class QOR_PLATFORM_API QORFrmLayout : public QORBaseUnknown {
  public:
+  QORFrmLayout() = default;
+  QORFrmLayout(const QORFrmLayout&) = delete;
+  QORFrmLayout& operator=(const QORFrmLayout&) = delete;
+  // The frame's callbacks end with the layout, even when a subscriber still holds its manager.
+  ~QORFrmLayout() override;
+
   // The layout of the application (no new reference), or null when none is open.
   static QORFrmLayout* GetCurrentLayout();
   // Makes a layout current (null: none); the frame holds a reference on it while it is current.

@@ -317,6 +317,19 @@ TEST_F(QORELightModelHandleProductTest, AProductThatGoesTakesItsSubscriptionsAnd
   EXPECT_EQ(frame.editor->NotifyCloseEnded(), 0);
 }
 
+TEST_F(QORELightModelHandleProductTest, TheRootProductHoldingASetDoesNotOutliveTheFrame) {
+  // The document holds its root product; the root's subscriptions hold the document as client
+  // data. The layout going ends the subscriptions, so nothing keeps the others alive.
+  QORCallbackManager_var callbacks;
+  {
+    QORTestProductFrame frame;
+    callbacks = frame.Callbacks();
+    frame.root->Handler()->SetLightModel(NewSet());
+    EXPECT_EQ(callbacks->GetCallbackCount(), 3);
+  }
+  EXPECT_EQ(callbacks->GetCallbackCount(), 0);
+}
+
 TEST_F(QORELightModelHandleProductTest, SubscriptionsEndWhereTheyWereMadeWhenTheLayoutChanged) {
   QORTestProductFrame frame;
   QORCallbackManager_var first(frame.Callbacks());
