@@ -14,6 +14,8 @@
 #include "QORFillDictionary.h"
 #include "QORIDAKComponent.h"
 #include "QORIDAKList.h"
+#include "QORIKOVResultSet.h"
+#include "QORIKOVSet.h"
 #include "QORIKOVSetServices.h"
 #include "QORIProductRep.h"
 #include "QORIPrtPart.h"
@@ -64,6 +66,27 @@ class QORTestShownProduct final : public QORIProduct, public QORILinkableObject,
  private:
   QORDocument* m_part;
   QORVar<QORTestRepresentation> m_representation;
+};
+
+// A result set as a picked path holds it: an annotation set, a light set of the product, a result set.
+class QORTestResultSet final : public QORIKOVSet, public QORIDAKLightSet, public QORIKOVResultSet {
+ public:
+  explicit QORTestResultSet(QORBaseUnknown* product) : m_product(product) {}
+  HRESULT QueryInterface(const IID& iid, void** out) override {
+    if (!out) return E_INVALIDARG;
+    if (QORAnswerInterfaces<QORTestResultSet, QORIKOVSet, QORIDAKLightSet, QORIKOVResultSet>(this, iid, out) == S_OK)
+      return S_OK;
+    return QORBaseUnknown::QueryInterface(iid, out);
+  }
+  HRESULT GetProduct(QORBaseUnknown** product) override {
+    if (!product) return E_FAIL;
+    *product = QORBaseUnknown_var(m_product).Detach();
+    return S_OK;
+  }
+  using QORIKOVSet::GetProduct;
+
+ private:
+  QORBaseUnknown_var m_product;
 };
 
 // A part in a picked path, without product of its own.
@@ -288,6 +311,17 @@ TEST_F(QORDAKQLNCrossHighlightTest, TTRSGeometryResultTellsWhetherEveryPathCould
   EXPECT_EQ(component->AddTTRSRelatedGeometry(nullptr, path, related), E_FAIL);
   EXPECT_EQ(component->AddTTRSRelatedGeometry(t1, nullptr, related), E_FAIL);
   EXPECT_EQ(related.Size(), 0);
+}
+
+TEST_F(QORDAKQLNCrossHighlightTest, ATTRSPickedInAResultSetFailsThoughItsGeometryIsAdded) {
+  auto resultSet = QORMake<QORTestResultSet>(static_cast<QORIProduct*>(product.get()));
+  auto path = QORMake<QORPathElement>();
+  path->AddChildElement(static_cast<QORIProduct*>(product.get()));
+  path->AddChildElement(static_cast<QORIKOVSet*>(resultSet.get()));
+  path->AddChildElement(t1);
+  QORListValQORBaseUnknown_var related;
+  EXPECT_EQ(component->AddTTRSRelatedGeometry(t1, path, related), E_FAIL);
+  EXPECT_EQ(Texts(related), (Texts_t{"P | 10 20 #20", "P/P/G1"}));
 }
 
 TEST_F(QORDAKQLNCrossHighlightTest, NullHandlesAreReportedAndOtherObjectsGiveNothing) {
