@@ -32,10 +32,19 @@ const char16_t kVersionAttribute[] = u"Ver";
 // Thrown from the parser's callbacks to end a parse at once; caught where the parse runs.
 struct StopParse {};
 
+// Every parser error ends the parse at once.
+class StopOnError final : public ErrorHandler {
+ public:
+  void warning(const SAXParseException&) override {}
+  void error(const SAXParseException&) override { throw StopParse{}; }
+  void fatalError(const SAXParseException&) override { throw StopParse{}; }
+  void resetErrors() override {}
+};
+
 // A DOM parser for stored bytes: no document type declaration at all (so no entity can be
 // declared, and none but the predefined ones expanded), no external DTD or entity, no
 // validation, no namespaces, entity expansion bounded as a second guard, and every error fatal.
-class SafeDOMParser final : public XercesDOMParser, public ErrorHandler {
+class SafeDOMParser final : public XercesDOMParser {
  public:
   SafeDOMParser() {
     setValidationScheme(Val_Never);
@@ -48,7 +57,7 @@ class SafeDOMParser final : public XercesDOMParser, public ErrorHandler {
     setCreateCommentNodes(true);
     m_security.setEntityExpansionLimit(16);
     setSecurityManager(&m_security);
-    setErrorHandler(this);
+    setErrorHandler(&m_errors);
   }
 
   void doctypeDecl(const DTDElementDecl&, const XMLCh* const, const XMLCh* const, const bool, const bool) override {
@@ -57,13 +66,9 @@ class SafeDOMParser final : public XercesDOMParser, public ErrorHandler {
   void startEntityReference(const XMLEntityDecl&) override { throw StopParse{}; }
   InputSource* resolveEntity(XMLResourceIdentifier*) override { throw StopParse{}; }
 
-  void warning(const SAXParseException&) override {}
-  void error(const SAXParseException&) override { throw StopParse{}; }
-  void fatalError(const SAXParseException&) override { throw StopParse{}; }
-  void resetErrors() override {}
-
  private:
   SecurityManager m_security;
+  StopOnError m_errors;
 };
 
 // The document's depth, counted without recursion (a serialiser walks it recursively later).
