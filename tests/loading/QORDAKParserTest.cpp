@@ -69,7 +69,7 @@ TEST(QORDAKParserHexa, OctetsFromHexadecimalText) {
     unsigned char* bytes = nullptr;
     ASSERT_EQ(QORDAKParser::HexaToChar(c.text, &bytes), S_OK) << c.text;
     // Zero-filled past the octets.
-    EXPECT_EQ(std::memcmp(bytes, c.octets.data(), c.octets.size()), 0) << c.text;
+    EXPECT_EQ(std::vector<std::uint8_t>(bytes, bytes + c.octets.size()), c.octets) << c.text;
     EXPECT_EQ(bytes[c.octets.size()], 0) << c.text;
     std::free(bytes);
     const std::size_t length = std::strlen(c.text);

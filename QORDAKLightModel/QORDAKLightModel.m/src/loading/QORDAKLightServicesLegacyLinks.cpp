@@ -280,18 +280,22 @@ HRESULT QORDAKLightServices::AssoCaptureLink(QORIDAKLightSet* set, QORListValDOM
         if (auto view = Resolve(lookup, position, QORIDAKLightSetLookup::KindView, faults)) capture->AddDAKView(view);
 
     const _SEQUENCE_CORBAAny camera = LinkValues(cameras, k, faults);
-    using Setter = HRESULT (QORIDAKLightCapture::*)(double, double, double);
-    const Setter setters[] = {&QORIDAKLightCapture::SetOrigin, &QORIDAKLightCapture::SetDirection,
-                              &QORIDAKLightCapture::SetZenith, &QORIDAKLightCapture::SetTarget};
     // Origin, direction and zenith; the target only when more than three values are stored.
     const int vectors = camera.Size() > 3 ? 4 : camera.Size();
     for (int i = 1; i <= vectors; ++i) {
       if (IsText(camera[i]) && Text(camera[i]).IsEmpty()) continue;
-      std::array<double, 3> vector{};
-      if (IsText(camera[i]) && Vector(Text(camera[i]), vector))
-        (capture.get()->*setters[i - 1])(vector[0], vector[1], vector[2]);
-      else
+      std::array<double, 3> v{};
+      if (!IsText(camera[i]) || !Vector(Text(camera[i]), v)) {
         faults.Add("legacy camera vector not three numbers");
+      } else if (i == 1) {
+        capture->SetOrigin(v[0], v[1], v[2]);
+      } else if (i == 2) {
+        capture->SetDirection(v[0], v[1], v[2]);
+      } else if (i == 3) {
+        capture->SetZenith(v[0], v[1], v[2]);
+      } else {
+        capture->SetTarget(v[0], v[1], v[2]);
+      }
     }
     if (camera.Size() >= 5) {
       long type = 0;
