@@ -56,9 +56,10 @@ constexpr std::uint64_t kNonAsciiBits = sizeof(Unit) == 1 ? 0x8080808080808080u 
 // Copies the block at `in`; true when all of it is ASCII.
 template <class Unit>
 bool ReadAsciiBlock(const Unit* in, Unit (&block)[kBlock]) noexcept {
-  std::memcpy(block, in, sizeof block);
-  std::uint64_t words[sizeof block / sizeof(std::uint64_t)];
-  std::memcpy(words, block, sizeof block);
+  constexpr std::size_t bytes = sizeof(Unit) * kBlock;
+  std::memcpy(block, in, bytes);
+  std::uint64_t words[bytes / sizeof(std::uint64_t)];
+  std::memcpy(words, block, bytes);
   std::uint64_t bits = 0;
   for (std::uint64_t word : words) bits |= word;
   return (bits & kNonAsciiBits<Unit>) == 0;
