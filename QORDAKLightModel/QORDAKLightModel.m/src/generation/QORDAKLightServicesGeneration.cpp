@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "QORAssert.h"
@@ -26,6 +27,7 @@
 #include "QORIKOVThumbnail.h"
 #include "QORITTRSVersionningServices.h"
 #include "QORLightXmlElement.h"
+#include "QORLightXmlOutputStreamBuffer.h"
 #include "QORMsgCatalog.h"
 #include "QORPathElement.h"
 #include "QORSysCompress.h"
@@ -64,9 +66,6 @@ void WriteDisplaySwitches(QORLightXmlElement& section, const std::array<QORUnico
     util.CreateDAKFakeNewNode(values, thumbnails[k], section);
   }
 }
-
-// The narrow form of a document text: its UTF-8 bytes.
-std::string Narrow(const QORUnicodeString& text) { return text.ConvertToChar(); }
 }  // namespace
 
 HRESULT QORDAKLightServices::GenerateFinalStream(QORUnicodeString xml, QORDAKXMLMode mode, QORUnicodeString& text,
@@ -75,11 +74,25 @@ HRESULT QORDAKLightServices::GenerateFinalStream(QORUnicodeString xml, QORDAKXML
     QOR_REPORT_BOOL();
     return E_UNEXPECTED;
   }
+  if (mode == QORDAKXMLPlain) {
+    text = std::move(xml);
+    return S_OK;
+  }
+  const std::string utf8 = xml.ConvertToUTF8();
+  return GenerateFinalStream(std::string_view(utf8), mode, text, buffer, length, compressedLength);
+}
+
+HRESULT QORDAKLightServices::GenerateFinalStream(std::string_view xml, QORDAKXMLMode mode, QORUnicodeString& text,
+                                                 char** buffer, int* length, int* compressedLength) {
+  if (xml.empty()) {
+    QOR_REPORT_BOOL();
+    return E_UNEXPECTED;
+  }
   switch (mode) {
     case QORDAKXMLCompressed: {
       if (!QORGetEnv(kOldStreamVariable)) {
-        if (FAILED(QORDAKEncodingStreamToolbox::CompressStringStreamToStringBuffer(xml, kCompressionLevel, buffer,
-                                                                                   length, compressedLength))) {
+        if (FAILED(QORDAKEncodingStreamToolbox::CompressUTF8BufferToStringBuffer(
+                xml.data(), xml.size(), kCompressionLevel, buffer, length, compressedLength))) {
           QOR_REPORT_BOOL();
           return E_UNEXPECTED;
         }
@@ -91,7 +104,7 @@ HRESULT QORDAKLightServices::GenerateFinalStream(QORUnicodeString xml, QORDAKXML
       }
       // The old stream: the narrow text compressed as it is; the text output also receives the
       // compressed bytes, one character per byte.
-      const std::string narrow = Narrow(xml);
+      const std::string_view narrow = xml;
       const unsigned long bound = QORSysCompressBound(static_cast<unsigned long>(narrow.size()));
       Buffer compressed(static_cast<char*>(std::malloc(bound)));
       if (!compressed) {
@@ -115,7 +128,7 @@ HRESULT QORDAKLightServices::GenerateFinalStream(QORUnicodeString xml, QORDAKXML
       return S_OK;
     }
     case QORDAKXMLBase64: {
-      const std::string narrow = Narrow(xml);
+      const std::string_view narrow = xml;
       char* raw = nullptr;
       if (QORCodePage::ConvertToBase64(narrow.data(), narrow.size(), &raw) < 0 || !raw) {
         std::free(raw);
@@ -128,7 +141,7 @@ HRESULT QORDAKLightServices::GenerateFinalStream(QORUnicodeString xml, QORDAKXML
       return S_OK;
     }
     case QORDAKXMLPlain:
-      text = std::move(xml);
+      text = QORUnicodeString(xml);
       return S_OK;
   }
   QOR_REPORT_BOOL();
@@ -249,16 +262,18 @@ HRESULT QORDAKLightServices::GenerateXmlKOVLightModel(QORIDAKList* sets, QORDAKX
     }
     firstSet = nullptr;
 
-    QORUnicodeString xml;
-    if (FAILED(util.GenerateStream(root, &xml))) {
+    // The document stays in the writer's UTF-8 bytes, the form that every output but the plain
+    // text is made from: a large document is neither copied nor converted there and back.
+    QORLightXmlOutputStreamBuffer xml;
+    if (FAILED(util.GenerateUTF8Stream(root, xml))) {
       QOR_REPORT_BOOL();
       result = E_UNEXPECTED;
     } else if (const char* dump = QORGetEnv(kDumpVariable);
-               dump &&
-               FAILED(QORDAKEncodingStreamToolbox::WriteStringStreamToFileStream(xml, QORUnicodeString(dump)))) {
+               dump && FAILED(QORDAKEncodingStreamToolbox::WriteStringStreamToFileStream(QORUnicodeString(xml.Bytes()),
+                                                                                         QORUnicodeString(dump)))) {
       QOR_REPORT_BOOL();
       result = E_UNEXPECTED;
-    } else if (FAILED(GenerateFinalStream(std::move(xml), mode, text, buffer, length, compressedLength))) {
+    } else if (FAILED(GenerateFinalStream(xml.Bytes(), mode, text, buffer, length, compressedLength))) {
       QOR_REPORT_BOOL();
       result = E_UNEXPECTED;
     } else {
