@@ -6,6 +6,7 @@
 
 #include "QORAssert.h"
 #include "QORFile.h"
+#include "QORLargeBuffer.h"
 #include "QORSysCompress.h"
 
 namespace {
@@ -68,6 +69,7 @@ HRESULT QORDAKEncodingStreamToolbox::CompressUTF8BufferToStringBuffer(const char
     QOR_REPORT_POINTER();
     return E_UNEXPECTED;
   }
+  QORAdviseLargeBuffer(compressed.get(), bound);
   unsigned long size = bound;
   if (QORSysCompress2(bytes, static_cast<unsigned long>(count), static_cast<int>(level), compressed.get(), &size) < 0 ||
       size == 0 || size > static_cast<unsigned long>(INT_MAX)) {
