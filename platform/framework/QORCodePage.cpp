@@ -25,6 +25,15 @@ constexpr std::array<signed char, 128> MakeValues() {
 }
 constexpr std::array<signed char, 128> kValues = MakeValues();
 
+// The same over every byte value, for the quartets known to be ASCII: no bound to check.
+constexpr std::array<signed char, 256> MakeByteValues() {
+  std::array<signed char, 256> values{};
+  for (int c = 0; c < 256; ++c)
+    values[static_cast<std::size_t>(c)] = static_cast<signed char>(AlphabetValue(static_cast<unsigned char>(c)));
+  return values;
+}
+constexpr std::array<signed char, 256> kByteValues = MakeByteValues();
+
 // The value of a character of the alphabet, -1 for any other (every character beyond ASCII).
 template <class Char>
 int Value(Char c) {
@@ -49,18 +58,28 @@ bool Decode(std::basic_string_view<Char> text, std::vector<unsigned char>* out) 
   int filled = 0;
   int padding = 0;
   for (std::size_t i = 0; i < n;) {
-    // Most of a text is whole quartets of the alphabet: each is decoded at once.
-    if (filled == 0 && padding == 0 && i + 4 <= n) {
-      const int a = Value(text[i]), b = Value(text[i + 1]), c = Value(text[i + 2]), d = Value(text[i + 3]);
-      if ((a | b | c | d) >= 0) {
+    // Most of a text is whole quartets of the alphabet: they are decoded in a tight run, which
+    // ends at the first quartet that is not (a blank, the padding, a bad character).
+    if (filled == 0 && padding == 0) {
+      while (i + 4 <= n) {
+        const auto ua = static_cast<std::make_unsigned_t<Char>>(text[i]);
+        const auto ub = static_cast<std::make_unsigned_t<Char>>(text[i + 1]);
+        const auto uc = static_cast<std::make_unsigned_t<Char>>(text[i + 2]);
+        const auto ud = static_cast<std::make_unsigned_t<Char>>(text[i + 3]);
+        // One test for the four: each then indexes the byte table as it is.
+        if (((ua | ub | uc | ud) & ~0x7Fu) != 0) break;
+        const int a = kByteValues[ua & 0xFF], b = kByteValues[ub & 0xFF], c = kByteValues[uc & 0xFF],
+                  d = kByteValues[ud & 0xFF];
+        if ((a | b | c | d) < 0) break;
         const unsigned v = (static_cast<unsigned>(a) << 18) | (static_cast<unsigned>(b) << 12) |
                            (static_cast<unsigned>(c) << 6) | static_cast<unsigned>(d);
-        *o++ = static_cast<unsigned char>(v >> 16);
-        *o++ = static_cast<unsigned char>(v >> 8);
-        *o++ = static_cast<unsigned char>(v);
+        o[0] = static_cast<unsigned char>(v >> 16);
+        o[1] = static_cast<unsigned char>(v >> 8);
+        o[2] = static_cast<unsigned char>(v);
+        o += 3;
         i += 4;
-        continue;
       }
+      if (i >= n) break;
     }
     const Char ch = text[i++];
     if (IsBlank(ch)) continue;
