@@ -5,6 +5,8 @@
 #include <cstring>
 #include <type_traits>
 
+#include "QORLargeBuffer.h"
+
 namespace {
 constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
@@ -137,6 +139,7 @@ int QORCodePage::ConvertToBase64(const char* data, std::size_t length, char** ou
   const std::size_t size = EncodedLength(length);
   auto* text = static_cast<char*>(std::malloc(size + 1));
   if (!text) return -1;
+  QORAdviseLargeBuffer(text, size + 1);
   Encode(reinterpret_cast<const unsigned char*>(data), length, text);
   text[size] = '\0';
   *out = text;

@@ -48,8 +48,18 @@ class Writer {
  private:
   bool Bag(const QORBagRep& bag, int depth);
   bool Points(const std::vector<float>& points) {
-    if (!Count(points.size() / 2)) return false;
-    for (std::size_t i = 0; i + 1 < points.size(); i += 2) F32(points[i]), F32(points[i + 1]);
+    const std::size_t pairs = points.size() / 2;
+    if (!Count(pairs)) return false;
+    // The run is sized once and filled in place: a representation is mostly points.
+    const std::size_t at = m_bytes.size();
+    m_bytes.resize(at + 8 * pairs);
+    char* out = m_bytes.data() + at;
+    for (std::size_t i = 0; i < 2 * pairs; ++i) {
+      std::uint32_t bits;
+      std::memcpy(&bits, &points[i], sizeof bits);
+      for (std::size_t b = 0; b < 4; ++b) out[b] = static_cast<char>(bits >> (8 * b));
+      out += 4;
+    }
     return true;
   }
 

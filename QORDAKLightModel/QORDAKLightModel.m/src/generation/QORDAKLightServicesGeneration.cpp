@@ -5,9 +5,11 @@
 // seven sections in their fixed order, the display switches of the first set, turns the tree into
 // text and hands it back in the form asked for. Whatever way it leaves, it releases what it made,
 // ends the representations made for it and puts back what the gathering changed in the model.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -26,6 +28,7 @@
 #include "QORIKOVSet.h"
 #include "QORIKOVThumbnail.h"
 #include "QORITTRSVersionningServices.h"
+#include "QORLargeBuffer.h"
 #include "QORLightXmlElement.h"
 #include "QORLightXmlOutputStreamBuffer.h"
 #include "QORMsgCatalog.h"
@@ -137,7 +140,21 @@ HRESULT QORDAKLightServices::GenerateFinalStream(std::string_view xml, QORDAKXML
         return E_UNEXPECTED;
       }
       Buffer encoded(raw);
-      text = QORUnicodeString(std::string_view(encoded.get(), 4 * ((narrow.size() + 2) / 3)));
+      // The alphabet is ASCII: the characters are widened as they are, with no UTF-8 decoding.
+      std::u16string wide;
+      const std::size_t size = 4 * ((narrow.size() + 2) / 3);
+      wide.reserve(size);
+      QORAdviseLargeBuffer(wide.data(), wide.capacity() * sizeof(char16_t));
+      // Through a small block, so that the text is written once (a range append would first copy
+      // it into a temporary of its own).
+      char16_t block[4096];
+      for (std::size_t at = 0; at < size;) {
+        const std::size_t count = std::min(size - at, std::size(block));
+        for (std::size_t k = 0; k < count; ++k) block[k] = static_cast<unsigned char>(encoded.get()[at + k]);
+        wide.append(block, count);
+        at += count;
+      }
+      text = QORUnicodeString(std::move(wide));
       return S_OK;
     }
     case QORDAKXMLPlain:
