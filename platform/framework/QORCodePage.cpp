@@ -1,6 +1,7 @@
 #include "QORCodePage.h"
 
 #include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <type_traits>
@@ -27,14 +28,36 @@ constexpr std::array<signed char, 128> MakeValues() {
 }
 constexpr std::array<signed char, 128> kValues = MakeValues();
 
-// The same over every byte value, for the quartets known to be ASCII: no bound to check.
-constexpr std::array<signed char, 256> MakeByteValues() {
-  std::array<signed char, 256> values{};
-  for (int c = 0; c < 256; ++c)
-    values[static_cast<std::size_t>(c)] = static_cast<signed char>(AlphabetValue(static_cast<unsigned char>(c)));
+// For the runs of whole quartets: the value of each byte already moved to its place in the 24 bits
+// of a quartet at position `place` (0 to 3), or kBad for a byte outside the alphabet, so that a
+// quartet is four loads and three ORs, and one test tells whether any of its characters was bad.
+constexpr std::uint32_t kBad = 0x80000000u;
+constexpr std::array<std::uint32_t, 256> MakePlacedValues(int place) {
+  std::array<std::uint32_t, 256> values{};
+  for (int c = 0; c < 256; ++c) {
+    const int v = AlphabetValue(static_cast<unsigned char>(c));
+    values[static_cast<std::size_t>(c)] = v < 0 ? kBad : static_cast<std::uint32_t>(v) << (6 * (3 - place));
+  }
   return values;
 }
-constexpr std::array<signed char, 256> kByteValues = MakeByteValues();
+constexpr std::array<std::uint32_t, 256> kPlaced0 = MakePlacedValues(0);
+constexpr std::array<std::uint32_t, 256> kPlaced1 = MakePlacedValues(1);
+constexpr std::array<std::uint32_t, 256> kPlaced2 = MakePlacedValues(2);
+constexpr std::array<std::uint32_t, 256> kPlaced3 = MakePlacedValues(3);
+
+// The 24 bits of the quartet at `in`, or a value with kBad set when a character of it is not of
+// the alphabet (any beyond one byte among them).
+template <class Char>
+std::uint32_t PlacedQuartet(const Char* in) noexcept {
+  using Unit = std::make_unsigned_t<Char>;
+  const Unit a = static_cast<Unit>(in[0]), b = static_cast<Unit>(in[1]), c = static_cast<Unit>(in[2]),
+             d = static_cast<Unit>(in[3]);
+  std::uint32_t v = kPlaced0[a & 0xFF] | kPlaced1[b & 0xFF] | kPlaced2[c & 0xFF] | kPlaced3[d & 0xFF];
+  if constexpr (sizeof(Char) > 1) {
+    if ((a | b | c | d) > 0xFF) v |= kBad;
+  }
+  return v;
+}
 
 // The value of a character of the alphabet, -1 for any other (every character beyond ASCII).
 template <class Char>
@@ -63,18 +86,10 @@ bool Decode(std::basic_string_view<Char> text, std::vector<unsigned char>* out) 
     // Most of a text is whole quartets of the alphabet: they are decoded in a tight run, which
     // ends at the first quartet that is not (a blank, the padding, a bad character).
     if (filled == 0 && padding == 0) {
+      const Char* in = text.data();
       while (i + 4 <= n) {
-        const auto ua = static_cast<std::make_unsigned_t<Char>>(text[i]);
-        const auto ub = static_cast<std::make_unsigned_t<Char>>(text[i + 1]);
-        const auto uc = static_cast<std::make_unsigned_t<Char>>(text[i + 2]);
-        const auto ud = static_cast<std::make_unsigned_t<Char>>(text[i + 3]);
-        // One test for the four: each then indexes the byte table as it is.
-        if (((ua | ub | uc | ud) & ~0x7Fu) != 0) break;
-        const int a = kByteValues[ua & 0xFF], b = kByteValues[ub & 0xFF], c = kByteValues[uc & 0xFF],
-                  d = kByteValues[ud & 0xFF];
-        if ((a | b | c | d) < 0) break;
-        const unsigned v = (static_cast<unsigned>(a) << 18) | (static_cast<unsigned>(b) << 12) |
-                           (static_cast<unsigned>(c) << 6) | static_cast<unsigned>(d);
+        const std::uint32_t v = PlacedQuartet(in + i);
+        if (v & kBad) break;
         o[0] = static_cast<unsigned char>(v >> 16);
         o[1] = static_cast<unsigned char>(v >> 8);
         o[2] = static_cast<unsigned char>(v);
