@@ -124,15 +124,26 @@ bool Decode(std::basic_string_view<Char> text, std::vector<unsigned char>* out) 
   return true;
 }
 
+// The two characters of every 12-bit value, so that three bytes are two lookups.
+constexpr std::array<std::array<char, 2>, 4096> MakePairs() {
+  std::array<std::array<char, 2>, 4096> pairs{};
+  for (std::size_t v = 0; v < pairs.size(); ++v) pairs[v] = {kAlphabet[v >> 6], kAlphabet[v & 63]};
+  return pairs;
+}
+constexpr std::array<std::array<char, 2>, 4096> kPairs = MakePairs();
+
 void Encode(const unsigned char* in, std::size_t length, char* out) {
   std::size_t o = 0;
   std::size_t i = 0;
   for (; i + 3 <= length; i += 3) {
     const unsigned v = (in[i] << 16) | (in[i + 1] << 8) | in[i + 2];
-    out[o++] = kAlphabet[(v >> 18) & 63];
-    out[o++] = kAlphabet[(v >> 12) & 63];
-    out[o++] = kAlphabet[(v >> 6) & 63];
-    out[o++] = kAlphabet[v & 63];
+    // The four characters are made apart and stored at once: a store through a char pointer
+    // could otherwise change the input, which would be read again after each character.
+    char quartet[4];
+    std::memcpy(quartet, kPairs[v >> 12].data(), 2);
+    std::memcpy(quartet + 2, kPairs[v & 0xFFF].data(), 2);
+    std::memcpy(out + o, quartet, sizeof quartet);
+    o += 4;
   }
   if (const std::size_t rest = length - i; rest > 0) {
     const unsigned v = (in[i] << 16) | (rest == 2 ? in[i + 1] << 8 : 0);
