@@ -1,6 +1,7 @@
 #pragma once
 #include <list>
 #include <memory>
+#include <string_view>
 
 #include "QOR3DViewpoint.h"
 #include "QORBaseUnknown.h"
@@ -302,6 +303,9 @@ class QOR_DAK_API QORDAKLightServices {
   // text, a compression or Base64 failure, or an unknown mode. The text is taken by value: the
   // driver hands over its own, which the plain form then becomes without a copy.
   static HRESULT GenerateFinalStream(QORUnicodeString xml, QORDAKXMLMode mode, QORUnicodeString& text, char** buffer,
+                                     int* length, int* compressedLength);
+  // The same from the document's UTF-8 bytes, which every form but the plain text is made of.
+  static HRESULT GenerateFinalStream(std::string_view xml, QORDAKXMLMode mode, QORUnicodeString& text, char** buffer,
                                      int* length, int* compressedLength);
   // Size of RootDAKs: the annotation count less those on the filtered layer. Always 0.
   HRESULT GenerateNewXMLAnnotationSize(QORRawCollPV annotations, QORLightXmlElement& section);

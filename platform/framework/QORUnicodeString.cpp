@@ -6,6 +6,8 @@
 #include <cstring>
 #include <limits>
 
+#include "QORLargeBuffer.h"
+
 namespace {
 constexpr char16_t kReplacement = 0xFFFD;
 
@@ -231,6 +233,7 @@ std::string Narrow(const std::u16string& text) {
 std::u16string QORUtf8ToUtf16(std::string_view utf8) {
   std::u16string out;
   out.reserve(utf8.size());  // never more UTF-16 units than bytes
+  QORAdviseLargeBuffer(out.data(), out.capacity() * sizeof(char16_t));
   {
     ChunkedOutput<char16_t> chunks(out);
     ConvertUtf8(utf8, chunks);
@@ -243,6 +246,7 @@ std::u16string QORUtf8ToUtf16(std::string_view utf8) {
 std::string QORUtf16ToUtf8(std::u16string_view utf16) {
   std::string out;
   out.reserve(Utf8Length(utf16));  // sized exactly, so that a long text is written into one allocation
+  QORAdviseLargeBuffer(out.data(), out.capacity());
   {
     ChunkedOutput<char> chunks(out);
     ConvertUtf16(utf16, chunks);

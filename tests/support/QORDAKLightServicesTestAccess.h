@@ -1,6 +1,7 @@
 #pragma once
 // The one friend through which tests reach the private operations of QORDAKLightServices. Each
 // half of the class adds its forwarders here (one definition for every test binary).
+#include <string_view>
 #include <utility>
 
 #include "QORDAKLightServices.h"
@@ -172,6 +173,10 @@ struct QORDAKLightServicesTestAccess {
   // Generation driver and gathering.
   static HRESULT GenerateFinalStream(const QORUnicodeString& xml, QORDAKXMLMode mode, QORUnicodeString& text,
                                      char** buffer, int* length, int* compressedLength) {
+    return QORDAKLightServices::GenerateFinalStream(xml, mode, text, buffer, length, compressedLength);
+  }
+  static HRESULT GenerateFinalStreamFromBytes(std::string_view xml, QORDAKXMLMode mode, QORUnicodeString& text,
+                                              char** buffer, int* length, int* compressedLength) {
     return QORDAKLightServices::GenerateFinalStream(xml, mode, text, buffer, length, compressedLength);
   }
   static HRESULT GenerateNewXMLAnnotationSize(QORDAKLightServices& services, QORRawCollPV annotations,
