@@ -170,6 +170,9 @@ class QOR_DAK_API QORDAKLightModelBuilder {
   HRESULT ExtractSurfaceNormalRep(const QORBaseUnknown_var& annotation, QORRep** rep);
   // The identifier text from the KOV ID services. E_FAIL for a null object or without the services.
   HRESULT ExtractUUID(QORBaseUnknown* object, QORUnicodeString& uuid);
+  // The identifier text as a node writes it: the missing-value text when it cannot be read or is
+  // empty, so that the values after it keep their places.
+  QORUnicodeString UuidText(QORBaseUnknown* object);
   // The UUID of the object's container, or the number of its implementation; " " and E_FAIL for
   // an object that has neither. E_FAIL for a null object.
   HRESULT ExtractContUUID(QORBaseUnknown* object, QORUnicodeString& uuid);

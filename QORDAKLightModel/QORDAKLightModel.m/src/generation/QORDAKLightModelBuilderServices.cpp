@@ -6,6 +6,7 @@
 #include "QOR3DBagRep.h"
 #include "QORAssert.h"
 #include "QORDAKLightModelBuilder.h"
+#include "QORDAKLightUtil.h"
 #include "QORFillDictionary.h"
 #include "QORFrmLayout.h"
 #include "QORGetImagePathName.h"
@@ -144,6 +145,12 @@ HRESULT QORDAKLightModelBuilder::ExtractUUID(QORBaseUnknown* object, QORUnicodeS
   QORInstantiateComponent("QORKOVIDServices", IID_QORIKOVIDServices, services.OutVoid());
   if (!services) return E_FAIL;
   return services->GetID(base, uuid);
+}
+
+QORUnicodeString QORDAKLightModelBuilder::UuidText(QORBaseUnknown* object) {
+  QORUnicodeString uuid;
+  if (FAILED(ExtractUUID(object, uuid)) || uuid.IsEmpty()) return QORDAKLightUtil::MissingText();
+  return uuid;
 }
 
 HRESULT QORDAKLightModelBuilder::ExtractContUUID(QORBaseUnknown* object, QORUnicodeString& uuid) {

@@ -64,12 +64,6 @@ QORUnicodeString TextOrMissing(const QORUnicodeString& text) {
   return text.IsEmpty() ? QORDAKLightUtil::MissingText() : text;
 }
 
-QORUnicodeString UuidOf(QORDAKLightModelBuilder& builder, QORBaseUnknown* object) {
-  QORUnicodeString uuid;
-  if (FAILED(builder.ExtractUUID(object, uuid))) uuid = QORUnicodeString();
-  return TextOrMissing(uuid);
-}
-
 // The TTRS positions of an annotation, " k;" form; the empty text when it gives no TTRS list.
 QORUnicodeString TTRSText(QORBaseUnknown* annotation, const QORRawCollPV& ttrs) {
   const QORIDAK_var dak = QORIDAK_var::CastTo(annotation);
@@ -105,7 +99,7 @@ HRESULT QORDAKLightServices::GenerateXMLAnnotationSet(QORIDAKList* sets, QORLigh
     values.Append(StandardName(set));
     values.Append(SetKind(set.get()));
     values.Append(SpecificationFlag(set.get()));
-    values.Append(UuidOf(builder, set.get()));
+    values.Append(builder.UuidText(set.get()));
     util.CreateDAKSetNode(values, parent);
   }
   *first = firstSet.Detach();
@@ -155,7 +149,7 @@ HRESULT QORDAKLightServices::GenerateXMLAnnotation(QORRawCollPV annotations, QOR
     values.Append(QORDAKLightUtil::IntText(defAnnot));
     values.Append(QORDAKLightUtil::IntText(refFrame));
     values.Append(QORDAKLightUtil::IntText(status));
-    values.Append(UuidOf(builder, object));
+    values.Append(builder.UuidText(object));
     values.Append(attributeText);
     util.CreateDAKAnnotNode(values, TTRSText(object, ttrs), QORDAKLightUtil::SemicolonListText(group), section);
   }
