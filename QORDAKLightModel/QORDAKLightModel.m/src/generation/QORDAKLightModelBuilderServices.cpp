@@ -153,6 +153,17 @@ QORUnicodeString QORDAKLightModelBuilder::UuidText(QORBaseUnknown* object) {
   return uuid;
 }
 
+QORUnicodeString QORDAKLightModelBuilder::SetKindText(QORBaseUnknown* set) {
+  for (const char* kind : {"QORDAKSet", "QORDAKLightSet", "QORDAKResultSet"})
+    if (set->IsAKindOf(kind)) return QORUnicodeString(u"0");
+  return QORUnicodeString(u"1");
+}
+
+QORUnicodeString QORDAKLightModelBuilder::SetStatusFlagText(QORBaseUnknown* set) {
+  const QORISpecObject_var spec = QORISpecObject_var::CastTo(set);
+  return QORDAKLightUtil::FlagText(!spec || spec->GetStatusFlag(nullptr));
+}
+
 HRESULT QORDAKLightModelBuilder::ExtractContUUID(QORBaseUnknown* object, QORUnicodeString& uuid) {
   if (!object) return E_FAIL;
   if (const auto spec = QORISpecObject_var::CastTo(object)) {
