@@ -21,6 +21,7 @@
 #include "QORFullPartInstance.h"
 #include "QORFullView.h"
 #include "QORLightXmlElement.h"
+#include "QORTestGatheredWalk.h"
 #include "QORTestGenerationModel.h"
 #include "QORTestLogCapture.h"
 #include "QORTestSection.h"
@@ -45,22 +46,8 @@ QORFrm3DCamera_var Camera(const char16_t* name, QORMathPoint origin = {0, 0, 10}
 
 // The gathered collections of one walk, built by hand, with three representation list entries for
 // each capture (null unless given).
-class CaptureWalk : public testing::Test {
+class CaptureWalk : public QORTestGatheredWalk {
  protected:
-  void SetUp() override {
-    QORRegisterFullModelComponents();
-    QORRegisterFullModelExtractionComponents();
-  }
-  void TearDown() override {
-    QORRegisterFullModelExtractionComponents(false);
-    QORRegisterFullModelComponents(false);
-  }
-
-  QORFullAnnotation* Annotation(bool gathered = true) {
-    QORFullAnnotation* annotation = m_set->CreateAnnotation({IID_QORIDAKDatumSimple});
-    if (gathered) annotations.Append(static_cast<QORBaseUnknown*>(static_cast<QORIDAKComponent*>(annotation)));
-    return annotation;
-  }
   QORFullView* View(bool gathered = true) {
     m_views.push_back(QORMake<QORFullView>());
     if (gathered) views.Append(Base(m_views.back().get()));
@@ -92,13 +79,12 @@ class CaptureWalk : public testing::Test {
     return root;
   }
 
-  QORRawCollPV annotations, captures, views, geometries;
+  QORRawCollPV captures, views, geometries;
   QORRepList firstReps, secondReps, thirdReps;
   // Whether the captures made next are of the kind whose camera names them.
   bool namedByCamera = true;
 
  private:
-  QORFullAnnotationSet_var m_set = QORMake<QORFullAnnotationSet>();
   std::vector<QORFullView_var> m_views;
   std::vector<QORFullCapture_var> m_captures;
 };

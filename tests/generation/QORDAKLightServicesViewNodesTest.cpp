@@ -18,6 +18,7 @@
 #include "QORFullSpecFeature.h"
 #include "QORFullView.h"
 #include "QORLightXmlElement.h"
+#include "QORTestGatheredWalk.h"
 #include "QORTestGenerationModel.h"
 #include "QORTestLogCapture.h"
 #include "QORTestSection.h"
@@ -31,22 +32,8 @@ QORBaseUnknown* Base(QORFullView* view) { return &static_cast<QORIDAKView&>(*vie
 
 // The gathered collections of one walk, built by hand, with a representation list entry for each
 // view (null unless given).
-class ViewWalk : public testing::Test {
+class ViewWalk : public QORTestGatheredWalk {
  protected:
-  void SetUp() override {
-    QORRegisterFullModelComponents();
-    QORRegisterFullModelExtractionComponents();
-  }
-  void TearDown() override {
-    QORRegisterFullModelExtractionComponents(false);
-    QORRegisterFullModelComponents(false);
-  }
-
-  QORFullAnnotation* Annotation(bool gathered = true) {
-    QORFullAnnotation* annotation = m_set->CreateAnnotation({IID_QORIDAKDatumSimple});
-    if (gathered) annotations.Append(static_cast<QORBaseUnknown*>(static_cast<QORIDAKComponent*>(annotation)));
-    return annotation;
-  }
   // A view; gathered (appended to the view collection, with its two representations) unless told
   // otherwise.
   QORFullView* View(bool gathered = true, QORRep* first = nullptr, QORRep* second = nullptr) {
@@ -70,12 +57,9 @@ class ViewWalk : public testing::Test {
     return root;
   }
 
-  QORRawCollPV annotations, views;
+  QORRawCollPV views;
   QORRepList viewReps, sectionReps;
   std::vector<QORFullView_var> m_views;
-
- private:
-  QORFullAnnotationSet_var m_set = QORMake<QORFullAnnotationSet>();
 };
 
 TEST_F(ViewWalk, AViewIsWrittenWithItsIdentityAnnotationsAndPlane) {
