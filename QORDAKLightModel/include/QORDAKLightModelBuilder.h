@@ -170,6 +170,14 @@ class QOR_DAK_API QORDAKLightModelBuilder {
   HRESULT ExtractSurfaceNormalRep(const QORBaseUnknown_var& annotation, QORRep** rep);
   // The identifier text from the KOV ID services. E_FAIL for a null object or without the services.
   HRESULT ExtractUUID(QORBaseUnknown* object, QORUnicodeString& uuid);
+  // The identifier text as a node writes it: the missing-value text when it cannot be read or is
+  // empty, so that the values after it keep their places.
+  QORUnicodeString UuidText(QORBaseUnknown* object);
+  // The kind of a set as a set node writes it: "0" for a set of the light model or the annotation
+  // product, "1" for any other.
+  static QORUnicodeString SetKindText(QORBaseUnknown* set);
+  // "1" for a set that is no specification object or whose status flag is set, else "0".
+  static QORUnicodeString SetStatusFlagText(QORBaseUnknown* set);
   // The UUID of the object's container, or the number of its implementation; " " and E_FAIL for
   // an object that has neither. E_FAIL for a null object.
   HRESULT ExtractContUUID(QORBaseUnknown* object, QORUnicodeString& uuid);

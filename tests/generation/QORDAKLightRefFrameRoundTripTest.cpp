@@ -31,6 +31,7 @@
 #include "QORTestGenerationModel.h"
 #include "QORTestLightObjects.h"
 #include "QORTestLogCapture.h"
+#include "QORTestRoundTrip.h"
 #include "QORTestXml.h"
 #include "QORUuid.h"
 
@@ -104,19 +105,7 @@ class QORRefFrameRoundTrip : public testing::Test {
 
   // Generates the set in plain form, checks the document with Xerces-C and reads it back.
   void GenerateAndRead() {
-    QORIDAKList_var sets;
-    ASSERT_EQ(QORCreateQORIDAKList(sets.Out()), S_OK);
-    sets->Add(static_cast<QORIDAKComponent*>(set.get()), 0);
-    QORDAKLightServices services;
-    int version = 0;
-    ASSERT_EQ(services.GenerateXmlKOVLightModel(sets, QORDAKXMLPlain, version, text, nullptr, nullptr, nullptr), S_OK);
-    std::string error;
-    ASSERT_TRUE(QORTestParseXml(text.ConvertToUTF8(), &document, &error)) << error;
-
-    QORIDAKLightSet* raw = nullptr;
-    ASSERT_EQ(QORDAKLightParserUtil().GenerateLightModelFromBase(text, nullptr, raw, 0, nullptr, 0, 0), S_OK);
-    light = QORIDAKLightSet_var::Adopt(raw);
-    ASSERT_TRUE(light);
+    ASSERT_NO_FATAL_FAILURE(QORTestGenerateAndLoad(set.get(), text, document, light));
     const QORLightRawList* frames = nullptr;
     ASSERT_EQ(light->GetRefFrameList(&frames), S_OK);
     ASSERT_NE(frames, nullptr);

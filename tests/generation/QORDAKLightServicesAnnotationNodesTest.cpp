@@ -19,11 +19,10 @@
 #include "QORReadSceneGraph.h"
 #include "QORTestGenerationModel.h"
 #include "QORTestLogCapture.h"
+#include "QORTestSection.h"
 #include "QORTestXml.h"
 
 namespace {
-std::string Utf8(const std::u16string* text) { return text ? QORUnicodeString(*text).ConvertToUTF8() : "<none>"; }
-std::string Utf8(const std::u16string& text) { return QORUnicodeString(text).ConvertToUTF8(); }
 
 QORBaseUnknown* Base(QORFullAnnotation* annotation) { return static_cast<QORIDAKComponent*>(annotation); }
 
@@ -73,12 +72,7 @@ class AnnotationWalk {
         QORDAKLightServicesTestAccess::GenerateNewXMLAnnotation(
             services, annotations, ttrs, frames, geometries, &reps3D, &alternativeReps, &sketchReps, section, nullptr),
         expected);
-    QORDAKLightUtil util;
-    QORUnicodeString text;
-    EXPECT_EQ(util.GenerateStream(section, &text), S_OK);
-    QORTestXmlNode root;
-    std::string error;
-    EXPECT_TRUE(QORTestParseXml(text.ConvertToUTF8(), &root, &error)) << error;
+    QORTestXmlNode root = QORTestReadSection(section);
     return root;
   }
   QORTestXmlNode Run(HRESULT expected = S_OK) {
@@ -101,7 +95,7 @@ class AnnotationWalk {
 
 std::vector<std::string> Ids(const QORTestXmlNode& section) {
   std::vector<std::string> ids;
-  for (const auto& dak : section.children) ids.push_back(Utf8(dak.Child(u"DAKLoc")->Attribute(u"Id")));
+  for (const auto& dak : section.children) ids.push_back(QORTestUtf8(dak.Child(u"DAKLoc")->Attribute(u"Id")));
   return ids;
 }
 
@@ -148,8 +142,8 @@ TEST(QORDAKLightServicesAnnotationNodes, PositionsKeepTheirGapsAndEachTakesItsOw
   const QORTestXmlNode section = walk.Run();
   EXPECT_EQ(Ids(section), (std::vector<std::string>{"1", "3", "4"}));
   ASSERT_EQ(section.children.size(), 3u);
-  EXPECT_EQ(Utf8(section.children[0].Attribute(u"Val")), "2.5");
-  EXPECT_EQ(Utf8(section.children[1].Attribute(u"Val")), "0");
+  EXPECT_EQ(QORTestUtf8(section.children[0].Attribute(u"Val")), "2.5");
+  EXPECT_EQ(QORTestUtf8(section.children[1].Attribute(u"Val")), "0");
   const auto repsOf = [](const QORTestXmlNode& dak) {
     std::vector<std::string> out;
     for (const auto& child : dak.children)
@@ -165,13 +159,13 @@ TEST(QORDAKLightServicesAnnotationNodes, PositionsKeepTheirGapsAndEachTakesItsOw
   EXPECT_EQ(repsOf(section.children[2]), repsOf(section.children[0]));
   // Identity and texts nothing was read for.
   const QORTestXmlNode& dak = section.children[1];
-  EXPECT_EQ(Utf8(dak.Child(u"DAKId")->Attribute(u"Name")), " ");
-  EXPECT_EQ(Utf8(dak.Child(u"DAKId")->Attribute(u"Uuid")), " ");
-  EXPECT_EQ(Utf8(dak.Child(u"DAKLoc")->Attribute(u"Type")), "23");
+  EXPECT_EQ(QORTestUtf8(dak.Child(u"DAKId")->Attribute(u"Name")), " ");
+  EXPECT_EQ(QORTestUtf8(dak.Child(u"DAKId")->Attribute(u"Uuid")), " ");
+  EXPECT_EQ(QORTestUtf8(dak.Child(u"DAKLoc")->Attribute(u"Type")), "23");
   EXPECT_EQ(dak.Child(u"DAKLoc")->Attribute(u"SubType"), nullptr);
-  EXPECT_EQ(Utf8(dak.Attribute(u"Def")), "0");
-  EXPECT_EQ(Utf8(dak.Attribute(u"Ref")), "0");
-  EXPECT_EQ(Utf8(dak.Attribute(u"Consumable")), "-1");
+  EXPECT_EQ(QORTestUtf8(dak.Attribute(u"Def")), "0");
+  EXPECT_EQ(QORTestUtf8(dak.Attribute(u"Ref")), "0");
+  EXPECT_EQ(QORTestUtf8(dak.Attribute(u"Consumable")), "-1");
 }
 
 TEST(QORDAKLightServicesAnnotationNodes, ThePointingPartFollowsTheAttributeString) {
@@ -191,10 +185,10 @@ TEST(QORDAKLightServicesAnnotationNodes, ThePointingPartFollowsTheAttributeStrin
   ASSERT_EQ(section.children.size(), 3u);
   QORUnicodeString plain;
   QORDAKLightModelBuilder().ExtractAttributes(Base(basic), walk.annotations, plain);
-  EXPECT_EQ(Utf8(section.children[0].Attribute(u"Att")), plain.ConvertToUTF8() + ":7:");
+  EXPECT_EQ(QORTestUtf8(section.children[0].Attribute(u"Att")), plain.ConvertToUTF8() + ":7:");
   QORUnicodeString lonelyPlain;
   QORDAKLightModelBuilder().ExtractAttributes(Base(lonely), walk.annotations, lonelyPlain);
-  EXPECT_EQ(Utf8(section.children[1].Attribute(u"Att")), lonelyPlain.ConvertToUTF8());
+  EXPECT_EQ(QORTestUtf8(section.children[1].Attribute(u"Att")), lonelyPlain.ConvertToUTF8());
 }
 
 TEST(QORDAKLightServicesAnnotationNodes, LinksArePositionsInTheirCollections) {
@@ -223,15 +217,15 @@ TEST(QORDAKLightServicesAnnotationNodes, LinksArePositionsInTheirCollections) {
   const QORTestXmlNode section = walk.Run();
   ASSERT_EQ(section.children.size(), 4u);
   const QORTestXmlNode& first = section.children[0];
-  EXPECT_EQ(Utf8(first.Child(u"TTRS")->text), "2 1 ");
-  EXPECT_EQ(Utf8(first.Child(u"Grou")->text), "2 1 ");
+  EXPECT_EQ(QORTestUtf8(first.Child(u"TTRS")->text), "2 1 ");
+  EXPECT_EQ(QORTestUtf8(first.Child(u"Grou")->text), "2 1 ");
   ASSERT_NE(first.Child(u"ComplementaryFeatures"), nullptr);
-  EXPECT_EQ(Utf8(first.Child(u"ComplementaryFeatures")->text), "2 ");
+  EXPECT_EQ(QORTestUtf8(first.Child(u"ComplementaryFeatures")->text), "2 ");
   EXPECT_EQ(first.Child(u"Movable"), nullptr);
   ASSERT_NE(section.children[2].Child(u"AssociatedDAKs"), nullptr);
-  EXPECT_EQ(Utf8(section.children[2].Child(u"AssociatedDAKs")->text), "1 2 ");
+  EXPECT_EQ(QORTestUtf8(section.children[2].Child(u"AssociatedDAKs")->text), "1 2 ");
   ASSERT_NE(section.children[3].Child(u"Movable"), nullptr);
-  EXPECT_EQ(Utf8(section.children[3].Child(u"Movable")->Attribute(u"Direction")), "2");
+  EXPECT_EQ(QORTestUtf8(section.children[3].Child(u"Movable")->Attribute(u"Direction")), "2");
 }
 
 TEST(QORDAKLightServicesAnnotationNodes, AMovableTargetWhoseDirectionIsNotGatheredIsLeftOutAlone) {
@@ -264,7 +258,7 @@ TEST(QORDAKLightServicesAnnotationNodes, AConsumablePropertyThatCannotBeReadLeav
   walk.Gather(walk.Tolerance(4.0));
   const QORTestXmlNode section = walk.Run();
   std::vector<std::string> values;
-  for (const auto& dak : section.children) values.push_back(Utf8(dak.Attribute(u"Consumable")));
+  for (const auto& dak : section.children) values.push_back(QORTestUtf8(dak.Attribute(u"Consumable")));
   EXPECT_EQ(values, (std::vector<std::string>{"1", "-1", "0", "-1"}));
   EXPECT_TRUE(log.Reported("BOOL IS FALSE"));
 }
@@ -306,14 +300,14 @@ TEST(QORDAKLightServicesAnnotationNodes, BlankingOfAFullAnnotationWithoutViewer)
   ASSERT_EQ(section.children.size(), 2u);
   const QORTestXmlNode* blanking = section.children[0].Child(u"BlankingProperties");
   ASSERT_NE(blanking, nullptr);
-  EXPECT_EQ(Utf8(blanking->Attribute(u"BlankMode")), "2");
+  EXPECT_EQ(QORTestUtf8(blanking->Attribute(u"BlankMode")), "2");
   // No viewer open: the default background colour.
   ASSERT_NE(blanking->Child(u"BackGroundColor"), nullptr);
   EXPECT_EQ(blanking->Child(u"BackGroundColor")->attributes,
             (std::vector<std::pair<std::u16string, std::u16string>>{{u"R", u"34"}, {u"G", u"29"}, {u"B", u"96"}}));
   ASSERT_NE(section.children[0].Child(u"ParallelOnScreen"), nullptr);
-  EXPECT_EQ(Utf8(section.children[0].Child(u"ParallelOnScreen")->Attribute(u"IsParallel")), "1");
-  EXPECT_EQ(Utf8(section.children[0].Child(u"ParallelOnScreen")->Attribute(u"IsZoomable")), "0");
+  EXPECT_EQ(QORTestUtf8(section.children[0].Child(u"ParallelOnScreen")->Attribute(u"IsParallel")), "1");
+  EXPECT_EQ(QORTestUtf8(section.children[0].Child(u"ParallelOnScreen")->Attribute(u"IsZoomable")), "0");
   EXPECT_EQ(section.children[1].Child(u"BlankingProperties"), nullptr);
   EXPECT_EQ(section.children[1].Child(u"ParallelOnScreen"), nullptr);
 }

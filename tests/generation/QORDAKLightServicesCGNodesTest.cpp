@@ -16,14 +16,13 @@
 #include "QORLightXmlElement.h"
 #include "QORTestGenerationModel.h"
 #include "QORTestLogCapture.h"
+#include "QORTestSection.h"
 #include "QORTestXml.h"
 #include "QORUuid.h"
 
 namespace {
 using Access = QORDAKLightServicesTestAccess;
 
-std::string Utf8(const std::u16string* text) { return text ? QORUnicodeString(*text).ConvertToUTF8() : "<none>"; }
-std::string Utf8(const std::u16string& text) { return QORUnicodeString(text).ConvertToUTF8(); }
 QORBaseUnknown* Base(QORFullGeometry* geometry) { return &static_cast<QORIKOVGeometry&>(*geometry); }
 QORBaseUnknown* Base(QORFullTTRS* ttrs) { return &static_cast<QORITTRS&>(*ttrs); }
 
@@ -67,11 +66,7 @@ class QORCGWalkTest : public testing::Test {
     QORLightXmlElement section(u"RootCGs");
     QORDAKLightServices services;
     EXPECT_EQ(Access::GenerateNewXMLCG(services, geometries, ttrs, &reps, section, nullptr), expected);
-    QORUnicodeString text;
-    EXPECT_EQ(QORDAKLightUtil().GenerateStream(section, &text), S_OK);
-    QORTestXmlNode root;
-    std::string error;
-    EXPECT_TRUE(QORTestParseXml(text.ConvertToUTF8(), &root, &error)) << error;
+    QORTestXmlNode root = QORTestReadSection(section);
     return root;
   }
   static std::string Uuid(std::uint8_t byte) {
@@ -111,29 +106,29 @@ TEST_F(QORCGWalkTest, EachGeometryWritesItsValuesReferencesAndRepresentation) {
   const QORTestXmlNode root = Run();
   ASSERT_EQ(root.children.size(), 2u);
   const QORTestXmlNode& first = root.children[0];
-  EXPECT_EQ(Utf8(first.name), "DAKCG");
+  EXPECT_EQ(QORTestUtf8(first.name), "DAKCG");
   std::vector<std::string> children;
-  for (const QORTestXmlNode& child : first.children) children.push_back(Utf8(child.name));
+  for (const QORTestXmlNode& child : first.children) children.push_back(QORTestUtf8(child.name));
   EXPECT_EQ(children, (std::vector<std::string>{"DAKId", "DAKLoc", "TTRS", "TRep", "Rep", "Hyperlinks"}));
-  EXPECT_EQ(Utf8(first.Child(u"DAKId")->Attribute(u"Name")), "Point.1");
-  EXPECT_EQ(Utf8(first.Child(u"DAKId")->Attribute(u"Uuid")), Uuid(0x11));
+  EXPECT_EQ(QORTestUtf8(first.Child(u"DAKId")->Attribute(u"Name")), "Point.1");
+  EXPECT_EQ(QORTestUtf8(first.Child(u"DAKId")->Attribute(u"Uuid")), Uuid(0x11));
   EXPECT_EQ(first.Child(u"DAKLoc")->attributes,
             (std::vector<std::pair<std::u16string, std::u16string>>{{u"Type", u"41"}, {u"Id", u"1"}, {u"Status", u"2"}}));
-  EXPECT_EQ(Utf8(first.Child(u"TTRS")->text), "3 1 ");
-  EXPECT_EQ(Utf8(first.Child(u"TRep")->text), "2 ");
-  EXPECT_EQ(Utf8(first.Child(u"Rep")->Attribute(u"Type")), "3");
-  EXPECT_EQ(Utf8(first.Child(u"Rep")->Child(u"Buf")->text), RepText(0));
+  EXPECT_EQ(QORTestUtf8(first.Child(u"TTRS")->text), "3 1 ");
+  EXPECT_EQ(QORTestUtf8(first.Child(u"TRep")->text), "2 ");
+  EXPECT_EQ(QORTestUtf8(first.Child(u"Rep")->Attribute(u"Type")), "3");
+  EXPECT_EQ(QORTestUtf8(first.Child(u"Rep")->Child(u"Buf")->text), RepText(0));
   EXPECT_FALSE(RepText(0).empty());
 
   // The second keeps its own position; no TTRS, no representation, a hidden text alone.
   const QORTestXmlNode& second = root.children[1];
-  EXPECT_EQ(Utf8(second.Child(u"DAKLoc")->Attribute(u"Id")), "3");
-  EXPECT_EQ(Utf8(second.Child(u"DAKId")->Attribute(u"Name")), "Line.3");
-  EXPECT_EQ(Utf8(second.Child(u"TTRS")->text), "");
-  EXPECT_EQ(Utf8(second.Child(u"TRep")->text), "");
+  EXPECT_EQ(QORTestUtf8(second.Child(u"DAKLoc")->Attribute(u"Id")), "3");
+  EXPECT_EQ(QORTestUtf8(second.Child(u"DAKId")->Attribute(u"Name")), "Line.3");
+  EXPECT_EQ(QORTestUtf8(second.Child(u"TTRS")->text), "");
+  EXPECT_EQ(QORTestUtf8(second.Child(u"TRep")->text), "");
   ASSERT_NE(second.Child(u"Rep"), nullptr);
   ASSERT_NE(second.Child(u"Rep")->Child(u"Buf"), nullptr);
-  EXPECT_EQ(Utf8(second.Child(u"Rep")->Child(u"Buf")->text), "");
+  EXPECT_EQ(QORTestUtf8(second.Child(u"Rep")->Child(u"Buf")->text), "");
   ASSERT_NE(second.Child(u"Hyperlinks"), nullptr);
   EXPECT_NE(second.Child(u"Hyperlinks")->Child(u"HiddenText"), nullptr);
   EXPECT_TRUE(log.Reports().empty());
@@ -157,10 +152,10 @@ TEST_F(QORCGWalkTest, ListsThatCannotBeReadGiveEmptyReferencesAndDefaultsStay) {
   Gather(point, false);
   const QORTestXmlNode root = Run();
   ASSERT_EQ(root.children.size(), 1u);
-  EXPECT_EQ(Utf8(root.children[0].Child(u"TTRS")->text), "");
-  EXPECT_EQ(Utf8(root.children[0].Child(u"TRep")->text), "");
-  EXPECT_EQ(Utf8(root.children[0].Child(u"DAKLoc")->Attribute(u"Type")), "0");
-  EXPECT_EQ(Utf8(root.children[0].Child(u"DAKLoc")->Attribute(u"Status")), "0");
+  EXPECT_EQ(QORTestUtf8(root.children[0].Child(u"TTRS")->text), "");
+  EXPECT_EQ(QORTestUtf8(root.children[0].Child(u"TRep")->text), "");
+  EXPECT_EQ(QORTestUtf8(root.children[0].Child(u"DAKLoc")->Attribute(u"Type")), "0");
+  EXPECT_EQ(QORTestUtf8(root.children[0].Child(u"DAKLoc")->Attribute(u"Status")), "0");
 }
 
 TEST_F(QORCGWalkTest, ARepresentationListOfAnotherSizeWritesNoGeometry) {

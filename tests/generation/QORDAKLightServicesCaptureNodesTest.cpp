@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "QORComponentNumbers.h"
 #include "QORDAKAnnotationIIDs.h"
 #include "QORDAKLightServices.h"
 #include "QORDAKLightServicesTestAccess.h"
@@ -19,22 +20,15 @@
 #include "QORFullModelComponents.h"
 #include "QORFullPartInstance.h"
 #include "QORFullView.h"
-#include "QORComponentNumbers.h"
 #include "QORLightXmlElement.h"
+#include "QORTestGatheredWalk.h"
 #include "QORTestGenerationModel.h"
 #include "QORTestLogCapture.h"
+#include "QORTestSection.h"
 #include "QORTestXml.h"
 
 namespace {
 using Access = QORDAKLightServicesTestAccess;
-
-std::string Utf8(const std::u16string* text) { return text ? QORUnicodeString(*text).ConvertToUTF8() : "<none>"; }
-std::string Utf8(const std::u16string& text) { return QORUnicodeString(text).ConvertToUTF8(); }
-
-std::string ChildText(const QORTestXmlNode& node, std::u16string_view child) {
-  const QORTestXmlNode* found = node.Child(child);
-  return found ? Utf8(found->text) : "<none>";
-}
 
 // Through a reference: the capture is never null here.
 QORBaseUnknown* Base(QORFullCapture* capture) { return &static_cast<QORIKOVCapture&>(*capture); }
@@ -52,22 +46,8 @@ QORFrm3DCamera_var Camera(const char16_t* name, QORMathPoint origin = {0, 0, 10}
 
 // The gathered collections of one walk, built by hand, with three representation list entries for
 // each capture (null unless given).
-class CaptureWalk : public testing::Test {
+class CaptureWalk : public QORTestGatheredWalk {
  protected:
-  void SetUp() override {
-    QORRegisterFullModelComponents();
-    QORRegisterFullModelExtractionComponents();
-  }
-  void TearDown() override {
-    QORRegisterFullModelExtractionComponents(false);
-    QORRegisterFullModelComponents(false);
-  }
-
-  QORFullAnnotation* Annotation(bool gathered = true) {
-    QORFullAnnotation* annotation = m_set->CreateAnnotation({IID_QORIDAKDatumSimple});
-    if (gathered) annotations.Append(static_cast<QORBaseUnknown*>(static_cast<QORIDAKComponent*>(annotation)));
-    return annotation;
-  }
   QORFullView* View(bool gathered = true) {
     m_views.push_back(QORMake<QORFullView>());
     if (gathered) views.Append(Base(m_views.back().get()));
@@ -95,21 +75,16 @@ class CaptureWalk : public testing::Test {
     EXPECT_EQ(Access::GenerateNewXMLCapture(services, annotations, captures, views, geometries, &firstReps,
                                             &secondReps, &thirdReps, section, nullptr, exportManager),
               expected);
-    QORUnicodeString text;
-    EXPECT_EQ(QORDAKLightUtil().GenerateStream(section, &text), S_OK);
-    QORTestXmlNode root;
-    std::string error;
-    EXPECT_TRUE(QORTestParseXml(text.ConvertToUTF8(), &root, &error)) << error;
+    QORTestXmlNode root = QORTestReadSection(section);
     return root;
   }
 
-  QORRawCollPV annotations, captures, views, geometries;
+  QORRawCollPV captures, views, geometries;
   QORRepList firstReps, secondReps, thirdReps;
   // Whether the captures made next are of the kind whose camera names them.
   bool namedByCamera = true;
 
  private:
-  QORFullAnnotationSet_var m_set = QORMake<QORFullAnnotationSet>();
   std::vector<QORFullView_var> m_views;
   std::vector<QORFullCapture_var> m_captures;
 };
@@ -142,24 +117,24 @@ TEST_F(CaptureWalk, ACaptureIsWrittenWithItsReferencesAsPositions) {
   const QORTestXmlNode root = Run();
   ASSERT_EQ(root.children.size(), 2u);
   const QORTestXmlNode& node = root.children[1];
-  EXPECT_EQ(Utf8(node.Attribute(u"ActVie")), "2");
-  EXPECT_EQ(Utf8(node.Attribute(u"ContextType")), "5");
-  EXPECT_EQ(Utf8(node.Attribute(u"ClipPla")), "1");
-  EXPECT_EQ(Utf8(node.Attribute(u"ActVieSt")), "1");
-  EXPECT_EQ(Utf8(node.Attribute(u"ViewMode")), "0");
-  EXPECT_EQ(Utf8(node.Attribute(u"Version")), "1");
-  EXPECT_EQ(Utf8(node.Child(u"DAKLoc")->Attribute(u"Id")), "2");
-  EXPECT_EQ(ChildText(node, u"DAKs"), "2 ");
-  EXPECT_EQ(ChildText(node, u"Views"), "3 2 ");
-  EXPECT_EQ(ChildText(node, u"CGs"), "1 ");
-  EXPECT_EQ(ChildText(node, u"Caps"), "1 ");
+  EXPECT_EQ(QORTestUtf8(node.Attribute(u"ActVie")), "2");
+  EXPECT_EQ(QORTestUtf8(node.Attribute(u"ContextType")), "5");
+  EXPECT_EQ(QORTestUtf8(node.Attribute(u"ClipPla")), "1");
+  EXPECT_EQ(QORTestUtf8(node.Attribute(u"ActVieSt")), "1");
+  EXPECT_EQ(QORTestUtf8(node.Attribute(u"ViewMode")), "0");
+  EXPECT_EQ(QORTestUtf8(node.Attribute(u"Version")), "1");
+  EXPECT_EQ(QORTestUtf8(node.Child(u"DAKLoc")->Attribute(u"Id")), "2");
+  EXPECT_EQ(QORTestChildText(node, u"DAKs"), "2 ");
+  EXPECT_EQ(QORTestChildText(node, u"Views"), "3 2 ");
+  EXPECT_EQ(QORTestChildText(node, u"CGs"), "1 ");
+  EXPECT_EQ(QORTestChildText(node, u"Caps"), "1 ");
   // The first capture shows nothing: its lists are written empty, and it has no view mode.
   const QORTestXmlNode& first = root.children[0];
-  EXPECT_EQ(Utf8(first.Attribute(u"ActVie")), "0");
-  EXPECT_EQ(Utf8(first.Attribute(u"ClipPla")), "0");
+  EXPECT_EQ(QORTestUtf8(first.Attribute(u"ActVie")), "0");
+  EXPECT_EQ(QORTestUtf8(first.Attribute(u"ClipPla")), "0");
   EXPECT_EQ(first.Attribute(u"ViewMode"), nullptr);
-  EXPECT_EQ(ChildText(first, u"DAKs"), "");
-  EXPECT_EQ(ChildText(first, u"Caps"), "");
+  EXPECT_EQ(QORTestChildText(first, u"DAKs"), "");
+  EXPECT_EQ(QORTestChildText(first, u"Caps"), "");
 }
 
 TEST_F(CaptureWalk, AnActiveViewThatWasNotGatheredIsWritten0) {
@@ -167,7 +142,7 @@ TEST_F(CaptureWalk, AnActiveViewThatWasNotGatheredIsWritten0) {
   Capture()->SetActiveView(outside);
   const QORTestXmlNode root = Run();
   ASSERT_EQ(root.children.size(), 1u);
-  EXPECT_EQ(Utf8(root.children[0].Attribute(u"ActVie")), "0");
+  EXPECT_EQ(QORTestUtf8(root.children[0].Attribute(u"ActVie")), "0");
 }
 
 TEST_F(CaptureWalk, TheCameraIsWrittenWholeAndNamesTheCapture) {
@@ -184,24 +159,24 @@ TEST_F(CaptureWalk, TheCameraIsWrittenWholeAndNamesTheCapture) {
   ASSERT_EQ(root.children.size(), 2u);
   const QORTestXmlNode* cam = root.children[0].Child(u"Cam");
   ASSERT_NE(cam, nullptr);
-  EXPECT_EQ(Utf8(root.children[0].Child(u"DAKId")->Attribute(u"Name")), "Camera.7");
-  EXPECT_EQ(Utf8(cam->Attribute(u"Angle")), "0.5");
-  EXPECT_EQ(Utf8(cam->Attribute(u"Zoom")), "2");
-  EXPECT_EQ(Utf8(cam->Attribute(u"Type")), "1");
-  EXPECT_EQ(Utf8(cam->Attribute(u"Nature")), "RealCamera");
+  EXPECT_EQ(QORTestUtf8(root.children[0].Child(u"DAKId")->Attribute(u"Name")), "Camera.7");
+  EXPECT_EQ(QORTestUtf8(cam->Attribute(u"Angle")), "0.5");
+  EXPECT_EQ(QORTestUtf8(cam->Attribute(u"Zoom")), "2");
+  EXPECT_EQ(QORTestUtf8(cam->Attribute(u"Type")), "1");
+  EXPECT_EQ(QORTestUtf8(cam->Attribute(u"Nature")), "RealCamera");
   // Coordinates within 1e-5 of 0 are written 0.
-  EXPECT_EQ(ChildText(*cam, u"Po"), "0 0 3");
-  EXPECT_EQ(ChildText(*cam, u"Di"), "0 0 -1");
-  EXPECT_EQ(ChildText(*cam, u"Ze"), "0 1 0");
-  EXPECT_EQ(ChildText(*cam, u"Ta"), "0 0 0");
+  EXPECT_EQ(QORTestChildText(*cam, u"Po"), "0 0 3");
+  EXPECT_EQ(QORTestChildText(*cam, u"Di"), "0 0 -1");
+  EXPECT_EQ(QORTestChildText(*cam, u"Ze"), "0 1 0");
+  EXPECT_EQ(QORTestChildText(*cam, u"Ta"), "0 0 0");
 
   const QORTestXmlNode* second = root.children[1].Child(u"Cam");
   ASSERT_NE(second, nullptr);
-  EXPECT_EQ(Utf8(second->Attribute(u"Nature")), "EquivalentCamera");
+  EXPECT_EQ(QORTestUtf8(second->Attribute(u"Nature")), "EquivalentCamera");
   // The angle and zoom are not rounded to 0.
-  EXPECT_EQ(Utf8(second->Attribute(u"Angle")), "1e-05");
-  EXPECT_EQ(Utf8(second->Attribute(u"Zoom")), "1e-05");
-  EXPECT_EQ(Utf8(root.children[1].Child(u"DAKId")->Attribute(u"Name")), "Equivalent.1");
+  EXPECT_EQ(QORTestUtf8(second->Attribute(u"Angle")), "1e-05");
+  EXPECT_EQ(QORTestUtf8(second->Attribute(u"Zoom")), "1e-05");
+  EXPECT_EQ(QORTestUtf8(root.children[1].Child(u"DAKId")->Attribute(u"Name")), "Equivalent.1");
 }
 
 // The node name: the camera's for a capture of the kind named by its camera, else its own.
@@ -224,7 +199,7 @@ TEST_P(CaptureWalkName, ComesFromTheCameraOrTheCapture) {
   if (!GetParam().cameraServices) QORRegisterNumberedComponent(QORComponentFamily::KOV, 64, nullptr);
   const QORTestXmlNode root = Run();
   ASSERT_EQ(root.children.size(), 1u);
-  EXPECT_EQ(Utf8(root.children[0].Child(u"DAKId")->Attribute(u"Name")), GetParam().expected);
+  EXPECT_EQ(QORTestUtf8(root.children[0].Child(u"DAKId")->Attribute(u"Name")), GetParam().expected);
   EXPECT_EQ(root.children[0].Child(u"Cam") != nullptr, GetParam().camera && GetParam().cameraServices);
 }
 
@@ -258,7 +233,7 @@ TEST_F(CaptureWalk, EachCaptureTakesTheRepresentationsAtItsOwnIndex) {
     for (const QORTestXmlNode& child : node.children)
       if (child.name == u"Rep")
         for (const QORTestXmlNode& buf : child.children)
-          texts.push_back(Utf8(child.Attribute(u"Type")) + Utf8(buf.name) + ":" + Utf8(buf.text));
+          texts.push_back(QORTestUtf8(child.Attribute(u"Type")) + QORTestUtf8(buf.name) + ":" + QORTestUtf8(buf.text));
   EXPECT_EQ(texts, (std::vector<std::string>{"3Buf:", "3AlternativeTextBuf:", "2Buf:", "3Buf:" + ownText.ConvertToUTF8(),
                                              "3AlternativeTextBuf:" + redrawnText.ConvertToUTF8(),
                                              "2Buf:" + sectionText.ConvertToUTF8()}));
@@ -272,7 +247,7 @@ TEST_F(CaptureWalk, ThumbnailAndHyperlinksAreWrittenWhenTheCaptureHasThem) {
   const QORTestXmlNode root = Run();
   ASSERT_EQ(root.children.size(), 2u);
   ASSERT_NE(root.children[0].Child(u"Thumbnail"), nullptr);
-  EXPECT_EQ(ChildText(*root.children[0].Child(u"Thumbnail"), u"Buf"), "/wA=");
+  EXPECT_EQ(QORTestChildText(*root.children[0].Child(u"Thumbnail"), u"Buf"), "/wA=");
   ASSERT_NE(root.children[0].Child(u"Hyperlinks"), nullptr);
   EXPECT_EQ(root.children[1].Child(u"Thumbnail"), nullptr);
   EXPECT_EQ(root.children[1].Child(u"Hyperlinks"), nullptr);
@@ -302,8 +277,8 @@ TEST_F(CaptureWalk, BodiesAndVisibleComponentsAreWrittenAsPaths) {
   for (const QORTestXmlNode& child : root1.children[0].children) {
     if (child.name != u"HiddenBodyInst" && child.name != u"VisibleBodyInst" && child.name != u"VisibleCompXmlId")
       continue;
-    std::string text = Utf8(child.name) + "=" + Utf8(child.text);
-    for (const QORTestXmlNode& occurrence : child.children) text += "[" + Utf8(occurrence.text) + "]";
+    std::string text = QORTestUtf8(child.name) + "=" + QORTestUtf8(child.text);
+    for (const QORTestXmlNode& occurrence : child.children) text += "[" + QORTestUtf8(occurrence.text) + "]";
     children.push_back(text);
   }
   EXPECT_EQ(children, (std::vector<std::string>{"HiddenBodyInst=1 12 30 ", "VisibleBodyInst=1 9 ",
@@ -318,7 +293,7 @@ TEST_F(CaptureWalk, SkippedEntriesKeepTheirPositions) {
   Capture();
   const QORTestXmlNode root = Run();
   ASSERT_EQ(root.children.size(), 1u);
-  EXPECT_EQ(Utf8(root.children[0].Child(u"DAKLoc")->Attribute(u"Id")), "3");
+  EXPECT_EQ(QORTestUtf8(root.children[0].Child(u"DAKLoc")->Attribute(u"Id")), "3");
 }
 
 TEST_F(CaptureWalk, AContextTypeThatCannotBeReadEndsTheWalk) {
@@ -329,7 +304,7 @@ TEST_F(CaptureWalk, AContextTypeThatCannotBeReadEndsTheWalk) {
   const QORTestXmlNode root = Run(E_UNEXPECTED);
   EXPECT_TRUE(log.Reported("BOOL IS FALSE"));
   ASSERT_EQ(root.children.size(), 1u);
-  EXPECT_EQ(Utf8(root.children[0].Child(u"DAKLoc")->Attribute(u"Id")), "1");
+  EXPECT_EQ(QORTestUtf8(root.children[0].Child(u"DAKLoc")->Attribute(u"Id")), "1");
 }
 
 TEST_F(CaptureWalk, RepresentationListsOutOfStepWithTheCapturesWriteNothing) {

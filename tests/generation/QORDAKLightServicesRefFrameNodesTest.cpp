@@ -18,12 +18,11 @@
 #include "QORLightXmlElement.h"
 #include "QORTestGenerationModel.h"
 #include "QORTestLogCapture.h"
+#include "QORTestSection.h"
 #include "QORTestXml.h"
 #include "QORUuid.h"
 
 namespace {
-std::string Utf8(const std::u16string* text) { return text ? QORUnicodeString(*text).ConvertToUTF8() : "<none>"; }
-std::string Utf8(const std::u16string& text) { return QORUnicodeString(text).ConvertToUTF8(); }
 
 QORBaseUnknown* Base(QORFullAnnotation* annotation) { return static_cast<QORIDAKComponent*>(annotation); }
 
@@ -62,12 +61,7 @@ class FrameWalk {
     QORLightXmlElement section(u"RootRefs");
     EXPECT_EQ(QORDAKLightServicesTestAccess::GenerateNewXMLRefFrame(services, frames, annotations, ttrs, section),
               S_OK);
-    QORDAKLightUtil util;
-    QORUnicodeString text;
-    EXPECT_EQ(util.GenerateStream(section, &text), S_OK);
-    QORTestXmlNode root;
-    std::string error;
-    EXPECT_TRUE(QORTestParseXml(text.ConvertToUTF8(), &root, &error)) << error;
+    QORTestXmlNode root = QORTestReadSection(section);
     return root;
   }
 
@@ -83,13 +77,13 @@ std::vector<std::string> Children(const QORTestXmlNode& frame) {
   std::vector<std::string> children;
   for (const QORTestXmlNode& child : frame.children)
     if (child.name != u"DAKId" && child.name != u"DAKLoc")
-      children.push_back(Utf8(child.name) + "=" + Utf8(child.text));
+      children.push_back(QORTestUtf8(child.name) + "=" + QORTestUtf8(child.text));
   return children;
 }
 
 std::vector<std::string> Ids(const QORTestXmlNode& section) {
   std::vector<std::string> ids;
-  for (const auto& frame : section.children) ids.push_back(Utf8(frame.Child(u"DAKLoc")->Attribute(u"Id")));
+  for (const auto& frame : section.children) ids.push_back(QORTestUtf8(frame.Child(u"DAKLoc")->Attribute(u"Id")));
   return ids;
 }
 
@@ -200,14 +194,14 @@ TEST(QORDAKLightServicesRefFrameNodes, IdentityLabelsAndStatusOfTheFrame) {
   const QORTestXmlNode section = walk.Run();
   ASSERT_EQ(section.children.size(), 1u);
   const QORTestXmlNode& node = section.children[0];
-  EXPECT_EQ(Utf8(node.Attribute(u"Att")), "A;;C");
-  EXPECT_EQ(Utf8(node.Child(u"DAKId")->Attribute(u"Name")), "Reference Frame.3");
-  EXPECT_EQ(Utf8(node.Child(u"DAKId")->Attribute(u"Uuid")), QORUuid::UUID_to_chaine(QORUuid(bytes)));
+  EXPECT_EQ(QORTestUtf8(node.Attribute(u"Att")), "A;;C");
+  EXPECT_EQ(QORTestUtf8(node.Child(u"DAKId")->Attribute(u"Name")), "Reference Frame.3");
+  EXPECT_EQ(QORTestUtf8(node.Child(u"DAKId")->Attribute(u"Uuid")), QORUuid::UUID_to_chaine(QORUuid(bytes)));
   const QORTestXmlNode* loc = node.Child(u"DAKLoc");
-  EXPECT_EQ(Utf8(loc->Attribute(u"Type")), "32");
-  EXPECT_EQ(Utf8(loc->Attribute(u"Id")), "1");
+  EXPECT_EQ(QORTestUtf8(loc->Attribute(u"Type")), "32");
+  EXPECT_EQ(QORTestUtf8(loc->Attribute(u"Id")), "1");
   // A reference frame carries its status number (captures and TTRS write the empty text).
-  EXPECT_EQ(Utf8(loc->Attribute(u"Status")), "6");
+  EXPECT_EQ(QORTestUtf8(loc->Attribute(u"Status")), "6");
 }
 
 TEST(QORDAKLightServicesRefFrameNodes, AFrameWithoutNameOrIdentifierWritesTheirMissingForms) {
@@ -215,9 +209,9 @@ TEST(QORDAKLightServicesRefFrameNodes, AFrameWithoutNameOrIdentifierWritesTheirM
   walk.GatherFrame(walk.Frame());
   const QORTestXmlNode section = walk.Run();
   ASSERT_EQ(section.children.size(), 1u);
-  EXPECT_EQ(Utf8(section.children[0].Child(u"DAKId")->Attribute(u"Name")), "");
-  EXPECT_EQ(Utf8(section.children[0].Child(u"DAKId")->Attribute(u"Uuid")), " ");
-  EXPECT_EQ(Utf8(section.children[0].Child(u"DAKLoc")->Attribute(u"Status")), "0");
+  EXPECT_EQ(QORTestUtf8(section.children[0].Child(u"DAKId")->Attribute(u"Name")), "");
+  EXPECT_EQ(QORTestUtf8(section.children[0].Child(u"DAKId")->Attribute(u"Uuid")), " ");
+  EXPECT_EQ(QORTestUtf8(section.children[0].Child(u"DAKLoc")->Attribute(u"Status")), "0");
 }
 
 TEST(QORDAKLightServicesRefFrameNodes, SkippedFramesKeepTheirPositions) {
@@ -247,7 +241,7 @@ TEST(QORDAKLightServicesRefFrameNodes, AGatheredType33DatumIsWrittenAsAFrame) {
   ASSERT_EQ(section.children.size(), 1u);
   // It has no datums of a frame: the always-present children only.
   EXPECT_EQ(Children(section.children[0]), (std::vector<std::string>{"Datum=", "TTRS="}));
-  EXPECT_EQ(Utf8(section.children[0].Child(u"DAKLoc")->Attribute(u"Type")), "32");
+  EXPECT_EQ(QORTestUtf8(section.children[0].Child(u"DAKLoc")->Attribute(u"Type")), "32");
 }
 
 // The driver's document, read by an independent parser: RootRefs with its size and one RefFrame
@@ -267,16 +261,16 @@ TEST(QORDAKLightServicesRefFrameNodes, TheGeneratedDocumentHoldsTheFrames) {
   const QORTestXmlNode* refs = root.Child(u"RootRefs");
   ASSERT_NE(refs, nullptr);
   // The frame and the type-33 datum.
-  EXPECT_EQ(Utf8(refs->Attribute(u"Size")), "2");
+  EXPECT_EQ(QORTestUtf8(refs->Attribute(u"Size")), "2");
   ASSERT_EQ(refs->children.size(), 2u);
   EXPECT_EQ(Ids(*refs), (std::vector<std::string>{"1", "2"}));
   const QORTestXmlNode& frame = refs->children[0];
-  EXPECT_EQ(Utf8(frame.Attribute(u"Att")), "A;B;");
+  EXPECT_EQ(QORTestUtf8(frame.Attribute(u"Att")), "A;B;");
   // The tolerance is the first annotation gathered.
   const QORTestXmlNode* daks = root.Child(u"RootDAKs");
   ASSERT_NE(daks, nullptr);
   ASSERT_FALSE(daks->children.empty());
-  EXPECT_EQ(Utf8(daks->children[0].Child(u"DAKLoc")->Attribute(u"Id")), "1");
+  EXPECT_EQ(QORTestUtf8(daks->children[0].Child(u"DAKLoc")->Attribute(u"Id")), "1");
   EXPECT_EQ(Children(frame), (std::vector<std::string>{"Datum=1 ", "TTRS="}));
 }
 }  // namespace

@@ -25,13 +25,12 @@
 #include "QORIKOVProductContextServices.h"
 #include "QORLightXmlElement.h"
 #include "QORTestLogCapture.h"
+#include "QORTestSection.h"
 #include "QORTestXml.h"
 
 namespace {
 using Access = QORDAKLightServicesTestAccess;
 
-std::string Utf8(const std::u16string& text) { return QORUnicodeString(text).ConvertToUTF8(); }
-std::string Utf8(const std::u16string* text) { return text ? Utf8(*text) : "<none>"; }
 QORBaseUnknown* Base(QORFullTTRS* ttrs) { return &static_cast<QORITTRS&>(*ttrs); }
 QORBaseUnknown* Base(QORFullRGE* rge) { return &static_cast<QORIRGE&>(*rge); }
 QORBaseUnknown* Base(QORFullGeometry* geometry) { return &static_cast<QORIKOVGeometry&>(*geometry); }
@@ -144,28 +143,24 @@ class QORTTRSWalkTest : public testing::Test {
     QORLightXmlElement section(u"RootTTRSs");
     QORDAKLightServices services;
     EXPECT_EQ(Access::GenerateNewXMLTTRS(services, ttrs, set, section, geometries, manager), expected);
-    QORUnicodeString text;
-    EXPECT_EQ(QORDAKLightUtil().GenerateStream(section, &text), S_OK);
-    QORTestXmlNode document;
-    std::string error;
-    EXPECT_TRUE(QORTestParseXml(text.ConvertToUTF8(), &document, &error)) << error;
+    QORTestXmlNode document = QORTestReadSection(section);
     std::vector<TTRSNode> nodes;
     for (const QORTestXmlNode& element : document.children) {
       TTRSNode node;
-      if (const QORTestXmlNode* id = element.Child(u"DAKId")) node.name = Utf8(id->Attribute(u"Name"));
-      if (const QORTestXmlNode* loc = element.Child(u"DAKLoc")) node.id = Utf8(loc->Attribute(u"Id"));
+      if (const QORTestXmlNode* id = element.Child(u"DAKId")) node.name = QORTestUtf8(id->Attribute(u"Name"));
+      if (const QORTestXmlNode* loc = element.Child(u"DAKLoc")) node.id = QORTestUtf8(loc->Attribute(u"Id"));
       for (const QORTestXmlNode& child : element.children) {
-        if (child.name == u"GeoP") node.geometryPaths.push_back(Utf8(child.text));
-        if (child.name == u"ReferencedCGs") node.referenced = Utf8(child.text);
+        if (child.name == u"GeoP") node.geometryPaths.push_back(QORTestUtf8(child.text));
+        if (child.name == u"ReferencedCGs") node.referenced = QORTestUtf8(child.text);
         if (child.name != u"GeomLink") continue;
         std::string link;
         const QORTestXmlNode* local = child.Child(u"LocalGeomPath");
         const QORTestXmlNode* components = child.Child(u"CompXmlId");
         const QORTestXmlNode* external = child.Child(u"ExtGeomPath");
-        link += (local ? Utf8(local->text) : "<none>") + "|";
+        link += (local ? QORTestUtf8(local->text) : "<none>") + "|";
         if (components)
-          for (const QORTestXmlNode& occurrence : components->children) link += Utf8(occurrence.text) + ",";
-        link += "|" + (external ? Utf8(external->text) : "<none>");
+          for (const QORTestXmlNode& occurrence : components->children) link += QORTestUtf8(occurrence.text) + ",";
+        link += "|" + (external ? QORTestUtf8(external->text) : "<none>");
         node.links.push_back(link);
       }
       nodes.push_back(node);

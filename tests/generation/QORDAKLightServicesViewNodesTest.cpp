@@ -18,43 +18,22 @@
 #include "QORFullSpecFeature.h"
 #include "QORFullView.h"
 #include "QORLightXmlElement.h"
+#include "QORTestGatheredWalk.h"
 #include "QORTestGenerationModel.h"
 #include "QORTestLogCapture.h"
+#include "QORTestSection.h"
 #include "QORTestXml.h"
 #include "QORUuid.h"
 
 namespace {
 using Access = QORDAKLightServicesTestAccess;
 
-std::string Utf8(const std::u16string* text) { return text ? QORUnicodeString(*text).ConvertToUTF8() : "<none>"; }
-std::string Utf8(const std::u16string& text) { return QORUnicodeString(text).ConvertToUTF8(); }
-
 QORBaseUnknown* Base(QORFullView* view) { return &static_cast<QORIDAKView&>(*view); }
-
-// The text of a child element, "<none>" when there is no such child.
-std::string ChildText(const QORTestXmlNode& node, std::u16string_view child) {
-  const QORTestXmlNode* found = node.Child(child);
-  return found ? Utf8(found->text) : "<none>";
-}
 
 // The gathered collections of one walk, built by hand, with a representation list entry for each
 // view (null unless given).
-class ViewWalk : public testing::Test {
+class ViewWalk : public QORTestGatheredWalk {
  protected:
-  void SetUp() override {
-    QORRegisterFullModelComponents();
-    QORRegisterFullModelExtractionComponents();
-  }
-  void TearDown() override {
-    QORRegisterFullModelExtractionComponents(false);
-    QORRegisterFullModelComponents(false);
-  }
-
-  QORFullAnnotation* Annotation(bool gathered = true) {
-    QORFullAnnotation* annotation = m_set->CreateAnnotation({IID_QORIDAKDatumSimple});
-    if (gathered) annotations.Append(static_cast<QORBaseUnknown*>(static_cast<QORIDAKComponent*>(annotation)));
-    return annotation;
-  }
   // A view; gathered (appended to the view collection, with its two representations) unless told
   // otherwise.
   QORFullView* View(bool gathered = true, QORRep* first = nullptr, QORRep* second = nullptr) {
@@ -74,20 +53,13 @@ class ViewWalk : public testing::Test {
     QORLightXmlElement section(u"RootViews");
     EXPECT_EQ(Access::GenerateNewXMLDAKView(services, annotations, views, &viewReps, &sectionReps, section, nullptr),
               expected);
-    QORUnicodeString text;
-    EXPECT_EQ(QORDAKLightUtil().GenerateStream(section, &text), S_OK);
-    QORTestXmlNode root;
-    std::string error;
-    EXPECT_TRUE(QORTestParseXml(text.ConvertToUTF8(), &root, &error)) << error;
+    QORTestXmlNode root = QORTestReadSection(section);
     return root;
   }
 
-  QORRawCollPV annotations, views;
+  QORRawCollPV views;
   QORRepList viewReps, sectionReps;
   std::vector<QORFullView_var> m_views;
-
- private:
-  QORFullAnnotationSet_var m_set = QORMake<QORFullAnnotationSet>();
 };
 
 TEST_F(ViewWalk, AViewIsWrittenWithItsIdentityAnnotationsAndPlane) {
@@ -107,19 +79,19 @@ TEST_F(ViewWalk, AViewIsWrittenWithItsIdentityAnnotationsAndPlane) {
   const QORTestXmlNode root = Run();
   ASSERT_EQ(root.children.size(), 1u);
   const QORTestXmlNode& node = root.children[0];
-  EXPECT_EQ(Utf8(node.Attribute(u"Version")), "3");
+  EXPECT_EQ(QORTestUtf8(node.Attribute(u"Version")), "3");
   ASSERT_NE(node.Child(u"DAKId"), nullptr);
-  EXPECT_EQ(Utf8(node.Child(u"DAKId")->Attribute(u"Name")), "Front View.1");
-  EXPECT_EQ(Utf8(node.Child(u"DAKId")->Attribute(u"Uuid")), QORUuid::UUID_to_chaine(QORUuid(bytes)));
+  EXPECT_EQ(QORTestUtf8(node.Child(u"DAKId")->Attribute(u"Name")), "Front View.1");
+  EXPECT_EQ(QORTestUtf8(node.Child(u"DAKId")->Attribute(u"Uuid")), QORUuid::UUID_to_chaine(QORUuid(bytes)));
   ASSERT_NE(node.Child(u"DAKLoc"), nullptr);
   // View type 2 is the light view type code 3.
-  EXPECT_EQ(Utf8(node.Child(u"DAKLoc")->Attribute(u"Type")), "3");
-  EXPECT_EQ(Utf8(node.Child(u"DAKLoc")->Attribute(u"Id")), "1");
-  EXPECT_EQ(ChildText(node, u"DAKs"), "2 ");
+  EXPECT_EQ(QORTestUtf8(node.Child(u"DAKLoc")->Attribute(u"Type")), "3");
+  EXPECT_EQ(QORTestUtf8(node.Child(u"DAKLoc")->Attribute(u"Id")), "1");
+  EXPECT_EQ(QORTestChildText(node, u"DAKs"), "2 ");
   ASSERT_NE(node.Child(u"Math"), nullptr);
-  EXPECT_EQ(ChildText(*node.Child(u"Math"), u"Or"), "1 2 3");
-  EXPECT_EQ(ChildText(*node.Child(u"Math"), u"No"), "0 0 1");
-  EXPECT_EQ(ChildText(*node.Child(u"Math"), u"Di"), "0 1 0");
+  EXPECT_EQ(QORTestChildText(*node.Child(u"Math"), u"Or"), "1 2 3");
+  EXPECT_EQ(QORTestChildText(*node.Child(u"Math"), u"No"), "0 0 1");
+  EXPECT_EQ(QORTestChildText(*node.Child(u"Math"), u"Di"), "0 1 0");
   EXPECT_EQ(node.Child(u"ReframeArea"), nullptr);
   EXPECT_EQ(node.Child(u"MultiClipping"), nullptr);
   EXPECT_EQ(node.Child(u"Thumbnail"), nullptr);
@@ -133,14 +105,14 @@ TEST_F(ViewWalk, MissingValuesKeepTheirDefaults) {
   ASSERT_EQ(root.children.size(), 1u);
   const QORTestXmlNode& node = root.children[0];
   // No feature version: the version starts at 1; no identifier: " "; no alias: an empty name.
-  EXPECT_EQ(Utf8(node.Attribute(u"Version")), "1");
-  EXPECT_EQ(Utf8(node.Child(u"DAKId")->Attribute(u"Uuid")), " ");
-  EXPECT_EQ(Utf8(node.Child(u"DAKId")->Attribute(u"Name")), "");
-  EXPECT_EQ(Utf8(node.Child(u"DAKLoc")->Attribute(u"Type")), "1");
-  EXPECT_EQ(ChildText(node, u"DAKs"), "");
-  EXPECT_EQ(ChildText(*node.Child(u"Math"), u"Or"), " ");
-  EXPECT_EQ(ChildText(*node.Child(u"Math"), u"No"), " ");
-  EXPECT_EQ(ChildText(*node.Child(u"Math"), u"Di"), " ");
+  EXPECT_EQ(QORTestUtf8(node.Attribute(u"Version")), "1");
+  EXPECT_EQ(QORTestUtf8(node.Child(u"DAKId")->Attribute(u"Uuid")), " ");
+  EXPECT_EQ(QORTestUtf8(node.Child(u"DAKId")->Attribute(u"Name")), "");
+  EXPECT_EQ(QORTestUtf8(node.Child(u"DAKLoc")->Attribute(u"Type")), "1");
+  EXPECT_EQ(QORTestChildText(node, u"DAKs"), "");
+  EXPECT_EQ(QORTestChildText(*node.Child(u"Math"), u"Or"), " ");
+  EXPECT_EQ(QORTestChildText(*node.Child(u"Math"), u"No"), " ");
+  EXPECT_EQ(QORTestChildText(*node.Child(u"Math"), u"Di"), " ");
 }
 
 TEST_F(ViewWalk, AVersionOf0WritesNoVersion) {
@@ -157,7 +129,7 @@ TEST_F(ViewWalk, SkippedEntriesKeepTheirPositions) {
   View();
   const QORTestXmlNode root = Run();
   ASSERT_EQ(root.children.size(), 1u);
-  EXPECT_EQ(Utf8(root.children[0].Child(u"DAKLoc")->Attribute(u"Id")), "3");
+  EXPECT_EQ(QORTestUtf8(root.children[0].Child(u"DAKLoc")->Attribute(u"Id")), "3");
 }
 
 TEST_F(ViewWalk, RepresentationListsOutOfStepWithTheViewsWriteNothing) {
@@ -191,7 +163,8 @@ TEST_F(ViewWalk, EachViewTakesTheRepresentationsAtItsOwnIndex) {
   std::vector<std::string> texts;
   for (const QORTestXmlNode& node : root.children)
     for (const QORTestXmlNode& child : node.children)
-      if (child.name == u"Rep") texts.push_back(Utf8(child.Attribute(u"Type")) + ":" + ChildText(child, u"Buf"));
+      if (child.name == u"Rep")
+        texts.push_back(QORTestUtf8(child.Attribute(u"Type")) + ":" + QORTestChildText(child, u"Buf"));
   EXPECT_EQ(texts, (std::vector<std::string>{"3:", "4:" + secondText.ConvertToUTF8(), "3:" + firstText.ConvertToUTF8(),
                                              "4:" + thirdText.ConvertToUTF8()}));
 }
@@ -210,13 +183,13 @@ TEST_F(ViewWalk, ASectionViewShowsThePlaneOfItsFirstCompoundingView) {
   const QORTestXmlNode root = Run();
   ASSERT_EQ(root.children.size(), 3u);
   const QORTestXmlNode& math = *root.children[1].Child(u"Math");
-  EXPECT_EQ(ChildText(math, u"Or"), "0 0 5");
-  EXPECT_EQ(ChildText(math, u"No"), "1 0 0");
-  EXPECT_EQ(ChildText(math, u"Di"), "0 0 1");
-  EXPECT_EQ(ChildText(*root.children[2].Child(u"Math"), u"Or"), "7 7 7");
+  EXPECT_EQ(QORTestChildText(math, u"Or"), "0 0 5");
+  EXPECT_EQ(QORTestChildText(math, u"No"), "1 0 0");
+  EXPECT_EQ(QORTestChildText(math, u"Di"), "0 0 1");
+  EXPECT_EQ(QORTestChildText(*root.children[2].Child(u"Math"), u"Or"), "7 7 7");
   // Its clipping texts end with the positions of the views it is compounded of.
   ASSERT_NE(root.children[1].Child(u"MultiClipping"), nullptr);
-  EXPECT_EQ(ChildText(*root.children[1].Child(u"MultiClipping"), u"Views"), "1 ");
+  EXPECT_EQ(QORTestChildText(*root.children[1].Child(u"MultiClipping"), u"Views"), "1 ");
 }
 
 TEST_F(ViewWalk, ThumbnailReframeAreaAndHyperlinksAreWrittenWhenTheViewHasThem) {
@@ -239,15 +212,15 @@ TEST_F(ViewWalk, ThumbnailReframeAreaAndHyperlinksAreWrittenWhenTheViewHasThem) 
   ASSERT_EQ(root.children.size(), 2u);
   const QORTestXmlNode& node = root.children[0];
   ASSERT_NE(node.Child(u"Thumbnail"), nullptr);
-  EXPECT_EQ(ChildText(*node.Child(u"Thumbnail"), u"Buf"), "AQID");
+  EXPECT_EQ(QORTestChildText(*node.Child(u"Thumbnail"), u"Buf"), "AQID");
   const QORTestXmlNode* area = node.Child(u"ReframeArea");
   ASSERT_NE(area, nullptr);
-  EXPECT_EQ(Utf8(area->Attribute(u"CornerX")), "0");
-  EXPECT_EQ(Utf8(area->Attribute(u"CornerY")), "-2.5");
-  EXPECT_EQ(Utf8(area->Attribute(u"Width")), "40");
-  EXPECT_EQ(Utf8(area->Attribute(u"Length")), "30");
+  EXPECT_EQ(QORTestUtf8(area->Attribute(u"CornerX")), "0");
+  EXPECT_EQ(QORTestUtf8(area->Attribute(u"CornerY")), "-2.5");
+  EXPECT_EQ(QORTestUtf8(area->Attribute(u"Width")), "40");
+  EXPECT_EQ(QORTestUtf8(area->Attribute(u"Length")), "30");
   ASSERT_NE(node.Child(u"Hyperlinks"), nullptr);
-  EXPECT_EQ(Utf8(node.Child(u"Hyperlinks")->Child(u"Hyperlink")->Attribute(u"AddressRelId")), "rel-7");
+  EXPECT_EQ(QORTestUtf8(node.Child(u"Hyperlinks")->Child(u"Hyperlink")->Attribute(u"AddressRelId")), "rel-7");
   EXPECT_EQ(root.children[1].Child(u"ReframeArea"), nullptr);
   EXPECT_EQ(root.children[1].Child(u"Hyperlinks"), nullptr);
 }
@@ -263,6 +236,6 @@ TEST_F(ViewWalk, AViewWhoseReframeAreaCannotBeReadIsReportedAndLeftOut) {
   const QORTestXmlNode root = Run();
   EXPECT_TRUE(log.Reported("BOOL IS FALSE"));
   ASSERT_EQ(root.children.size(), 1u);
-  EXPECT_EQ(Utf8(root.children[0].Child(u"DAKLoc")->Attribute(u"Id")), "2");
+  EXPECT_EQ(QORTestUtf8(root.children[0].Child(u"DAKLoc")->Attribute(u"Id")), "2");
 }
 }  // namespace

@@ -34,6 +34,7 @@
 #include "QORTestGenerationModel.h"
 #include "QORTestLogCapture.h"
 #include "QORTestPartDocument.h"
+#include "QORTestRoundTrip.h"
 #include "QORTestXml.h"
 #include "QORUuid.h"
 
@@ -113,20 +114,7 @@ class QORTTRSCGRoundTrip : public testing::Test {
   }
 
   void GenerateAndRead(QORIPavexExportManager* exportManager = nullptr) {
-    QORIDAKList_var sets;
-    ASSERT_EQ(QORCreateQORIDAKList(sets.Out()), S_OK);
-    sets->Add(static_cast<QORIDAKComponent*>(set.get()), 0);
-    QORDAKLightServices services;
-    int version = 0;
-    ASSERT_EQ(services.GenerateXmlKOVLightModel(sets, QORDAKXMLPlain, version, text, nullptr, nullptr, nullptr,
-                                               nullptr, exportManager),
-              S_OK);
-    std::string error;
-    ASSERT_TRUE(QORTestParseXml(text.ConvertToUTF8(), &document_, &error)) << error;
-    QORIDAKLightSet* raw = nullptr;
-    ASSERT_EQ(QORDAKLightParserUtil().GenerateLightModelFromBase(text, nullptr, raw, 0, nullptr, 0, 0), S_OK);
-    light = QORIDAKLightSet_var::Adopt(raw);
-    ASSERT_TRUE(light);
+    ASSERT_NO_FATAL_FAILURE(QORTestGenerateAndLoad(set.get(), text, document_, light, exportManager));
     // The light set stands for the part, whose geometric container holds the faces by tag.
     ASSERT_EQ(light->SetProduct(lightProduct.get()), S_OK);
     const QORLightRawList* list = nullptr;

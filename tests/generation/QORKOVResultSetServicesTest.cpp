@@ -40,19 +40,6 @@ QORIKOVResultSetServices_var MakeServices() {
   return services;
 }
 
-// The names of a typed list's items, in order.
-template <class List>
-std::vector<std::string> Names(List* list) {
-  std::vector<std::string> names;
-  if (!list) return names;
-  for (int i = 0; i < list->Count(); ++i) {
-    QORVar<typename List::element_type> item;
-    EXPECT_EQ(list->Item(i, item.Out()), S_OK);
-    names.push_back(QORTestNameOf(item.get()));
-  }
-  return names;
-}
-
 // How many objects a light set holds in one of its kernel lists.
 int CountOf(QORIDAKLightSet* set, HRESULT (QORIDAKLightSet::*read)(const QORLightRawList**)) {
   const QORLightRawList* raw = nullptr;
@@ -159,12 +146,12 @@ TEST_F(QORKOVResultSetServicesLists, EachListHoldsTheSetsObjectsOfItsKindInOrder
   EXPECT_EQ(services->GetGeometryList(set, geometries.Out()), S_OK);
   EXPECT_EQ(services->GetAnnotationList(set, annotations.Out()), S_OK);
   EXPECT_EQ(services->GetViewList(set, views.Out()), S_OK);
-  EXPECT_EQ(Names(ttrs.get()), (std::vector<std::string>{"t1", "t2"}));
-  EXPECT_EQ(Names(captures.get()), (std::vector<std::string>{"c1"}));
-  EXPECT_EQ(Names(geometries.get()), (std::vector<std::string>{"g1", "g2"}));
+  EXPECT_EQ(QORTestNames(ttrs.get()), (std::vector<std::string>{"t1", "t2"}));
+  EXPECT_EQ(QORTestNames(captures.get()), (std::vector<std::string>{"c1"}));
+  EXPECT_EQ(QORTestNames(geometries.get()), (std::vector<std::string>{"g1", "g2"}));
   // The reference frames are inserted from position 0 too, so they come first.
-  EXPECT_EQ(Names(annotations.get()), (std::vector<std::string>{"r1", "a1", "a2"}));
-  EXPECT_EQ(Names(views.get()), (std::vector<std::string>{"v1", "v2", "v3"}));
+  EXPECT_EQ(QORTestNames(annotations.get()), (std::vector<std::string>{"r1", "a1", "a2"}));
+  EXPECT_EQ(QORTestNames(views.get()), (std::vector<std::string>{"v1", "v2", "v3"}));
 
   // The items are the set's own objects, with the references of the list only.
   QORIDAKView_var first;
@@ -182,7 +169,7 @@ TEST_F(QORKOVResultSetServicesLists, ACallersListGetsTheItemsInsertedBeforeWhatI
   QORIDAKViewList* held = views.get();
   ASSERT_EQ(services->GetViewList(set, &held), S_OK);
   EXPECT_EQ(held, views.get()) << "the caller's list is filled, not replaced";
-  EXPECT_EQ(Names(views.get()), (std::vector<std::string>{"v1", "v2", "v3", "v1", "v2", "v3"}));
+  EXPECT_EQ(QORTestNames(views.get()), (std::vector<std::string>{"v1", "v2", "v3", "v1", "v2", "v3"}));
 }
 
 TEST_F(QORKOVResultSetServicesLists, ObjectsThatDoNotAnswerTheElementInterfaceAreLeftOut) {
@@ -195,7 +182,7 @@ TEST_F(QORKOVResultSetServicesLists, ObjectsThatDoNotAnswerTheElementInterfaceAr
   QORIDAKViewList_var views;
   EXPECT_EQ(services->GetTTRSList(set, ttrs.Out()), S_OK);
   EXPECT_EQ(services->GetViewList(set, views.Out()), S_OK);
-  EXPECT_EQ(Names(ttrs.get()), (std::vector<std::string>{"t1", "t2"}));
+  EXPECT_EQ(QORTestNames(ttrs.get()), (std::vector<std::string>{"t1", "t2"}));
   ASSERT_TRUE(views);
   EXPECT_EQ(views->Count(), 0);
 }
@@ -204,7 +191,7 @@ TEST_F(QORKOVResultSetServicesLists, ASetWithoutAnnotationsStillGivesItsReferenc
   Make<QORIDAKLightRefFrame>(&QORDAKLightContainer::CreateLightRefFrame, {"r1", "r2"});
   QORIDAKList_var annotations;
   EXPECT_EQ(services->GetAnnotationList(set, annotations.Out()), S_OK);
-  EXPECT_EQ(Names(annotations.get()), (std::vector<std::string>{"r1", "r2"}));
+  EXPECT_EQ(QORTestNames(annotations.get()), (std::vector<std::string>{"r1", "r2"}));
 }
 
 TEST_F(QORKOVResultSetServicesLists, ListRefusalsLeaveTheCallersListAsItWas) {
@@ -220,7 +207,7 @@ TEST_F(QORKOVResultSetServicesLists, ListRefusalsLeaveTheCallersListAsItWas) {
       QORVar<List> list;
       const HRESULT hr = op(target, nullAddress ? nullptr : list.Out());
       made = static_cast<bool>(list);
-      names = Names(list.get());
+      names = QORTestNames(list.get());
       return hr;
     };
   };

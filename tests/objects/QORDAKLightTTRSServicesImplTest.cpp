@@ -71,17 +71,6 @@ class QORTestSubElementGeometry final : public QORFullGeometry {
   }
 };
 
-template <class List>
-std::vector<std::string> Names(List* list) {
-  std::vector<std::string> names;
-  for (int i = 0; list && i < list->Count(); ++i) {
-    QORVar<typename List::element_type> item;
-    list->Item(i, item.Out());
-    names.push_back(QORTestNameOf(item.get()));
-  }
-  return names;
-}
-
 using Names_t = std::vector<std::string>;
 
 class QORDAKLightTTRSServicesImplTest : public QORTestLightObjectsFixture {
@@ -127,12 +116,12 @@ class QORDAKLightTTRSServicesImplTest : public QORTestLightObjectsFixture {
   Names_t UsingTTRS(QORBaseUnknown* ttrs) {
     QORIDAKList_var list;
     EXPECT_EQ(kov->GetDAKsUsingTTRS(AsTTRS(ttrs), list.Out()), S_OK);
-    return Names(list.get());
+    return QORTestNames(list.get());
   }
   Names_t OfGeometry(QORBaseUnknown* geometry) {
     QORITTRSList_var list;
     EXPECT_EQ(dak->GetTTRSOfGeometry(geometry, list.Out()), S_OK);
-    return Names(list.get());
+    return QORTestNames(list.get());
   }
 
   QORIKOVTTRSServices_var kov;
@@ -186,10 +175,10 @@ TEST_F(QORDAKLightTTRSServicesImplTest, TheAnnotationsUsingATTRSIncludeTheFrames
   // The second entries answer the same.
   QORIDAKList_var list;
   EXPECT_EQ(kov->GetDAKsUsingTTRSOperation11(AsTTRS(t2), list.Out()), S_OK);
-  EXPECT_EQ(Names(list.get()), (Names_t{"F1", "A3"}));
+  EXPECT_EQ(QORTestNames(list.get()), (Names_t{"F1", "A3"}));
   QORIDAKList_var other;
   EXPECT_EQ(dak->GetDAKsUsingTTRSOperation10(AsTTRS(t2), other.Out()), S_OK);
-  EXPECT_EQ(Names(other.get()), (Names_t{"F1", "A3"}));
+  EXPECT_EQ(QORTestNames(other.get()), (Names_t{"F1", "A3"}));
 }
 
 TEST_F(QORDAKLightTTRSServicesImplTest, WhatIsFoundGoesAfterWhatTheListHeld) {
@@ -198,7 +187,7 @@ TEST_F(QORDAKLightTTRSServicesImplTest, WhatIsFoundGoesAfterWhatTheListHeld) {
   QORIDAKList* held = list.get();
   ASSERT_EQ(kov->GetDAKsUsingTTRS(AsTTRS(t1), &held), S_OK);
   EXPECT_EQ(held, list.get());
-  EXPECT_EQ(Names(list.get()), (Names_t{"F1", "A3", "F1", "A1", "A2", "A2"}));
+  EXPECT_EQ(QORTestNames(list.get()), (Names_t{"F1", "A3", "F1", "A1", "A2", "A2"}));
   EXPECT_EQ(kov->GetDAKsUsingTTRS(nullptr, &held), E_FAIL);
   EXPECT_EQ(kov->GetDAKsUsingTTRS(AsTTRS(t1), nullptr), E_FAIL);
 }
@@ -246,7 +235,7 @@ TEST_F(QORDAKLightTTRSServicesImplTest, TheAnnotationsOfAGeometryAreThoseUsingIt
   ASSERT_EQ(t2->SetReferencedCGs(QORRawCollint{1}), S_OK);
   QORIDAKList_var list;
   EXPECT_EQ(dak->GetDAKsOfGeometry(g1.get(), list.Out(), 0), S_OK);
-  EXPECT_EQ(Names(list.get()), (Names_t{"F1", "A1", "A2", "A2", "F1", "A3"}));
+  EXPECT_EQ(QORTestNames(list.get()), (Names_t{"F1", "A1", "A2", "A2", "F1", "A3"}));
   // No TTRS on the geometry: an empty list made for the call, and the answer of the TTRS search.
   QORIDAKList_var none;
   EXPECT_EQ(dak->GetDAKsOfGeometry(g2.get(), none.Out(), 0), S_OK);

@@ -41,17 +41,6 @@ class QORTestCaptureWithoutAlias final : public QORDAKLightCapture {
   }
 };
 
-template <class List>
-std::vector<std::string> Names(List* list) {
-  std::vector<std::string> names;
-  for (int i = 0; list && i < list->Count(); ++i) {
-    QORVar<typename List::element_type> item;
-    list->Item(i, item.Out());
-    names.push_back(QORTestNameOf(item.get()));
-  }
-  return names;
-}
-
 // The application-frame camera behind a camera interface.
 const QORFrm3DCamera* Frame(QORI3DCamera* camera) {
   return camera ? dynamic_cast<const QORFrm3DCamera*>(camera->GetImpl()) : nullptr;
@@ -268,16 +257,16 @@ TEST_F(QOREDAKCaptureLightTest, TheListsHoldWhatTheCaptureShowsInOrder) {
 
   QORIDAKList_var annotations;
   ASSERT_EQ(KOV()->GetDAKs(annotations.Out()), S_OK);
-  EXPECT_EQ(Names(annotations.get()), (std::vector<std::string>{"Datum.A", "Datum.B"}));
+  EXPECT_EQ(QORTestNames(annotations.get()), (std::vector<std::string>{"Datum.A", "Datum.B"}));
   QORIDAKViewList_var views;
   ASSERT_EQ(DAK()->GetViews(views.Out()), S_OK);
-  EXPECT_EQ(Names(views.get()), std::vector<std::string>{"View.1"});
+  EXPECT_EQ(QORTestNames(views.get()), std::vector<std::string>{"View.1"});
   QORIUnknownList_var geometries;
   ASSERT_EQ(KOV()->GetGeometries(geometries.Out()), S_OK);
-  EXPECT_EQ(Names(geometries.get()), std::vector<std::string>{"Plane.1"});
+  EXPECT_EQ(QORTestNames(geometries.get()), std::vector<std::string>{"Plane.1"});
   QORIDAKCaptureList_var captures;
   ASSERT_EQ(KOV()->GetSubCaptures(captures.Out()), S_OK);
-  EXPECT_EQ(Names(captures.get()), std::vector<std::string>{"Capture.1"});
+  EXPECT_EQ(QORTestNames(captures.get()), std::vector<std::string>{"Capture.1"});
 }
 
 TEST_F(QOREDAKCaptureLightTest, AListPassedInIsReleasedAndThePointerNulled) {

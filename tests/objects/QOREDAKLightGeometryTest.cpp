@@ -18,17 +18,6 @@
 
 namespace {
 
-template <class List>
-std::vector<std::string> Names(List* list) {
-  std::vector<std::string> names;
-  for (int i = 0; list && i < list->Count(); ++i) {
-    QORVar<typename List::element_type> item;
-    list->Item(i, item.Out());
-    names.push_back(QORTestNameOf(item.get()));
-  }
-  return names;
-}
-
 // A kernel constructed geometry that answers semantic validity with a status of its own.
 class QORTestValidGeometry final : public QORDAKLightCG, public QORIDAKSemanticValidity {
  public:
@@ -105,10 +94,10 @@ TEST_P(QOREDAKLightGeometryPositions, AreTheSetsTTRSInPositionOrderWithoutThoseT
   }
   QORITTRSList_var ttrs;
   EXPECT_EQ(KOV()->GetTTRSList(ttrs.Out()), S_OK);
-  EXPECT_EQ(Names(ttrs.get()), c.listed);
+  EXPECT_EQ(QORTestNames(ttrs.get()), c.listed);
   QORITTRSList_var treps;
   EXPECT_EQ(DAK()->GetTRepList(treps.Out()), S_OK);
-  EXPECT_EQ(Names(treps.get()), c.listed);
+  EXPECT_EQ(QORTestNames(treps.get()), c.listed);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -124,12 +113,12 @@ TEST_F(QOREDAKLightGeometryTest, AListPassedInIsFilledAndTheAnswerIsAFailure) {
   ASSERT_EQ(geometry->AddSecondTTRSLinkID(5), S_OK);
   QORITTRSList_var mine;
   ASSERT_EQ(KOV()->GetTTRSList(mine.Out()), S_OK);
-  ASSERT_EQ(Names(mine.get()), std::vector<std::string>{"T4"});
+  ASSERT_EQ(QORTestNames(mine.get()), std::vector<std::string>{"T4"});
   QORITTRSList* passed = mine.get();
   EXPECT_EQ(KOV()->GetTRepList(&passed), E_FAIL);
   EXPECT_EQ(passed, mine.get());
   // The TTRS found go at positions 0, 1, ... of the list.
-  EXPECT_EQ(Names(mine.get()), (std::vector<std::string>{"T2", "T5", "T4"}));
+  EXPECT_EQ(QORTestNames(mine.get()), (std::vector<std::string>{"T2", "T5", "T4"}));
   EXPECT_EQ(DAK()->GetTTRSList(nullptr), E_FAIL);
 }
 

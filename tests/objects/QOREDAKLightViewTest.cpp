@@ -28,17 +28,6 @@ namespace {
 using QORTestAnnotation = QORTestLightItem<QORLightListKind::DAK, QORIDAKComponent>;
 using QORTestPlainAnnotation = QORTestLightItem<QORLightListKind::DAK>;
 
-template <class List>
-std::vector<std::string> Names(List* list) {
-  std::vector<std::string> names;
-  for (int i = 0; list && i < list->Count(); ++i) {
-    QORVar<typename List::element_type> item;
-    list->Item(i, item.Out());
-    names.push_back(QORTestNameOf(item.get()));
-  }
-  return names;
-}
-
 std::string Text(const QORMathVector& v) {
   return std::to_string(v.x) + " " + std::to_string(v.y) + " " + std::to_string(v.z);
 }
@@ -202,16 +191,16 @@ TEST_F(QOREDAKLightViewTest, TheAnnotationsGoInFrontOfWhatTheListHeld) {
   ASSERT_EQ(view->AddDAK(second.get()), S_OK);
   QORIDAKList_var list;
   ASSERT_EQ(As<QORIDAKView>()->GetDAKs(list.Out()), S_OK);
-  EXPECT_EQ(Names(list.get()), (std::vector<std::string>{"Datum.A", "Datum.B"}));
+  EXPECT_EQ(QORTestNames(list.get()), (std::vector<std::string>{"Datum.A", "Datum.B"}));
   ASSERT_EQ(As<QORIDAKView>()->GetDAKs(list.Out()), S_OK);
   QORIDAKList* held = list.get();
   ASSERT_EQ(As<QORIDAKView>()->GetDAKs(&held), S_OK);
-  EXPECT_EQ(Names(list.get()), (std::vector<std::string>{"Datum.A", "Datum.B", "Datum.A", "Datum.B"}));
+  EXPECT_EQ(QORTestNames(list.get()), (std::vector<std::string>{"Datum.A", "Datum.B", "Datum.A", "Datum.B"}));
 
   QORTestFail(view.get(), "GetDAKList");
   QORIDAKList_var unread;
   EXPECT_EQ(As<QORIDAKView>()->GetDAKs(unread.Out()), S_OK);
-  EXPECT_EQ(Names(unread.get()), std::vector<std::string>{});
+  EXPECT_EQ(QORTestNames(unread.get()), std::vector<std::string>{});
 }
 
 TEST_F(QOREDAKLightViewTest, TheSetIsTheOwningLightSet) {
@@ -275,19 +264,19 @@ TEST_F(QOREDAKLightViewTest, TheCompoundingViewsAreListedInOrder) {
   auto section = As<QORIDAKExtractionView>();
   QORIDAKViewList_var list;
   ASSERT_EQ(section->GetCompoundingViews(list.Out()), S_OK);
-  EXPECT_EQ(Names(list.get()), std::vector<std::string>{});
+  EXPECT_EQ(QORTestNames(list.get()), std::vector<std::string>{});
   auto second = NewView("View.2");
   auto third = NewView("View.3");
   ASSERT_EQ(view->AddCompoundingView(second.get()), S_OK);
   ASSERT_EQ(view->AddCompoundingView(third.get()), S_OK);
   QORIDAKViewList_var views;
   ASSERT_EQ(section->GetCompoundingViews(views.Out()), S_OK);
-  EXPECT_EQ(Names(views.get()), (std::vector<std::string>{"View.2", "View.3"}));
+  EXPECT_EQ(QORTestNames(views.get()), (std::vector<std::string>{"View.2", "View.3"}));
   EXPECT_EQ(section->GetCompoundingViews(nullptr), E_FAIL);
   QORTestFail(view.get(), "GetCompoundingViews");
   QORIDAKViewList_var unread;
   EXPECT_EQ(section->GetCompoundingViews(unread.Out()), S_OK);
-  EXPECT_EQ(Names(unread.get()), std::vector<std::string>{});
+  EXPECT_EQ(QORTestNames(unread.get()), std::vector<std::string>{});
 }
 
 TEST_F(QOREDAKLightViewTest, OnlyAnInversionOfOneIsInverted) {

@@ -47,17 +47,6 @@ std::string Take(char16_t* label) {
   return text;
 }
 
-template <class List>
-std::vector<std::string> Names(List* list) {
-  std::vector<std::string> names;
-  for (int i = 0; list && i < list->Count(); ++i) {
-    QORVar<typename List::element_type> item;
-    list->Item(i, item.Out());
-    names.push_back(QORTestNameOf(item.get()));
-  }
-  return names;
-}
-
 class QOREDAKReferenceFrameLightTest : public QORTestLightObjectsFixture {
  protected:
   void SetUp() override {
@@ -187,11 +176,11 @@ TEST_F(QOREDAKReferenceFrameLightTest, TheTTRSOfTheLinksThatResolveInLinkOrder) 
   QORITTRSList* made = nullptr;
   EXPECT_EQ(dak->GetTTRS(&made), S_OK);
   auto list = QORITTRSList_var::Adopt(made);
-  EXPECT_EQ(Names(list.get()), (std::vector<std::string>{"T2", "T1"}));
+  EXPECT_EQ(QORTestNames(list.get()), (std::vector<std::string>{"T2", "T1"}));
 
   // A list in hand is appended to, and the answer is a failure.
   EXPECT_EQ(dak->GetTTRS(&made), E_FAIL);
-  EXPECT_EQ(Names(list.get()), (std::vector<std::string>{"T2", "T1", "T2", "T1"}));
+  EXPECT_EQ(QORTestNames(list.get()), (std::vector<std::string>{"T2", "T1", "T2", "T1"}));
   EXPECT_EQ(dak->GetTTRS(nullptr), E_FAIL);
 }
 
@@ -231,12 +220,12 @@ TEST_F(QOREDAKReferenceFrameLightTest, TheDatumsThatAreComponentsInTheirOrder) {
   QORIDAKList* made = nullptr;
   EXPECT_EQ(reference->GetDatums(&made), S_OK);
   auto list = QORIDAKList_var::Adopt(made);
-  EXPECT_EQ(Names(list.get()), (std::vector<std::string>{"B", "A"}));
+  EXPECT_EQ(QORTestNames(list.get()), (std::vector<std::string>{"B", "A"}));
 
   // A list in hand is left as it is.
   EXPECT_EQ(reference->GetDatums(&made), E_FAIL);
   EXPECT_EQ(made, list.get());
-  EXPECT_EQ(Names(list.get()), (std::vector<std::string>{"B", "A"}));
+  EXPECT_EQ(QORTestNames(list.get()), (std::vector<std::string>{"B", "A"}));
   EXPECT_EQ(reference->GetDatums(nullptr), E_FAIL);
 }
 
@@ -262,9 +251,9 @@ TEST_F(QOREDAKReferenceFrameLightTest, TheBasicDimensionsAreAppendedToTheCallers
   QORIDAKList* made = nullptr;
   EXPECT_EQ(associated->GetBasicDims(&made), S_OK);
   auto list = QORIDAKList_var::Adopt(made);
-  EXPECT_EQ(Names(list.get()), (std::vector<std::string>{"D1", "D2"}));
+  EXPECT_EQ(QORTestNames(list.get()), (std::vector<std::string>{"D1", "D2"}));
   EXPECT_EQ(associated->GetBasicDims(&made), S_OK);
-  EXPECT_EQ(Names(list.get()), (std::vector<std::string>{"D1", "D2", "D1", "D2"}));
+  EXPECT_EQ(QORTestNames(list.get()), (std::vector<std::string>{"D1", "D2", "D1", "D2"}));
   EXPECT_EQ(associated->GetBasicDims(nullptr), E_FAIL);
 
   // A frame whose dimensions cannot be read fails, so that a writer does not take it for a frame

@@ -51,18 +51,6 @@ struct QORFreeText {
 using QORHeldText = std::unique_ptr<char16_t, QORFreeText>;
 std::string Utf8(const char16_t* text) { return text ? QORUnicodeString(text).ConvertToUTF8() : "<null>"; }
 
-// The names of the items of a typed list, in list order.
-template <class List>
-std::vector<std::string> Names(List* list) {
-  std::vector<std::string> names;
-  if (!list) return names;
-  for (int i = 0; i < list->Count(); ++i) {
-    QORVar<typename List::element_type> item;
-    EXPECT_EQ(list->Item(i, item.Out()), S_OK);
-    names.push_back(QORTestNameOf(item.get()));
-  }
-  return names;
-}
 using Texts = std::vector<std::string>;
 
 // How many references an object has, without changing it.
@@ -108,18 +96,18 @@ TEST_F(QOREDAKSetLightTest, GetDAKsPutsTheReferenceFramesBeforeTheAnnotationsEac
     QORIDAKList* raw = nullptr;
     ASSERT_EQ((kov.get()->*get)(&raw), S_OK);
     auto list = QORIDAKList_var::Adopt(raw);
-    EXPECT_EQ(Names(list.get()), (Texts{"r1", "r2", "a1", "a2"}));
+    EXPECT_EQ(QORTestNames(list.get()), (Texts{"r1", "r2", "a1", "a2"}));
   }
   QORIDAKList_var fromDak;
   ASSERT_EQ(dak->GetDAKs(fromDak.Out()), S_OK);
-  EXPECT_EQ(Names(fromDak.get()), (Texts{"r1", "r2", "a1", "a2"}));
+  EXPECT_EQ(QORTestNames(fromDak.get()), (Texts{"r1", "r2", "a1", "a2"}));
 }
 
 TEST_F(QOREDAKSetLightTest, GetDAKsGivesTheReferenceFramesOfASetWithoutAnnotations) {
   auto r1 = AddItem<RefFrame>("r1");
   QORIDAKList_var list;
   ASSERT_EQ(kov->GetDAKs(list.Out()), S_OK);
-  EXPECT_EQ(Names(list.get()), (Texts{"r1"}));
+  EXPECT_EQ(QORTestNames(list.get()), (Texts{"r1"}));
 }
 
 TEST_F(QOREDAKSetLightTest, EachListKeepsTheItemsThatAnswerItsElementInterfaceInKernelOrder) {
@@ -138,24 +126,24 @@ TEST_F(QOREDAKSetLightTest, EachListKeepsTheItemsThatAnswerItsElementInterfaceIn
 
   QORIDAKGeometryList_var geometries;
   ASSERT_EQ(kov->GetGeometries(geometries.Out()), S_OK);
-  EXPECT_EQ(Names(geometries.get()), (Texts{"g1", "g2"}));
+  EXPECT_EQ(QORTestNames(geometries.get()), (Texts{"g1", "g2"}));
   QORIDAKViewList_var views;
   ASSERT_EQ(kov->GetViews(views.Out()), S_OK);
-  EXPECT_EQ(Names(views.get()), (Texts{"v1", "v2"}));
+  EXPECT_EQ(QORTestNames(views.get()), (Texts{"v1", "v2"}));
   QORIKOVCaptureList_var captures;
   ASSERT_EQ(kov->GetCaptures(captures.Out()), S_OK);
-  EXPECT_EQ(Names(captures.get()), (Texts{"c1", "c2"}));
+  EXPECT_EQ(QORTestNames(captures.get()), (Texts{"c1", "c2"}));
   QORITTRSList_var ttrs;
   ASSERT_EQ(kov->GetTTRS(ttrs.Out()), S_OK);
-  EXPECT_EQ(Names(ttrs.get()), (Texts{"t1", "t2"}));
+  EXPECT_EQ(QORTestNames(ttrs.get()), (Texts{"t1", "t2"}));
 
   // Through QORIDAKSet: the same lists, the captures as plain objects.
   QORIDAKViewList_var dakViews;
   ASSERT_EQ(dak->GetViews(dakViews.Out()), S_OK);
-  EXPECT_EQ(Names(dakViews.get()), (Texts{"v1", "v2"}));
+  EXPECT_EQ(QORTestNames(dakViews.get()), (Texts{"v1", "v2"}));
   QORIDAKCaptureList_var dakCaptures;
   ASSERT_EQ(dak->GetCaptures(dakCaptures.Out()), S_OK);
-  EXPECT_EQ(Names(dakCaptures.get()), (Texts{"c1", "c2"}));
+  EXPECT_EQ(QORTestNames(dakCaptures.get()), (Texts{"c1", "c2"}));
 }
 
 TEST_F(QOREDAKSetLightTest, AnEmptySetGivesEmptyListsAndASetThatIsNoKernelSetToo) {
@@ -275,13 +263,13 @@ TEST_F(QOREDAKSetLightTest, GetTTRSFillsTheCallersListPuttingTheSetsTTRSInFront)
   QORITTRSList* passed = list.get();
   EXPECT_EQ(kov->GetTTRS(&passed), S_OK);
   EXPECT_EQ(passed, list.get()) << "the caller's list is filled, not replaced";
-  EXPECT_EQ(Names(list.get()), (Texts{"t1", "t2", "old"}));
+  EXPECT_EQ(QORTestNames(list.get()), (Texts{"t1", "t2", "old"}));
   EXPECT_EQ(References(list.get()), 1u);
 
   EXPECT_EQ(kov->GetTTRS(nullptr), E_FAIL);
   QORTestFail(set, "GetTTRSList");
   EXPECT_EQ(kov->GetTTRS(&passed), E_FAIL);
-  EXPECT_EQ(Names(list.get()), (Texts{"t1", "t2", "old"})) << "nothing added on a failed read";
+  EXPECT_EQ(QORTestNames(list.get()), (Texts{"t1", "t2", "old"})) << "nothing added on a failed read";
   QORITTRSList* none = nullptr;
   EXPECT_EQ(dak->GetTTRS(&none), E_FAIL);
   EXPECT_EQ(none, nullptr);

@@ -72,17 +72,6 @@ const char* const kText = R"(<?xml version="1.0" encoding="UTF-8"?>
   </RootCaps>
 </Kovad_Annotation>)";
 
-template <class List>
-std::vector<std::string> Names(List* list) {
-  std::vector<std::string> names;
-  for (int i = 0; list && i < list->Count(); ++i) {
-    QORVar<typename List::element_type> item;
-    list->Item(i, item.Out());
-    names.push_back(QORTestNameOf(item.get()));
-  }
-  return names;
-}
-
 using Names_t = std::vector<std::string>;
 
 class QORLightObjectsParsedTest : public testing::Test {
@@ -123,7 +112,7 @@ TEST_F(QORLightObjectsParsedTest, ViewsAnswerTheirPlaneAnnotationsTypeAndClippin
   ASSERT_TRUE(frontView);
   QORIDAKList_var annotations;
   ASSERT_EQ(frontView->GetDAKs(annotations.Out()), S_OK);
-  EXPECT_EQ(Names(annotations.get()), (Names_t{"Datum.B", "Datum.A"}));
+  EXPECT_EQ(QORTestNames(annotations.get()), (Names_t{"Datum.B", "Datum.A"}));
   int type = -1;
   EXPECT_EQ(frontView->GetViewType(&type), S_OK);
   EXPECT_EQ(type, 1);
@@ -139,7 +128,7 @@ TEST_F(QORLightObjectsParsedTest, ViewsAnswerTheirPlaneAnnotationsTypeAndClippin
   auto section = QORQuery<QORIDAKExtractionView>(front.get());
   QORIDAKViewList_var compounding;
   ASSERT_EQ(section->GetCompoundingViews(compounding.Out()), S_OK);
-  EXPECT_EQ(Names(compounding.get()), Names_t{"Top view"});
+  EXPECT_EQ(QORTestNames(compounding.get()), Names_t{"Top view"});
   CATBoolean inverted = 0;
   QORRawCollPV points;
   QORMathPlane clipping;
@@ -169,16 +158,16 @@ TEST_F(QORLightObjectsParsedTest, CapturesAnswerWhatTheyShowAndTheirCamera) {
   ASSERT_TRUE(kov);
   QORIDAKList_var annotations;
   ASSERT_EQ(kov->GetDAKs(annotations.Out()), S_OK);
-  EXPECT_EQ(Names(annotations.get()), Names_t{"Datum.A"});
+  EXPECT_EQ(QORTestNames(annotations.get()), Names_t{"Datum.A"});
   QORIDAKViewList_var views;
   ASSERT_EQ(kov->GetViews(views.Out()), S_OK);
-  EXPECT_EQ(Names(views.get()), (Names_t{"Top view", "Front view"}));
+  EXPECT_EQ(QORTestNames(views.get()), (Names_t{"Top view", "Front view"}));
   QORIUnknownList_var geometries;
   ASSERT_EQ(kov->GetGeometries(geometries.Out()), S_OK);
-  EXPECT_EQ(Names(geometries.get()), Names_t{"Plane.1"});
+  EXPECT_EQ(QORTestNames(geometries.get()), Names_t{"Plane.1"});
   QORIDAKCaptureList_var captures;
   ASSERT_EQ(kov->GetSubCaptures(captures.Out()), S_OK);
-  EXPECT_EQ(Names(captures.get()), Names_t{"Capture.2"});
+  EXPECT_EQ(QORTestNames(captures.get()), Names_t{"Capture.2"});
   QORIDAKView_var active;
   ASSERT_EQ(kov->GetActiveView(active.Out()), S_OK);
   EXPECT_EQ(QORTestNameOf(active.get()), "Front view");
@@ -250,10 +239,10 @@ TEST_F(QORLightObjectsParsedTest, TTRSConstructedGeometriesAndTheirServicesAgree
   ASSERT_TRUE(kovGeometry);
   QORITTRSList_var ttrsList;
   EXPECT_EQ(kovGeometry->GetTTRSList(ttrsList.Out()), S_OK);
-  EXPECT_EQ(Names(ttrsList.get()), (Names_t{"TTRS.2", "TTRS.1"}));
+  EXPECT_EQ(QORTestNames(ttrsList.get()), (Names_t{"TTRS.2", "TTRS.1"}));
   QORITTRSList_var treps;
   EXPECT_EQ(QORQuery<QORIDAKGeometry>(cg.get())->GetTRepList(treps.Out()), S_OK);
-  EXPECT_EQ(Names(treps.get()), Names_t{"TTRS.2"});
+  EXPECT_EQ(QORTestNames(treps.get()), Names_t{"TTRS.2"});
   int type = 0;
   EXPECT_EQ(kovGeometry->GetType(&type), E_FAIL);
   EXPECT_EQ(type, 41);
@@ -263,10 +252,10 @@ TEST_F(QORLightObjectsParsedTest, TTRSConstructedGeometriesAndTheirServicesAgree
   ASSERT_EQ(QORInstantiateComponent("QORDAKLightTTRSServicesImpl", IID_QORIDAKTTRSServices, services.OutVoid()), S_OK);
   QORITTRSList_var referencing;
   ASSERT_EQ(services->GetTTRSOfGeometry(cg.get(), referencing.Out()), S_OK);
-  EXPECT_EQ(Names(referencing.get()), Names_t{"TTRS.1"});
+  EXPECT_EQ(QORTestNames(referencing.get()), Names_t{"TTRS.1"});
   QORIDAKList_var annotations;
   ASSERT_EQ(services->GetDAKsOfGeometry(cg.get(), annotations.Out(), 0), S_OK);
-  EXPECT_EQ(Names(annotations.get()), (Names_t{"Datum.A", "Datum.B"}));
+  EXPECT_EQ(QORTestNames(annotations.get()), (Names_t{"Datum.A", "Datum.B"}));
 
   // And the identifier services find an annotation by its stored UUId.
   QORIDAKIDServices_var ids;

@@ -39,17 +39,6 @@ std::string Take(char16_t* text) {
   return out;
 }
 
-template <class List>
-std::vector<std::string> Names(List* list) {
-  std::vector<std::string> names;
-  for (int i = 0; list && i < list->Count(); ++i) {
-    QORVar<typename List::element_type> item;
-    list->Item(i, item.Out());
-    names.push_back(QORTestNameOf(item.get()));
-  }
-  return names;
-}
-
 class QOREDAKLightModelItfValuesTest : public QORTestLightObjectsFixture {
  protected:
   void TearDown() override { set->Reset(); }
@@ -142,7 +131,7 @@ class QORDatumTargetsTest : public QOREDAKLightModelItfValuesTest {
     EXPECT_EQ(As<QORIDAKDatumSimple>(datum)->GetTargets(&made), S_OK);
     auto list = QORIDAKList_var::Adopt(made);
     EXPECT_TRUE(list);
-    return Names(list.get());
+    return QORTestNames(list.get());
   }
   QORIDAKLightModel_var datum;
 };
@@ -165,7 +154,7 @@ TEST_F(QORDatumTargetsTest, ACallersListIsFilledBehindItsItemsAndTheAnswerIsAFai
   ASSERT_EQ(list->Add(QORVar<QORIDAKComponent>::CastTo(datum), 0), S_OK);
   QORIDAKList* given = list.get();
   EXPECT_EQ(As<QORIDAKDatumSimple>(datum)->GetTargets(&given), E_FAIL);
-  EXPECT_EQ(Names(list.get()), (std::vector<std::string>{"datum", "T2", "T3"}));
+  EXPECT_EQ(QORTestNames(list.get()), (std::vector<std::string>{"datum", "T2", "T3"}));
   // The same through the annotation product's interface, and its target list, which always succeeds.
   EXPECT_EQ(As<QORIKOVDatumSimple>(datum)->GetTargets(&given), E_FAIL);
   EXPECT_EQ(As<QORIKOVDatumSimple>(datum)->GetTargetList(&given), S_OK);
@@ -173,7 +162,7 @@ TEST_F(QORDatumTargetsTest, ACallersListIsFilledBehindItsItemsAndTheAnswerIsAFai
   QORIDAKList* made = nullptr;
   EXPECT_EQ(As<QORIKOVDatumSimple>(datum)->GetTargetList(&made), S_OK);
   auto own = QORIDAKList_var::Adopt(made);
-  EXPECT_EQ(Names(own.get()), (std::vector<std::string>{"T2", "T3"}));
+  EXPECT_EQ(QORTestNames(own.get()), (std::vector<std::string>{"T2", "T3"}));
   EXPECT_EQ(As<QORIDAKDatumSimple>(datum)->GetTargets(nullptr), E_FAIL);
   EXPECT_EQ(As<QORIKOVDatumSimple>(datum)->GetTargetList(nullptr), S_OK);
 }
@@ -496,10 +485,10 @@ TEST_F(QOREDAKLightModelItfValuesTest, TheAssociatedAnnotationsOfASpecialTextGoI
   made = nullptr;
   EXPECT_EQ(As<QORIDAKSpecialText>(special)->GetAssociatedAnnotations(&made), S_OK);
   auto list = QORIDAKList_var::Adopt(made);
-  EXPECT_EQ(Names(list.get()), (std::vector<std::string>{"first", "second"}));
+  EXPECT_EQ(QORTestNames(list.get()), (std::vector<std::string>{"first", "second"}));
   QORIDAKList* given = list.get();
   EXPECT_EQ(As<QORIDAKSpecialText>(special)->GetAssociatedAnnotations(&given), S_OK);
-  EXPECT_EQ(Names(list.get()), (std::vector<std::string>{"first", "second", "first", "second"}));
+  EXPECT_EQ(QORTestNames(list.get()), (std::vector<std::string>{"first", "second", "first", "second"}));
   EXPECT_EQ(As<QORIDAKSpecialText>(special)->GetAssociatedAnnotations(nullptr), E_INVALIDARG);
   EXPECT_EQ(As<QORIDAKSpecialText>(special)->SpecialTextOperation4(), 1);
 }
@@ -518,7 +507,7 @@ TEST_F(QOREDAKLightModelItfValuesTest, OnAFailureTheSpecialTextReleasesTheList) 
   EXPECT_EQ(As<QORIDAKSpecialText>(special)->GetAssociatedAnnotations(&given), E_FAIL);
   EXPECT_EQ(given, nullptr);
   // The items added before the failure went with the list.
-  EXPECT_EQ(Names(kept.get()), (std::vector<std::string>{"first"}));
+  EXPECT_EQ(QORTestNames(kept.get()), (std::vector<std::string>{"first"}));
   // A list made here goes as well; so does one when the kernel cannot answer.
   QORIDAKList* made = nullptr;
   EXPECT_EQ(As<QORIDAKSpecialText>(special)->GetAssociatedAnnotations(&made), E_FAIL);

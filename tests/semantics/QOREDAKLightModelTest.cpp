@@ -19,18 +19,6 @@ namespace {
 using QORTestTTRS = QORTestLightItem<QORLightListKind::TTRS, QORITTRS>;
 using QORTestPlainTTRS = QORTestLightItem<QORLightListKind::TTRS>;
 
-// The names of the items of a list, in order.
-template <class List>
-std::vector<std::string> Names(List* list) {
-  std::vector<std::string> names;
-  for (int i = 0; list && i < list->Count(); ++i) {
-    QORVar<typename List::element_type> item;
-    list->Item(i, item.Out());
-    names.push_back(QORTestNameOf(item.get()));
-  }
-  return names;
-}
-
 class QOREDAKLightModelTest : public QORTestLightObjectsFixture {
  protected:
   void SetUp() override {
@@ -100,7 +88,7 @@ TEST_F(QOREDAKLightModelTest, TheTTRSGoInFrontOfTheCallersItemsInLinkOrder) {
   QORITTRSList* given = list.get();
   EXPECT_EQ(Dak()->GetTTRS(&given), E_FAIL);
   EXPECT_EQ(given, list.get());
-  EXPECT_EQ(Names(list.get()), (std::vector<std::string>{"TTRS3", "TTRS1", "old1", "old2"}));
+  EXPECT_EQ(QORTestNames(list.get()), (std::vector<std::string>{"TTRS3", "TTRS1", "old1", "old2"}));
 }
 
 TEST_F(QOREDAKLightModelTest, LinksTheSetCannotResolveAreSkipped) {
@@ -109,7 +97,7 @@ TEST_F(QOREDAKLightModelTest, LinksTheSetCannotResolveAreSkipped) {
   QORITTRSList* made = nullptr;
   EXPECT_EQ(Dak()->GetTTRS(&made), S_OK);
   auto list = QORITTRSList_var::Adopt(made);
-  EXPECT_EQ(Names(list.get()), (std::vector<std::string>{"TTRS1", "TTRS3"}));
+  EXPECT_EQ(QORTestNames(list.get()), (std::vector<std::string>{"TTRS1", "TTRS3"}));
   EXPECT_TRUE(log.Reports().empty());
 }
 

@@ -57,6 +57,20 @@ inline std::string QORTestNameOf(QORBaseUnknown* object) {
   return name.ConvertToUTF8();
 }
 
+// The names of a typed list's items (QORIDAKList, QORITTRSList, ...), in list order; none for a
+// null list. Every item must be readable.
+template <class List>
+std::vector<std::string> QORTestNames(List* list) {
+  std::vector<std::string> names;
+  if (!list) return names;
+  for (int i = 0; i < list->Count(); ++i) {
+    QORVar<typename List::element_type> item;
+    EXPECT_EQ(list->Item(i, item.Out()), S_OK);
+    names.push_back(QORTestNameOf(item.get()));
+  }
+  return names;
+}
+
 // Makes the named operation of the kernel object behind `object` fail.
 inline void QORTestFail(QORBaseUnknown* object, const char* operation) {
   QORLightFailureSwitch* failures = QORLightFailureSwitch::Of(object);

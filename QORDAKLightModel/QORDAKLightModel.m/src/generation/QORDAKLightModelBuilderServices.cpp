@@ -6,6 +6,7 @@
 #include "QOR3DBagRep.h"
 #include "QORAssert.h"
 #include "QORDAKLightModelBuilder.h"
+#include "QORDAKLightUtil.h"
 #include "QORFillDictionary.h"
 #include "QORFrmLayout.h"
 #include "QORGetImagePathName.h"
@@ -144,6 +145,23 @@ HRESULT QORDAKLightModelBuilder::ExtractUUID(QORBaseUnknown* object, QORUnicodeS
   QORInstantiateComponent("QORKOVIDServices", IID_QORIKOVIDServices, services.OutVoid());
   if (!services) return E_FAIL;
   return services->GetID(base, uuid);
+}
+
+QORUnicodeString QORDAKLightModelBuilder::UuidText(QORBaseUnknown* object) {
+  QORUnicodeString uuid;
+  if (FAILED(ExtractUUID(object, uuid)) || uuid.IsEmpty()) return QORDAKLightUtil::MissingText();
+  return uuid;
+}
+
+QORUnicodeString QORDAKLightModelBuilder::SetKindText(QORBaseUnknown* set) {
+  for (const char* kind : {"QORDAKSet", "QORDAKLightSet", "QORDAKResultSet"})
+    if (set->IsAKindOf(kind)) return QORUnicodeString(u"0");
+  return QORUnicodeString(u"1");
+}
+
+QORUnicodeString QORDAKLightModelBuilder::SetStatusFlagText(QORBaseUnknown* set) {
+  const QORISpecObject_var spec = QORISpecObject_var::CastTo(set);
+  return QORDAKLightUtil::FlagText(!spec || spec->GetStatusFlag(nullptr));
 }
 
 HRESULT QORDAKLightModelBuilder::ExtractContUUID(QORBaseUnknown* object, QORUnicodeString& uuid) {

@@ -135,8 +135,7 @@ HRESULT QORDAKLightServices::GenerateNewXMLCapture(QORRawCollPV annotations, QOR
       if (!nodeName.IsEmpty()) name = nodeName;
     }
 
-    QORUnicodeString uuid;
-    if (FAILED(builder.ExtractUUID(item, uuid)) || uuid.IsEmpty()) uuid = QORDAKLightUtil::MissingText();
+    const QORUnicodeString uuid = builder.UuidText(item);
     const QORUnicodeString geometryText = ListPositions<QORIUnknownList>(
         [&](QORIUnknownList** list) { return capture->GetGeometries(list); }, geometries);
     const QORUnicodeString subCaptureText = ListPositions<QORIDAKCaptureList>(

@@ -38,19 +38,6 @@ struct FreeText {
   void operator()(char16_t* p) const noexcept { std::free(p); }
 };
 
-// "0" for a set of the light model or the annotation product, "1" for any other.
-QORUnicodeString SetKind(QORBaseUnknown* set) {
-  for (const char* kind : {"QORDAKSet", "QORDAKLightSet", "QORDAKResultSet"})
-    if (set->IsAKindOf(kind)) return QORUnicodeString(u"0");
-  return QORUnicodeString(u"1");
-}
-
-// "1" for a set that is no specification object or whose flag is set, else "0".
-QORUnicodeString SpecificationFlag(QORBaseUnknown* set) {
-  const QORISpecObject_var spec = QORISpecObject_var::CastTo(set);
-  return QORDAKLightUtil::FlagText(!spec || spec->GetStatusFlag(nullptr));
-}
-
 // The set's standard name; the empty text when it cannot be read, so that the values after it
 // keep their places.
 QORUnicodeString StandardName(QORIKOVSet* set) {
@@ -62,12 +49,6 @@ QORUnicodeString StandardName(QORIKOVSet* set) {
 
 QORUnicodeString TextOrMissing(const QORUnicodeString& text) {
   return text.IsEmpty() ? QORDAKLightUtil::MissingText() : text;
-}
-
-QORUnicodeString UuidOf(QORDAKLightModelBuilder& builder, QORBaseUnknown* object) {
-  QORUnicodeString uuid;
-  if (FAILED(builder.ExtractUUID(object, uuid))) uuid = QORUnicodeString();
-  return TextOrMissing(uuid);
 }
 
 // The TTRS positions of an annotation, " k;" form; the empty text when it gives no TTRS list.
@@ -103,9 +84,9 @@ HRESULT QORDAKLightServices::GenerateXMLAnnotationSet(QORIDAKList* sets, QORLigh
     QORListValQORUnicodeString values;
     values.Append(alias->GetAlias());
     values.Append(StandardName(set));
-    values.Append(SetKind(set.get()));
-    values.Append(SpecificationFlag(set.get()));
-    values.Append(UuidOf(builder, set.get()));
+    values.Append(QORDAKLightModelBuilder::SetKindText(set.get()));
+    values.Append(QORDAKLightModelBuilder::SetStatusFlagText(set.get()));
+    values.Append(builder.UuidText(set.get()));
     util.CreateDAKSetNode(values, parent);
   }
   *first = firstSet.Detach();
@@ -155,7 +136,7 @@ HRESULT QORDAKLightServices::GenerateXMLAnnotation(QORRawCollPV annotations, QOR
     values.Append(QORDAKLightUtil::IntText(defAnnot));
     values.Append(QORDAKLightUtil::IntText(refFrame));
     values.Append(QORDAKLightUtil::IntText(status));
-    values.Append(UuidOf(builder, object));
+    values.Append(builder.UuidText(object));
     values.Append(attributeText);
     util.CreateDAKAnnotNode(values, TTRSText(object, ttrs), QORDAKLightUtil::SemicolonListText(group), section);
   }

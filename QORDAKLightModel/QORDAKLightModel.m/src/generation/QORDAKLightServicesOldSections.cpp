@@ -52,12 +52,6 @@ QORRawCollint Positions(List* list, const QORRawCollPV& collection) {
   return positions;
 }
 
-QORUnicodeString UuidOf(QORDAKLightModelBuilder& builder, QORBaseUnknown* object) {
-  QORUnicodeString uuid;
-  if (FAILED(builder.ExtractUUID(object, uuid)) || uuid.IsEmpty()) return QORDAKLightUtil::MissingText();
-  return uuid;
-}
-
 // The coordinates of a point or vector in the double form, joined by `separator`.
 template <class Coordinates>
 QORUnicodeString Coordinates3(const Coordinates& c, char16_t separator) {
@@ -134,7 +128,7 @@ HRESULT QORDAKLightServices::GenerateXMLDAKView(QORRawCollPV annotations, QORRaw
     values.Append(QORDAKLightUtil::IntText(type));
     values.Append(alias);
     values.Append(QORDAKLightUtil::IntText(k));
-    values.Append(UuidOf(builder, view));
+    values.Append(builder.UuidText(view));
 
     QORUnicodeString annotationText;
     QORIDAKList_var list;
@@ -186,7 +180,7 @@ HRESULT QORDAKLightServices::GenerateXMLCapture(QORRawCollPV annotations, QORRaw
       values.Append(QORDAKLightUtil::IntText(activeView));
       values.Append(QORDAKLightUtil::FlagText(clipping == 1));
       values.Append(name);
-      values.Append(UuidOf(builder, object));
+      values.Append(builder.UuidText(object));
       values.Append(geometryText);
     }
     util.CreateDAKCaptureNode(values, annotationText, viewText, camera, QORListValQORUnicodeString(), section);
@@ -218,7 +212,7 @@ HRESULT QORDAKLightServices::GenerateXMLTTRS(QORRawCollPV ttrs, QORIKOVSet* set,
     QORListValQORUnicodeString values;
     values.Append(alias->GetAlias());
     values.Append(QORDAKLightUtil::IntText(k));
-    values.Append(UuidOf(builder, object));
+    values.Append(builder.UuidText(object));
 
     QORListValQORUnicodeString paths;
     if (const auto item = QORITTRS_var::CastTo(object)) {
@@ -254,7 +248,7 @@ HRESULT QORDAKLightServices::GenerateXMLRefFrame(QORRawCollPV referenceFrames, Q
     values.Append(nodeName);
     values.Append(QORDAKLightUtil::IntText(k));
     values.Append(attributes);
-    values.Append(UuidOf(builder, frame));
+    values.Append(builder.UuidText(frame));
 
     QORUnicodeString datumText;
     if (const auto referenceFrame = QORIDAKReferenceFrame_var::CastTo(frame)) {
@@ -293,7 +287,7 @@ HRESULT QORDAKLightServices::GenerateXMLCG(QORRawCollPV geometries, QORRawCollPV
     values.Append(QORDAKLightUtil::IntText(k));
     values.Append(QORDAKLightUtil::IntText(status));
     values.Append(attributes);
-    values.Append(UuidOf(builder, geometry));
+    values.Append(builder.UuidText(geometry));
 
     // A list that cannot be had, or a geometry that answers no QORIKOVGeometry, writes " ".
     QORUnicodeString ttrsText = QORDAKLightUtil::MissingText();

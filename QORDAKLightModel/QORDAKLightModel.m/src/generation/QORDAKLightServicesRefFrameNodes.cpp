@@ -55,11 +55,10 @@ HRESULT QORDAKLightServices::GenerateNewXMLRefFrame(QORRawCollPV referenceFrames
 
     QORUnicodeString nodeName;
     QORUnicodeString attributes;
-    QORUnicodeString uuid;
     unsigned short status = 0;
     builder.ExtractNodeName(frame, nodeName);
     builder.ExtractAttributes(frame, referenceFrames, attributes);
-    if (FAILED(builder.ExtractUUID(frame, uuid)) || uuid.IsEmpty()) uuid = QORDAKLightUtil::MissingText();
+    const QORUnicodeString uuid = builder.UuidText(frame);
     builder.ExtractStatus(frame, status);
     QORListValQORUnicodeString values;
     values.Append(nodeName);

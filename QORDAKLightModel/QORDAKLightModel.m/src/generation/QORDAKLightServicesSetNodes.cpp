@@ -33,19 +33,6 @@ bool ReadWideText(Getter&& get, QORUnicodeString& text) {
   return true;
 }
 
-// "0" for a set of the light model or the annotation product, "1" for any other.
-QORUnicodeString SetKind(QORBaseUnknown* set) {
-  for (const char* kind : {"QORDAKSet", "QORDAKLightSet", "QORDAKResultSet"})
-    if (set->IsAKindOf(kind)) return QORUnicodeString(u"0");
-  return QORUnicodeString(u"1");
-}
-
-// "1" for a set that is no specification object or whose status flag is set, else "0".
-QORUnicodeString StatusFlag(QORBaseUnknown* set) {
-  const QORISpecObject_var spec = QORISpecObject_var::CastTo(set);
-  return QORDAKLightUtil::FlagText(!spec || spec->GetStatusFlag(nullptr));
-}
-
 // The representation redrawn with its texts as outlines (the alternative text), or null.
 QORRep_ptr AlternativeTextRep(QORRep& rep) {
   QORSupport support(100, 100);
@@ -96,8 +83,8 @@ HRESULT QORDAKLightServices::GenerateNewXMLAnnotationSet(QORIDAKList* sets, QORL
       QORUnicodeString standard;
       ReadWideText([&](char16_t** out) { return set->GetStandardName(out); }, standard);
       values.Append(standard);
-      values.Append(SetKind(set.get()));
-      values.Append(StatusFlag(set.get()));
+      values.Append(QORDAKLightModelBuilder::SetKindText(set.get()));
+      values.Append(QORDAKLightModelBuilder::SetStatusFlagText(set.get()));
       QORUnicodeString uuid;
       builder.ExtractUUID(set.get(), uuid);
       values.Append(uuid.IsEmpty() ? QORDAKLightUtil::MissingText() : uuid);

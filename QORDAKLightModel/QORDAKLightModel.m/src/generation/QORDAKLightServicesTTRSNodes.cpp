@@ -145,8 +145,7 @@ HRESULT QORDAKLightServices::GenerateNewXMLTTRS(QORRawCollPV ttrs, QORIKOVSet* s
     const auto alias = QORIAlias_var::CastTo(object);
     if (!alias) continue;
 
-    QORUnicodeString uuid;
-    if (FAILED(builder.ExtractUUID(object, uuid)) || uuid.IsEmpty()) uuid = QORDAKLightUtil::MissingText();
+    const QORUnicodeString uuid = builder.UuidText(object);
     QORListValQORUnicodeString values;
     values.Append(alias->GetAlias());
     values.Append(QORDAKLightUtil::IntText(k));

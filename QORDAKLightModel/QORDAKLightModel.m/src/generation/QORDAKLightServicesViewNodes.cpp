@@ -77,8 +77,7 @@ HRESULT QORDAKLightServices::GenerateNewXMLDAKView(QORRawCollPV annotations, QOR
     builder.ExtractVersion(item, version);
     unsigned short type = 0;
     builder.ExtractViewType(item, type);
-    QORUnicodeString uuid;
-    if (FAILED(builder.ExtractUUID(item, uuid)) || uuid.IsEmpty()) uuid = QORDAKLightUtil::MissingText();
+    const QORUnicodeString uuid = builder.UuidText(item);
     // Every view gets its four texts, an empty alias for one that has none, so that the
     // position and the identifier stay where the node reads them.
     QORUnicodeString alias;
