@@ -17,6 +17,7 @@
 
 #include "QORAnnotationReadings.h"
 #include "QORDAKAnnotationIIDs.h"
+#include "QORDAKLightModelBuilder.h"
 #include "QORDAKTypeMapping.h"
 #include "QORFrm3DCamera.h"
 #include "QORFullAnnotationSet.h"
@@ -24,6 +25,7 @@
 #include "QORFullExtractionComponents.h"
 #include "QORFullGeometry.h"
 #include "QORFullModelComponents.h"
+#include "QORFullObjectFacts.h"
 #include "QORFullProduct.h"
 #include "QORFullRGE.h"
 #include "QORFullTTRS.h"
@@ -176,6 +178,7 @@ class QORWholePartRoundTrip : public testing::Test {
     capture->SetAlias(QORUnicodeString(u"Capture.1"));
     auto camera = QORMake<QORFrm3DCamera>(QORUnicodeString(u"Capture.1"), QORMathPoint{0, 0, 10},
                                           QORMathVector{0, 0, -1}, QORMathVector{0, 1, 0});
+    camera->SetViewAngle(0.5);
     capture->SetCamera(camera);
     capture->AddDAK(static_cast<QORIDAKComponent*>(distance));
     capture->AddView(static_cast<QORIDAKView*>(view.get()));
@@ -200,6 +203,13 @@ class QORWholePartRoundTrip : public testing::Test {
     rges.back()->SetReferencedGeometry(static_cast<QORIKOVGeometry*>(axis));
     slot->AddComponent(static_cast<QORIRGE*>(rges.back().get()));
     Know("geometry", static_cast<QORIKOVGeometry*>(axis), u"Axis.1", axis->GetRepresentation());
+
+    // Each object its own UUID.
+    std::uint8_t byte = 0x10;
+    for (const Known& k : known) {
+      std::uint8_t bytes[16] = {byte++, 0xA5, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+      if (auto* facts = dynamic_cast<QORFullObjectFacts*>(k.object)) facts->SetUuid(QORUuid(bytes));
+    }
   }
 
   // Generates, stores, saves and loads the model; the loaded set is the only one.
@@ -413,6 +423,20 @@ const std::vector<LinkReading>& LinkReadings() {
                      }
                      return std::to_string(faces) + " faces; " + geometries;
                    }),
+      On<QORIKOVCapture>("camera",
+                         [](T, QORIKOVCapture* capture) {
+                           QORI3DCamera_var camera;
+                           const HRESULT r = capture->GetCamera(camera.Out());
+                           const auto* frame = dynamic_cast<const QORFrm3DCamera*>(camera.get());
+                           if (FAILED(r) || !frame) return Failed(r);
+                           std::string out = frame->GetName().ConvertToUTF8();
+                           for (const double v : {frame->GetOrigin().x, frame->GetOrigin().y, frame->GetOrigin().z,
+                                                  frame->GetDirection().x, frame->GetDirection().y,
+                                                  frame->GetDirection().z, frame->GetZenith().x, frame->GetZenith().y,
+                                                  frame->GetZenith().z, frame->GetViewAngle(), frame->GetZoom()})
+                             out += " " + QORFormatDouble(v == 0.0 ? 0.0 : v);
+                           return out;
+                         }),
       On<QORIKOVGeometry>("geometry TTRS",
                           [](T test, QORIKOVGeometry* geometry) {
                             QORITTRSList_var list;
@@ -447,6 +471,7 @@ TEST_F(QORWholePartRoundTrip, EveryLoadedObjectAnswersWhatItsFullObjectAnswers) 
       {{"capture Capture.1", "capture annotations"}, "annotation Distance.1; "},
       {{"capture Capture.1", "capture views"}, "view Front View; "},
       {{"capture Capture.1", "active view"}, "view Front View 1 2"},
+      {{"capture Capture.1", "camera"}, "Capture.1 0 0 10 0 0 -1 0 1 0 0.5 1"},
       {{"ttrs Slot.3", "TTRS surfaces"}, "0 faces; geometry Axis.1; "},
       {{"ttrs Hole.2", "TTRS surfaces"}, "1 faces; "},
       {{"geometry Axis.1", "geometry TTRS"}, "ttrs Hole.2; / ttrs Slot.3; "},
@@ -481,10 +506,16 @@ TEST_F(QORWholePartRoundTrip, EveryLoadedObjectAnswersWhatItsFullObjectAnswers) 
         if (fullAnswer == "no interface") continue;
         EXPECT_EQ(reading.read(*this, item), fullAnswer) << reading.name;
       }
+      // Its UUID and status, as the generation reads them from the full object.
+      auto object = QORQuery<QORIDAKLightObject>(item);
+      ASSERT_TRUE(object);
+      QORUnicodeString uuid, fullUuid;
+      object->GetUUId(uuid);
+      QORDAKLightModelBuilder().ExtractUUID(full, fullUuid);
+      EXPECT_FALSE(fullUuid.IsEmpty());
+      EXPECT_EQ(uuid.ConvertToUTF8(), fullUuid.ConvertToUTF8());
       // The type the generation wrote for it.
       if (kind == "annotation") {
-        auto object = QORQuery<QORIDAKLightObject>(item);
-        ASSERT_TRUE(object);
         unsigned short type = 0;
         object->GetType(&type);
         EXPECT_EQ(type, types.at(identity));
