@@ -45,6 +45,7 @@
 #include "QORIKOVGeometry.h"
 #include "QORIRGE.h"
 #include "QORITTRSList.h"
+#include "QORIUnknownList.h"
 #include "QORLightRawList.h"
 #include "QORMathPlane.h"
 #include "QORTestGenerationModel.h"
@@ -172,7 +173,7 @@ class QORWholePartRoundTrip : public testing::Test {
     set->AddView(static_cast<QORIDAKView*>(view.get()));
     Know("view", static_cast<QORIDAKView*>(view.get()), u"Front View", view->GetRepresentation());
 
-    // A capture of the view and of the distance.
+    // A capture of the view, of the distance and (below) of the constructed axis.
     capture->SetRepresentation(QORTestBagRep(u"Capture.1", 0x600u));
     capture->AddKindName("QORDAKCaptureG1");
     capture->SetAlias(QORUnicodeString(u"Capture.1"));
@@ -199,6 +200,7 @@ class QORWholePartRoundTrip : public testing::Test {
     axis->AddTTRS(static_cast<QORITTRS*>(hole));
     axis->AddTRep(static_cast<QORITTRS*>(slot));
     product->AddConstructedGeometry(static_cast<QORIKOVGeometry*>(axis));
+    capture->AddGeometry(static_cast<QORIKOVGeometry*>(axis));
     rges.push_back(QORMake<QORFullRGE>());
     rges.back()->SetReferencedGeometry(static_cast<QORIKOVGeometry*>(axis));
     slot->AddComponent(static_cast<QORIRGE*>(rges.back().get()));
@@ -383,6 +385,12 @@ const std::vector<LinkReading>& LinkReadings() {
                            const HRESULT r = capture->GetViews(list.Out());
                            return test.Identities(r, list.get());
                          }),
+      On<QORIKOVCapture>("capture geometries",
+                         [](T test, QORIKOVCapture* capture) {
+                           QORIUnknownList_var list;
+                           const HRESULT r = capture->GetGeometries(list.Out());
+                           return test.Identities(r, list.get());
+                         }),
       On<QORIKOVCapture>("active view",
                          [](T test, QORIKOVCapture* capture) {
                            QORIDAKView_var active;
@@ -470,6 +478,7 @@ TEST_F(QORWholePartRoundTrip, EveryLoadedObjectAnswersWhatItsFullObjectAnswers) 
       {{"view Front View", "view annotations"}, "annotation Flatness.1; annotation Position.1; "},
       {{"capture Capture.1", "capture annotations"}, "annotation Distance.1; "},
       {{"capture Capture.1", "capture views"}, "view Front View; "},
+      {{"capture Capture.1", "capture geometries"}, "geometry Axis.1; "},
       {{"capture Capture.1", "active view"}, "view Front View 1 2"},
       {{"capture Capture.1", "camera"}, "Capture.1 0 0 10 0 0 -1 0 1 0 0.5 1"},
       {{"ttrs Slot.3", "TTRS surfaces"}, "0 faces; geometry Axis.1; "},
