@@ -7,6 +7,7 @@
 // objects of other kinds that lead to the loaded objects of the same set, not to copies.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -145,12 +146,14 @@ class QORWholePartRoundTrip : public testing::Test {
                           {IID_QORIDAKDimensionLimits});
     distance->SetLimits(-0.1, 0.1);
     distance->SetDimensionValue(42.5);
+    distance->SetStatus(2);
     distance->AddTTRS(static_cast<QORITTRS*>(hole));
     distance->AddTTRS(static_cast<QORITTRS*>(plane));
 
     // The datum reference frame of the position: not drawn, so it is written as a frame only.
     frame = set->CreateAnnotation({IID_QORIDAKReferenceFrame});
     frame->SetSemanticType(IID_QORIDAKReferenceFrame, IID_QORIDAKDatum);
+    frame->SetStatus(3);
     frame->SetAlias(QORUnicodeString(u"Reference Frame.1"));
     frame->SetNodeNames(QORListValQORUnicodeString{u"Reference Frame.1"});
     frame->SetDatumLabels(QORUnicodeString(u"A"), QORUnicodeString(u"B"), QORUnicodeString(u""));
@@ -523,6 +526,17 @@ TEST_F(QORWholePartRoundTrip, EveryLoadedObjectAnswersWhatItsFullObjectAnswers) 
       QORDAKLightModelBuilder().ExtractUUID(full, fullUuid);
       EXPECT_FALSE(fullUuid.IsEmpty());
       EXPECT_EQ(uuid.ConvertToUTF8(), fullUuid.ConvertToUTF8());
+      // The status, for the kinds whose elements carry one; views, captures and TTRS are written
+      // with an empty status and read back as 0.
+      unsigned short status = 99, fullStatus = 0;
+      object->GetStatus(&status);
+      if (kind == "annotation" || kind == "frame" || kind == "geometry")
+        QORDAKLightModelBuilder().ExtractStatus(full, fullStatus);
+      EXPECT_EQ(status, fullStatus);
+      // Its place in its list, which the other kinds' references count by.
+      int index = 0;
+      object->GetIndex(&index);
+      EXPECT_EQ(index, static_cast<int>(std::find(items.begin(), items.end(), item) - items.begin()) + 1);
       // The type the generation wrote for it.
       if (kind == "annotation") {
         unsigned short type = 0;
