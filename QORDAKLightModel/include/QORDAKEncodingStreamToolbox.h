@@ -39,6 +39,10 @@ class QOR_DAK_API QORDAKEncodingStreamToolbox {
   // an empty text, a level above 9, a null output or a compression failure.
   static HRESULT CompressStringStreamToStringBuffer(const QORUnicodeString& text, unsigned int level, char** buffer,
                                                     int* length, int* compressedLength);
+  // The same for a text already in its UTF-8 bytes (`count` of them at `bytes`); E_UNEXPECTED also
+  // for a null `bytes` or no bytes.
+  static HRESULT CompressUTF8BufferToStringBuffer(const char* bytes, std::size_t count, unsigned int level,
+                                                  char** buffer, int* length, int* compressedLength);
   // The UTF-8 bytes of the text in a new buffer of 4 bytes per character (room for any character)
   // and their count. E_UNEXPECTED for an empty text or a null output.
   static HRESULT ConvertStringStreamToUTF8Buffer(const QORUnicodeString& text, char** buffer, std::size_t* length);

@@ -1,11 +1,14 @@
 #pragma once
 #include <list>
 #include <memory>
+#include <string_view>
 
 #include "QOR3DViewpoint.h"
 #include "QORBaseUnknown.h"
+#include "QORCORBAAny.h"
 #include "QORDAKLightModelExport.h"
 #include "QORDAKXMLMode.h"
+#include "QORDOM.h"
 #include "QORIProduct.h"
 #include "QORIProductRep.h"
 #include "QORUnicodeString.h"
@@ -21,6 +24,7 @@ class QORIDAK;
 class QORIDAKLightSet;
 class QORIDAKComponent;
 class QORIDAKList;
+class QORIDAKLightModelFactory;
 class QORIDAKSet;
 class QORITTRS;
 class QORITTRSList;
@@ -125,6 +129,67 @@ class QOR_DAK_API QORDAKLightServices {
   // parser refuses.
   HRESULT CreateLightSetFromStringStream(QORBaseUnknown_var& representation, QORDocument* document,
                                          QORUnicodeString& text, QORIDAKLightSet** set);
+
+  // --- Legacy light-model document ------------------------------------------------------------
+  // A set made through a kernel container of its own (its owner the representation, its document
+  // `document`), filled from the legacy document of the container's child "QORDAKModelCont": the
+  // set record, the records of each kind and the links between them. *set is nulled at entry. The
+  // result of the set's creation (so a document that is missing, damaged or of another version
+  // than its container gives an empty set and 0), or E_FAIL for a null representation or
+  // out-pointer or when no container or set can be made.
+  HRESULT GenerateWithOldParser(QORIProductRep_var representation, QORDocument* document, QORQVRContainer* container,
+                                QORIDAKLightSet** set);
+  // Reads the legacy document of the container into the set's values, the records of each kind
+  // (count and values, record after record) and the link elements of each tag (document order).
+  // What the outputs held before is replaced. 0; E_FAIL (reported when the document itself is
+  // at fault) for a null container, no child, stream or text, a text that is not hexadecimal, a
+  // document that does not parse, a root version other than the container's, or a record that is
+  // damaged (a value missing, of another type, or not a number): every output is then left empty,
+  // so no record is ever read in another's place.
+  HRESULT ExtractAttributes(QORQVRContainer* container, const DOMString& setTag, _SEQUENCE_CORBAAny& setValues,
+                            int& annotationCount, _SEQUENCE_CORBAAny& annotations, int& viewCount,
+                            _SEQUENCE_CORBAAny& views, int& ttrsCount, _SEQUENCE_CORBAAny& ttrs, int& refFrameCount,
+                            _SEQUENCE_CORBAAny& refFrames, int& captureCount, _SEQUENCE_CORBAAny& captures,
+                            QORListValDOM_Node& ttrsIds, QORListValDOM_Node& viewDAKIds, QORListValDOM_Node& datumIds,
+                            QORListValDOM_Node& geometryIds, QORListValDOM_Node& refFrameTTRSIds,
+                            QORListValDOM_Node& viewPlanes, QORListValDOM_Node& captureDAKIds,
+                            QORListValDOM_Node& captureViewIds, QORListValDOM_Node& cameras,
+                            QORListValDOM_Node& orderGroups);
+  // The record creators: `count` records of the kind, record k starting at value k * size + 1 of
+  // `values`, each a new object of the set made through the factory. A record the sequence does
+  // not hold whole ends the creation. E_FAIL for a null factory or set; the annotation creator
+  // also when it made no annotation; else 0.
+  HRESULT CreateDAKLightModel(QORIDAKLightModelFactory* factory, QORIDAKLightSet* set, int count,
+                              _SEQUENCE_CORBAAny values);
+  HRESULT CreateDAKLightView(QORIDAKLightModelFactory* factory, QORIDAKLightSet* set, int count,
+                             _SEQUENCE_CORBAAny values);
+  HRESULT CreateTTRSLight(QORIDAKLightModelFactory* factory, QORIDAKLightSet* set, int count,
+                          _SEQUENCE_CORBAAny values);
+  HRESULT CreateRefFrameLight(QORIDAKLightModelFactory* factory, QORIDAKLightSet* set, int count,
+                              _SEQUENCE_CORBAAny values);
+  HRESULT CreateDAKLightCapture(QORIDAKLightModelFactory* factory, QORIDAKLightSet* set, int count,
+                                _SEQUENCE_CORBAAny values);
+  // The link passes: the k-th object of a kind (set order) takes the values of the k-th link
+  // element of its tag. E_FAIL when the pass cannot start (see each), and E_FAIL, reported, when a
+  // value could not be used (a position that names no object, a text that is not the numbers it
+  // should be): the other links are made all the same. Else 0.
+  // Annotations' TTRS link ids ("TId"); only when there are as many elements as annotations.
+  HRESULT AssoDAKLinkTTRSModel(QORIDAKLightSet* set, QORListValDOM_Node ttrsIds);
+  // Annotations' order groups ("Gr": annotation positions); only with one element per annotation.
+  HRESULT AssoDAKOrderGroup(QORIDAKLightSet* set, QORListValDOM_Node orderGroups);
+  // Views' annotations ("DAKId": positions) and plane geometry ("Mt": normal with an optional
+  // second direction, then the origin); both lists must hold elements.
+  HRESULT AssoDAKViewLink(QORIDAKLightSet* set, QORListValDOM_Node viewDAKIds, QORListValDOM_Node viewPlanes);
+  // Reference frames' datum annotations ("DaId": positions).
+  HRESULT AssoDAKRefFrameLink(QORIDAKLightSet* set, QORListValDOM_Node datumIds);
+  // TTRS' geometry paths ("GId": one ";"-separated text a path).
+  HRESULT AssoDAKTTRSLink(QORIDAKLightSet* set, QORListValDOM_Node geometryIds);
+  // Reference frames' TTRS link ids ("RefTI").
+  HRESULT AssoRefFrameTTRSLink(QORIDAKLightSet* set, QORListValDOM_Node refFrameTTRSIds);
+  // Captures' annotations ("IdDAK"), views ("IdView") and camera ("Cam": origin, direction,
+  // zenith, then optionally target and camera type). E_FAIL only for a null set or unusable values.
+  HRESULT AssoCaptureLink(QORIDAKLightSet* set, QORListValDOM_Node captureDAKIds, QORListValDOM_Node captureViewIds,
+                          QORListValDOM_Node cameras);
 
  public:
 
@@ -238,6 +303,9 @@ class QOR_DAK_API QORDAKLightServices {
   // text, a compression or Base64 failure, or an unknown mode. The text is taken by value: the
   // driver hands over its own, which the plain form then becomes without a copy.
   static HRESULT GenerateFinalStream(QORUnicodeString xml, QORDAKXMLMode mode, QORUnicodeString& text, char** buffer,
+                                     int* length, int* compressedLength);
+  // The same from the document's UTF-8 bytes, which every form but the plain text is made of.
+  static HRESULT GenerateFinalStream(std::string_view xml, QORDAKXMLMode mode, QORUnicodeString& text, char** buffer,
                                      int* length, int* compressedLength);
   // Size of RootDAKs: the annotation count less those on the filtered layer. Always 0.
   HRESULT GenerateNewXMLAnnotationSize(QORRawCollPV annotations, QORLightXmlElement& section);

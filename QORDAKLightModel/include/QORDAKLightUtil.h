@@ -4,6 +4,7 @@
 #include "HyperlinkCompExtLinks.h"
 #include "QORDAKLightModelExport.h"
 #include "QORLightXmlElement.h"
+#include "QORLightXmlOutputStreamBuffer.h"
 #include "QORLists.h"
 #include "QOROmxList.h"
 #include "QORResult.h"
@@ -35,6 +36,9 @@ class QOR_DAK_API QORDAKLightUtil {
   // The document text of the tree: 0, or E_UNEXPECTED (the text left as it was) when the pointer
   // is null or the tree gives no text.
   HRESULT GenerateStream(QORLightXmlElementItf& root, QORUnicodeString* text);
+  // The same document as its UTF-8 bytes, written into `bytes` (emptied first): 0, or E_UNEXPECTED
+  // (reported) when the tree gives no bytes or more than an int can count.
+  HRESULT GenerateUTF8Stream(QORLightXmlElementItf& root, QORLightXmlOutputStreamBuffer& bytes);
   // Writes the document bytes of the tree to a file. E_FAIL for an empty path; otherwise 0, also
   // when the file cannot be written (as callers expect of a diagnostic dump).
   HRESULT GenerateFile(QORUnicodeString path, QORLightXmlElementItf& root);

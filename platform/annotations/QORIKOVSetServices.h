@@ -1,5 +1,7 @@
 #pragma once
 #include "QORBaseUnknown.h"
+#include "QORPickPath.h"
+#include "QORRawColl.h"
 #include "QORVar.h"
 
 class QORIDAKSet;
@@ -23,6 +25,16 @@ class QOR_PLATFORM_API QORIKOVSetServices : public virtual QORBaseUnknown {
     (void)request;
     (void)input;
     (void)output;
+    return E_NOTIMPL;
+  }
+  // The pick path of a geometry path of a TTRS in a context (a part, or the product of one): its
+  // sub-element ids and its ids. E_FAIL when the context does not show that geometry.
+  virtual HRESULT MakePickPathFromIds(const QORRawCollint& subElementIds, const QORRawCollint& pathIds,
+                                      QORBaseUnknown* context, QORPickPath& pick) {
+    (void)subElementIds;
+    (void)pathIds;
+    (void)context;
+    (void)pick;
     return E_NOTIMPL;
   }
 };

@@ -12,6 +12,13 @@ class QOR_PLATFORM_API QORFrmEditor : public QORBaseUnknown {
   // Makes an editor current (null: none); the frame holds a reference on it while it is current.
   static void SetCurrentEditor(QORFrmEditor* editor);
 
+  // The notification name under which the current layout's callback manager (as publisher) tells
+  // that an editor was closed, with a QORFrmEditorCloseNotification.
+  static constexpr const char* EDITOR_CLOSE_ENDED = "QORFrmEditor.EDITOR_CLOSE_ENDED";
+  // Tells the subscribers of the current layout's callback manager that this editor was closed
+  // (EDITOR_CLOSE_ENDED). The number of subscribers called (0 without layout or manager).
+  int NotifyCloseEnded();
+
   // The edited document (no new reference), or null.
   QORDocument* GetDocument() const noexcept { return m_document.get(); }
   void SetDocument(QORDocument* document) { m_document = document; }

@@ -7,6 +7,10 @@ QORFrmLayout_var& CurrentLayout() {
 }
 }  // namespace
 
+QORFrmLayout::~QORFrmLayout() {
+  if (m_callbacks) m_callbacks->RemoveAllCallbacks();
+}
+
 QORFrmLayout* QORFrmLayout::GetCurrentLayout() { return CurrentLayout().get(); }
 
 void QORFrmLayout::SetCurrentLayout(QORFrmLayout* layout) { CurrentLayout() = layout; }

@@ -2,12 +2,19 @@
 #include <vector>
 
 #include "QORBaseUnknown.h"
+#include "QORCallbackManager.h"
 #include "QORFrmWindow.h"
 #include "QORVar.h"
 
 // The window layout of the application frame: its windows and the current one.
 class QOR_PLATFORM_API QORFrmLayout : public QORBaseUnknown {
  public:
+  QORFrmLayout() = default;
+  QORFrmLayout(const QORFrmLayout&) = delete;
+  QORFrmLayout& operator=(const QORFrmLayout&) = delete;
+  // The frame's callbacks end with the layout, even when a subscriber still holds its manager.
+  ~QORFrmLayout() override;
+
   // The layout of the application (no new reference), or null when none is open.
   static QORFrmLayout* GetCurrentLayout();
   // Makes a layout current (null: none); the frame holds a reference on it while it is current.
@@ -19,8 +26,14 @@ class QOR_PLATFORM_API QORFrmLayout : public QORBaseUnknown {
   const std::vector<QORFrmWindow_var>& GetWindowList() const noexcept { return m_windows; }
   void AddWindow(QORFrmWindow* window) { m_windows.emplace_back(window); }
 
+  // The callback manager of the frame (no new reference): a layout has one from its making; null
+  // once it was set to none.
+  QORCallbackManager* GetCallbackManager() const noexcept { return m_callbacks.get(); }
+  void SetCallbackManager(QORCallbackManager* manager) { m_callbacks = manager; }
+
  private:
   QORFrmWindow_var m_current;
   std::vector<QORFrmWindow_var> m_windows;
+  QORCallbackManager_var m_callbacks = QORMake<QORCallbackManager>();
 };
 using QORFrmLayout_var = QORVar<QORFrmLayout>;

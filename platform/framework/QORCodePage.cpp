@@ -1,9 +1,12 @@
 #include "QORCodePage.h"
 
 #include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <type_traits>
+
+#include "QORLargeBuffer.h"
 
 namespace {
 constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -24,6 +27,37 @@ constexpr std::array<signed char, 128> MakeValues() {
   return values;
 }
 constexpr std::array<signed char, 128> kValues = MakeValues();
+
+// For the runs of whole quartets: the value of each byte already moved to its place in the 24 bits
+// of a quartet at position `place` (0 to 3), or kBad for a byte outside the alphabet, so that a
+// quartet is four loads and three ORs, and one test tells whether any of its characters was bad.
+constexpr std::uint32_t kBad = 0x80000000u;
+constexpr std::array<std::uint32_t, 256> MakePlacedValues(int place) {
+  std::array<std::uint32_t, 256> values{};
+  for (int c = 0; c < 256; ++c) {
+    const int v = AlphabetValue(static_cast<unsigned char>(c));
+    values[static_cast<std::size_t>(c)] = v < 0 ? kBad : static_cast<std::uint32_t>(v) << (6 * (3 - place));
+  }
+  return values;
+}
+constexpr std::array<std::uint32_t, 256> kPlaced0 = MakePlacedValues(0);
+constexpr std::array<std::uint32_t, 256> kPlaced1 = MakePlacedValues(1);
+constexpr std::array<std::uint32_t, 256> kPlaced2 = MakePlacedValues(2);
+constexpr std::array<std::uint32_t, 256> kPlaced3 = MakePlacedValues(3);
+
+// The 24 bits of the quartet at `in`, or a value with kBad set when a character of it is not of
+// the alphabet (any beyond one byte among them).
+template <class Char>
+std::uint32_t PlacedQuartet(const Char* in) noexcept {
+  using Unit = std::make_unsigned_t<Char>;
+  const Unit a = static_cast<Unit>(in[0]), b = static_cast<Unit>(in[1]), c = static_cast<Unit>(in[2]),
+             d = static_cast<Unit>(in[3]);
+  std::uint32_t v = kPlaced0[a & 0xFF] | kPlaced1[b & 0xFF] | kPlaced2[c & 0xFF] | kPlaced3[d & 0xFF];
+  if constexpr (sizeof(Char) > 1) {
+    if ((a | b | c | d) > 0xFF) v |= kBad;
+  }
+  return v;
+}
 
 // The value of a character of the alphabet, -1 for any other (every character beyond ASCII).
 template <class Char>
@@ -49,18 +83,20 @@ bool Decode(std::basic_string_view<Char> text, std::vector<unsigned char>* out) 
   int filled = 0;
   int padding = 0;
   for (std::size_t i = 0; i < n;) {
-    // Most of a text is whole quartets of the alphabet: each is decoded at once.
-    if (filled == 0 && padding == 0 && i + 4 <= n) {
-      const int a = Value(text[i]), b = Value(text[i + 1]), c = Value(text[i + 2]), d = Value(text[i + 3]);
-      if ((a | b | c | d) >= 0) {
-        const unsigned v = (static_cast<unsigned>(a) << 18) | (static_cast<unsigned>(b) << 12) |
-                           (static_cast<unsigned>(c) << 6) | static_cast<unsigned>(d);
-        *o++ = static_cast<unsigned char>(v >> 16);
-        *o++ = static_cast<unsigned char>(v >> 8);
-        *o++ = static_cast<unsigned char>(v);
+    // Most of a text is whole quartets of the alphabet: they are decoded in a tight run, which
+    // ends at the first quartet that is not (a blank, the padding, a bad character).
+    if (filled == 0 && padding == 0) {
+      const Char* in = text.data();
+      while (i + 4 <= n) {
+        const std::uint32_t v = PlacedQuartet(in + i);
+        if (v & kBad) break;
+        o[0] = static_cast<unsigned char>(v >> 16);
+        o[1] = static_cast<unsigned char>(v >> 8);
+        o[2] = static_cast<unsigned char>(v);
+        o += 3;
         i += 4;
-        continue;
       }
+      if (i >= n) break;
     }
     const Char ch = text[i++];
     if (IsBlank(ch)) continue;
@@ -88,15 +124,26 @@ bool Decode(std::basic_string_view<Char> text, std::vector<unsigned char>* out) 
   return true;
 }
 
+// The two characters of every 12-bit value, so that three bytes are two lookups.
+constexpr std::array<std::array<char, 2>, 4096> MakePairs() {
+  std::array<std::array<char, 2>, 4096> pairs{};
+  for (std::size_t v = 0; v < pairs.size(); ++v) pairs[v] = {kAlphabet[v >> 6], kAlphabet[v & 63]};
+  return pairs;
+}
+constexpr std::array<std::array<char, 2>, 4096> kPairs = MakePairs();
+
 void Encode(const unsigned char* in, std::size_t length, char* out) {
   std::size_t o = 0;
   std::size_t i = 0;
   for (; i + 3 <= length; i += 3) {
     const unsigned v = (in[i] << 16) | (in[i + 1] << 8) | in[i + 2];
-    out[o++] = kAlphabet[(v >> 18) & 63];
-    out[o++] = kAlphabet[(v >> 12) & 63];
-    out[o++] = kAlphabet[(v >> 6) & 63];
-    out[o++] = kAlphabet[v & 63];
+    // The four characters are made apart and stored at once: a store through a char pointer
+    // could otherwise change the input, which would be read again after each character.
+    char quartet[4];
+    std::memcpy(quartet, kPairs[v >> 12].data(), 2);
+    std::memcpy(quartet + 2, kPairs[v & 0xFFF].data(), 2);
+    std::memcpy(out + o, quartet, sizeof quartet);
+    o += 4;
   }
   if (const std::size_t rest = length - i; rest > 0) {
     const unsigned v = (in[i] << 16) | (rest == 2 ? in[i + 1] << 8 : 0);
@@ -118,6 +165,7 @@ int QORCodePage::ConvertToBase64(const char* data, std::size_t length, char** ou
   const std::size_t size = EncodedLength(length);
   auto* text = static_cast<char*>(std::malloc(size + 1));
   if (!text) return -1;
+  QORAdviseLargeBuffer(text, size + 1);
   Encode(reinterpret_cast<const unsigned char*>(data), length, text);
   text[size] = '\0';
   *out = text;

@@ -1,5 +1,8 @@
 #include "QORFillDictionary.h"
 
+#include <array>
+#include <cstdint>
+#include <cstring>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -33,17 +36,48 @@ struct DictionaryStore {
     return store;
   }
 
+  // Every QueryInterface that reaches the dictionary asks for candidates: the last answer for each
+  // of a few hundred (late type, IID) pairs is kept where one multiply finds it. The answers are
+  // the cache's, whose nodes do not move; both are cleared together.
+  struct RecentAnswer {
+    LookupKey key{nullptr, IID{}};
+    const std::vector<const QORDictionary::Entry*>* candidates = nullptr;
+  };
+  static constexpr std::size_t kRecent = 512;
+  std::array<RecentAnswer, kRecent> recent{};
+
+  static std::size_t RecentSlot(const LookupKey& key) noexcept {
+    std::uint64_t words[2];
+    static_assert(sizeof words == sizeof(IID));
+    std::memcpy(words, &key.iid, sizeof words);
+    const std::uint64_t h = (words[0] * 0x9E3779B97F4A7C15ull) ^ (words[1] * 0xC2B2AE3D27D4EB4Full) ^
+                            (reinterpret_cast<std::uintptr_t>(key.lateType) * 0x165667B19E3779F9ull);
+    return static_cast<std::size_t>(h >> 55) & (kRecent - 1);
+  }
+
+  void Clear() {
+    cache.clear();
+    recent.fill(RecentAnswer{});
+  }
+
   const std::vector<const QORDictionary::Entry*>& Candidates(const QORMetaClass* lateType, const IID& iid) {
     LookupKey key{lateType, iid};
+    RecentAnswer& slot = recent[RecentSlot(key)];
+    if (slot.candidates && slot.key == key) return *slot.candidates;
     auto it = cache.find(key);
-    if (it != cache.end()) return it->second;
+    if (it == cache.end()) it = cache.emplace(key, Search(lateType, iid)).first;
+    slot = {key, &it->second};
+    return it->second;
+  }
+
+  std::vector<const QORDictionary::Entry*> Search(const QORMetaClass* lateType, const IID& iid) const {
     std::vector<const QORDictionary::Entry*> found;
     auto entries = byIID.find(iid);
     if (entries != byIID.end())
       for (const QORMetaClass* m = lateType; m; m = m->GetBase())
         for (const auto& entry : entries->second)
           if (entry.extension && entry.extension->Extends(m)) found.push_back(&entry);
-    return cache.emplace(key, std::move(found)).first->second;
+    return found;
   }
 };
 
@@ -77,7 +111,7 @@ QORFillDictionary::QORFillDictionary(const QORMetaClass* extension, const QORMet
   auto& store = DictionaryStore::Instance();
   const IID& iid = interfaceMeta->GetIID();
   store.byIID[iid].push_back({extension, interfaceMeta, iid, create, condition});
-  store.cache.clear();  // entries moved or added: the candidate pointers are stale
+  store.Clear();  // entries moved or added: the candidate pointers are stale
 }
 
 QORFillDictionary::QORFillDictionary(const IID& iid, const CLSID& /*clsid*/, const QORMetaClass* interfaceMeta,

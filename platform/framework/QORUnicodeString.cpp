@@ -6,6 +6,8 @@
 #include <cstring>
 #include <limits>
 
+#include "QORLargeBuffer.h"
+
 namespace {
 constexpr char16_t kReplacement = 0xFFFD;
 
@@ -56,9 +58,10 @@ constexpr std::uint64_t kNonAsciiBits = sizeof(Unit) == 1 ? 0x8080808080808080u 
 // Copies the block at `in`; true when all of it is ASCII.
 template <class Unit>
 bool ReadAsciiBlock(const Unit* in, Unit (&block)[kBlock]) noexcept {
-  std::memcpy(block, in, sizeof block);
-  std::uint64_t words[sizeof block / sizeof(std::uint64_t)];
-  std::memcpy(words, block, sizeof block);
+  constexpr std::size_t bytes = sizeof(Unit) * kBlock;
+  std::memcpy(block, in, bytes);
+  std::uint64_t words[bytes / sizeof(std::uint64_t)];
+  std::memcpy(words, block, bytes);
   std::uint64_t bits = 0;
   for (std::uint64_t word : words) bits |= word;
   return (bits & kNonAsciiBits<Unit>) == 0;
@@ -230,6 +233,7 @@ std::string Narrow(const std::u16string& text) {
 std::u16string QORUtf8ToUtf16(std::string_view utf8) {
   std::u16string out;
   out.reserve(utf8.size());  // never more UTF-16 units than bytes
+  QORAdviseLargeBuffer(out.data(), out.capacity() * sizeof(char16_t));
   {
     ChunkedOutput<char16_t> chunks(out);
     ConvertUtf8(utf8, chunks);
@@ -242,6 +246,7 @@ std::u16string QORUtf8ToUtf16(std::string_view utf8) {
 std::string QORUtf16ToUtf8(std::u16string_view utf16) {
   std::string out;
   out.reserve(Utf8Length(utf16));  // sized exactly, so that a long text is written into one allocation
+  QORAdviseLargeBuffer(out.data(), out.capacity());
   {
     ChunkedOutput<char> chunks(out);
     ConvertUtf16(utf16, chunks);

@@ -3,6 +3,7 @@
 #include <zlib.h>
 
 #include "QORGetEnv.h"
+#include "QORLargeBuffer.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -27,6 +28,7 @@ bool PlausibleSizes(std::int32_t length, std::int32_t compressed, std::size_t re
 bool Inflate(const unsigned char* data, std::size_t compressed, std::size_t length,
              std::unique_ptr<unsigned char[]>& out) {
   out = std::make_unique_for_overwrite<unsigned char[]>(length);
+  QORAdviseLargeBuffer(out.get(), length);
   uLongf produced = static_cast<uLongf>(length);
   const int rc = uncompress(out.get(), &produced, data, static_cast<uLong>(compressed));
   if (rc != Z_OK || produced != length) {

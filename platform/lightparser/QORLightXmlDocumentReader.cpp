@@ -71,6 +71,7 @@ class TreeBuilder : public DefaultHandler {
     } else {
       element = m_open.back()->AddChild(std::move(name));
     }
+    element->ReserveAttributes(attributes.getLength());
     for (XMLSize_t i = 0; i < attributes.getLength(); ++i)
       element->AddAttribute(QORUnicodeString(std::u16string(View(attributes.getQName(i)))),
                             QORUnicodeString(std::u16string(View(attributes.getValue(i)))));

@@ -45,6 +45,8 @@ class QOR_PLATFORM_API QORLightXmlParserElement {
   // Building, for the parser.
   QORLightXmlParserElement* AddChild(QORUnicodeString name);
   void AddAttribute(QORUnicodeString name, QORUnicodeString value);
+  // Makes room for `count` attributes in all, so that adding them allocates once.
+  void ReserveAttributes(std::size_t count) { m_attributes.reserve(count); }
   void AppendValue(std::u16string_view text) { m_value.Native().append(text); }
 
  private:

@@ -1,6 +1,7 @@
 #pragma once
 #include "QORBaseUnknown.h"
 #include "QORNotification.h"
+#include "QORNotificationDispatcher.h"
 #include "QORVar.h"
 
 inline constexpr IID IID_QORIModelEvents = QORNamedIID("QORIModelEvents");
@@ -13,5 +14,8 @@ class QOR_PLATFORM_API QORIModelEvents : public virtual QORBaseUnknown {
     (void)notification;
     return E_NOTIMPL;
   }
+  // The dispatcher through which the object's model events reach their subscribers (no new
+  // reference), or null when nobody can subscribe to them.
+  virtual QORNotificationDispatcher* GetEventDispatcher() { return nullptr; }
 };
 using QORIModelEvents_var = QORVar<QORIModelEvents>;

@@ -1,5 +1,6 @@
 #pragma once
 #include "QORBaseUnknown.h"
+#include "QORLists.h"
 #include "QORVar.h"
 
 inline constexpr IID IID_QORIProduct = QORNamedIID("QORIProduct");
@@ -20,6 +21,13 @@ class QOR_PLATFORM_API QORIProduct : public virtual QORBaseUnknown {
   // (output null) for the root.
   virtual HRESULT GetFatherProduct(QORIProduct** father) {
     (void)father;
+    return E_NOTIMPL;
+  }
+  // Appends the products below this one that answer the interface of that name ("QORIProduct"),
+  // each with a reference held by the list. A failure when the product gives no such list.
+  virtual HRESULT GetChildren(const char* interfaceName, QORListValQORBaseUnknown_var& children) {
+    (void)interfaceName;
+    (void)children;
     return E_NOTIMPL;
   }
 };

@@ -8,5 +8,12 @@ inline constexpr IID IID_QORIProductRep = QORNamedIID("QORIProductRep");
 // and model events of the shown instance).
 class QOR_PLATFORM_API QORIProductRep : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORIProductRep)
+ public:
+  // The representation object of the product (it answers QORILinkableObject for the lightweight
+  // document it comes from), with a reference for the caller; E_FAIL (output null) when none.
+  virtual HRESULT GetRepresentation(QORBaseUnknown** representation) {
+    if (representation) *representation = nullptr;
+    return E_NOTIMPL;
+  }
 };
 using QORIProductRep_var = QORVar<QORIProductRep>;

@@ -97,7 +97,7 @@ QORMetaClass* QORLightweightDocument::MetaObject() {
 
 HRESULT QORLightweightDocument::QueryInterface(const IID& iid, void** out) {
   if (!out) return E_INVALIDARG;
-  if (QORAnswerInterfaces<QORLightweightDocument, QORIQVRDocument>(this, iid, out) == S_OK) return S_OK;
+  if (QORAnswerInterfaces<QORLightweightDocument, QORIQVRDocument, QORI3DGeoVisu>(this, iid, out) == S_OK) return S_OK;
   return QORDocument::QueryInterface(iid, out);
 }
 

@@ -8,8 +8,9 @@
 class QORRep;
 
 // A path of objects from a top element down (for example the UI-active path of an editor), walked
-// with a cursor.
-class QOR_PLATFORM_API QORPathElement {
+// with a cursor. A path is an object of its own too (a reference-counted one when made with
+// QORMake), so lists of related elements can hold paths.
+class QOR_PLATFORM_API QORPathElement : public QORBaseUnknown {
  public:
   void AddChildElement(QORBaseUnknown* element) { m_elements.emplace_back(element); }
   int GetSize() const noexcept { return static_cast<int>(m_elements.size()); }
@@ -19,6 +20,10 @@ class QOR_PLATFORM_API QORPathElement {
   QORBaseUnknown* NextChildElement() noexcept {
     return m_cursor < m_elements.size() ? m_elements[m_cursor++].get() : nullptr;
   }
+  // Puts the cursor below the leaf element.
+  void InitToLeafElement() noexcept { m_cursor = m_elements.size(); }
+  // The next element up the path (no new reference): the leaf first, null past the top one.
+  QORBaseUnknown* NextFatherElement() noexcept { return m_cursor > 0 ? m_elements[--m_cursor].get() : nullptr; }
 
   // For a path made from a pick (QORVisManager::GeneratePathElementFromPickPath): the
   // representations below the last object down to the one picked in, and the picked primitive's

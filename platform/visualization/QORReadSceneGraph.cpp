@@ -61,6 +61,17 @@ class Reader {
     return true;
   }
   bool Fail() { return m_ok = false; }
+  // The next `n` bytes, checked once, for a run of values read in one go; null past the end.
+  const unsigned char* Take(std::size_t n) {
+    if (!m_ok || m_left < n) {
+      m_ok = false;
+      return nullptr;
+    }
+    const unsigned char* run = m_p;
+    m_p += n;
+    m_left -= n;
+    return run;
+  }
 
  private:
   const unsigned char* m_p;
@@ -77,8 +88,16 @@ bool ReadPoints(Reader& in, std::vector<float>* points) {
   std::uint32_t n = 0;
   if (!in.Count(8, &n)) return false;
   points->resize(2 * static_cast<std::size_t>(n));
-  for (float& v : *points) v = in.F32();
-  return in.Ok();
+  // The count was checked against the bytes left: the whole run is taken at once.
+  const unsigned char* run = in.Take(points->size() * 4);
+  if (!run) return false;
+  for (float& v : *points) {
+    const std::uint32_t bits = static_cast<std::uint32_t>(run[0]) | static_cast<std::uint32_t>(run[1]) << 8 |
+                               static_cast<std::uint32_t>(run[2]) << 16 | static_cast<std::uint32_t>(run[3]) << 24;
+    std::memcpy(&v, &bits, sizeof v);
+    run += 4;
+  }
+  return true;
 }
 
 QORRep_ptr ReadBag(Reader& in, int depth, std::unique_ptr<QORBagRep, QORRepDestroyer> bag) {

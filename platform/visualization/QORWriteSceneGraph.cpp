@@ -48,8 +48,18 @@ class Writer {
  private:
   bool Bag(const QORBagRep& bag, int depth);
   bool Points(const std::vector<float>& points) {
-    if (!Count(points.size() / 2)) return false;
-    for (std::size_t i = 0; i + 1 < points.size(); i += 2) F32(points[i]), F32(points[i + 1]);
+    const std::size_t pairs = points.size() / 2;
+    if (!Count(pairs)) return false;
+    // The run is sized once and filled in place: a representation is mostly points.
+    const std::size_t at = m_bytes.size();
+    m_bytes.resize(at + 8 * pairs);
+    char* out = m_bytes.data() + at;
+    for (std::size_t i = 0; i < 2 * pairs; ++i) {
+      std::uint32_t bits;
+      std::memcpy(&bits, &points[i], sizeof bits);
+      for (std::size_t b = 0; b < 4; ++b) out[b] = static_cast<char>(bits >> (8 * b));
+      out += 4;
+    }
     return true;
   }
 
@@ -123,8 +133,17 @@ bool Writer::Node(const QORRep* rep, int depth) {
         F64(text.GetY());
         F64(text.GetHeight());
         U8(text.IsFontFilled() ? 1 : 0);
-        if (!Count(text.GetText().Native().size())) return false;
-        for (char16_t c : text.GetText().Native()) U16(c);
+        const std::u16string& characters = text.GetText().Native();
+        if (!Count(characters.size())) return false;
+        // The characters as one run, sized once.
+        const std::size_t at = m_bytes.size();
+        m_bytes.resize(at + 2 * characters.size());
+        char* out = m_bytes.data() + at;
+        for (char16_t c : characters) {
+          out[0] = static_cast<char>(c & 0xFF);
+          out[1] = static_cast<char>(c >> 8);
+          out += 2;
+        }
       }
       return true;
     }
@@ -142,9 +161,13 @@ bool Writer::Node(const QORRep* rep, int depth) {
   }
 }
 
+constexpr std::size_t kUsualBody = 2048;
+
 HRESULT Write(QORRep* rep, char** buffer, int* size, int setting, unsigned int release) {
   if (!rep || !buffer || !size) return E_INVALIDARG;
   Writer payload;
+  // Room for a usual representation at once, so that the body does not grow step by step.
+  payload.Bytes().reserve(kUsualBody);
   if (!payload.Node(rep, 1)) return E_FAIL;
   const std::string& body = payload.Bytes();
   if (body.size() > static_cast<std::size_t>(INT_MAX) - QOR_SCENE_GRAPH_HEADER_SIZE) return E_FAIL;

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "QORLargeBuffer.h"
+
 int QORLightXmlOutputStreamBuffer::GetBuffer(char** buffer, int* length) const {
   if (!buffer || !length) return 0;
   *buffer = nullptr;
@@ -16,4 +18,10 @@ int QORLightXmlOutputStreamBuffer::GetBuffer(char** buffer, int* length) const {
   *buffer = copy;
   *length = static_cast<int>(m_bytes.size());
   return 1;
+}
+
+void QORLightXmlOutputStreamBuffer::Reserve(std::size_t size) {
+  if (size <= m_bytes.capacity()) return;
+  m_bytes.reserve(size);
+  QORAdviseLargeBuffer(m_bytes.data(), m_bytes.capacity());
 }

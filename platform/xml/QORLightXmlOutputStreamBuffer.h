@@ -12,7 +12,7 @@ class QOR_PLATFORM_API QORLightXmlOutputStreamBuffer {
   void Write(char byte) { m_bytes.push_back(byte); }
   void Clear() noexcept { m_bytes.clear(); }
   // Makes room for `size` bytes in all, so that writing up to that many allocates nothing more.
-  void Reserve(std::size_t size) { m_bytes.reserve(size); }
+  void Reserve(std::size_t size);
   std::size_t Size() const noexcept { return m_bytes.size(); }
   std::string_view Bytes() const noexcept { return m_bytes; }
 

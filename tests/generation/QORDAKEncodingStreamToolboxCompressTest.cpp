@@ -74,6 +74,64 @@ TEST(QORDAKEncodingStreamToolbox, RefusedCompressionsReportAndLeaveTheOutputs) {
   }
 }
 
+TEST(QORDAKEncodingStreamToolbox, UTF8BytesCompressLikeTheirText) {
+  const std::string utf8 = kText.ConvertToUTF8();
+  char* raw = nullptr;
+  int length = -1;
+  int compressed = -1;
+  ASSERT_EQ(QORDAKEncodingStreamToolbox::CompressStringStreamToStringBuffer(kText, 9, &raw, &length, &compressed), S_OK);
+  const Buffer fromText(raw);
+  const std::string textStream(fromText.get(), static_cast<std::size_t>(compressed));
+  raw = nullptr;
+  length = -1;
+  compressed = -1;
+  ASSERT_EQ(QORDAKEncodingStreamToolbox::CompressUTF8BufferToStringBuffer(utf8.data(), utf8.size(), 9, &raw, &length,
+                                                                          &compressed),
+            S_OK);
+  const Buffer fromBytes(raw);
+  EXPECT_EQ(length, static_cast<int>(utf8.size()));
+  // The same bytes: a stream made either way is the same stream.
+  EXPECT_EQ(std::string(fromBytes.get(), static_cast<std::size_t>(compressed)), textStream);
+  std::string inflated;
+  ASSERT_TRUE(QORTestUncompress(fromBytes.get(), compressed, length, &inflated));
+  EXPECT_EQ(inflated, utf8);
+}
+
+TEST(QORDAKEncodingStreamToolbox, RefusedByteCompressionsReportAndLeaveTheOutputs) {
+  const std::string utf8 = kText.ConvertToUTF8();
+  struct Case {
+    const char* what;
+    const char* bytes;
+    std::size_t count;
+    unsigned int level;
+    bool buffer, length, compressed;
+    const char* report;
+  };
+  const Case cases[] = {
+      {"null bytes", nullptr, 4, 9, true, true, true, "BOOL IS FALSE"},
+      {"no bytes", utf8.data(), 0, 9, true, true, true, "BOOL IS FALSE"},
+      {"level 10", utf8.data(), utf8.size(), 10, true, true, true, "BOOL IS FALSE"},
+      {"no buffer", utf8.data(), utf8.size(), 9, false, true, true, "ON POINTER"},
+      {"no length", utf8.data(), utf8.size(), 9, true, false, true, "ON POINTER"},
+      {"no compressed length", utf8.data(), utf8.size(), 9, true, true, false, "ON POINTER"},
+  };
+  for (const Case& c : cases) {
+    QORTestLogCapture log;
+    char* raw = nullptr;
+    int length = -1;
+    int compressed = -1;
+    EXPECT_EQ(QORDAKEncodingStreamToolbox::CompressUTF8BufferToStringBuffer(
+                  c.bytes, c.count, c.level, c.buffer ? &raw : nullptr, c.length ? &length : nullptr,
+                  c.compressed ? &compressed : nullptr),
+              E_UNEXPECTED)
+        << c.what;
+    EXPECT_EQ(raw, nullptr) << c.what;
+    EXPECT_EQ(length, -1) << c.what;
+    EXPECT_EQ(compressed, -1) << c.what;
+    EXPECT_TRUE(log.Reported(c.report)) << c.what;
+  }
+}
+
 TEST(QORDAKEncodingStreamToolbox, TheUTF8BufferHoldsTheBytesAndTheirCount) {
   char* raw = nullptr;
   std::size_t length = 0;

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -370,6 +371,55 @@ TEST(QORGenerationFinalStream, EachFormAndItsFailures) {
   EXPECT_EQ(Utf8(text), "before");
   // One report each; the null buffer also has the compression's own.
   EXPECT_EQ(log.Reports().size(), 4u);
+}
+
+TEST(QORGenerationFinalStream, TheDocumentBytesGiveWhatItsTextGives) {
+  const QORUnicodeString xml(u"<a v=\"\u00e9\">\U0001F600</a>");
+  const std::string bytes = xml.ConvertToUTF8();
+  struct Case {
+    const char* what;
+    QORDAKXMLMode mode;
+    bool oldStream;
+  };
+  const Case cases[] = {
+      {"plain", QORDAKXMLPlain, false},
+      {"base64", QORDAKXMLBase64, false},
+      {"compressed", QORDAKXMLCompressed, false},
+      {"old compressed stream", QORDAKXMLCompressed, true},
+  };
+  for (const Case& c : cases) {
+    std::unique_ptr<ScopedEnv> old;
+    if (c.oldStream) old = std::make_unique<ScopedEnv>("QOR_KOV_OLD_DOM_STREAM_UNSTREAM", "1");
+    QORUnicodeString fromText = u"before";
+    QORUnicodeString fromBytes = u"before";
+    char* raw = nullptr;
+    int length = -1;
+    int compressed = -1;
+    ASSERT_EQ(Access::GenerateFinalStream(xml, c.mode, fromText, &raw, &length, &compressed), S_OK) << c.what;
+    const std::unique_ptr<char, FreeBuffer> textBuffer(raw);
+    const int textLength = length;
+    const int textCompressed = compressed;
+    raw = nullptr;
+    length = -1;
+    compressed = -1;
+    ASSERT_EQ(Access::GenerateFinalStreamFromBytes(bytes, c.mode, fromBytes, &raw, &length, &compressed), S_OK)
+        << c.what;
+    const std::unique_ptr<char, FreeBuffer> bytesBuffer(raw);
+    EXPECT_EQ(fromBytes, fromText) << c.what;
+    EXPECT_EQ(length, textLength) << c.what;
+    EXPECT_EQ(compressed, textCompressed) << c.what;
+    ASSERT_EQ(bytesBuffer == nullptr, textBuffer == nullptr) << c.what;
+    if (bytesBuffer) {
+      EXPECT_EQ(std::string(bytesBuffer.get(), static_cast<std::size_t>(compressed)),
+                std::string(textBuffer.get(), static_cast<std::size_t>(textCompressed)))
+          << c.what;
+    }
+  }
+  QORTestLogCapture log;
+  QORUnicodeString text = u"before";
+  EXPECT_EQ(Access::GenerateFinalStreamFromBytes("", QORDAKXMLPlain, text, nullptr, nullptr, nullptr), E_UNEXPECTED);
+  EXPECT_EQ(text, QORUnicodeString(u"before"));
+  EXPECT_TRUE(log.Reported("BOOL IS FALSE"));
 }
 
 TEST(QORGenerationFinalStream, Base64TextsHaveNoTerminatorInside) {

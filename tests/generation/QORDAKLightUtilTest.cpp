@@ -84,6 +84,31 @@ TEST(QORDAKLightUtil, GenerateStreamDecodesTheUtf8OfTheTree) {
   EXPECT_EQ(text, QORUnicodeString(kDeclaration) + QORUnicodeString(u"<R>\u00E9\U0001F600</R>"));
 }
 
+TEST(QORDAKLightUtil, GenerateUTF8StreamGivesTheBytesOfTheText) {
+  QORLightXmlElement root(u"R");
+  root.SetAttributeValue(u"A", u"\"\t");
+  root.SetValue(u"\u00E9\U0001F600<");
+  QORDAKLightUtil util;
+  QORLightXmlOutputStreamBuffer bytes;
+  bytes.Write("left over");
+  ASSERT_EQ(util.GenerateUTF8Stream(root, bytes), S_OK);
+  EXPECT_EQ(std::string(bytes.Bytes()), kDeclaration + "<R A=\"&quot;&#9;\">\xC3\xA9\xF0\x9F\x98\x80&lt;</R>");
+  QORUnicodeString text;
+  ASSERT_EQ(util.GenerateStream(root, &text), S_OK);
+  EXPECT_EQ(Utf8(text), std::string(bytes.Bytes()));
+
+  // A tree that gives no document leaves nothing behind, with a report.
+  QORTestLogCapture log;
+  QORLightXmlElement unnamed;
+  EXPECT_EQ(util.GenerateUTF8Stream(unnamed, bytes), E_UNEXPECTED);
+  EXPECT_EQ(bytes.Size(), 0u);
+  EXPECT_TRUE(log.Reported("BOOL IS FALSE"));
+  QORLightXmlElementItf none;
+  bytes.Write("x");
+  EXPECT_EQ(util.GenerateUTF8Stream(none, bytes), E_UNEXPECTED);
+  EXPECT_EQ(bytes.Size(), 0u);
+}
+
 TEST(QORDAKLightUtil, GenerateFileWritesTheDocumentBytes) {
   const std::filesystem::path dir = std::filesystem::path(QOR_TEST_BINARY_DIR) / "light-util-files";
   std::filesystem::create_directories(dir);

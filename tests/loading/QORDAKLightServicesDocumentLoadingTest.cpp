@@ -151,10 +151,11 @@ TEST_F(QORDocumentLoading, VersionDispatch) {
   struct Case {
     std::uint32_t version;
     bool noZip;
-    const char* instance;  // the set an instance loads ("" none)
+    const char* instance;  // the set an instance loads (null none)
     const char* document;  // the set a document without root product loads
   };
   const Case cases[] = {
+      // The legacy reader makes a set of its own, left empty when the stream is no legacy document.
       {51499, false, "", ""},
       {51499, true, "", ""},
       {51500, false, "plain", ""},
@@ -182,9 +183,9 @@ TEST_F(QORDocumentLoading, VersionDispatch) {
       AddInstance();
       EXPECT_EQ(Load(1), S_OK) << label;
       const std::vector<std::string> expected =
-          *c.instance ? std::vector<std::string>{c.instance} : std::vector<std::string>{};
+          c.instance ? std::vector<std::string>{c.instance} : std::vector<std::string>{};
       EXPECT_EQ(SetNames(list), expected) << label;
-      EXPECT_EQ(instances.Size(), *c.instance ? 0 : 1) << label;
+      EXPECT_EQ(instances.Size(), c.instance ? 0 : 1) << label;
     }
     {
       const QORTestCurrentEditor editor(false);

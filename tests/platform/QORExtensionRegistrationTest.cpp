@@ -120,6 +120,32 @@ QOR_IMPLEMENT_EXTENSION(QORETestCreator, QORTypeOfClass::CodeExtension, QORBaseU
                         "QORTestMadeByLateType")
 QOR_TIE(QORICreateInstance, QORETestCreator)
 
+// Registered only while a test runs, after the dictionary has been asked for it.
+inline constexpr IID IID_QORITestLateEntry = QORNamedIID("QORITestLateEntry");
+class QORITestLateEntry : public virtual QORBaseUnknown {
+  QOR_INTERFACE(QORITestLateEntry)
+};
+class QORETestLateEntry : public QORExtension, public QORITestLateEntry {
+  QOR_DECLARE_EXTENSION(QORETestLateEntry)
+ public:
+  using QORExtension::QORExtension;
+};
+QOR_IMPLEMENT_EXTENSION(QORETestLateEntry, QORTypeOfClass::CodeExtension, QORBaseUnknown::MetaObject(),
+                        "QORTestOther")
+void* CreateLateEntry(QORBaseUnknown* object, void* argument) {
+  return QORCreateAdapter<QORITestLateEntry, QORETestLateEntry>(object, argument);
+}
+
+TEST(QORExtensionRegistrationTest, AnEntryRegisteredAfterALookupIsFound) {
+  auto other = QORMake<QORTestObject>("QORTestOther");
+  // Asked for repeatedly before it exists: the dictionary remembers the empty answer.
+  for (int k = 0; k < 3; ++k) EXPECT_FALSE(QORQuery<QORITestLateEntry>(other.get()));
+  QORRegisterAdapter<QORITestLateEntry, QORETestLateEntry>(&CreateLateEntry, QORTypeOfClass::TieAdapter);
+  EXPECT_TRUE(QORQuery<QORITestLateEntry>(other.get()));
+  // What was answered before the registration still is.
+  EXPECT_TRUE(QORQuery<QORITestName>(other.get()));
+}
+
 TEST(QORExtensionRegistrationTest, OneExtensionClassAnswersOnEveryLateTypeItExtends) {
   auto base = QORMake<QORTestObject>("QORTestBase");
   auto derived = QORMake<QORTestObject>("QORTestDerived");

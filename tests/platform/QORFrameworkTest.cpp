@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -158,6 +160,40 @@ TEST(QORCodePageTest, DecoderRefusesDamagedText) {
   char* text = reinterpret_cast<char*>(1);
   EXPECT_LT(QORCodePage::ConvertToBase64(nullptr, 3, &text), 0);
   EXPECT_EQ(text, nullptr);
+}
+
+TEST(QORCodePageTest, DecoderReadsRunsOfQuartetsAndWhatBreaksThem) {
+  struct Case {
+    std::u16string text;
+    bool ok;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {u"TWFuTWFuTWFu", true, "ManManMan"},
+      {u"TWFu TWFu", true, "ManMan"},
+      {u"TWFuTW\nFu", true, "ManMan"},
+      {u"TWFuTWFuTWE=", true, "ManManMa"},
+      {u"TWFuTWFuTQ==", true, "ManManM"},
+      {u"TWFuTWFuT", false, ""},
+      {u"TWFuTWFu!WFu", false, ""},
+      // Characters beyond ASCII whose low byte is a letter of the alphabet ('A', 'u').
+      {u"TWFu\u0141WFu", false, ""},
+      {u"TWFuTWF\u0175", false, ""},
+      {u"TWFuTWE=TWFu", false, ""},
+  };
+  for (const Case& c : cases) {
+    const std::string label = QORUnicodeString(c.text).ConvertToUTF8();
+    std::vector<unsigned char> wide{1, 2};
+    EXPECT_EQ(QORCodePage::DecodeBase64(std::u16string_view(c.text), &wide), c.ok) << label;
+    EXPECT_EQ(std::string(wide.begin(), wide.end()), c.bytes) << label;
+    // The narrow form of the texts that are ASCII decodes the same.
+    if (std::all_of(c.text.begin(), c.text.end(), [](char16_t ch) { return ch < 0x80; })) {
+      const std::string narrow(c.text.begin(), c.text.end());
+      std::vector<unsigned char> bytes{1, 2};
+      EXPECT_EQ(QORCodePage::DecodeBase64(std::string_view(narrow), &bytes), c.ok) << narrow;
+      EXPECT_EQ(std::string(bytes.begin(), bytes.end()), c.bytes) << narrow;
+    }
+  }
 }
 
 TEST(QORListTest, ValueListsAreOneBased) {

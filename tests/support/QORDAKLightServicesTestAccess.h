@@ -1,6 +1,7 @@
 #pragma once
 // The one friend through which tests reach the private operations of QORDAKLightServices. Each
 // half of the class adds its forwarders here (one definition for every test binary).
+#include <string_view>
 #include <utility>
 
 #include "QORDAKLightServices.h"
@@ -68,6 +69,69 @@ struct QORDAKLightServicesTestAccess {
     return services.CreateLightSetFromStringStream(representation, document, text, set);
   }
 
+  // Legacy light-model document.
+  static HRESULT GenerateWithOldParser(QORDAKLightServices& services, QORIProductRep_var representation,
+                                       QORDocument* document, QORQVRContainer* container, QORIDAKLightSet** set) {
+    return services.GenerateWithOldParser(std::move(representation), document, container, set);
+  }
+  // Every output of the reader in one place.
+  struct LegacyRead {
+    _SEQUENCE_CORBAAny setValues, annotations, views, ttrs, refFrames, captures;
+    int annotationCount = -1, viewCount = -1, ttrsCount = -1, refFrameCount = -1, captureCount = -1;
+    QORListValDOM_Node ttrsIds, viewDAKIds, datumIds, geometryIds, refFrameTTRSIds, viewPlanes, captureDAKIds,
+        captureViewIds, cameras, orderGroups;
+  };
+  static HRESULT ExtractAttributes(QORDAKLightServices& services, QORQVRContainer* container, LegacyRead& read) {
+    return services.ExtractAttributes(
+        container, DOMString(u"AnnotationSet"), read.setValues, read.annotationCount, read.annotations, read.viewCount,
+        read.views, read.ttrsCount, read.ttrs, read.refFrameCount, read.refFrames, read.captureCount, read.captures,
+        read.ttrsIds, read.viewDAKIds, read.datumIds, read.geometryIds, read.refFrameTTRSIds, read.viewPlanes,
+        read.captureDAKIds, read.captureViewIds, read.cameras, read.orderGroups);
+  }
+  static HRESULT CreateDAKLightModel(QORDAKLightServices& services, QORIDAKLightModelFactory* factory,
+                                     QORIDAKLightSet* set, int count, _SEQUENCE_CORBAAny values) {
+    return services.CreateDAKLightModel(factory, set, count, std::move(values));
+  }
+  static HRESULT CreateDAKLightView(QORDAKLightServices& services, QORIDAKLightModelFactory* factory,
+                                    QORIDAKLightSet* set, int count, _SEQUENCE_CORBAAny values) {
+    return services.CreateDAKLightView(factory, set, count, std::move(values));
+  }
+  static HRESULT CreateTTRSLight(QORDAKLightServices& services, QORIDAKLightModelFactory* factory, QORIDAKLightSet* set,
+                                 int count, _SEQUENCE_CORBAAny values) {
+    return services.CreateTTRSLight(factory, set, count, std::move(values));
+  }
+  static HRESULT CreateRefFrameLight(QORDAKLightServices& services, QORIDAKLightModelFactory* factory,
+                                     QORIDAKLightSet* set, int count, _SEQUENCE_CORBAAny values) {
+    return services.CreateRefFrameLight(factory, set, count, std::move(values));
+  }
+  static HRESULT CreateDAKLightCapture(QORDAKLightServices& services, QORIDAKLightModelFactory* factory,
+                                       QORIDAKLightSet* set, int count, _SEQUENCE_CORBAAny values) {
+    return services.CreateDAKLightCapture(factory, set, count, std::move(values));
+  }
+  static HRESULT AssoDAKLinkTTRSModel(QORDAKLightServices& s, QORIDAKLightSet* set, QORListValDOM_Node a) {
+    return s.AssoDAKLinkTTRSModel(set, std::move(a));
+  }
+  static HRESULT AssoDAKOrderGroup(QORDAKLightServices& s, QORIDAKLightSet* set, QORListValDOM_Node a) {
+    return s.AssoDAKOrderGroup(set, std::move(a));
+  }
+  static HRESULT AssoDAKViewLink(QORDAKLightServices& s, QORIDAKLightSet* set, QORListValDOM_Node a,
+                                 QORListValDOM_Node b) {
+    return s.AssoDAKViewLink(set, std::move(a), std::move(b));
+  }
+  static HRESULT AssoDAKRefFrameLink(QORDAKLightServices& s, QORIDAKLightSet* set, QORListValDOM_Node a) {
+    return s.AssoDAKRefFrameLink(set, std::move(a));
+  }
+  static HRESULT AssoDAKTTRSLink(QORDAKLightServices& s, QORIDAKLightSet* set, QORListValDOM_Node a) {
+    return s.AssoDAKTTRSLink(set, std::move(a));
+  }
+  static HRESULT AssoRefFrameTTRSLink(QORDAKLightServices& s, QORIDAKLightSet* set, QORListValDOM_Node a) {
+    return s.AssoRefFrameTTRSLink(set, std::move(a));
+  }
+  static HRESULT AssoCaptureLink(QORDAKLightServices& s, QORIDAKLightSet* set, QORListValDOM_Node a,
+                                 QORListValDOM_Node b, QORListValDOM_Node c) {
+    return s.AssoCaptureLink(set, std::move(a), std::move(b), std::move(c));
+  }
+
   // Generation half.
   static HRESULT BufferizeRep(QORRep* rep, QORUnicodeString& text, unsigned int* releaseTarget) {
     return QORDAKLightServices::BufferizeRep(rep, text, releaseTarget);
@@ -109,6 +173,10 @@ struct QORDAKLightServicesTestAccess {
   // Generation driver and gathering.
   static HRESULT GenerateFinalStream(const QORUnicodeString& xml, QORDAKXMLMode mode, QORUnicodeString& text,
                                      char** buffer, int* length, int* compressedLength) {
+    return QORDAKLightServices::GenerateFinalStream(xml, mode, text, buffer, length, compressedLength);
+  }
+  static HRESULT GenerateFinalStreamFromBytes(std::string_view xml, QORDAKXMLMode mode, QORUnicodeString& text,
+                                              char** buffer, int* length, int* compressedLength) {
     return QORDAKLightServices::GenerateFinalStream(xml, mode, text, buffer, length, compressedLength);
   }
   static HRESULT GenerateNewXMLAnnotationSize(QORDAKLightServices& services, QORRawCollPV annotations,

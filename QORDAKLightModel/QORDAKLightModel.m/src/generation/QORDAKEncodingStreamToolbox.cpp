@@ -6,6 +6,7 @@
 
 #include "QORAssert.h"
 #include "QORFile.h"
+#include "QORLargeBuffer.h"
 #include "QORSysCompress.h"
 
 namespace {
@@ -43,6 +44,20 @@ HRESULT QORDAKEncodingStreamToolbox::CompressStringStreamToStringBuffer(const QO
     QOR_REPORT_POINTER();
     return E_UNEXPECTED;
   }
+  return CompressUTF8BufferToStringBuffer(utf8.get(), count, level, buffer, length, compressedLength);
+}
+
+HRESULT QORDAKEncodingStreamToolbox::CompressUTF8BufferToStringBuffer(const char* bytes, std::size_t count,
+                                                                      unsigned int level, char** buffer, int* length,
+                                                                      int* compressedLength) {
+  if (!bytes || count == 0 || level > 9) {
+    QOR_REPORT_BOOL();
+    return E_UNEXPECTED;
+  }
+  if (!buffer || !length || !compressedLength) {
+    QOR_REPORT_POINTER();
+    return E_UNEXPECTED;
+  }
   // The lengths go out as ints: a text whose bytes or bound do not fit is refused.
   if (count > static_cast<std::size_t>(INT_MAX)) {
     QOR_REPORT_BOOL();
@@ -54,9 +69,9 @@ HRESULT QORDAKEncodingStreamToolbox::CompressStringStreamToStringBuffer(const QO
     QOR_REPORT_POINTER();
     return E_UNEXPECTED;
   }
+  QORAdviseLargeBuffer(compressed.get(), bound);
   unsigned long size = bound;
-  if (QORSysCompress2(utf8.get(), static_cast<unsigned long>(count), static_cast<int>(level), compressed.get(), &size) <
-          0 ||
+  if (QORSysCompress2(bytes, static_cast<unsigned long>(count), static_cast<int>(level), compressed.get(), &size) < 0 ||
       size == 0 || size > static_cast<unsigned long>(INT_MAX)) {
     QOR_REPORT_BOOL();
     return E_UNEXPECTED;

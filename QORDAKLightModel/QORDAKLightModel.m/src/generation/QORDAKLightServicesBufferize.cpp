@@ -1,6 +1,7 @@
 // QORDAKLightServices, generation half: representations and thumbnails as Base64 texts.
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "QORAssert.h"
 #include "QORCodePage.h"
@@ -29,7 +30,9 @@ QORUnicodeString Base64Text(const char* bytes, std::size_t length) {
   }
   Buffer encoded(raw);
   if (!encoded) return {};
-  return QORUnicodeString(std::string_view(encoded.get(), 4 * ((length + 2) / 3)));
+  // The alphabet is ASCII: the characters are widened as they are, with no UTF-8 decoding.
+  const char* begin = encoded.get();
+  return QORUnicodeString(std::u16string(begin, begin + 4 * ((length + 2) / 3)));
 }
 }  // namespace
 

@@ -5,11 +5,14 @@
 // seven sections in their fixed order, the display switches of the first set, turns the tree into
 // text and hands it back in the form asked for. Whatever way it leaves, it releases what it made,
 // ends the representations made for it and puts back what the gathering changed in the model.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "QORAssert.h"
@@ -25,7 +28,9 @@
 #include "QORIKOVSet.h"
 #include "QORIKOVThumbnail.h"
 #include "QORITTRSVersionningServices.h"
+#include "QORLargeBuffer.h"
 #include "QORLightXmlElement.h"
+#include "QORLightXmlOutputStreamBuffer.h"
 #include "QORMsgCatalog.h"
 #include "QORPathElement.h"
 #include "QORSysCompress.h"
@@ -64,9 +69,6 @@ void WriteDisplaySwitches(QORLightXmlElement& section, const std::array<QORUnico
     util.CreateDAKFakeNewNode(values, thumbnails[k], section);
   }
 }
-
-// The narrow form of a document text: its UTF-8 bytes.
-std::string Narrow(const QORUnicodeString& text) { return text.ConvertToChar(); }
 }  // namespace
 
 HRESULT QORDAKLightServices::GenerateFinalStream(QORUnicodeString xml, QORDAKXMLMode mode, QORUnicodeString& text,
@@ -75,11 +77,25 @@ HRESULT QORDAKLightServices::GenerateFinalStream(QORUnicodeString xml, QORDAKXML
     QOR_REPORT_BOOL();
     return E_UNEXPECTED;
   }
+  if (mode == QORDAKXMLPlain) {
+    text = std::move(xml);
+    return S_OK;
+  }
+  const std::string utf8 = xml.ConvertToUTF8();
+  return GenerateFinalStream(std::string_view(utf8), mode, text, buffer, length, compressedLength);
+}
+
+HRESULT QORDAKLightServices::GenerateFinalStream(std::string_view xml, QORDAKXMLMode mode, QORUnicodeString& text,
+                                                 char** buffer, int* length, int* compressedLength) {
+  if (xml.empty()) {
+    QOR_REPORT_BOOL();
+    return E_UNEXPECTED;
+  }
   switch (mode) {
     case QORDAKXMLCompressed: {
       if (!QORGetEnv(kOldStreamVariable)) {
-        if (FAILED(QORDAKEncodingStreamToolbox::CompressStringStreamToStringBuffer(xml, kCompressionLevel, buffer,
-                                                                                   length, compressedLength))) {
+        if (FAILED(QORDAKEncodingStreamToolbox::CompressUTF8BufferToStringBuffer(
+                xml.data(), xml.size(), kCompressionLevel, buffer, length, compressedLength))) {
           QOR_REPORT_BOOL();
           return E_UNEXPECTED;
         }
@@ -91,7 +107,7 @@ HRESULT QORDAKLightServices::GenerateFinalStream(QORUnicodeString xml, QORDAKXML
       }
       // The old stream: the narrow text compressed as it is; the text output also receives the
       // compressed bytes, one character per byte.
-      const std::string narrow = Narrow(xml);
+      const std::string_view narrow = xml;
       const unsigned long bound = QORSysCompressBound(static_cast<unsigned long>(narrow.size()));
       Buffer compressed(static_cast<char*>(std::malloc(bound)));
       if (!compressed) {
@@ -115,7 +131,7 @@ HRESULT QORDAKLightServices::GenerateFinalStream(QORUnicodeString xml, QORDAKXML
       return S_OK;
     }
     case QORDAKXMLBase64: {
-      const std::string narrow = Narrow(xml);
+      const std::string_view narrow = xml;
       char* raw = nullptr;
       if (QORCodePage::ConvertToBase64(narrow.data(), narrow.size(), &raw) < 0 || !raw) {
         std::free(raw);
@@ -124,11 +140,25 @@ HRESULT QORDAKLightServices::GenerateFinalStream(QORUnicodeString xml, QORDAKXML
         return E_UNEXPECTED;
       }
       Buffer encoded(raw);
-      text = QORUnicodeString(std::string_view(encoded.get(), 4 * ((narrow.size() + 2) / 3)));
+      // The alphabet is ASCII: the characters are widened as they are, with no UTF-8 decoding.
+      std::u16string wide;
+      const std::size_t size = 4 * ((narrow.size() + 2) / 3);
+      wide.reserve(size);
+      QORAdviseLargeBuffer(wide.data(), wide.capacity() * sizeof(char16_t));
+      // Through a small block, so that the text is written once (a range append would first copy
+      // it into a temporary of its own).
+      char16_t block[4096];
+      for (std::size_t at = 0; at < size;) {
+        const std::size_t count = std::min(size - at, std::size(block));
+        for (std::size_t k = 0; k < count; ++k) block[k] = static_cast<unsigned char>(encoded.get()[at + k]);
+        wide.append(block, count);
+        at += count;
+      }
+      text = QORUnicodeString(std::move(wide));
       return S_OK;
     }
     case QORDAKXMLPlain:
-      text = std::move(xml);
+      text = QORUnicodeString(xml);
       return S_OK;
   }
   QOR_REPORT_BOOL();
@@ -249,16 +279,18 @@ HRESULT QORDAKLightServices::GenerateXmlKOVLightModel(QORIDAKList* sets, QORDAKX
     }
     firstSet = nullptr;
 
-    QORUnicodeString xml;
-    if (FAILED(util.GenerateStream(root, &xml))) {
+    // The document stays in the writer's UTF-8 bytes, the form that every output but the plain
+    // text is made from: a large document is neither copied nor converted there and back.
+    QORLightXmlOutputStreamBuffer xml;
+    if (FAILED(util.GenerateUTF8Stream(root, xml))) {
       QOR_REPORT_BOOL();
       result = E_UNEXPECTED;
     } else if (const char* dump = QORGetEnv(kDumpVariable);
-               dump &&
-               FAILED(QORDAKEncodingStreamToolbox::WriteStringStreamToFileStream(xml, QORUnicodeString(dump)))) {
+               dump && FAILED(QORDAKEncodingStreamToolbox::WriteStringStreamToFileStream(QORUnicodeString(xml.Bytes()),
+                                                                                         QORUnicodeString(dump)))) {
       QOR_REPORT_BOOL();
       result = E_UNEXPECTED;
-    } else if (FAILED(GenerateFinalStream(std::move(xml), mode, text, buffer, length, compressedLength))) {
+    } else if (FAILED(GenerateFinalStream(xml.Bytes(), mode, text, buffer, length, compressedLength))) {
       QOR_REPORT_BOOL();
       result = E_UNEXPECTED;
     } else {

@@ -1,5 +1,6 @@
 #include "QORDAKLightUtil.h"
 
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 
@@ -56,34 +57,31 @@ HRESULT QORDAKLightUtil::GenerateStream(QORLightXmlElementItf& root, QORUnicodeS
     QOR_REPORT_POINTER();
     return E_UNEXPECTED;
   }
-  char* raw = nullptr;
-  int length = 0;
-  int got = 0;
-  {
-    // The writer's own bytes end once copied out, before the copy is converted: a document can be
-    // large.
-    QORLightXmlOutputStreamBuffer output;
-    if (FAILED(QORLightXmlParser::GetXml(root, output))) {
-      QOR_REPORT_BOOL();
-      return E_UNEXPECTED;
-    }
-    got = output.GetBuffer(&raw, &length);
-  }
-  Buffer buffer(raw);
-  if (got != 1 || length <= 0) {
-    QOR_REPORT_BOOL();
-    return E_UNEXPECTED;
-  }
-  if (!buffer) {
-    QOR_REPORT_POINTER();
-    return E_UNEXPECTED;
-  }
-  QORUnicodeString result(std::string_view(buffer.get(), static_cast<std::size_t>(length)));
+  // The text is converted from the writer's own bytes: a document can be large, and a copy of it
+  // would be one more pass over memory.
+  QORLightXmlOutputStreamBuffer bytes;
+  if (FAILED(GenerateUTF8Stream(root, bytes))) return E_UNEXPECTED;
+  QORUnicodeString result(bytes.Bytes());
   if (result.IsEmpty()) {
     QOR_REPORT_BOOL();
     return E_UNEXPECTED;
   }
   *text = std::move(result);
+  return S_OK;
+}
+
+HRESULT QORDAKLightUtil::GenerateUTF8Stream(QORLightXmlElementItf& root, QORLightXmlOutputStreamBuffer& bytes) {
+  bytes.Clear();
+  if (FAILED(QORLightXmlParser::GetXml(root, bytes))) {
+    QOR_REPORT_BOOL();
+    return E_UNEXPECTED;
+  }
+  // The lengths of a document go out as ints.
+  if (bytes.Size() == 0 || bytes.Size() > static_cast<std::size_t>(INT_MAX)) {
+    bytes.Clear();
+    QOR_REPORT_BOOL();
+    return E_UNEXPECTED;
+  }
   return S_OK;
 }
 

@@ -213,7 +213,7 @@ HRESULT QORDAKLightServices::LoadLightSetHandleFromPrdInst(QORIProduct_var& prod
     // Only the set a reader leaves counts; its result is not looked at.
     const std::uint32_t version = container->GetVersion();
     if (version < kPlainStreamVersion) {
-      // The legacy light-model document is not read: nothing is loaded.
+      GenerateWithOldParser(representation, document, container.get(), made.Out());
     } else if (version < kCompressedInstanceVersion || IsNoZipSet(version)) {
       GenerateWithNewParser(representation, document, container.get(), made.Out());
     } else {

@@ -1,0 +1,497 @@
+#include "QORDAKParser.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+#include <xercesc/dom/DOM.hpp>
+#include <xercesc/framework/MemBufInputSource.hpp>
+#include <xercesc/parsers/XercesDOMParser.hpp>
+#include <xercesc/sax/ErrorHandler.hpp>
+#include <xercesc/sax/SAXParseException.hpp>
+#include <xercesc/util/SecurityManager.hpp>
+#include <xercesc/util/XMLUni.hpp>
+
+#include "QORAssert.h"
+#include "QORFile.h"
+#include "QORScanNum.h"
+#include "QORXMLParser.h"
+
+namespace {
+using namespace XERCES_CPP_NAMESPACE;
+
+constexpr char kHexDigits[] = "0123456789ABCDEF";
+constexpr const char* kBufferName = "XML";
+
+const char16_t kValueTag[] = u"A";
+const char16_t kTypeAttribute[] = u"T";
+const char16_t kValueAttribute[] = u"V";
+const char16_t kVersionAttribute[] = u"Ver";
+
+// Thrown from the parser's callbacks to end a parse at once; caught where the parse runs.
+struct StopParse {};
+
+// Every parser error ends the parse at once.
+class StopOnError final : public ErrorHandler {
+ public:
+  void warning(const SAXParseException&) override {}
+  void error(const SAXParseException&) override { throw StopParse{}; }
+  void fatalError(const SAXParseException&) override { throw StopParse{}; }
+  void resetErrors() override {}
+};
+
+// A DOM parser for stored bytes: no document type declaration at all (so no entity can be
+// declared, and none but the predefined ones expanded), no external DTD or entity, no
+// validation, no namespaces, entity expansion bounded as a second guard, and every error fatal.
+class SafeDOMParser final : public XercesDOMParser {
+ public:
+  SafeDOMParser() {
+    setValidationScheme(Val_Never);
+    setDoNamespaces(false);
+    setDoSchema(false);
+    setLoadExternalDTD(false);
+    setSkipDTDValidation(true);
+    setDisableDefaultEntityResolution(true);
+    setCreateEntityReferenceNodes(false);
+    setCreateCommentNodes(true);
+    m_security.setEntityExpansionLimit(16);
+    setSecurityManager(&m_security);
+    setErrorHandler(&m_errors);
+  }
+
+  void doctypeDecl(const DTDElementDecl&, const XMLCh* const, const XMLCh* const, const bool, const bool) override {
+    throw StopParse{};
+  }
+  void startEntityReference(const XMLEntityDecl&) override { throw StopParse{}; }
+  InputSource* resolveEntity(XMLResourceIdentifier*) override { throw StopParse{}; }
+
+ private:
+  SecurityManager m_security;
+  StopOnError m_errors;
+};
+
+// The document's depth, counted without recursion (a serialiser walks it recursively later).
+bool DeeperThan(const DOMNode* root, int limit) {
+  struct Step {
+    const DOMNode* node;
+    int depth;
+  };
+  std::vector<Step> pending{{root, 0}};
+  while (!pending.empty()) {
+    const Step step = pending.back();
+    pending.pop_back();
+    if (step.depth > limit) return true;
+    for (const DOMNode* child = step.node->getFirstChild(); child; child = child->getNextSibling())
+      pending.push_back({child, step.depth + 1});
+  }
+  return false;
+}
+
+DOM_Document Own(DOMDocument* document) {
+  return DOM_Document(document, [](DOMDocument* d) {
+    try {
+      d->release();
+    } catch (...) {
+    }
+  });
+}
+
+// A handle on a node of the document, sharing the document's ownership.
+template <class T>
+std::shared_ptr<T> Handle(const DOM_Document& document, T* node) {
+  if (!node) return nullptr;
+  return std::shared_ptr<T>(document, node);
+}
+
+QORUnicodeString Text(const XMLCh* text) { return text ? QORUnicodeString(text) : QORUnicodeString(); }
+
+bool IsNamed(const DOMNode* node, const char16_t* name) {
+  return node->getNodeType() == DOMNode::ELEMENT_NODE && std::u16string_view(node->getNodeName()) == name;
+}
+
+int Nibble(char c, bool& bad) {
+  for (int i = 0; i < 16; ++i)
+    if (kHexDigits[i] == c) return i;
+  bad = true;
+  return 0;
+}
+
+// The octets of a hexadecimal text, telling whether a character was not a digit.
+_SEQUENCE_octet Decode(std::string_view text, bool& bad) {
+  _SEQUENCE_octet octets;
+  const std::size_t count = text.size() / 2;
+  octets.bytes.resize(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    const int high = Nibble(text[2 * i], bad);
+    const int low = Nibble(text[2 * i + 1], bad);
+    octets.bytes[i] = static_cast<std::uint8_t>(high * 16 + low);
+  }
+  if (text.size() % 2 != 0) bad = true;
+  return octets;
+}
+
+std::string Encode(const _SEQUENCE_octet& octets) {
+  std::string text;
+  text.reserve(octets.length() * 2);
+  for (std::uint8_t octet : octets.bytes) {
+    text += kHexDigits[octet >> 4];
+    text += kHexDigits[octet & 0x0F];
+  }
+  return text;
+}
+
+// The "T" letter and "V" text of a value; false for a kind that no record holds.
+bool ValueText(const CORBAAny& value, const char16_t*& letter, QORUnicodeString& text) {
+  long integer = 0;
+  double number = 0.0;
+  bool flag = false;
+  std::string narrow;
+  QORUnicodeString wide;
+  if (value.Get(integer)) {
+    letter = u"I";
+    text = QORUnicodeString::FromNum(static_cast<int>(integer));
+  } else if (value.Get(number)) {
+    letter = u"D";
+    text = QORDAKParser::Double2DOM(number);
+  } else if (value.Get(flag)) {
+    letter = u"B";
+    text = QORDAKParser::Bool2DOM(flag);
+  } else if (value.Get(narrow)) {
+    letter = u"S";
+    text = QORUnicodeString(std::string_view(narrow));
+  } else if (value.Get(wide)) {
+    letter = u"S";
+    text = wide;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+QORDAKParser::QORDAKParser() {
+  // Without the XML layer every parse and every new document fails; that is reported once here.
+  if (FAILED(QORXMLParser::Initialize())) QOR_REPORT(QOR_ASSERT_BOOL, "XML layer");
+}
+
+QORDAKParser::~QORDAKParser() = default;
+
+HRESULT QORDAKParser::Init(const QORUnicodeString& rootName, const QORUnicodeString& version) {
+  if (rootName.IsEmpty() || FAILED(QORXMLParser::Initialize())) return E_FAIL;
+  try {
+    static const XMLCh core[] = {chLatin_C, chLatin_o, chLatin_r, chLatin_e, chNull};
+    DOMImplementation* implementation = DOMImplementationRegistry::getDOMImplementation(core);
+    if (!implementation) return E_FAIL;
+    DOM_Document document = Own(implementation->createDocument());
+    DOMElement* root = document->createElement(rootName.c_str());
+    root->setAttribute(kVersionAttribute, version.c_str());
+    document->appendChild(root);
+    m_root = Handle(document, root);
+    m_document = std::move(document);
+    return S_OK;
+  } catch (...) {
+    // An invalid element name, or no memory: the document stays as it was.
+    return E_FAIL;
+  }
+}
+
+HRESULT QORDAKParser::LoadFile(const QORUnicodeString& text) {
+  const std::string bytes = text.ConvertToUTF8();
+  // The text is handed on up to its first zero, as a stream's would be.
+  return Parse(bytes.c_str(), std::strlen(bytes.c_str()), true);
+}
+
+HRESULT QORDAKParser::LoadStream(const _SEQUENCE_octet& octets) {
+  if (octets.empty()) return E_FAIL;
+  const auto* first = octets.data();
+  const void* zero = std::memchr(first, 0, octets.length());
+  const std::size_t length =
+      zero ? static_cast<std::size_t>(static_cast<const std::uint8_t*>(zero) - first) : octets.length();
+  return Parse(reinterpret_cast<const char*>(first), length, false);
+}
+
+HRESULT QORDAKParser::Parse(const char* bytes, std::size_t length, bool forceUtf8) {
+  // A load replaces the document; one that fails leaves none, never a part of one.
+  m_root.reset();
+  m_document.reset();
+  if (length == 0) return E_FAIL;
+  auto source = QORXMLParser::CreateMemBufInputSource(bytes, length, kBufferName);
+  if (!source) {
+    QOR_REPORT(QOR_ASSERT_POINTER, "XML input");
+    return E_FAIL;
+  }
+  try {
+    if (forceUtf8) source->setEncoding(XMLUni::fgUTF8EncodingString);
+    SafeDOMParser parser;
+    parser.parse(*source);
+    if (parser.getErrorCount() != 0) return E_FAIL;
+    DOM_Document document = Own(parser.adoptDocument());
+    if (!document || DeeperThan(document.get(), kMaxDepth)) return E_FAIL;
+    m_document = std::move(document);
+  } catch (...) {
+    // StopParse, XMLException, DOMException, OutOfMemoryException, std::bad_alloc.
+    m_document.reset();
+    return E_FAIL;
+  }
+  const HRESULT result = SetAppropriateRoot();
+  if (!m_root) m_document.reset();
+  return result;
+}
+
+HRESULT QORDAKParser::SetAppropriateRoot() {
+  m_root.reset();
+  if (!m_document) return E_FAIL;
+  bool commentFirst = false;
+  for (DOMNode* child = m_document->getFirstChild(); child; child = child->getNextSibling()) {
+    if (child->getNodeType() == DOMNode::COMMENT_NODE) commentFirst = true;
+    if (child->getNodeType() == DOMNode::ELEMENT_NODE) {
+      m_root = Handle(m_document, static_cast<DOMElement*>(child));
+      return commentFirst ? E_FAIL : S_OK;
+    }
+  }
+  return E_FAIL;
+}
+
+DOM_Document QORDAKParser::GetDocument() {
+  if (!m_document) QOR_REPORT(QOR_ASSERT_POINTER, "no document");
+  return m_document;
+}
+
+DOM_Element QORDAKParser::GetRoot() {
+  if (!m_root) QOR_REPORT(QOR_ASSERT_POINTER, "no root");
+  return m_root;
+}
+
+HRESULT QORDAKParser::GetUniqueNodeByName(const DOMString& tag, DOM_Node& node) {
+  if (!m_document) return E_FAIL;
+  try {
+    DOMNodeList* found = m_document->getElementsByTagName(tag.c_str());
+    const XMLSize_t count = found ? found->getLength() : 0;
+    if (count == 0) return S_FALSE;
+    if (count > 1) return E_FAIL;
+    node = Handle(m_document, found->item(0));
+    return S_OK;
+  } catch (...) {
+    return E_FAIL;
+  }
+}
+
+HRESULT QORDAKParser::ExtractAttributes(const DOM_Node& node, QORListValQORUnicodeString& /*names*/,
+                                        _SEQUENCE_CORBAAny& values) {
+  if (!node) return E_FAIL;
+  for (const DOMNode* child = node->getFirstChild(); child; child = child->getNextSibling()) {
+    if (!IsNamed(child, kValueTag)) continue;
+    const auto* element = static_cast<const DOMElement*>(child);
+    const DOMAttr* value = element->getAttributeNode(kValueAttribute);
+    if (!value) continue;
+    const QORUnicodeString letter = Text(element->getAttribute(kTypeAttribute));
+    const QORUnicodeString text = Text(value->getValue());
+    if (letter == QORUnicodeString(u"B")) {
+      values.Append(CORBAAny(DOM2Bool(text)));
+    } else if (letter == QORUnicodeString(u"I")) {
+      int number = 0;
+      if (!text.IsEmpty() && QORScanNum(text.Native(), &number) != 1) {
+        QOR_REPORT(QOR_ASSERT_BOOL, "integer value");
+        return E_FAIL;
+      }
+      values.Append(CORBAAny(number));
+    } else if (letter == QORUnicodeString(u"D")) {
+      double number = 0.0;
+      if (!text.IsEmpty() && QORScanNum(text.Native(), &number) != 1) {
+        QOR_REPORT(QOR_ASSERT_BOOL, "double value");
+        return E_FAIL;
+      }
+      values.Append(CORBAAny(number));
+    } else if (letter == QORUnicodeString(u"S")) {
+      values.Append(CORBAAny(text));
+    } else {
+      QOR_REPORT(QOR_ASSERT_BOOL, "value type");
+      return E_FAIL;
+    }
+  }
+  return S_OK;
+}
+
+HRESULT QORDAKParser::StoreAttribute(const DOM_Node& node, const QORUnicodeString& /*name*/, const CORBAAny& value) {
+  if (!m_document || !node) return E_FAIL;
+  const char16_t* letter = nullptr;
+  QORUnicodeString text;
+  if (!ValueText(value, letter, text)) return E_FAIL;
+  if (text.IsEmpty()) return S_OK;
+  if (node->getOwnerDocument() != m_document.get() && node.get() != m_document.get()) return E_FAIL;
+  try {
+    DOMElement* element = m_document->createElement(kValueTag);
+    element->setAttribute(kTypeAttribute, letter);
+    element->setAttribute(kValueAttribute, text.c_str());
+    node->appendChild(element);
+    return S_OK;
+  } catch (...) {
+    // A node that takes no element child (the document's second root, a text node).
+    return E_FAIL;
+  }
+}
+
+HRESULT QORDAKParser::StoreAttributes(const DOM_Node& node, const QORListValQORUnicodeString& names,
+                                      const _SEQUENCE_CORBAAny& values) {
+  if (values.Size() < names.Size()) {
+    QOR_REPORT(QOR_ASSERT_BOOL, "values missing");
+    return E_FAIL;
+  }
+  HRESULT result = S_OK;
+  for (int k = 1; k <= names.Size(); ++k) {
+    result = StoreAttribute(node, names[k], values[k]);
+    if (FAILED(result)) break;
+  }
+  return result;
+}
+
+HRESULT QORDAKParser::GenerateXMLData(QORUnicodeString* text) {
+  if (!m_document || !text) return E_FAIL;
+  return QORXMLParser::WriteXML(m_document.get(), *text);
+}
+
+HRESULT QORDAKParser::GenerateStream(_SEQUENCE_octet* octets) {
+  if (!m_document || !octets) return E_FAIL;
+  QORUnicodeString text;
+  if (FAILED(QORXMLParser::WriteXML(m_document.get(), text))) return E_FAIL;
+  const std::string bytes = text.ConvertToUTF8();
+  if (bytes.empty()) return E_FAIL;
+  octets->bytes.assign(bytes.begin(), bytes.end());
+  return S_OK;
+}
+
+HRESULT QORDAKParser::GenerateFile(const QORUnicodeString& path) {
+  if (!m_document) return E_FAIL;
+  QORUnicodeString text;
+  HRESULT result = QORXMLParser::WriteXML(m_document.get(), text);
+  if (FAILED(result)) return result;
+  unsigned int handle = 0;
+  result = QORFOpen(path, "w+", &handle);
+  if (FAILED(result)) return result;
+  const std::string bytes = text.ConvertToChar();
+  std::size_t written = 0;
+  result = QORFWrite(handle, bytes.c_str(), bytes.size() + 1, &written);
+  const HRESULT closed = QORFClose(handle);
+  if (FAILED(result)) return result;
+  if (written != bytes.size() + 1) return E_FAIL;
+  return FAILED(closed) ? closed : S_OK;
+}
+
+HRESULT QORDAKParser::Dump() {
+  if (!m_document) return E_FAIL;
+  QORUnicodeString text;
+  if (FAILED(QORXMLParser::WriteXML(m_document.get(), text))) return E_FAIL;
+  std::fputs(text.ConvertToChar().c_str(), stdout);
+  std::fputc('\n', stdout);
+  return S_OK;
+}
+
+HRESULT QORDAKParser::DumpCORBAAny(const CORBAAny& value) {
+  const char16_t* letter = nullptr;
+  QORUnicodeString text;
+  QOROctetSequence octets;
+  if (ValueText(value, letter, text) || value.Get(octets)) return S_OK;
+  return E_FAIL;
+}
+
+DOMString QORDAKParser::Bool2DOM(bool value) { return DOMString(value ? u"T" : u"F"); }
+
+DOMString QORDAKParser::Int2DOM(int value) { return QORUnicodeString::FromNum(value); }
+
+DOMString QORDAKParser::Double2DOM(double value) { return QORUnicodeString::FromNum(value); }
+
+DOMString QORDAKParser::Unicode2DOM(const QORUnicodeString& value) { return value; }
+
+DOMString QORDAKParser::SEQUENCEoctet2DOM(const _SEQUENCE_octet& octets) {
+  return QORUnicodeString(std::string_view(Encode(octets)));
+}
+
+bool QORDAKParser::DOM2Bool(const DOMString& text) { return text == QORUnicodeString(u"T"); }
+
+int QORDAKParser::DOM2Int(const DOMString& text) {
+  int value = 0;
+  if (text.IsEmpty()) return 0;
+  if (QORScanNum(text.Native(), &value) != 1) {
+    QOR_REPORT(QOR_ASSERT_BOOL, "integer value");
+    return 0;
+  }
+  return value;
+}
+
+double QORDAKParser::DOM2Double(const DOMString& text) {
+  double value = 0.0;
+  if (text.IsEmpty()) return 0.0;
+  if (QORScanNum(text.Native(), &value) != 1) {
+    QOR_REPORT(QOR_ASSERT_BOOL, "double value");
+    return 0.0;
+  }
+  return value;
+}
+
+QORUnicodeString QORDAKParser::DOM2Unicode(const DOMString& text) { return text; }
+
+_SEQUENCE_octet QORDAKParser::DOM2SEQUENCEoctet(const DOMString& text) {
+  _SEQUENCE_octet octets;
+  UnicodeToSequence(text, octets);
+  return octets;
+}
+
+QORUnicodeString QORDAKParser::BuildUnicodeFromDOMString(const DOMString& text) { return text; }
+
+DOM_Element QORDAKParser::NodeToElement(const DOM_Node& node) {
+  if (!node || node->getNodeType() != DOMNode::ELEMENT_NODE) return nullptr;
+  return std::static_pointer_cast<DOMElement>(node);
+}
+
+char* QORDAKParser::SequenceOctetToHexa(const _SEQUENCE_octet& octets) {
+  const std::string text = Encode(octets);
+  auto* copy = static_cast<char*>(std::malloc(text.size() + 1));
+  if (!copy) return nullptr;
+  std::memcpy(copy, text.c_str(), text.size() + 1);
+  return copy;
+}
+
+HRESULT QORDAKParser::SequenceToUnicode(const _SEQUENCE_octet& octets, QORUnicodeString& text) {
+  text = SEQUENCEoctet2DOM(octets);
+  return S_OK;
+}
+
+_SEQUENCE_octet QORDAKParser::HexaToSequenceOctet(const char* text) {
+  if (!text) return {};
+  bool bad = false;
+  _SEQUENCE_octet octets = Decode(text, bad);
+  if (bad) QOR_REPORT(QOR_ASSERT_BOOL, "hexadecimal text");
+  return octets;
+}
+
+HRESULT QORDAKParser::HexaToChar(const char* text, unsigned char** bytes) {
+  if (!text || !bytes) return E_FAIL;
+  const _SEQUENCE_octet octets = HexaToSequenceOctet(text);
+  auto* buffer = static_cast<unsigned char*>(std::calloc(octets.length() + 1, 1));
+  if (!buffer) return E_FAIL;
+  if (!octets.empty()) std::memcpy(buffer, octets.data(), octets.length());
+  *bytes = buffer;
+  return S_OK;
+}
+
+HRESULT QORDAKParser::UnicodeToSequence(const QORUnicodeString& text, _SEQUENCE_octet& octets) {
+  // A wide character outside ASCII is no digit; it must not pass for one once narrowed.
+  std::string narrow;
+  narrow.reserve(static_cast<std::size_t>(text.GetLengthInChar()));
+  for (char16_t c : text.Native()) narrow += c < 0x80 ? static_cast<char>(c) : '?';
+  bool bad = false;
+  octets = Decode(narrow, bad);
+  if (bad) QOR_REPORT(QOR_ASSERT_BOOL, "hexadecimal text");
+  return S_OK;
+}
+
+bool QORDAKParser::IsHexaText(const char* text) {
+  if (!text) return false;
+  const std::size_t length = std::strlen(text);
+  if (length % 2 != 0) return false;
+  for (std::size_t i = 0; i < length; ++i)
+    if (!std::memchr(kHexDigits, text[i], 16)) return false;
+  return true;
+}

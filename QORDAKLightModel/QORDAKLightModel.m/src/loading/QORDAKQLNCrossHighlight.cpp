@@ -1,0 +1,319 @@
+#include "QORDAKQLNCrossHighlight.h"
+
+#include <memory>
+#include <new>
+#include <vector>
+
+#include "QORAssert.h"
+#include "QORComponentNumbers.h"
+#include "QORCreatePathElementFromIDs.h"
+#include "QORDocument.h"
+#include "QORI3DGeoVisu.h"
+#include "QORIDAK.h"
+#include "QORIDAKLightObject.h"
+#include "QORIDAKLightSet.h"
+#include "QORIDAKLightTTRS.h"
+#include "QORIDAKList.h"
+#include "QORIDAKSet.h"
+#include "QORIDAKSpecialText.h"
+#include "QORIDAKTTRSServices.h"
+#include "QORIKOVGeometry.h"
+#include "QORIKOVResultSet.h"
+#include "QORIKOVSet.h"
+#include "QORIKOVSetServices.h"
+#include "QORILinkableObject.h"
+#include "QORIProductRep.h"
+#include "QORIPrtPart.h"
+#include "QORIQVRDocument.h"
+#include "QORITTRS.h"
+#include "QORITTRSList.h"
+#include "QORMetaClass.h"
+#include "QORRawColl.h"
+#include "QORVisManager.h"
+
+QOR_COMPONENT_TIE(QORIKOVCrossHighlightMngt, QORDAKQLNCrossHighlight)
+
+namespace {
+
+QORBaseUnknown_var CreateCrossHighlight() {
+  return QORBaseUnknown_var::Adopt(
+      static_cast<QORIKOVCrossHighlightMngt*>(new (std::nothrow) QORDAKQLNCrossHighlight()));
+}
+
+constexpr const char* kLightTTRS = "QORDAKLightTTRS";
+constexpr const char* kTTRSServices = "QORDAKLightTTRSServicesImpl";
+// The annotation product's set services.
+constexpr int kSetServicesComponent = 12;
+
+// The geometry paths of a light TTRS, each a copy owned here.
+class GeometryPaths {
+ public:
+  GeometryPaths() = default;
+  GeometryPaths(const GeometryPaths&) = delete;
+  GeometryPaths& operator=(const GeometryPaths&) = delete;
+  ~GeometryPaths() {
+    for (int i = 1; i <= m_paths.Size(); ++i) delete static_cast<QORRawCollint*>(m_paths[i]);
+  }
+  // The TTRS must be a light TTRS answering QORITTRS; false when it is not or its paths cannot be read.
+  bool Read(QORBaseUnknown* ttrs) {
+    auto itf = ttrs && ttrs->IsAKindOf(kLightTTRS) ? QORQuery<QORITTRS>(ttrs) : QORITTRS_var();
+    return itf && SUCCEEDED(itf->GetGeomPathIds(m_paths));
+  }
+  int Size() const { return m_paths.Size(); }
+  const QORRawCollint* operator[](int position) const {
+    return static_cast<const QORRawCollint*>(const_cast<QORRawCollPV&>(m_paths)[position]);
+  }
+
+ private:
+  QORRawCollPV m_paths;
+};
+
+std::vector<int> IdsOf(const QORRawCollint& path) { return {path.begin(), path.end()}; }
+
+// The lightweight document the set's product is shown from, or null.
+QORBaseUnknown_var LightweightDocumentOf(QORIDAKLightSet* set) {
+  QORBaseUnknown_var product;
+  if (!set || FAILED(set->GetProduct(product.Out())) || !product) return nullptr;
+  auto productRep = QORQuery<QORIProductRep>(product.get());
+  QORBaseUnknown_var representation;
+  if (!productRep || FAILED(productRep->GetRepresentation(representation.Out())) || !representation) return nullptr;
+  auto linkable = QORQuery<QORILinkableObject>(representation.get());
+  QORDocument* document = linkable ? linkable->GetDocument() : nullptr;
+  auto qvr = QORQuery<QORIQVRDocument>(static_cast<QORBaseUnknown*>(document));
+  return QORBaseUnknown_var(qvr);
+}
+
+}  // namespace
+
+QOR_REGISTER_CREATION("QORDAKQLNCrossHighlight", CreateCrossHighlight)
+
+QORMetaClass* QORDAKQLNCrossHighlight::MetaObject() {
+  static QORMetaClass* meta = nullptr;
+  if (!meta) {
+    meta = fct_RetrieveMetaObject("QORDAKQLNCrossHighlight", QORTypeOfClass::Component, QORBaseUnknown::MetaObject(),
+                                  "QORDAKQLNCrossHighlight", QOR_CURRENT_MODULE, sizeof(QORDAKQLNCrossHighlight));
+    // Its own late type is the one its entry answers on.
+    meta->SetExtensionOf(meta);
+  }
+  return meta;
+}
+
+QORMetaClass* QORDAKQLNCrossHighlight::GetMetaObject() const { return MetaObject(); }
+
+HRESULT QORDAKQLNCrossHighlight::QueryInterface(const IID& iid, void** out) {
+  if (!out) return E_INVALIDARG;
+  if (QORAnswerInterfaces<QORDAKQLNCrossHighlight, QORIKOVCrossHighlightMngt>(this, iid, out) == S_OK) return S_OK;
+  return QORBaseUnknown::QueryInterface(iid, out);
+}
+
+HRESULT QORDAKQLNCrossHighlight::AddTTRSRelatedGeometry(QORBaseUnknown* ttrs, QORPathElement* picked,
+                                                        QORListValQORBaseUnknown_var& related) {
+  if (!ttrs || !picked) return E_FAIL;
+  QORBaseUnknown_var ttrsHandle(ttrs);
+
+  // The path down to the annotation set, and the document the set's product is shown from.
+  auto above = QORMake<QORPathElement>();
+  bool resultSet = false;
+  QORBaseUnknown_var lightweight;
+  picked->InitToTopElement();
+  while (QORBaseUnknown* element = picked->NextChildElement()) {
+    if (!QORQuery<QORIKOVSet>(element)) {
+      above->AddChildElement(element);
+      continue;
+    }
+    if (auto set = QORQuery<QORIDAKLightSet>(element)) {
+      resultSet = static_cast<bool>(QORQuery<QORIKOVResultSet>(element));
+      lightweight = LightweightDocumentOf(set);
+    }
+    break;
+  }
+  picked->InitToTopElement();
+
+  HRESULT result = E_FAIL;
+  GeometryPaths paths;
+  if (paths.Read(ttrs)) {
+    auto visu = QORQuery<QORI3DGeoVisu>(lightweight.get());
+    QORRep* representation = visu ? visu->GetRep() : nullptr;
+    int failed = 0;
+    for (int i = 1; i <= paths.Size(); ++i) {
+      const QORRawCollint* path = paths[i];
+      if (!path || path->IsEmpty() || !representation) {
+        ++failed;
+        continue;
+      }
+      const std::vector<int> ids = IdsOf(*path);
+      const int last = ids.back();
+      auto element = QORMake<QORPathElement>(*above);
+      HRESULT made =
+          QORCreatePathElementFromIDs(element, representation, ids.data(), static_cast<int>(ids.size()), &last, 1);
+      // A sub-element the representation does not have: the element of the ids alone.
+      if (FAILED(made))
+        made =
+            QORCreatePathElementFromIDs(element, representation, ids.data(), static_cast<int>(ids.size()), nullptr, 0);
+      if (SUCCEEDED(made)) related.Append(QORBaseUnknown_var(element));
+    }
+    result = failed ? E_FAIL : S_OK;
+    if (resultSet) result = AddResultSetTTRSRelatedGeometry(ttrs, picked, related);
+  }
+  AddTTRSReferencedCGPaths(ttrsHandle, picked, related);
+  return result;
+}
+
+HRESULT QORDAKQLNCrossHighlight::AddTTRSReferencedCGPaths(QORBaseUnknown_var& ttrs, QORPathElement* picked,
+                                                          QORListValQORBaseUnknown_var& related) {
+  if (!picked) return E_INVALIDARG;
+  if (!ttrs) {
+    QOR_REPORT_NULL_HANDLER();
+    return E_UNEXPECTED;
+  }
+  auto light = QORQuery<QORIDAKLightTTRS>(ttrs.get());
+  QORListValQORBaseUnknown_var geometries;
+  if (!light || FAILED(light->GetReferencedCGs(geometries))) return S_OK;
+  for (const QORBaseUnknown_var& geometry : geometries)
+    if (geometry) BuildPathElementAndAppend(geometry, picked, related);
+  return S_OK;
+}
+
+HRESULT QORDAKQLNCrossHighlight::AddDAKRelatedSpecialTexts(QORBaseUnknown_var& annotation, QORPathElement* picked,
+                                                           QORListValQORBaseUnknown_var& related) {
+  if (!annotation) {
+    QOR_REPORT_NULL_HANDLER();
+    return E_UNEXPECTED;
+  }
+  if (!picked) {
+    QOR_REPORT_POINTER();
+    return E_UNEXPECTED;
+  }
+  auto full = QORQuery<QORIDAK>(annotation.get());
+  auto light = QORQuery<QORIDAKLightObject>(annotation.get());
+  if (!full || !light) return S_OK;
+
+  int index = 0;
+  QORIDAKSet_var dakSet;
+  QORIDAKList_var members;
+  bool complete = SUCCEEDED(light->GetIndex(&index)) && SUCCEEDED(full->GetSet(dakSet.Out())) && dakSet;
+  auto set = complete ? QORQuery<QORIKOVSet>(dakSet.get()) : QORIKOVSet_var();
+  complete = complete && set && SUCCEEDED(set->GetDAKs(members.Out())) && members;
+
+  QORIDAKList_var texts;
+  if (complete && (FAILED(QORCreateQORIDAKList(texts.Out())) || !texts)) complete = false;
+  for (int i = 0; complete && i < members->Count(); ++i) {
+    QORIDAKComponent_var member;
+    if (FAILED(members->Item(i, member.Out())) || !member) {
+      complete = false;
+      break;
+    }
+    auto special = QORQuery<QORIDAKSpecialText>(member.get());
+    if (!special || !special->SpecialTextOperation4()) continue;
+    QORIDAKList* listed = nullptr;
+    const HRESULT read = special->GetAssociatedAnnotations(&listed);
+    auto associated = QORIDAKList_var::Adopt(listed);
+    if (FAILED(read) || !associated) {
+      complete = false;
+      break;
+    }
+    bool names = false;
+    for (int j = 0; j < associated->Count(); ++j) {
+      QORIDAKComponent_var item;
+      int itemIndex = 0;
+      auto itemLight = SUCCEEDED(associated->Item(j, item.Out())) && item ? QORQuery<QORIDAKLightObject>(item.get())
+                                                                          : QORIDAKLightObject_var();
+      if (!itemLight || FAILED(itemLight->GetIndex(&itemIndex))) {
+        complete = false;
+        break;
+      }
+      if (itemIndex == index) names = true;
+    }
+    if (complete && names) texts->Add(member, texts->Count());
+  }
+  if (!complete) return S_OK;
+  for (int i = 0; i < texts->Count(); ++i) {
+    QORIDAKComponent_var text;
+    if (SUCCEEDED(texts->Item(i, text.Out())) && text) BuildPathElementAndAppend(text, picked, related);
+  }
+  return S_OK;
+}
+
+HRESULT QORDAKQLNCrossHighlight::AddTTRSReferencedCGs(QORBaseUnknown_var& ttrs, QORPathElement* picked,
+                                                      QORListValQORBaseUnknown_var& related) {
+  if (!ttrs) {
+    QOR_REPORT_NULL_HANDLER();
+    return E_UNEXPECTED;
+  }
+  auto light = QORQuery<QORIDAKLightTTRS>(ttrs.get());
+  if (!light) return S_OK;
+  QORListValQORBaseUnknown_var geometries;
+  if (FAILED(light->GetReferencedCGs(geometries))) return S_OK;
+  for (const QORBaseUnknown_var& item : geometries) {
+    auto geometry = QORQuery<QORIKOVGeometry>(item.get());
+    if (!geometry) {
+      QOR_REPORT_POINTER();
+      continue;
+    }
+    QORITTRSList_var reps;
+    if (FAILED(geometry->GetTRepList(reps.Out())) || !reps) {
+      QOR_REPORT_POINTER();
+      continue;
+    }
+    QORITTRS_var first;
+    if (FAILED(reps->Item(0, first.Out())) || !first) continue;
+    AddTTRSRelatedGeometry(first, picked, related);
+  }
+  return S_OK;
+}
+
+HRESULT QORDAKQLNCrossHighlight::GetGeometryRelatedDAK(QORPathElement* picked, QORIDAKList*& list) {
+  if (!picked) return E_FAIL;
+  if (!list && (FAILED(QORCreateQORIDAKList(&list)) || !list)) return S_OK;
+  picked->InitToLeafElement();
+  QORBaseUnknown_var geometry(picked->NextFatherElement());
+  picked->InitToTopElement();
+  if (!geometry) {
+    QOR_REPORT_POINTER();
+    return E_UNEXPECTED;
+  }
+  QORIDAKTTRSServices_var services;
+  if (FAILED(QORInstantiateComponent(kTTRSServices, IID_QORIDAKTTRSServices, services.OutVoid())) || !services)
+    return S_OK;
+  services->GetDAKsOfGeometry(geometry, &list, 0);
+  return S_OK;
+}
+
+HRESULT QORDAKQLNCrossHighlight::AddResultSetTTRSRelatedGeometry(QORBaseUnknown* ttrs, QORPathElement* picked,
+                                                                 QORListValQORBaseUnknown_var& related) {
+  if (!ttrs || !picked) return E_FAIL;
+  GeometryPaths paths;
+  if (!paths.Read(ttrs)) return E_FAIL;
+
+  // The context: the first part of the path, through its product when it has one.
+  QORBaseUnknown_var context;
+  picked->InitToTopElement();
+  while (QORBaseUnknown* element = picked->NextChildElement()) {
+    auto part = QORQuery<QORIPrtPart>(element);
+    if (!part) continue;
+    context = part->GetProduct();
+    if (!context) context = QORBaseUnknown_var(part);
+    break;
+  }
+  picked->InitToTopElement();
+  QORVisManager* manager = QORVisManager::GetVisManager();
+  if (!manager || !context) return E_FAIL;
+
+  for (int i = 1; i <= paths.Size(); ++i) {
+    const QORRawCollint* path = paths[i];
+    if (!path || path->IsEmpty()) continue;
+    const QORRawCollint last{(*path)[path->Size()]};
+    QORIKOVSetServices_var services;
+    if (FAILED(QORKOVInstantiateComponent(kSetServicesComponent, IID_QORIKOVSetServices, services.OutVoid())) ||
+        !services) {
+      QOR_REPORT_POINTER();
+      continue;
+    }
+    QORPickPath pick;
+    if (FAILED(services->MakePickPathFromIds(last, *path, context, pick))) continue;
+    std::unique_ptr<QORPathElement> element;
+    if (FAILED(manager->GeneratePathElementFromPickPath(pick, element, 0)) || !element) continue;
+    if (auto joined = ConcatPath(picked, element.get())) related.Append(QORBaseUnknown_var(joined));
+  }
+  return E_FAIL;
+}
