@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "QORAnnotationReadings.h"
 #include "QORDAKAnnotationIIDs.h"
 #include "QORDAKLightModelBuilder.h"
@@ -64,8 +66,10 @@ class QORWholePartRoundTrip : public testing::Test {
   void SetUp() override {
     QORRegisterFullModelComponents();
     QORRegisterFullModelExtractionComponents();
+    // One file per test and process: the tests of this file may run at the same time.
     path = std::filesystem::path(QOR_TEST_BINARY_DIR) /
-           ("whole-part-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".qvr");
+           ("whole-part-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+            std::to_string(::getpid()) + ".qvr");
     BuildModel();
   }
   void TearDown() override {
