@@ -43,14 +43,11 @@
 #include "QORTestGenerationModel.h"
 #include "QORTestLoading.h"
 #include "QORTestLogCapture.h"
+#include "QORTestStoredModel.h"
 
 namespace {
 
 constexpr const char* kDocumentName = "Assembly.qvr";
-
-struct QORFreeBuffer {
-  void operator()(char* p) const noexcept { std::free(p); }
-};
 
 // One annotation of the full model and what its light one must be.
 struct Built {
@@ -155,48 +152,11 @@ class QORLightModelRoundTrip : public testing::Test {
   // Generates both sets in the compressed form and stores the stream with its version in the
   // annotation container of a new lightweight document, saved to the file.
   void GenerateAndSave() {
-    QORDAKLightServices services;
-    auto sets = QORTestGenerationModel::ListOf({set1, set2});
-    int version = 0;
-    QORUnicodeString text;
-    char* buffer = nullptr;
-    int length = 0;
-    int compressedLength = 0;
-    ASSERT_EQ(services.GenerateXmlKOVLightModel(sets, QORDAKXMLCompressed, version, text, &buffer, &length,
-                                                &compressedLength),
-              S_OK);
-    const std::unique_ptr<char, QORFreeBuffer> held(buffer);
-    ASSERT_GE(version, 51700);
-    auto document = QORMake<QORLightweightDocument>();
-    auto container = QORTestAnnotationContainerOf(document.get(), static_cast<std::uint32_t>(version));
-    ASSERT_EQ(QORDAKEncodingStreamToolbox::WriteCompressedStringBufferToStreamer(held.get(), length, compressedLength,
-                                                                              version, container->GetStreamer()),
-              S_OK);
-    container.reset();
-    ASSERT_EQ(document->SaveToFile(path.string()), S_OK);
+    ASSERT_NO_FATAL_FAILURE(QORTestGenerateAndSave(QORTestGenerationModel::ListOf({set1, set2}), path.string()));
   }
 
   // Loads the file's light model for one instance of the document in a product structure.
-  void LoadFromFile() {
-    QORLightweightDocument_var document;
-    ASSERT_EQ(QORLightweightDocument::LoadFromFile(path.string(), document), S_OK);
-    auto environment = QORMake<QORDocEnvironment>();
-    environment->SetDocName(QORUnicodeString("id"), QORUnicodeString(kDocumentName));
-    document->SetDocId(QORMake<QORDocId>(QORUnicodeString("id")).get());
-    document->SetDocEnvironment(environment.get());
-
-    const QORTestCurrentEditor editor(true);
-    auto instance = QORMake<QORTestInstance>();
-    QORRawCollPV instances;
-    instances.Append(static_cast<QORBaseUnknown*>(static_cast<QORIProduct*>(instance.get())));
-    QORListValQORUnicodeString names;
-    names.Append(QORUnicodeString(kDocumentName));
-    ASSERT_EQ(QORCreateQORIDAKList(loaded.Out()), S_OK);
-    QORIDAKList* raw = loaded.get();
-    QORDAKLightServices services;
-    ASSERT_EQ(services.GetDAKLightModel(document, &raw, 1, &instances, &names), S_OK);
-    EXPECT_EQ(instances.Size(), 0);
-  }
+  void LoadFromFile() { ASSERT_NO_FATAL_FAILURE(QORTestLoadFromFile(path.string(), kDocumentName, loaded)); }
 
   QORFullAnnotationSet_var set1 = QORMake<QORFullAnnotationSet>();
   QORFullAnnotationSet_var set2 = QORMake<QORFullAnnotationSet>();
