@@ -23,31 +23,12 @@
 #include "QORIKOVSet.h"
 #include "QORIKOVThumbnail.h"
 #include "QORReadSceneGraph.h"
+#include "QORTestCoreutils.h"
 #include "QORTestLogCapture.h"
 #include "QORWriteSceneGraph.h"
 
 namespace {
 using Access = QORDAKLightServicesTestAccess;
-
-// Decodes a Base64 text with coreutils, through a file; false when base64 refuses it.
-bool DecodeWithCoreutils(const std::string& text, std::string* bytes) {
-  static int counter = 0;
-  const std::filesystem::path file = std::filesystem::path(QOR_TEST_BINARY_DIR) /
-                                     ("base64-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".txt");
-  {
-    std::ofstream out(file, std::ios::binary);
-    out << text;
-  }
-  const std::string command = "base64 -d '" + file.string() + "'";
-  std::FILE* pipe = ::popen(command.c_str(), "r");
-  if (!pipe) return false;
-  bytes->clear();
-  char chunk[4096];
-  for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, pipe)) > 0;) bytes->append(chunk, n);
-  const int status = ::pclose(pipe);
-  std::filesystem::remove(file);
-  return status == 0;
-}
 
 std::string Narrow(const QORUnicodeString& text) { return text.ConvertToUTF8(); }
 
@@ -70,7 +51,7 @@ TEST(QORDAKLightBufferizeRep, TextDecodesToBytesThatReadBackToTheSameTree) {
     unsigned int target = release;
     ASSERT_EQ(Access::BufferizeRep(rep.get(), text, release ? &target : nullptr), S_OK);
     std::string bytes;
-    ASSERT_TRUE(DecodeWithCoreutils(Narrow(text), &bytes));
+    ASSERT_TRUE(QORTestBase64Decode(Narrow(text), &bytes));
     EXPECT_EQ(static_cast<std::size_t>(text.GetLengthInChar()), 4 * ((bytes.size() + 2) / 3));
     QORRep_ptr read;
     QORSceneGraphHeader header;
@@ -117,7 +98,7 @@ TEST(QORDAKLightBufferizeThumbnail, TextsAreExactlyFourPerThreeBytesAndDecodeToT
     EXPECT_EQ(static_cast<std::size_t>(text.GetLengthInChar()), 4 * ((n + 2) / 3)) << n;
     EXPECT_EQ(text.Native().find(u'\0'), std::u16string::npos) << n;
     std::string bytes;
-    ASSERT_TRUE(DecodeWithCoreutils(Narrow(text), &bytes)) << n;
+    ASSERT_TRUE(QORTestBase64Decode(Narrow(text), &bytes)) << n;
     EXPECT_EQ(bytes, std::string(octets.bytes.begin(), octets.bytes.end())) << n;
   }
   // Three bytes give four characters, four give eight.
@@ -143,7 +124,7 @@ TEST(QORDAKLightBufferizeThumbnail, AnEmptyOrMissingThumbnailGivesNoText) {
   std::free(encoded);
   EXPECT_EQ(zero, "");
   std::string bytes = "x";
-  EXPECT_TRUE(DecodeWithCoreutils(zero, &bytes));
+  EXPECT_TRUE(QORTestBase64Decode(zero, &bytes));
   EXPECT_TRUE(bytes.empty());
 }
 

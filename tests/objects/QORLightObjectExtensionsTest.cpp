@@ -19,6 +19,7 @@
 #include "QORIKOVGenerateId.h"
 #include "QORMsgCatalog.h"
 #include "QOROMBWOnLinkable.h"
+#include "QORTestCoreutils.h"
 #include "QORTestLightObjects.h"
 #include "QORTestLogCapture.h"
 
@@ -36,13 +37,9 @@ constexpr const char* kUUId40 = "ZGVmZ2hpamtsbW5vcHFyc3R1dnd4eXp7fH1+f4CB";
 
 // What coreutils' base64 makes of a text: the independent decoder the identifiers are checked with.
 std::vector<std::uint8_t> DecodedByCoreutils(const std::string& text) {
-  std::vector<std::uint8_t> bytes;
-  const std::string command = "printf '%s' '" + text + "' | base64 -d 2>/dev/null";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return bytes;
-  for (int c = std::fgetc(pipe); c != EOF; c = std::fgetc(pipe)) bytes.push_back(static_cast<std::uint8_t>(c));
-  pclose(pipe);
-  return bytes;
+  std::string bytes;
+  if (!QORTestBase64Decode(text, &bytes)) return {};
+  return {bytes.begin(), bytes.end()};
 }
 
 QORBaseUnknown_var Find(const std::vector<std::pair<std::string, QORBaseUnknown_var>>& objects,
