@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -122,18 +123,29 @@ HRESULT QORDAKEncodingUnStreamToolbox::ReadCompressedStringBufferFromStreamer(QO
   return S_OK;
 }
 
-HRESULT QORDAKEncodingUnStreamToolbox::UnCompressStringStreamFromStringBuffer(const char* buffer, int length,
-                                                                              int compressedLength, int /*version*/,
-                                                                              QORUnicodeString& text) {
+HRESULT QORDAKEncodingUnStreamToolbox::UnCompressUTF8FromStringBuffer(const char* buffer, int length,
+                                                                      int compressedLength,
+                                                                      std::unique_ptr<unsigned char[]>& bytes) {
+  bytes.reset();
   if (!buffer || length <= 0 || compressedLength <= 0 || length > kMaxLength ||
       static_cast<long long>(length) > static_cast<long long>(compressedLength) * kMaxRatio)
     return E_FAIL;
   const auto size = static_cast<std::size_t>(length);
-  std::unique_ptr<unsigned char[]> bytes;
-  if (!Inflate(reinterpret_cast<const unsigned char*>(buffer), static_cast<std::size_t>(compressedLength), size, bytes))
+  std::unique_ptr<unsigned char[]> inflated;
+  if (!Inflate(reinterpret_cast<const unsigned char*>(buffer), static_cast<std::size_t>(compressedLength), size,
+               inflated))
     return E_FAIL;
-  if (!ValidUtf8(bytes.get(), size)) return E_FAIL;
-  QORUnicodeString decoded(std::string_view(reinterpret_cast<const char*>(bytes.get()), size));
+  if (!ValidUtf8(inflated.get(), size)) return E_FAIL;
+  bytes = std::move(inflated);
+  return S_OK;
+}
+
+HRESULT QORDAKEncodingUnStreamToolbox::UnCompressStringStreamFromStringBuffer(const char* buffer, int length,
+                                                                              int compressedLength, int /*version*/,
+                                                                              QORUnicodeString& text) {
+  std::unique_ptr<unsigned char[]> bytes;
+  if (FAILED(UnCompressUTF8FromStringBuffer(buffer, length, compressedLength, bytes))) return E_FAIL;
+  QORUnicodeString decoded(std::string_view(reinterpret_cast<const char*>(bytes.get()), static_cast<std::size_t>(length)));
   if (decoded.IsEmpty()) return E_FAIL;
   text = std::move(decoded);
   return S_OK;

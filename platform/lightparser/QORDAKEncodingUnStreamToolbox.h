@@ -1,4 +1,6 @@
 #pragma once
+#include <memory>
+
 #include "QORPlatformExport.h"
 #include "QORResult.h"
 #include "QORStreamer.h"
@@ -29,4 +31,8 @@ class QOR_PLATFORM_API QORDAKEncodingUnStreamToolbox {
   // match, text that is not UTF-8 or an empty text; the text is untouched then.
   static HRESULT UnCompressStringStreamFromStringBuffer(const char* buffer, int length, int compressedLength,
                                                         int version, QORUnicodeString& text);
+  // The same text as its checked UTF-8 bytes (`length` of them), for a reader that takes UTF-8 as
+  // it is. Same failures; `bytes` is null then.
+  static HRESULT UnCompressUTF8FromStringBuffer(const char* buffer, int length, int compressedLength,
+                                                std::unique_ptr<unsigned char[]>& bytes);
 };

@@ -108,10 +108,13 @@ HRESULT QORDAKLightParserUtil::GenerateLightModelFromBase(QORUnicodeString& text
   std::unique_ptr<QORLightXmlParserElement> root;
   HRESULT hr = E_FAIL;
   if (buffer) {
-    QORUnicodeString stream;
-    if (SUCCEEDED(QORDAKEncodingUnStreamToolbox::UnCompressStringStreamFromStringBuffer(buffer, length,
-                                                                                        compressedLength, 0, stream)))
-      hr = QORLightXmlDocumentReader::ReadText(stream.Native(), kMaxDepth, root);
+    // The inflated bytes are UTF-8 already: they are parsed as they are, not through a UTF-16 copy.
+    std::unique_ptr<unsigned char[]> bytes;
+    if (SUCCEEDED(QORDAKEncodingUnStreamToolbox::UnCompressUTF8FromStringBuffer(buffer, length, compressedLength,
+                                                                                bytes)))
+      hr = QORLightXmlDocumentReader::ReadUTF8(
+          std::string_view(reinterpret_cast<const char*>(bytes.get()), static_cast<std::size_t>(length)), kMaxDepth,
+          root);
   } else if (flag == 1) {
     std::vector<unsigned char> bytes;
     if (!text.IsEmpty() && QORLightValueText::ReadBase64(text.Native(), bytes) && !bytes.empty())

@@ -1,5 +1,28 @@
 #include "QORLightXmlParserElement.h"
 
+// Elements made a block at a time; a block is filled before the next is made, and all go at once
+// (no recursion through the tree, however deep or wide).
+class QORLightXmlParserElement::Blocks {
+ public:
+  QORLightXmlParserElement* Make(QORUnicodeString name) {
+    if (m_used == kBlockSize || m_blocks.empty()) {
+      m_blocks.push_back(std::make_unique<QORLightXmlParserElement[]>(kBlockSize));
+      m_used = 0;
+    }
+    QORLightXmlParserElement* made = &m_blocks.back()[m_used++];
+    made->m_name = std::move(name);
+    made->m_blocks = this;
+    return made;
+  }
+
+ private:
+  static constexpr std::size_t kBlockSize = 256;
+  std::vector<std::unique_ptr<QORLightXmlParserElement[]>> m_blocks;
+  std::size_t m_used = 0;
+};
+
+QORLightXmlParserElement::QORLightXmlParserElement() = default;
+QORLightXmlParserElement::QORLightXmlParserElement(QORUnicodeString name) : m_name(std::move(name)) {}
 QORLightXmlParserElement::~QORLightXmlParserElement() = default;
 
 const QORLightXmlParserElement* QORLightXmlParserElement::GetNextChild(Position& position) const noexcept {
@@ -24,10 +47,17 @@ const QORUnicodeString* QORLightXmlParserElement::FindAttribute(std::u16string_v
 }
 
 QORLightXmlParserElement* QORLightXmlParserElement::AddChild(QORUnicodeString name) {
-  auto child = std::make_unique<QORLightXmlParserElement>(std::move(name));
-  QORLightXmlParserElement* added = child.get();
-  if (!m_children.empty()) m_children.back()->m_next = added;
-  m_children.push_back(std::move(child));
+  if (!m_blocks) {
+    m_ownBlocks = std::make_unique<Blocks>();
+    m_blocks = m_ownBlocks.get();
+  }
+  QORLightXmlParserElement* added = m_blocks->Make(std::move(name));
+  if (m_last)
+    m_last->m_next = added;
+  else
+    m_first = added;
+  m_last = added;
+  ++m_childCount;
   return added;
 }
 

@@ -54,12 +54,30 @@ void ExpectRefused(const std::string& text, const char* why) {
   QORIDAKLightSet* plain = reinterpret_cast<QORIDAKLightSet*>(0x1);
   EXPECT_TRUE(FAILED(QORDAKLightParserUtil().GenerateLightModel(text.c_str(), nullptr, &plain)));
   EXPECT_EQ(plain, nullptr);
+  // So does the compressed form of the same bytes, which is read as UTF-8 without a UTF-16 copy.
+  QORIDAKLightSet_var packed;
+  EXPECT_TRUE(FAILED(QORTestParseCompressed(text, packed)));
+  EXPECT_FALSE(packed);
+}
+
+// The name of the first annotation of a set.
+std::u16string FirstAnnotationName(QORIDAKLightSet* set) {
+  const QORLightRawList* list = nullptr;
+  if (!set || FAILED(set->GetDAKList(&list)) || !list || list->IsEmpty()) return u"<none>";
+  QORIDAKLightObject_var first = QORQuery<QORIDAKLightObject>(list->Item(0));
+  QORUnicodeString name;
+  if (first) first->GetName(name);
+  return name.Native();
 }
 
 TEST(ParserHostileInput, TheValidDocumentReads) {
   QORIDAKLightSet_var set;
   ASSERT_EQ(QORTestParse(Valid(), set), S_OK);
   ASSERT_TRUE(set);
+  QORIDAKLightSet_var packed;
+  ASSERT_EQ(QORTestParseCompressed(Valid(), packed), S_OK);
+  ASSERT_TRUE(packed);
+  EXPECT_EQ(FirstAnnotationName(packed.get()), u"A");
   QORIDAKLightSet* plain = nullptr;
   ASSERT_EQ(QORDAKLightParserUtil().GenerateLightModel(Valid().c_str(), nullptr, &plain), S_OK);
   ASSERT_NE(plain, nullptr);
@@ -293,6 +311,37 @@ TEST(ParserHostileInput, NumbersDoNotDependOnTheLocale) {
 }
 
 // The flag and buffer forms of the current-format entry.
+// Stored bytes are UTF-8 whatever the document declares: the text form (converted to UTF-16 before
+// it is parsed) and the compressed form (parsed as the UTF-8 bytes it inflates to) read the same.
+TEST(ParserForms, TheDeclaredEncodingDoesNotChangeTheStoredBytes) {
+  const std::string name = "\xC3\xA9\xE2\x82\xAC";  // e acute, euro sign
+  const std::string document = With(R"(<DAKId Name="A" Uuid="1"/>)", "<DAKId Name=\"" + name + "\" Uuid=\"1\"/>");
+  const struct {
+    const char* why;
+    std::string prefix;
+  } rows[] = {
+      {"no declaration", ""},
+      {"declared UTF-8", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"},
+      {"declared Latin-1", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>"},
+      {"declared UTF-16", "<?xml version=\"1.0\" encoding=\"UTF-16\"?>"},
+      {"a byte order mark", "\xEF\xBB\xBF"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.why);
+    QORTestLogCapture quiet;
+    const std::string bytes = row.prefix + document;
+    QORIDAKLightSet_var text;
+    const HRESULT fromText = QORTestParse(bytes, text);
+    QORIDAKLightSet_var packed;
+    const HRESULT fromPacked = QORTestParseCompressed(bytes, packed);
+    EXPECT_EQ(fromPacked, fromText);
+    EXPECT_EQ(FirstAnnotationName(packed.get()), FirstAnnotationName(text.get()));
+    if (SUCCEEDED(fromPacked)) {
+      EXPECT_EQ(FirstAnnotationName(packed.get()), u"\u00E9\u20AC");
+    }
+  }
+}
+
 TEST(ParserForms, Base64BlobAndCompressedBuffer) {
   const std::string xml = Valid();
   QORDAKLightParserUtil parser;

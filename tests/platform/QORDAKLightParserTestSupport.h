@@ -1,6 +1,8 @@
 #pragma once
 // Helpers of the parser tests: Base64 scene-graph texts of representations that carry a marker
 // (their inheritance mode), reading the marker back, and the parse of a UTF-8 document.
+#include <zlib.h>
+
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -33,6 +35,21 @@ inline HRESULT QORTestParse(const std::string& xml, QORIDAKLightSet_var& set, QO
   QORUnicodeString text(std::string_view{xml});
   QORIDAKLightSet* out = nullptr;
   const HRESULT hr = QORDAKLightParserUtil().GenerateLightModelFromBase(text, base, out, 0, nullptr, 0, 0);
+  set = QORIDAKLightSet_var::Adopt(out);
+  return hr;
+}
+
+// The same through the compressed-buffer form of the parser, the form a stored stream is loaded in.
+inline HRESULT QORTestParseCompressed(const std::string& xml, QORIDAKLightSet_var& set) {
+  uLongf size = compressBound(static_cast<uLong>(xml.size()));
+  std::vector<Bytef> packed(size);
+  if (compress2(packed.data(), &size, reinterpret_cast<const Bytef*>(xml.data()), xml.size(), 6) != Z_OK)
+    return E_UNEXPECTED;
+  QORUnicodeString unused;
+  QORIDAKLightSet* out = nullptr;
+  const HRESULT hr = QORDAKLightParserUtil().GenerateLightModelFromBase(
+      unused, nullptr, out, 0, reinterpret_cast<char*>(packed.data()), static_cast<int>(xml.size()),
+      static_cast<int>(size));
   set = QORIDAKLightSet_var::Adopt(out);
   return hr;
 }
