@@ -112,14 +112,14 @@ bool SizeOperatorSymbols(const Element& element) {
                          [](const Element& child) { return child.IsNamed(u"Symbol") && Rules::Empty(child); });
 }
 
-bool DefaultSpecValue(const Element& element, Model::DefaultSpec& spec) {
+bool DefaultSpecValue(const Element& element, Model::DefaultSpec& defaultSpec) {
   if (element.GetChildCount() == 0) {
-    spec.value = element.GetValue();
+    defaultSpec.value = element.GetValue();
     return true;
   }
   if (!Rules::NoText(element)) return false;
-  return Rules::Children(element, {u"Buf", u"AlternativeTextBuf", u"Spec"}, [&spec](const Element& child) {
-    if (child.IsNamed(u"Buf")) return Rules::TextOnly(child) && Value::ReadRep(TextOf(child), spec.rep);
+  return Rules::Children(element, {u"Buf", u"AlternativeTextBuf", u"Spec"}, [&defaultSpec](const Element& child) {
+    if (child.IsNamed(u"Buf")) return Rules::TextOnly(child) && Value::ReadRep(TextOf(child), defaultSpec.rep);
     if (child.IsNamed(u"AlternativeTextBuf")) {
       QORRep_ptr dropped;
       return Rules::TextOnly(child) && Value::ReadRep(TextOf(child), dropped);
@@ -132,15 +132,15 @@ bool StandardNorms(const Element& element, Model::SetValues& set) {
   if (!Rules::NoText(element)) return false;
   return Rules::Children(element, {}, [&set](const Element& child) {
     if (!child.IsNamed(u"DefaultSpec") || !Rules::NoText(child)) return false;
-    Model::DefaultSpec spec;
-    spec.type = Rules::TextAttribute(child, u"Type");
-    spec.subType = Rules::TextAttribute(child, u"SubType");
-    spec.code = Rules::TextAttribute(child, u"Code");
-    if (!Rules::Children(child, {u"Value"}, [&spec](const Element& value) {
-          return value.IsNamed(u"Value") && DefaultSpecValue(value, spec);
+    Model::DefaultSpec defaultSpec;
+    defaultSpec.type = Rules::TextAttribute(child, u"Type");
+    defaultSpec.subType = Rules::TextAttribute(child, u"SubType");
+    defaultSpec.code = Rules::TextAttribute(child, u"Code");
+    if (!Rules::Children(child, {u"Value"}, [&defaultSpec](const Element& value) {
+          return value.IsNamed(u"Value") && DefaultSpecValue(value, defaultSpec);
         }))
       return false;
-    set.defaultSpecs.push_back(std::move(spec));
+    set.defaultSpecs.push_back(std::move(defaultSpec));
     return true;
   });
 }

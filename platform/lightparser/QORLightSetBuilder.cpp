@@ -118,9 +118,10 @@ class Builder {
       QORIDAKLightDefaultSpecifications_var store = QORQuery<QORIDAKLightDefaultSpecifications>(m_set);
       if (store) {
         QORListValQORBaseUnknown_var specs;
-        for (Model::DefaultSpec& spec : m_model.set.defaultSpecs) {
+        for (Model::DefaultSpec& defaultSpec : m_model.set.defaultSpecs) {
           QORVar<QORDAKLightDefaultSpec> item = QORMake<QORDAKLightDefaultSpec>();
-          Check(item->SetDefaultSpec(spec.type, spec.subType, spec.code, spec.value, std::move(spec.rep)));
+          Check(item->SetDefaultSpec(defaultSpec.type, defaultSpec.subType, defaultSpec.code, defaultSpec.value,
+                                     std::move(defaultSpec.rep)));
           specs.Append(QORBaseUnknown_var(item));
         }
         Check(store->SetDefaultSpecifications(specs));

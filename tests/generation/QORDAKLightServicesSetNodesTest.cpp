@@ -103,7 +103,7 @@ struct EachFamilyModel {
     frame = Add({IID_QORIDAKReferenceFrame}, IID_QORIDAKReferenceFrame, IID_QORIDAKDatum, 32, u"Frame", 0, false);
     text = Add({IID_QORIDAKText}, IID_QORIDAKText, IID_QORIDAKNonSemantic, 1, u"Note", 0x10);
     text->SetText(QORUnicodeString(u"note"));
-    text->AddHyperlink({u"spec", u"http://example/spec", 0});
+    text->AddHyperlink({u"norm", u"http://example/norm", 0});
     datum = Add({IID_QORIDAKDatumSimple}, IID_QORIDAKDatumSimple, IID_QORIDAKDatum, 5, u"A", 0x20);
     datum->SetLabel(QORUnicodeString(u"A"));
     position = Add({IID_QORIDAKToleranceZone}, IID_QORIDAKTruePosition, IID_QORIDAKPosition, 7, u"Pos", 0x30);
@@ -185,8 +185,8 @@ TEST(QORDAKLightServicesSetNodes, ASetOfEveryFamilyIsWholeInTheDocument) {
   ASSERT_NE(set.Child(u"StandardNorms"), nullptr);
   const auto specs = Children(*set.Child(u"StandardNorms"), u"DefaultSpec");
   std::vector<std::string> codes;
-  for (const auto* spec : specs)
-    codes.push_back(Utf8(spec->Attribute(u"Code")) + "/" + Utf8(spec->Attribute(u"SubType")));
+  for (const auto* defaultSpec : specs)
+    codes.push_back(Utf8(defaultSpec->Attribute(u"Code")) + "/" + Utf8(defaultSpec->Attribute(u"SubType")));
   EXPECT_EQ(codes, (std::vector<std::string>{"ISO 14405/Linear", "ISO 14405/Angular", "ISO 1101 FC/General",
                                              "ISO 1101 TFF/Form", "ISO 1101 TFL/Location"}));
   ASSERT_EQ(specs.size(), 5u);
@@ -246,7 +246,7 @@ TEST(QORDAKLightServicesSetNodes, ASetOfEveryFamilyIsWholeInTheDocument) {
   EXPECT_EQ(aux->children[0].name, u"CollectionPlaneDF");
   EXPECT_EQ(Utf8(aux->children[0].text), Utf8(byType["5"]->Child(u"DAKLoc")->Attribute(u"Id")));
   ASSERT_NE(byType["1"]->Child(u"Hyperlinks"), nullptr);
-  EXPECT_EQ(Utf8(byType["1"]->Child(u"Hyperlinks")->Child(u"Hyperlink")->Attribute(u"Address")), "http://example/spec");
+  EXPECT_EQ(Utf8(byType["1"]->Child(u"Hyperlinks")->Child(u"Hyperlink")->Attribute(u"Address")), "http://example/norm");
   // Texts with nothing written are the single space; values within 1e-5 of 0 are "0".
   EXPECT_EQ(Utf8(byType["40"]->Attribute(u"Val")), "0");
 }

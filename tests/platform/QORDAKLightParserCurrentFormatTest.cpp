@@ -38,7 +38,7 @@ const char* const kDocument = R"(<?xml version="1.0" encoding="UTF-8"?>
       <Standard Title="Geometrical tolerancing" Year="2017" Code="ISO 1101"/>
       <Standard Title="Linear sizes" Year="2016" Code="ISO 14405-1"/>
     </Standards>
-    <Hyperlinks><Hyperlink AnchorText="spec" Address="http://example.org/a" Type="0"/><HiddenText Text="h"/></Hyperlinks>
+    <Hyperlinks><Hyperlink AnchorText="norm" Address="http://example.org/a" Type="0"/><HiddenText Text="h"/></Hyperlinks>
     <StandardNorms>
       <DefaultSpec Code="ISO 14405" SubType="Linear" Type="SizeOperator">
         <Value><Buf>{REP:50}</Buf><AlternativeTextBuf>{REP:51}</AlternativeTextBuf><Spec><Symbol Name="LP" Font="SSS"/></Spec></Value>
@@ -611,11 +611,11 @@ TEST_F(ParserCurrentFormat, SetValuesThroughKernelAndExtensions) {
   const Row rows[] = {{"SizeOperator", "Linear", "ISO 14405", "", 50},
                       {"FormAssociation", "General", "ISO 1101 FC", "Minimax", 0}};
   for (int i = 1; i <= 2; ++i) {
-    auto* spec = dynamic_cast<QORDAKLightDefaultSpec*>(list[i].get());
-    ASSERT_NE(spec, nullptr);
+    auto* defaultSpec = dynamic_cast<QORDAKLightDefaultSpec*>(list[i].get());
+    ASSERT_NE(defaultSpec, nullptr);
     QORUnicodeString t, s, c, v;
     QORRep* rep = nullptr;
-    ASSERT_EQ(spec->GetDefaultSpec(t, s, c, v, rep), S_OK);
+    ASSERT_EQ(defaultSpec->GetDefaultSpec(t, s, c, v, rep), S_OK);
     const Row& row = rows[i - 1];
     EXPECT_EQ(t.ConvertToUTF8(), row.type);
     EXPECT_EQ(s.ConvertToUTF8(), row.subType);

@@ -183,11 +183,11 @@ TEST_F(QORLightKernelFailureTest, EveryKernelObjectHasASwitchReachedThroughAnyIn
   QORRawCollPV paths;
   EXPECT_EQ(element->GetGeomPathId(paths), E_FAIL);
 
-  auto spec = QORMake<QORDAKLightDefaultSpec>();
-  QORLightFailureSwitch::Of(spec.get())->FailOperation("GetDefaultSpec");
+  auto defaultSpec = QORMake<QORDAKLightDefaultSpec>();
+  QORLightFailureSwitch::Of(defaultSpec.get())->FailOperation("GetDefaultSpec");
   QORUnicodeString type("kept"), subType, code, value;
   QORRep* rep = nullptr;
-  EXPECT_EQ(spec->GetDefaultSpec(type, subType, code, value, rep), E_FAIL);
+  EXPECT_EQ(defaultSpec->GetDefaultSpec(type, subType, code, value, rep), E_FAIL);
   EXPECT_EQ(type, QORUnicodeString("kept"));
 
   // An object of no kernel class has none.

@@ -384,30 +384,30 @@ TEST_F(QORLightKernelResolvedLinkTest, ReferencedGeometriesKeepTheirOrderAndSkip
 }
 
 TEST(QORLightKernelDefaultSpecTest, GivesBackItsTextsAndItsOwnRepresentation) {
-  auto spec = QORMake<QORDAKLightDefaultSpec>();
+  auto defaultSpec = QORMake<QORDAKLightDefaultSpec>();
   // Callers find it by class among the set's items.
-  QORBaseUnknown_var asItem(spec.get());
-  ASSERT_EQ(QORSysDynamicCast<QORDAKLightDefaultSpec>(asItem), spec.get());
+  QORBaseUnknown_var asItem(defaultSpec.get());
+  ASSERT_EQ(QORSysDynamicCast<QORDAKLightDefaultSpec>(asItem), defaultSpec.get());
 
   QORUnicodeString type("x"), subType("x"), code("x"), value("x");
   QORRep* rep = reinterpret_cast<QORRep*>(&type);
-  ASSERT_EQ(spec->GetDefaultSpec(type, subType, code, value, rep), S_OK);
+  ASSERT_EQ(defaultSpec->GetDefaultSpec(type, subType, code, value, rep), S_OK);
   EXPECT_TRUE(type.IsEmpty() && subType.IsEmpty() && code.IsEmpty() && value.IsEmpty());
   EXPECT_EQ(rep, nullptr);
 
   int ends = 0;
   auto probe = QORTestProbeRep::Make(&ends);
   QORRep* probePointer = probe.get();
-  ASSERT_EQ(spec->SetDefaultSpec(QORUnicodeString("SizeOperator"), QORUnicodeString("General"),
+  ASSERT_EQ(defaultSpec->SetDefaultSpec(QORUnicodeString("SizeOperator"), QORUnicodeString("General"),
                                  QORUnicodeString("ISO 14405"), QORUnicodeString("3"), std::move(probe)),
             S_OK);
-  ASSERT_EQ(spec->GetDefaultSpec(type, subType, code, value, rep), S_OK);
+  ASSERT_EQ(defaultSpec->GetDefaultSpec(type, subType, code, value, rep), S_OK);
   EXPECT_EQ(type, QORUnicodeString("SizeOperator"));
   EXPECT_EQ(subType, QORUnicodeString("General"));
   EXPECT_EQ(code, QORUnicodeString("ISO 14405"));
   EXPECT_EQ(value, QORUnicodeString("3"));
   EXPECT_EQ(rep, probePointer);
-  spec = nullptr;
+  defaultSpec = nullptr;
   asItem = nullptr;
   EXPECT_EQ(ends, 1);
 }

@@ -218,7 +218,7 @@ class QORDAKLightParsedValuesTest : public testing::Test {
     note->SetSecondText(QORUnicodeString(u"see sheet 2"));
     note->SetURLs(
         QORListValQORUnicodeString{QORUnicodeString(u"http://a.example/x;y=1"), QORUnicodeString(u"file:///c:/p#q")});
-    note->AddHyperlink({QORUnicodeString(u"Spec"), QORUnicodeString(u"http://spec.example/"), 0});
+    note->AddHyperlink({QORUnicodeString(u"Norm"), QORUnicodeString(u"http://norms.example/"), 0});
     note->AddHyperlink({QORUnicodeString(u"Relation"), QORUnicodeString(u"rel-7"), 8});
     note->AddHyperlink({QORUnicodeString(u"Element"), QORUnicodeString(u"xml-9"), 16});
 
@@ -313,7 +313,7 @@ TEST_F(QORDAKLightParsedValuesTest, TheValuesThatMatterReadBackExactly) {
   };
   EXPECT_EQ(read("flag note texts", at(0)), "Check; then ship / see sheet 2");
   EXPECT_EQ(read("note URLs", at(0)), " urls 2 http://a.example/x;y=1 file:///c:/p#q");
-  EXPECT_EQ(read("hyperlinks", at(0)), "Spec|http://spec.example/|0 Relation|rel-7|8 Element|xml-9|16 ");
+  EXPECT_EQ(read("hyperlinks", at(0)), "Norm|http://norms.example/|0 Relation|rel-7|8 Element|xml-9|16 ");
   EXPECT_EQ(read("datum label and targets", at(1)), "A targets Target.A1 Target.A2 ");
   EXPECT_EQ(read("URLs", at(1)), "http://d.example/a;3;4 count 1");
   EXPECT_EQ(read("target label, datum and flag", at(2)), "A1 of Datum.A flag 1");

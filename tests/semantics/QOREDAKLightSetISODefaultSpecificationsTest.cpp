@@ -22,7 +22,7 @@ namespace {
 
 // One stored default specification; `linear`/`angular` > 0 gives it the representation the
 // generation draws for that size operator.
-struct Spec {
+struct DefaultSpecCase {
   const char* type;
   const char* subType;
   const char* value = "";
@@ -42,10 +42,11 @@ QORRep_ptr SizeOperatorRep(int linear, int angular) {
   return QORRep_ptr(rep);
 }
 
-QORBaseUnknown_var MakeSpec(const Spec& spec) {
+QORBaseUnknown_var MakeDefaultSpec(const DefaultSpecCase& wanted) {
   auto item = QORMake<QORDAKLightDefaultSpec>();
-  EXPECT_EQ(item->SetDefaultSpec(QORUnicodeString(spec.type), QORUnicodeString(spec.subType), QORUnicodeString("ISO"),
-                                 QORUnicodeString(spec.value), SizeOperatorRep(spec.linear, spec.angular)),
+  EXPECT_EQ(item->SetDefaultSpec(QORUnicodeString(wanted.type), QORUnicodeString(wanted.subType),
+                                 QORUnicodeString("ISO"),
+                                 QORUnicodeString(wanted.value), SizeOperatorRep(wanted.linear, wanted.angular)),
             S_OK);
   return QORBaseUnknown_var(item.get());
 }
@@ -127,9 +128,9 @@ class QOREDAKLightSetISODefaultSpecificationsTest : public QORTestLightObjectsFi
     ASSERT_TRUE(stored);
     ASSERT_EQ(stored->SetDefaultSpecifications(list), S_OK);
   }
-  void Store(const std::vector<Spec>& specs) {
+  void Store(const std::vector<DefaultSpecCase>& specs) {
     std::vector<QORBaseUnknown_var> items;
-    for (const Spec& spec : specs) items.push_back(MakeSpec(spec));
+    for (const DefaultSpecCase& wanted : specs) items.push_back(MakeDefaultSpec(wanted));
     Store(items);
   }
   void UseScript(ScriptedServices::Script& script) {
@@ -149,7 +150,7 @@ class QOREDAKLightSetISODefaultSpecificationsTest : public QORTestLightObjectsFi
 TEST_F(QOREDAKLightSetISODefaultSpecificationsTest, EachGetterReadsTheItemsOfItsKind) {
   struct Case {
     const char* name;
-    std::vector<Spec> specs;
+    std::vector<DefaultSpecCase> specs;
     int linear, angular, form;
     const char* present;
     const char* filterings;
@@ -230,7 +231,7 @@ TEST_F(QOREDAKLightSetISODefaultSpecificationsTest, EachGetterReadsTheItemsOfIts
 }
 
 TEST_F(QOREDAKLightSetISODefaultSpecificationsTest, EverySetterAnswersTheSuccessCodeAndChangesNothing) {
-  Store(std::vector<Spec>{{"SizeOperator", "Linear", "", 3}, {"ToleranceFeatureFiltering", "Form", "f"}});
+  Store(std::vector<DefaultSpecCase>{{"SizeOperator", "Linear", "", 3}, {"ToleranceFeatureFiltering", "Form", "f"}});
   auto specifications = Specifications();
   const Answers before = Read(specifications);
   EXPECT_EQ(specifications->SetLinearSizeOperator(7), S_QOR_DONE);
@@ -247,11 +248,11 @@ TEST_F(QOREDAKLightSetISODefaultSpecificationsTest, EverySetterAnswersTheSuccess
 }
 
 TEST_F(QOREDAKLightSetISODefaultSpecificationsTest, ItemsThatCannotBeReadArePassedOver) {
-  auto failing = MakeSpec({"FormAssociation", "General", "Minimum zone (C)"});
+  auto failing = MakeDefaultSpec({"FormAssociation", "General", "Minimum zone (C)"});
   QORTestFail(failing.get(), "GetDefaultSpec");
   Store(std::vector<QORBaseUnknown_var>{
       QORBaseUnknown_var(), QORBaseUnknown_var(QORMake<QORTestLateTypeObject>("QORDAKLightSet").get()), failing,
-      MakeSpec({"FormAssociation", "General", "Least squares (G)"})});
+      MakeDefaultSpec({"FormAssociation", "General", "Least squares (G)"})});
   int form = 0;
   EXPECT_EQ(Specifications()->GetFormAssociation(form), S_QOR_DONE);
   EXPECT_EQ(form, 2);
@@ -265,7 +266,7 @@ TEST_F(QOREDAKLightSetISODefaultSpecificationsTest, AComponentThatCannotBeMadeFo
   ScriptedServices::Script script;
   script.failCreation = 1;
   UseScript(script);
-  Store(std::vector<Spec>{{"SizeOperator", "Linear", "", 5}, {"SizeOperator", "Linear", "", 6}});
+  Store(std::vector<DefaultSpecCase>{{"SizeOperator", "Linear", "", 5}, {"SizeOperator", "Linear", "", 6}});
   int linear = 0;
   EXPECT_EQ(Specifications()->GetLinearSizeOperator(linear), S_QOR_DONE);
   EXPECT_EQ(linear, 6);
@@ -287,7 +288,7 @@ TEST_F(QOREDAKLightSetISODefaultSpecificationsTest, AComponentThatCannotBeMadeFo
 TEST_F(QOREDAKLightSetISODefaultSpecificationsTest, TheComponentsFailuresAreReportedAndPassedOver) {
   ScriptedServices::Script script;
   UseScript(script);
-  Store(std::vector<Spec>{{"SizeOperator", "Linear", "", 5},
+  Store(std::vector<DefaultSpecCase>{{"SizeOperator", "Linear", "", 5},
                           {"SizeOperator", "Angular", "", 0, 3},
                           {"FormAssociation", "General", "Minimum zone (C)"}});
   // Each routine names its kind to the symbol reading.
@@ -367,11 +368,11 @@ TEST_F(QOREDAKLightSetISODefaultSpecificationsTest, TheConditionTellsWhetherASet
   ASSERT_EQ(container->CreateLightView(view.Out(), set), S_OK);
   EXPECT_EQ(QORDAKLightSetISODefaultSpecCondBehavior(view.get()), 0);
   EXPECT_EQ(QORDAKLightSetISODefaultSpecCondBehavior(set.get()), 0);
-  Store(std::vector<Spec>{});
+  Store(std::vector<DefaultSpecCase>{});
   EXPECT_EQ(QORDAKLightSetISODefaultSpecCondBehavior(set.get()), 0);
-  Store(std::vector<Spec>{{"FormAssociation", "General", ""}});
+  Store(std::vector<DefaultSpecCase>{{"FormAssociation", "General", ""}});
   EXPECT_EQ(QORDAKLightSetISODefaultSpecCondBehavior(set.get()), 1);
-  Store(std::vector<Spec>{});
+  Store(std::vector<DefaultSpecCase>{});
   EXPECT_EQ(QORDAKLightSetISODefaultSpecCondBehavior(set.get()), 1);
   // A result set answers the same way.
   auto result = QORMake<QORTestLateTypeObject>("QORDAKResultSet");

@@ -40,9 +40,9 @@ void AppendVector(QORUnicodeString& text, const double* vector) {
 HRESULT QORDAKLightModelBuilder::ExtractThreadGeomSpec(QORBaseUnknown* object, QORUnicodeString& text) {
   if (!object) return E_INVALIDARG;
   int value = 0;
-  if (const auto spec = QORIDAKThreadGeometrySpecification_var::CastTo(object)) {
+  if (const auto threadGeometry = QORIDAKThreadGeometrySpecification_var::CastTo(object)) {
     int read = 0;
-    if (SUCCEEDED(spec->GetThreadGeometrySpecification(&read)) && read >= 1 && read <= 3) value = read;
+    if (SUCCEEDED(threadGeometry->GetThreadGeometrySpecification(&read)) && read >= 1 && read <= 3) value = read;
   }
   text = Num(value);
   return S_OK;

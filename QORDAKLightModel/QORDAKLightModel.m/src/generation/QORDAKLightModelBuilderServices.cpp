@@ -160,14 +160,14 @@ QORUnicodeString QORDAKLightModelBuilder::SetKindText(QORBaseUnknown* set) {
 }
 
 QORUnicodeString QORDAKLightModelBuilder::SetStatusFlagText(QORBaseUnknown* set) {
-  const QORISpecObject_var spec = QORISpecObject_var::CastTo(set);
-  return QORDAKLightUtil::FlagText(!spec || spec->GetStatusFlag(nullptr));
+  const QORISpecObject_var specObject = QORISpecObject_var::CastTo(set);
+  return QORDAKLightUtil::FlagText(!specObject || specObject->GetStatusFlag(nullptr));
 }
 
 HRESULT QORDAKLightModelBuilder::ExtractContUUID(QORBaseUnknown* object, QORUnicodeString& uuid) {
   if (!object) return E_FAIL;
-  if (const auto spec = QORISpecObject_var::CastTo(object)) {
-    const QORBaseUnknown_var container = spec->GetFeatContainer();
+  if (const auto specObject = QORISpecObject_var::CastTo(object)) {
+    const QORBaseUnknown_var container = specObject->GetFeatContainer();
     if (const auto identified = QORIUuid_var::CastTo(container)) {
       QORUuid read;
       if (SUCCEEDED(identified->GetUuid(read))) {

@@ -99,14 +99,15 @@ HRESULT QORDAKLightUtil::CreateDAKStandardNormsNode(
   }
 
   // The form association: a node that cannot be made is left out, the filterings still follow.
-  if (QORLightXmlElement spec;
-      SUCCEEDED(CreateXMLNodeWithAttribute(norms, u"DefaultSpec", u"Code", u"ISO 1101 FC", spec))) {
-    if (FAILED(AddXmlNodeAttribute(spec, u"SubType", u"General")) ||
-        FAILED(AddXmlNodeAttribute(spec, u"Type", u"FormAssociation"))) {
+  if (QORLightXmlElement defaultSpec;
+      SUCCEEDED(CreateXMLNodeWithAttribute(norms, u"DefaultSpec", u"Code", u"ISO 1101 FC", defaultSpec))) {
+    if (FAILED(AddXmlNodeAttribute(defaultSpec, u"SubType", u"General")) ||
+        FAILED(AddXmlNodeAttribute(defaultSpec, u"Type", u"FormAssociation"))) {
       QOR_REPORT_BOOL();
       return E_UNEXPECTED;
     }
-    if (QORLightXmlElement value; SUCCEEDED(CreateXMLNode(spec, u"Value", value))) value.SetValue(formAssociation);
+    if (QORLightXmlElement value; SUCCEEDED(CreateXMLNode(defaultSpec, u"Value", value)))
+      value.SetValue(formAssociation);
   }
 
   // All features stand for the three others.
@@ -143,15 +144,15 @@ HRESULT QORDAKLightUtil::CreateDAKStandardNormsNode(
 HRESULT QORDAKLightUtil::CreateSizeOperatorTypeNode(QORLightXmlElement parent, QORUnicodeString subType,
                                                     QORUnicodeString buf, QORUnicodeString alternativeText,
                                                     const QORListValQORBaseUnknown_var& symbols) {
-  QORLightXmlElement spec;
-  if (FAILED(CreateXMLNodeWithAttribute(parent, u"DefaultSpec", u"Code", u"ISO 14405", spec))) return S_OK;
-  if (FAILED(AddXmlNodeAttribute(spec, u"SubType", subType)) ||
-      FAILED(AddXmlNodeAttribute(spec, u"Type", u"SizeOperator"))) {
+  QORLightXmlElement defaultSpec;
+  if (FAILED(CreateXMLNodeWithAttribute(parent, u"DefaultSpec", u"Code", u"ISO 14405", defaultSpec))) return S_OK;
+  if (FAILED(AddXmlNodeAttribute(defaultSpec, u"SubType", subType)) ||
+      FAILED(AddXmlNodeAttribute(defaultSpec, u"Type", u"SizeOperator"))) {
     QOR_REPORT_BOOL();
     return E_UNEXPECTED;
   }
   QORLightXmlElement value;
-  if (FAILED(CreateXMLNode(spec, u"Value", value))) return S_OK;
+  if (FAILED(CreateXMLNode(defaultSpec, u"Value", value))) return S_OK;
   if (QORLightXmlElement node; SUCCEEDED(CreateXMLNode(value, u"Buf", node))) node.SetValue(buf);
   if (QORLightXmlElement node; SUCCEEDED(CreateXMLNode(value, u"AlternativeTextBuf", node)))
     node.SetValue(alternativeText);
@@ -178,13 +179,13 @@ HRESULT QORDAKLightUtil::CreateSizeOperatorTypeNode(QORLightXmlElement parent, Q
 
 HRESULT QORDAKLightUtil::CreateTolFeatFilteringTypeNode(QORLightXmlElement parent, QORUnicodeString code,
                                                         QORUnicodeString subType, QORUnicodeString value) {
-  QORLightXmlElement spec;
-  if (FAILED(CreateXMLNodeWithAttribute(parent, u"DefaultSpec", u"Code", code, spec))) return S_OK;
-  if (FAILED(AddXmlNodeAttribute(spec, u"SubType", subType)) ||
-      FAILED(AddXmlNodeAttribute(spec, u"Type", u"ToleranceFeatureFiltering"))) {
+  QORLightXmlElement defaultSpec;
+  if (FAILED(CreateXMLNodeWithAttribute(parent, u"DefaultSpec", u"Code", code, defaultSpec))) return S_OK;
+  if (FAILED(AddXmlNodeAttribute(defaultSpec, u"SubType", subType)) ||
+      FAILED(AddXmlNodeAttribute(defaultSpec, u"Type", u"ToleranceFeatureFiltering"))) {
     QOR_REPORT_BOOL();
     return E_UNEXPECTED;
   }
-  if (QORLightXmlElement node; SUCCEEDED(CreateXMLNode(spec, u"Value", node))) node.SetValue(value);
+  if (QORLightXmlElement node; SUCCEEDED(CreateXMLNode(defaultSpec, u"Value", node))) node.SetValue(value);
   return S_OK;
 }

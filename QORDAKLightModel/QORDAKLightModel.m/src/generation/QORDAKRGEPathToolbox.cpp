@@ -176,21 +176,21 @@ HRESULT QORDAKRGEPathToolbox::GetOccCompXmlIdPath(QORBaseUnknown_var occurrence,
   // Built apart and appended once whole, so that the path changes only on success.
   QORUnicodeString entries;
   for (const QORIProduct_var& level : chain) {
-    auto spec = QORISpecObject_var::CastTo(level);
-    if (!spec) {
+    auto specObject = QORISpecObject_var::CastTo(level);
+    if (!specObject) {
       QOR_REPORT_NULL_HANDLER();
       continue;
     }
     QORBaseUnknown_var taken;
-    for (int depth = 0; spec && depth < kMaxProductLevels; ++depth) {
-      QORBaseUnknown_var behind = spec->GetObjectBehind();
+    for (int depth = 0; specObject && depth < kMaxProductLevels; ++depth) {
+      QORBaseUnknown_var behind = specObject->GetObjectBehind();
       if (!behind) {
         QOR_REPORT_POINTER();
         break;
       }
       taken = behind;
       if (exportManager->IsKnownObject(taken) == 1) break;
-      spec = QORISpecObject_var::CastTo(spec->GetFatherSpec());
+      specObject = QORISpecObject_var::CastTo(specObject->GetFatherSpec());
     }
     unsigned int id = 0;
     if (!taken || FAILED(exportManager->GetObjectId(taken, &id))) {

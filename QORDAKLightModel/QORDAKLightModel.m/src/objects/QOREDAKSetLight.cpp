@@ -220,12 +220,12 @@ HRESULT QOREDAKSetLight::GetPart(QORIPrtPart** part) {
     QOR_REPORT_POINTER();
     return E_UNEXPECTED;
   }
-  auto spec = QORISpecObject_var::Adopt(static_cast<QORISpecObject*>(raw));
-  if (!spec) {
+  auto specObject = QORISpecObject_var::Adopt(static_cast<QORISpecObject*>(raw));
+  if (!specObject) {
     QOR_REPORT_NULL_HANDLER();
     return E_UNEXPECTED;
   }
-  auto container = QORIPrtContainer_var::CastTo(spec->GetFeatContainer().get());
+  auto container = QORIPrtContainer_var::CastTo(specObject->GetFeatContainer().get());
   if (!container) return S_FALSE;  // no container, so no part: *part stays null
   auto prtPart = QORIPrtPart_var::CastTo(container->GetPart().get());
   if (!prtPart) {
