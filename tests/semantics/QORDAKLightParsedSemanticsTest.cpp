@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "QORDAKAnnotationIIDs.h"
-#include "QORDAKLightParserUtil.h"
 #include "QORDAKLightServices.h"
 #include "QORFullAnnotationSet.h"
 #include "QORFullExtractionComponents.h"
@@ -35,6 +34,7 @@
 #include "QORLightRawList.h"
 #include "QORTestGenerationModel.h"
 #include "QORTestLogCapture.h"
+#include "QORTestRoundTrip.h"
 
 namespace {
 
@@ -249,15 +249,9 @@ class QORDAKLightParsedSemanticsTest : public testing::Test {
   }
 
   void GenerateAndParse() {
-    QORDAKLightServices services;
-    auto sets = QORTestGenerationModel::ListOf({full});
-    int version = 0;
     QORUnicodeString text;
-    ASSERT_EQ(services.GenerateXmlKOVLightModel(sets, QORDAKXMLPlain, version, text, nullptr, nullptr, nullptr), S_OK);
-    QORIDAKLightSet* raw = nullptr;
-    ASSERT_EQ(QORDAKLightParserUtil().GenerateLightModelFromBase(text, nullptr, raw, 0, nullptr, 0, 0), S_OK);
-    light = QORIDAKLightSet_var::Adopt(raw);
-    ASSERT_TRUE(light);
+    QORTestXmlNode document;
+    ASSERT_NO_FATAL_FAILURE(QORTestGenerateAndLoad(full.get(), text, document, light));
     ASSERT_EQ(light->GetDAKList(&annotations), S_OK);
     ASSERT_NE(annotations, nullptr);
     ASSERT_EQ(annotations->Count(), static_cast<int>(built.size()));

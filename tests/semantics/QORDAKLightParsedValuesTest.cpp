@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "QORDAKAnnotationIIDs.h"
-#include "QORDAKLightParserUtil.h"
 #include "QORDAKLightServices.h"
 #include "QORDAKTypeMapping.h"
 #include "QORFullAnnotationSet.h"
@@ -34,6 +33,7 @@
 #include "QORLightRawList.h"
 #include "QORTestGenerationModel.h"
 #include "QORTestLogCapture.h"
+#include "QORTestRoundTrip.h"
 
 namespace {
 
@@ -261,15 +261,9 @@ class QORDAKLightParsedValuesTest : public testing::Test {
 
   // Generation in the plain form, then the parser.
   void GenerateAndParse() {
-    QORDAKLightServices services;
-    auto sets = QORTestGenerationModel::ListOf({full});
-    int version = 0;
     QORUnicodeString text;
-    ASSERT_EQ(services.GenerateXmlKOVLightModel(sets, QORDAKXMLPlain, version, text, nullptr, nullptr, nullptr), S_OK);
-    QORIDAKLightSet* raw = nullptr;
-    ASSERT_EQ(QORDAKLightParserUtil().GenerateLightModelFromBase(text, nullptr, raw, 0, nullptr, 0, 0), S_OK);
-    light = QORIDAKLightSet_var::Adopt(raw);
-    ASSERT_TRUE(light);
+    QORTestXmlNode document;
+    ASSERT_NO_FATAL_FAILURE(QORTestGenerateAndLoad(full.get(), text, document, light));
   }
 
   QORFullAnnotationSet_var full = QORMake<QORFullAnnotationSet>();
