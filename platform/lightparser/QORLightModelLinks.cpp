@@ -1,6 +1,5 @@
 #include "QORLightModelLinks.h"
 
-#include <algorithm>
 #include <unordered_map>
 
 namespace {
@@ -9,19 +8,17 @@ using Model = QORLightModelDescription;
 class SectionMap {
  public:
   template <class Items>
-  bool Build(const Items& items, int declared) {
+  bool Build(const Items& items) {
     int ordinal = 0;
-    m_limit = std::max(declared, 0);
-    for (const auto& item : items) {
+    for (const auto& item : items)
       if (item.position < 1 || !m_ordinals.emplace(item.position, ++ordinal).second) return false;
-      m_limit = std::max(m_limit, item.position);
-    }
     return true;
   }
-  // A single link: its ordinal, 0 for none; false out of range.
+  // A single link: its ordinal, 0 for none (also when no element carries the position); false
+  // when negative.
   bool One(int& position) const {
     if (position == 0) return true;
-    if (position < 0 || position > m_limit) return false;
+    if (position < 0) return false;
     auto found = m_ordinals.find(position);
     position = found == m_ordinals.end() ? 0 : found->second;
     return true;
@@ -49,19 +46,14 @@ class SectionMap {
 
  private:
   std::unordered_map<int, int> m_ordinals;
-  int m_limit = 0;
 };
 }  // namespace
 
 bool QORLightModelLinks::Resolve(Model& model) {
   SectionMap dak, view, ttrs, ref, cg, cap, fake;
-  if (!dak.Build(model.annotations, model.declaredSize[Model::Annotations]) ||
-      !view.Build(model.views, model.declaredSize[Model::Views]) ||
-      !ttrs.Build(model.ttrs, model.declaredSize[Model::TTRS]) ||
-      !ref.Build(model.refFrames, model.declaredSize[Model::RefFrames]) ||
-      !cg.Build(model.geometries, model.declaredSize[Model::Geometries]) ||
-      !cap.Build(model.captures, model.declaredSize[Model::Captures]) ||
-      !fake.Build(model.fakes, model.declaredSize[Model::Fakes]))
+  if (!dak.Build(model.annotations) || !view.Build(model.views) || !ttrs.Build(model.ttrs) ||
+      !ref.Build(model.refFrames) || !cg.Build(model.geometries) || !cap.Build(model.captures) ||
+      !fake.Build(model.fakes))
     return false;
 
   for (auto& a : model.annotations) {

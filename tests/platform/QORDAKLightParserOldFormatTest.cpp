@@ -248,8 +248,7 @@ TEST(ParserOldFormatEntries, BrokenValueNodes) {
       {"plane of five numbers", R"(<Ma V="1;0;0;0;1;0"/>)", R"(<Ma V="1;0;0;0;1"/>)"},
       {"plane without origin", R"(<Ma V="5;6;7"/>)", ""},
       {"half a camera", R"(<Ta V="4 5 6"/>)", ""},
-      {"annotation link past the end", R"(<Gr V=" 1;2;"/>)", R"(<Gr V=" 1;3;"/>)"},
-      {"view link past the end", R"(<Vi V="1 "/>)", R"(<Vi V="3 "/>)"},
+      {"negative annotation link", R"(<Gr V=" 1;2;"/>)", R"(<Gr V=" 1;-2;"/>)"},
       {"unknown section", "<QVRoot>", "<Others/><QVRoot>"},
       {"element of a current document", "<QVRoot>", "<RootDAKs/><QVRoot>"},
   };
@@ -305,6 +304,49 @@ TEST(ParserSkippedPositions, LinksFollowTheObjectsThatWereWritten) {
   const QORLightRawList* shown = nullptr;
   view->GetDAKList(&shown);
   EXPECT_EQ(Indexes(shown), (std::vector<int>{1, 2}));
+}
+
+// Links past the last element written (a last TTRS skipped for want of an alias, a filtered last
+// annotation) are no links either; the document loads with every other object and link.
+TEST(ParserSkippedPositions, LinksPastTheWrittenElementsAreNoLinks) {
+  const struct {
+    const char* why;
+    const char* from;
+    const char* to;
+  } rows[] = {
+      {"annotation link past the end", R"(<Gr V=" 1;2;"/>)", R"(<Gr V=" 1;3;"/>)"},
+      {"view link past the end", R"(<Vi V="1 "/>)", R"(<Vi V="3 "/>)"},
+      {"geometry on a TTRS past the end", R"(<Tt V=" 1;"/>)", R"(<Tt V=" 2;"/>)"},
+      {"the largest position", R"(<Tt V=" 1;"/>)", R"(<Tt V=" 2147483647;"/>)"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.why);
+    std::string text = kOldDocument;
+    const std::size_t at = text.find(row.from);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, std::string(row.from).size(), row.to);
+    QORTestLogCapture log;
+    QORIDAKLightSet* raw = nullptr;
+    ASSERT_EQ(QORDAKLightParserUtil().GenerateLightModel(text.c_str(), nullptr, &raw), S_OK);
+    const QORIDAKLightSet_var set = QORIDAKLightSet_var::Adopt(raw);
+    const auto first = Item<QORIDAKLightModel>(set, &QORIDAKLightSet::GetDAKList, 1);
+    ASSERT_TRUE(first);
+    const QORLightMemberList* group = nullptr;
+    first->GetOrderGroup(&group);
+    EXPECT_EQ(group ? group->size() : 0u, std::string(row.why) == "annotation link past the end" ? 1u : 2u);
+    const auto capture = Item<QORIDAKLightCapture>(set, &QORIDAKLightSet::GetCaptureList, 1);
+    ASSERT_TRUE(capture);
+    const QORLightRawList* views = nullptr;
+    capture->GetDAKViews(&views);
+    EXPECT_EQ(Indexes(views), std::string(row.why) == "view link past the end" ? std::vector<int>{}
+                                                                                : std::vector<int>{1});
+    const auto geometry = Item<QORIDAKLightCG>(set, &QORIDAKLightSet::GetCGList, 1);
+    ASSERT_TRUE(geometry);
+    QORRawCollint* ids = nullptr;
+    geometry->GetTTRSLinkIds(&ids);
+    EXPECT_EQ(Ints(ids).size(), std::string(row.from) == R"(<Tt V=" 1;"/>)" ? 0u : 1u);
+    EXPECT_TRUE(log.Reports().empty());
+  }
 }
 
 }  // namespace
