@@ -462,6 +462,15 @@ TEST_F(OldLightModel, WithoutVersioningServicesTheVersionIsEmptyAndTheContainerK
   EXPECT_EQ(U8(*root.Attribute(u"version")), "");
   EXPECT_EQ(container.GetVersion(), 7u);
   EXPECT_EQ(root.children.size(), 7u) << "the document is written all the same";
+  // It loads: the parser reads the empty version as none.
+  QORIDAKLightSet* raw = nullptr;
+  ASSERT_EQ(Access::GenerateWithNewParser(services, nullptr, nullptr, &container, &raw), S_OK);
+  const QORIDAKLightSet_var loaded = QORIDAKLightSet_var::Adopt(raw);
+  ASSERT_TRUE(loaded);
+  const QORLightRawList* annotations = nullptr;
+  ASSERT_EQ(loaded->GetDAKList(&annotations), S_OK);
+  EXPECT_NE(annotations, nullptr);
+  loaded->Reset();
 }
 
 TEST_F(OldLightModel, TheStoredDocumentLoadsThroughTheParser) {
