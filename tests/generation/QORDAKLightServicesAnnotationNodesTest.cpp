@@ -242,7 +242,10 @@ TEST(QORDAKLightServicesAnnotationNodes, AMovableTargetWhoseDirectionIsNotGather
   EXPECT_TRUE(log.Reported("BOOL IS FALSE"));
 }
 
-TEST(QORDAKLightServicesAnnotationNodes, AConsumablePropertyThatCannotBeReadLeavesOnlyThatValueOut) {
+// A consumable flag that cannot be read is not written as "-1" (an annotation that does not answer
+// the interface): that annotation gets no node, the others keep their positions. Departs from the
+// walk's stop at the first such annotation: one unreadable object does not drop the rest.
+TEST(QORDAKLightServicesAnnotationNodes, AConsumablePropertyThatCannotBeReadLeavesThatAnnotationOut) {
   QORTestLogCapture log;
   AnnotationWalk walk;
   QORFullAnnotation* consumable = walk.Tolerance(1.0);
@@ -259,7 +262,8 @@ TEST(QORDAKLightServicesAnnotationNodes, AConsumablePropertyThatCannotBeReadLeav
   const QORTestXmlNode section = walk.Run();
   std::vector<std::string> values;
   for (const auto& dak : section.children) values.push_back(QORTestUtf8(dak.Attribute(u"Consumable")));
-  EXPECT_EQ(values, (std::vector<std::string>{"1", "-1", "0", "-1"}));
+  EXPECT_EQ(values, (std::vector<std::string>{"1", "0", "-1"}));
+  EXPECT_EQ(Ids(section), (std::vector<std::string>{"1", "3", "4"}));
   EXPECT_TRUE(log.Reported("BOOL IS FALSE"));
 }
 
