@@ -575,6 +575,52 @@ TEST_F(OldLightModel, TheStoredDocumentLoadsThroughTheParser) {
   EXPECT_EQ(Ints(ids), (std::vector<int>{2}));
 }
 
+// The last TTRS of the collection has no alias, so the TTRS writer skips it; the constructed
+// geometry, the reference frame and an annotation still stand on its position, past the last TTRS
+// written. The stored document loads, with the other objects and links.
+TEST_F(OldLightModel, AGeometryOnASkippedLastTTRSLoadsWithoutThatLink) {
+  model.ttrs2->RefuseFact(IID_QORIAlias);
+  const QORTestXmlNode root = Parse(Generate());
+  ASSERT_EQ(root.children[3].children.size(), 1u) << "one TTRS written";
+  QORIDAKLightSet* raw = nullptr;
+  ASSERT_EQ(Access::GenerateWithNewParser(services, nullptr, nullptr, &container, &raw), S_OK);
+  const QORIDAKLightSet_var set = QORIDAKLightSet_var::Adopt(raw);
+  ASSERT_TRUE(set);
+  const auto first = [&](HRESULT (QORIDAKLightSet::*get)(const QORLightRawList**)) {
+    const QORLightRawList* list = nullptr;
+    (set.get()->*get)(&list);
+    return list && list->Count() > 0 ? QORBaseUnknown_var(list->Item(0)) : QORBaseUnknown_var();
+  };
+  const QORLightRawList* all = nullptr;
+  set->GetTTRSList(&all);
+  EXPECT_EQ(Indexes(all), (std::vector<int>{1}));
+  all = nullptr;
+  set->GetDAKList(&all);
+  EXPECT_EQ(Indexes(all), (std::vector<int>{1, 2, 3, 4, 5}));
+
+  const auto cg = QORQuery<QORIDAKLightCG>(first(&QORIDAKLightSet::GetCGList).get());
+  ASSERT_TRUE(cg);
+  QORRawCollint* ids = nullptr;
+  cg->GetTTRSLinkIds(&ids);
+  EXPECT_EQ(Ints(ids), (std::vector<int>{1}));
+  ids = nullptr;
+  cg->GetSecondTTRSLinkIds(&ids);
+  EXPECT_EQ(Ints(ids), (std::vector<int>{}));
+  const auto frame = QORQuery<QORIDAKLightRefFrame>(first(&QORIDAKLightSet::GetRefFrameList).get());
+  ASSERT_TRUE(frame);
+  ids = nullptr;
+  frame->GetTTRSLinkIds(&ids);
+  EXPECT_EQ(Ints(ids), (std::vector<int>{}));
+  const QORLightRawList* datums = nullptr;
+  frame->GetAllDatumsSimple(&datums);
+  EXPECT_EQ(Indexes(datums), (std::vector<int>{2}));
+  const auto tolerance = QORQuery<QORIDAKLightModel>(first(&QORIDAKLightSet::GetDAKList).get());
+  ASSERT_TRUE(tolerance);
+  ids = nullptr;
+  tolerance->GetTTRSLinkIds(&ids);
+  EXPECT_EQ(Ints(ids), (std::vector<int>{1}));
+}
+
 TEST_F(OldLightModel, ASecondGenerationReplacesTheFirstDocument) {
   const std::string first = Generate();
   handed.End();
