@@ -72,6 +72,7 @@ HRESULT QORDAKLightServices::GenerateNewXMLAnnotation(QORRawCollPV annotations, 
 
   QORDAKLightModelBuilder builder;
   QORDAKLightUtil util;
+  HRESULT result = S_OK;
   auto rep3D = reps3D->begin();
   auto alternativeRep = alternativeReps->begin();
   auto sketchRep = sketchReps->begin();
@@ -168,9 +169,13 @@ HRESULT QORDAKLightServices::GenerateNewXMLAnnotation(QORRawCollPV annotations, 
     QOROmxList<HyperlinkCompExtLinks> hyperlinks;
     QORUnicodeString hiddenText;
     ExtractHyperlinks(object, hyperlinks, hiddenText);
-    // An annotation whose consumable flag cannot be read gets no node (its position stays taken).
+    // An annotation whose consumable flag cannot be read gets no node (its position stays taken);
+    // the walk goes on and answers the failure at its end.
     int consumable = -1;
-    if (!ConsumableValue(object, consumable)) continue;
+    if (!ConsumableValue(object, consumable)) {
+      result = E_UNEXPECTED;
+      continue;
+    }
     QORRawCollint complementary;
     if (FAILED(builder.ExtractComplementaryFeatures(handle, annotations, complementary))) {
       QOR_REPORT_BOOL();
@@ -193,5 +198,5 @@ HRESULT QORDAKLightServices::GenerateNewXMLAnnotation(QORRawCollPV annotations, 
                                blankMode, colour, parallel, zoomable, freeState, std::move(thumbnailText), hyperlinks,
                                hiddenText, consumable, complementaryText, auxiliary, surfaceText);
   }
-  return S_OK;
+  return result;
 }
