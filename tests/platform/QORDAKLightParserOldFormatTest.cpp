@@ -349,4 +349,33 @@ TEST(ParserSkippedPositions, LinksPastTheWrittenElementsAreNoLinks) {
   }
 }
 
+// The attribute string names annotations by their written positions (the datum of a target, the
+// targets of a datum, the pointing part), which the loaded set reads as its own indexes: they are
+// written anew as the indexes of the annotations that loaded, and those that name none are dropped
+// (a target's datum becomes 0, none).
+TEST(ParserSkippedPositions, PositionsInsideAttributeStringsFollowTheObjectsThatWereWritten) {
+  const std::string document = R"(<Kovad_Annotation Version="1" StreamVersion="1">
+<RootDAKs Size="4">
+<DAK Val="0" Def="0" Ref="0" Att="0^0^A;3;5;4#x&amp;$)#x&amp;u;7:3:2:" Consumable="-1"><DAKId Name="datum" Uuid=""/><DAKLoc Type="5" Id="1" Status="0"/></DAK>
+<DAK Val="0" Def="0" Ref="0" Att="T;1" Consumable="-1"><DAKId Name="target" Uuid=""/><DAKLoc Type="6" Id="3" Status="0"/></DAK>
+<DAK Val="0" Def="0" Ref="0" Att="U;2#x&amp;$):1:" Consumable="-1"><DAKId Name="lost" Uuid=""/><DAKLoc Type="6" Id="4" Status="0"/></DAK>
+<DAK Val="0" Def="0" Ref="0" Att="0.5;1;4" Consumable="-1"><DAKId Name="other" Uuid=""/><DAKLoc Type="12" Id="6" Status="0"/></DAK>
+</RootDAKs>
+</Kovad_Annotation>)";
+  QORIDAKLightSet_var set;
+  ASSERT_EQ(QORTestParse(document, set), S_OK);
+  const QORLightRawList* annotations = nullptr;
+  set->GetDAKList(&annotations);
+  ASSERT_NE(annotations, nullptr);
+  ASSERT_EQ(annotations->Count(), 4);
+  std::vector<std::string> texts;
+  for (const auto& item : *annotations) {
+    QORUnicodeString text;
+    QORQuery<QORIDAKLightModel>(item.get())->GetAttributes(text);
+    texts.push_back(text.ConvertToUTF8());
+  }
+  EXPECT_EQ(texts, (std::vector<std::string>{"0^0^A;2;3#x&$)#x&u;7:2:", "T;1", "U;0#x&$):1:", "0.5;1;4"}))
+      << "the URL's own \";7\" and a dimension's values stay as written";
+}
+
 }  // namespace
