@@ -536,16 +536,15 @@ class QORTestModelComparison {
       Differ(where, "set interface", "none", "one");
       return;
     }
+    // A standard that cannot be read, or that is none, is written empty.
     const auto standardName = [](QORIKOVSet* set) {
       char16_t* text = nullptr;
       const HRESULT r = set->GetStandardName(&text);
-      const std::string out = Wide(text);
-      return SUCCEEDED(r) ? out : std::string("-");
+      const std::string out = text ? Wide(text) : std::string();
+      return SUCCEEDED(r) ? out : std::string();
     };
-    // A standard that cannot be read is written empty.
-    std::string expectedStandard = standardName(fullSet);
-    if (expectedStandard == "-") expectedStandard = "";
-    if (standardName(loadedSet) != expectedStandard) Differ(where, "standard", standardName(loadedSet), expectedStandard);
+    if (standardName(loadedSet) != standardName(fullSet))
+      Differ(where, "standard", standardName(loadedSet), standardName(fullSet));
     if (m_form == QORTestModelForm::Old) return;
     const auto texts = [](QORIKOVSet* set) {
       QORListValQORUnicodeString standards;

@@ -92,7 +92,11 @@ class QORTestRandom {
       case 7: return 1.0e-300 * Int(1, 9);
       case 8: return (Chance(50) ? 1.0 : -1.0) * 1.0e300 * Int(1, 9);
       case 9: return std::numeric_limits<double>::denorm_min() * Int(1, 1000);
-      case 10: return std::numeric_limits<double>::max() * (Chance(50) ? 1 : -1);
+      case 10:
+        // The largest doubles: values read from two of them (a dimension's value is the distance
+        // of its limits) overflow to infinity, so they come with the non-finite numbers.
+        if (QORTestRandomNonFiniteNumbers) return std::numeric_limits<double>::max() * (Chance(50) ? 1 : -1);
+        return 1.0e307 * Int(-8, 8);
       case 11: {
         // Any finite bit pattern.
         for (;;) {
@@ -241,14 +245,16 @@ class QORTestRandomModel {
     return m_gathered[static_cast<std::size_t>(kind)].back();
   }
 
-  // Names the object both ways (alias and node name) and gives it an identifier.
+  // Names the object both ways (alias and node name), or leaves some without any name, and gives it
+  // an identifier. Answers the name (empty for none).
   template <class Facts>
   QORUnicodeString Name(Facts* facts, QORUuid& uuid) {
+    uuid = m_random.Uuid();
+    facts->SetUuid(uuid);
+    if (m_random.Chance(8)) return {};
     const QORUnicodeString name = m_random.Text();
     facts->SetAlias(name);
     facts->SetNodeNames(QORListValQORUnicodeString{name});
-    uuid = m_random.Uuid();
-    facts->SetUuid(uuid);
     return name;
   }
 
@@ -460,6 +466,9 @@ class QORTestRandomModel {
           entry.unreadable = true;
         }
       }
+      // Reads whose failure only leaves their value out.
+      if (m_random.Chance(5)) a->FailOperation("GetRep");
+      if (m_random.Chance(5)) a->FailOperation("GetTTRS");
       if (m_random.Chance(15)) {
         a->Answer(IID_QORIVisProperties);
         a->SetLayer(kFilteredLayer);
@@ -524,6 +533,7 @@ class QORTestRandomModel {
       }
       if (m_random.Chance(70)) view->SetRepresentation(QORTestBagRep(u"V", 0x500u));
       for (Annotation* a : m_random.Some(gatheredAnnotations, 4)) view->AddDAK(Base(a));
+      if (m_random.Chance(5)) view->FailOperation("GetDAKs");
       set->AddView(static_cast<QORIDAKView*>(view.get()));
       if (m_random.Chance(10)) {
         view->SetAnswers3DGeoVisu(false);
@@ -578,6 +588,9 @@ class QORTestRandomModel {
       QORUuid uuid;
       QORUnicodeString name = Name(capture.get(), uuid);
       if (m_random.Chance(40)) capture->AddKindName("QORDAKCaptureG1");
+      // Named by its camera, or "Capture" without one; a capture of another kind by its node name
+      // when it has one.
+      QORUnicodeString byCamera(u"Capture");
       if (m_random.Chance(60)) {
         const auto o = m_random.Vector();
         const QORUnicodeString cameraName = m_random.Text();
@@ -589,10 +602,9 @@ class QORTestRandomModel {
         const auto t = m_random.Vector();
         camera->SetTarget(QORMathPoint{t[0], t[1], t[2]});
         capture->SetCamera(camera);
-        if (capture->IsAKindOf("QORDAKCaptureG1")) name = cameraName;
-      } else if (capture->IsAKindOf("QORDAKCaptureG1")) {
-        name = QORUnicodeString(u"Capture");
+        byCamera = cameraName;
       }
+      if (capture->IsAKindOf("QORDAKCaptureG1") || name.IsEmpty()) name = byCamera;
       if (!views.empty() && m_random.Chance(60)) capture->SetActiveView(m_random.Pick(views));
       capture->SetClippingPlane(static_cast<CATBoolean>(m_random.Int(0, 1)));
       capture->SetActiveViewState(static_cast<CATBoolean>(m_random.Int(0, 1)));
