@@ -409,7 +409,7 @@ class QORTestModelComparison {
                                     QORFormatDouble(frameCamera->GetZoom());
                            }),
         On<QORITTRS>("TTRS faces", kTTRS, true,
-                     [](C c, QORITTRS* surfaces, bool side) {
+                     [](C, QORITTRS* surfaces, bool) {
                        QORListValQORBaseUnknown_var components;
                        if (FAILED(surfaces->GetComponents(components))) return std::string("no components");
                        int faces = 0;
@@ -419,8 +419,6 @@ class QORTestModelComparison {
                          if (rge && SUCCEEDED(rge->GetReferencedGeometry(geometry)) && geometry &&
                              QORQuery<QORIKOVGeometry>(geometry.get()))
                            continue;
-                         (void)c;
-                         (void)side;
                          ++faces;
                        }
                        return std::to_string(faces) + " faces";

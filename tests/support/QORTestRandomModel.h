@@ -522,7 +522,7 @@ class QORTestRandomModel {
       QORFullView_var view = QORMake<QORFullView>();
       m_views.push_back(view);
       QORUuid uuid;
-      view->SetAlias(m_random.Text());
+      if (m_random.Chance(92)) view->SetAlias(m_random.Text());
       uuid = m_random.Uuid();
       view->SetUuid(uuid);
       // The three view types the document knows.
