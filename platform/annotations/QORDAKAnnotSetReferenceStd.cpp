@@ -13,22 +13,22 @@ QORMetaClass* QORDAKAnnotSetReferenceStd::MetaObject() {
 
 QORMetaClass* QORDAKAnnotSetReferenceStd::GetMetaObject() const { return MetaObject(); }
 
-QORDAKAnnotSetReferenceStd::QORDAKAnnotSetReferenceStd(QORUnicodeString title, QORUnicodeString year,
-                                                       QORUnicodeString code)
-    : m_title(std::move(title)), m_year(std::move(year)), m_code(std::move(code)) {}
+QORDAKAnnotSetReferenceStd::QORDAKAnnotSetReferenceStd(QORUnicodeString code, QORUnicodeString year,
+                                                       QORUnicodeString title)
+    : m_code(std::move(code)), m_year(std::move(year)), m_title(std::move(title)) {}
 
-HRESULT QORDAKAnnotSetReferenceStd::GetStandard(QORUnicodeString& title, QORUnicodeString& year,
-                                                QORUnicodeString& code) const {
+HRESULT QORDAKAnnotSetReferenceStd::GetStandard(QORUnicodeString& code, QORUnicodeString& year,
+                                                QORUnicodeString& title) const {
   if (m_fail) return E_FAIL;
-  title = m_title;
-  year = m_year;
   code = m_code;
+  year = m_year;
+  title = m_title;
   return S_OK;
 }
 
-void QORDAKAnnotSetReferenceStd::SetStandard(const QORUnicodeString& title, const QORUnicodeString& year,
-                                             const QORUnicodeString& code) {
-  m_title = title;
-  m_year = year;
+void QORDAKAnnotSetReferenceStd::SetStandard(const QORUnicodeString& code, const QORUnicodeString& year,
+                                             const QORUnicodeString& title) {
   m_code = code;
+  m_year = year;
+  m_title = title;
 }

@@ -111,7 +111,7 @@ class QOR_PLATFORM_API QORIKOVSet : public virtual QORBaseUnknown {
   virtual HRESULT Operation33() { return E_NOTIMPL; }
   virtual HRESULT Operation34() { return E_NOTIMPL; }
   virtual HRESULT Operation35() { return E_NOTIMPL; }
-  // Three texts per reference standard (title, year, code), appended to the caller's list.
+  // Three texts per reference standard (code, year, title), appended to the caller's list.
   virtual HRESULT GetReferenceStandards(QORListValQORUnicodeString& standards) {
     (void)standards;
     return E_NOTIMPL;

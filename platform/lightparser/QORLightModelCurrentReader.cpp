@@ -86,13 +86,12 @@ bool ObjectElement(const Element& element, Model::Identity& identity, std::initi
   return true;
 }
 
-// A section: its `Size` and the elements of one name.
+// A section: its `Size` (checked; links do not depend on it) and the elements of one name.
 template <class Read>
-bool Section(const Element& element, std::u16string_view itemName, Model& model, Model::Section section, Read read) {
+bool Section(const Element& element, std::u16string_view itemName, Read read) {
   bool has = false;
   int size = 0;
   if (!Rules::NoText(element) || !Rules::OptionalInt(element, u"Size", has, size) || (has && size < 0)) return false;
-  if (has) model.declaredSize[section] = size;
   return Rules::Children(element, {}, [&](const Element& child) { return child.IsNamed(itemName) && read(child); });
 }
 
@@ -490,22 +489,19 @@ bool QORLightModelCurrentReader::Read(const QORLightXmlParserElement& root, QORL
         const std::u16string_view name = child.GetName().Native();
         if (name == u"AnnotationSet") return AnnotationSet(child, model);
         if (name == u"RootDAKs")
-          return Section(child, u"DAK", model, Model::Annotations,
-                         [&](const Element& e) { return Annotation(e, model); });
+          return Section(child, u"DAK", [&](const Element& e) { return Annotation(e, model); });
         if (name == u"RootViews")
-          return Section(child, u"DAKView", model, Model::Views, [&](const Element& e) { return View(e, model); });
+          return Section(child, u"DAKView", [&](const Element& e) { return View(e, model); });
         if (name == u"RootTTRSs")
-          return Section(child, u"TTRS", model, Model::TTRS, [&](const Element& e) { return TTRSElement(e, model); });
+          return Section(child, u"TTRS", [&](const Element& e) { return TTRSElement(e, model); });
         if (name == u"RootRefs")
-          return Section(child, u"RefFrame", model, Model::RefFrames,
-                         [&](const Element& e) { return RefFrame(e, model); });
+          return Section(child, u"RefFrame", [&](const Element& e) { return RefFrame(e, model); });
         if (name == u"RootCGs")
-          return Section(child, u"DAKCG", model, Model::Geometries,
-                         [&](const Element& e) { return Geometry(e, model); });
+          return Section(child, u"DAKCG", [&](const Element& e) { return Geometry(e, model); });
         if (name == u"RootCaps")
-          return Section(child, u"DAKCap", model, Model::Captures, [&](const Element& e) { return Capture(e, model); });
+          return Section(child, u"DAKCap", [&](const Element& e) { return Capture(e, model); });
         if (name == u"RootFakes")
-          return Section(child, u"DAKFake", model, Model::Fakes, [&](const Element& e) { return Fake(e, model); });
+          return Section(child, u"DAKFake", [&](const Element& e) { return Fake(e, model); });
         return false;
       });
 }

@@ -168,9 +168,4 @@ struct QORLightModelDescription {
   std::vector<Geometry> geometries;
   std::vector<Capture> captures;
   std::vector<Fake> fakes;
-
-  // The `Size` a section declares (-1 when it declares none). Until QORLightModelLinks resolves
-  // them, links hold the positions written in the document; a position is valid up to the larger
-  // of the declared size and the largest position of the section.
-  std::array<int, SectionCount> declaredSize{-1, -1, -1, -1, -1, -1, -1};
 };

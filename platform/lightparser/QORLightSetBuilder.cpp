@@ -111,7 +111,7 @@ class Builder {
     if (!values.standards.empty()) {
       QORListValQORBaseUnknown_var standards;
       for (const auto& [title, year, code] : values.standards)
-        standards.Append(QORBaseUnknown_var(QORMake<QORDAKAnnotSetReferenceStd>(title, year, code)));
+        standards.Append(QORBaseUnknown_var(QORMake<QORDAKAnnotSetReferenceStd>(code, year, title)));
       Check(m_set->SetReferenceStandards(standards));
     }
     if (!m_model.set.defaultSpecs.empty()) {

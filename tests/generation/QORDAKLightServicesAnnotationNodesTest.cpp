@@ -242,7 +242,11 @@ TEST(QORDAKLightServicesAnnotationNodes, AMovableTargetWhoseDirectionIsNotGather
   EXPECT_TRUE(log.Reported("BOOL IS FALSE"));
 }
 
-TEST(QORDAKLightServicesAnnotationNodes, AConsumablePropertyThatCannotBeReadLeavesOnlyThatValueOut) {
+// A consumable flag that cannot be read is not written as "-1" (an annotation that does not answer
+// the interface): that annotation gets no node, the others keep their positions. Departs from the
+// walk's stop at the first such annotation: one unreadable object does not drop the rest (the walk
+// still answers the failure).
+TEST(QORDAKLightServicesAnnotationNodes, AConsumablePropertyThatCannotBeReadLeavesThatAnnotationOut) {
   QORTestLogCapture log;
   AnnotationWalk walk;
   QORFullAnnotation* consumable = walk.Tolerance(1.0);
@@ -256,10 +260,12 @@ TEST(QORDAKLightServicesAnnotationNodes, AConsumablePropertyThatCannotBeReadLeav
   walk.Gather(failing);
   walk.Gather(notConsumable);
   walk.Gather(walk.Tolerance(4.0));
-  const QORTestXmlNode section = walk.Run();
+  // The walk goes on past it and answers the failure.
+  const QORTestXmlNode section = walk.Run(E_UNEXPECTED);
   std::vector<std::string> values;
   for (const auto& dak : section.children) values.push_back(QORTestUtf8(dak.Attribute(u"Consumable")));
-  EXPECT_EQ(values, (std::vector<std::string>{"1", "-1", "0", "-1"}));
+  EXPECT_EQ(values, (std::vector<std::string>{"1", "0", "-1"}));
+  EXPECT_EQ(Ids(section), (std::vector<std::string>{"1", "3", "4"}));
   EXPECT_TRUE(log.Reported("BOOL IS FALSE"));
 }
 

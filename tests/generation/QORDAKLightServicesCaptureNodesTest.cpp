@@ -296,15 +296,19 @@ TEST_F(CaptureWalk, SkippedEntriesKeepTheirPositions) {
   EXPECT_EQ(QORTestUtf8(root.children[0].Child(u"DAKLoc")->Attribute(u"Id")), "3");
 }
 
-TEST_F(CaptureWalk, AContextTypeThatCannotBeReadEndsTheWalk) {
+// A capture whose context type cannot be read gets no node; departs from the walk's stop there, so
+// that the captures after it are written (one unreadable object does not drop the rest). The walk
+// still answers the failure.
+TEST_F(CaptureWalk, AContextTypeThatCannotBeReadLeavesThatCaptureOut) {
   Capture();
   Capture()->SetContextTypeValue(std::nullopt);
   Capture();
   QORTestLogCapture log;
   const QORTestXmlNode root = Run(E_UNEXPECTED);
   EXPECT_TRUE(log.Reported("BOOL IS FALSE"));
-  ASSERT_EQ(root.children.size(), 1u);
+  ASSERT_EQ(root.children.size(), 2u);
   EXPECT_EQ(QORTestUtf8(root.children[0].Child(u"DAKLoc")->Attribute(u"Id")), "1");
+  EXPECT_EQ(QORTestUtf8(root.children[1].Child(u"DAKLoc")->Attribute(u"Id")), "3");
 }
 
 TEST_F(CaptureWalk, RepresentationListsOutOfStepWithTheCapturesWriteNothing) {

@@ -13,9 +13,12 @@
 
 #include "QORCodePage.h"
 #include "QORComponentNumbers.h"
+#include "QORDAKLightParserUtil.h"
 #include "QORDAKLightServices.h"
 #include "QORDAKLightServicesTestAccess.h"
+#include "QORIDAKLightSet.h"
 #include "QORITTRSVersionningServices.h"
+#include "QORLightRawList.h"
 #include "QORLightXmlElement.h"
 #include "QORTestCoreutils.h"
 #include "QORTestGenerationModel.h"
@@ -260,8 +263,6 @@ TEST_F(QORGenerationDriver, FailuresReportAndLeaveNothingBehind) {
   const Case cases[] = {
       {"null set list", [] {}, [] {}, nullptr, QORDAKXMLPlain, E_UNEXPECTED},
       {"unknown mode", [] {}, [] {}, sets, static_cast<QORDAKXMLMode>(3), E_INVALIDARG},
-      {"no versioning services", [] { SetTTRSVersionningServicesAvailable(false); },
-       [] { SetTTRSVersionningServicesAvailable(true); }, sets, QORDAKXMLPlain, E_UNEXPECTED},
       {"no annotation services", [] { QORRegisterNumberedComponent(QORComponentFamily::DAK, 0, nullptr); },
        [] { QORRegisterFullModelComponents(); }, sets, QORDAKXMLPlain, E_FAIL},
       {"no geometry services", [] { QORRegisterNumberedComponent(QORComponentFamily::KOV, 40, nullptr); },
@@ -280,6 +281,44 @@ TEST_F(QORGenerationDriver, FailuresReportAndLeaveNothingBehind) {
     EXPECT_EQ(out.length, -1) << c.what;
     EXPECT_EQ(model.Describe(), before) << c.what;
   }
+}
+
+// Without the TTRS versioning services the document is written all the same, with an empty
+// `Version`, in every form; the caller's version is left as it was, and the parser reads the empty
+// version as none.
+TEST_F(QORGenerationDriver, WithoutVersioningServicesTheDocumentIsWrittenWithAnEmptyVersion) {
+  QORIDAKList_var sets = model.BothSets();
+  const Generated with = Generate(sets, QORDAKXMLPlain);
+  ASSERT_EQ(with.result, S_OK);
+  SetTTRSVersionningServicesAvailable(false);
+  Generated plain = Generate(sets, QORDAKXMLPlain);
+  Generated compressed = Generate(sets, QORDAKXMLCompressed);
+  SetTTRSVersionningServicesAvailable(true);
+  ASSERT_EQ(plain.result, S_OK);
+  ASSERT_EQ(compressed.result, S_OK);
+  EXPECT_EQ(plain.version, -1);
+  EXPECT_EQ(compressed.version, -1);
+  const QORTestXmlNode root = Parse(Utf8(plain.text));
+  EXPECT_EQ(Attribute(root, u"Version"), "");
+  EXPECT_EQ(Attribute(root, u"StreamVersion"), "1");
+  // Only the version differs from a generation with the services.
+  std::string expected = Utf8(with.text);
+  const std::string stamp = "Version=\"" + std::to_string(QOR_LIGHT_MODEL_CURRENT_VERSION) + "\"";
+  ASSERT_NE(expected.find(stamp), std::string::npos);
+  expected.replace(expected.find(stamp), stamp.size(), "Version=\"\"");
+  EXPECT_EQ(Utf8(plain.text), expected);
+  std::string inflated;
+  ASSERT_TRUE(QORTestUncompress(compressed.buffer.get(), compressed.compressedLength, compressed.length, &inflated));
+  EXPECT_EQ(inflated, expected);
+
+  QORIDAKLightSet* raw = nullptr;
+  ASSERT_EQ(QORDAKLightParserUtil().GenerateLightModelFromBase(plain.text, nullptr, raw, 0, nullptr, 0, 0), S_OK);
+  const QORIDAKLightSet_var loaded = QORIDAKLightSet_var::Adopt(raw);
+  ASSERT_TRUE(loaded);
+  const QORLightRawList* annotations = nullptr;
+  ASSERT_EQ(loaded->GetDAKList(&annotations), S_OK);
+  EXPECT_EQ(annotations ? annotations->Count() : 0, 4);
+  loaded->Reset();
 }
 
 TEST_F(QORGenerationDriver, TheDumpHoldsTheTextAndAFailingDumpFailsTheCall) {

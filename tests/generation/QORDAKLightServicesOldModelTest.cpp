@@ -462,6 +462,15 @@ TEST_F(OldLightModel, WithoutVersioningServicesTheVersionIsEmptyAndTheContainerK
   EXPECT_EQ(U8(*root.Attribute(u"version")), "");
   EXPECT_EQ(container.GetVersion(), 7u);
   EXPECT_EQ(root.children.size(), 7u) << "the document is written all the same";
+  // It loads: the parser reads the empty version as none.
+  QORIDAKLightSet* raw = nullptr;
+  ASSERT_EQ(Access::GenerateWithNewParser(services, nullptr, nullptr, &container, &raw), S_OK);
+  const QORIDAKLightSet_var loaded = QORIDAKLightSet_var::Adopt(raw);
+  ASSERT_TRUE(loaded);
+  const QORLightRawList* annotations = nullptr;
+  ASSERT_EQ(loaded->GetDAKList(&annotations), S_OK);
+  EXPECT_NE(annotations, nullptr);
+  loaded->Reset();
 }
 
 TEST_F(OldLightModel, TheStoredDocumentLoadsThroughTheParser) {
@@ -564,6 +573,52 @@ TEST_F(OldLightModel, TheStoredDocumentLoadsThroughTheParser) {
   ids = nullptr;
   cg->GetSecondTTRSLinkIds(&ids);
   EXPECT_EQ(Ints(ids), (std::vector<int>{2}));
+}
+
+// The last TTRS of the collection has no alias, so the TTRS writer skips it; the constructed
+// geometry, the reference frame and an annotation still stand on its position, past the last TTRS
+// written. The stored document loads, with the other objects and links.
+TEST_F(OldLightModel, AGeometryOnASkippedLastTTRSLoadsWithoutThatLink) {
+  model.ttrs2->RefuseFact(IID_QORIAlias);
+  const QORTestXmlNode root = Parse(Generate());
+  ASSERT_EQ(root.children[3].children.size(), 1u) << "one TTRS written";
+  QORIDAKLightSet* raw = nullptr;
+  ASSERT_EQ(Access::GenerateWithNewParser(services, nullptr, nullptr, &container, &raw), S_OK);
+  const QORIDAKLightSet_var set = QORIDAKLightSet_var::Adopt(raw);
+  ASSERT_TRUE(set);
+  const auto first = [&](HRESULT (QORIDAKLightSet::*get)(const QORLightRawList**)) {
+    const QORLightRawList* list = nullptr;
+    (set.get()->*get)(&list);
+    return list && list->Count() > 0 ? QORBaseUnknown_var(list->Item(0)) : QORBaseUnknown_var();
+  };
+  const QORLightRawList* all = nullptr;
+  set->GetTTRSList(&all);
+  EXPECT_EQ(Indexes(all), (std::vector<int>{1}));
+  all = nullptr;
+  set->GetDAKList(&all);
+  EXPECT_EQ(Indexes(all), (std::vector<int>{1, 2, 3, 4, 5}));
+
+  const auto cg = QORQuery<QORIDAKLightCG>(first(&QORIDAKLightSet::GetCGList).get());
+  ASSERT_TRUE(cg);
+  QORRawCollint* ids = nullptr;
+  cg->GetTTRSLinkIds(&ids);
+  EXPECT_EQ(Ints(ids), (std::vector<int>{1}));
+  ids = nullptr;
+  cg->GetSecondTTRSLinkIds(&ids);
+  EXPECT_EQ(Ints(ids), (std::vector<int>{}));
+  const auto frame = QORQuery<QORIDAKLightRefFrame>(first(&QORIDAKLightSet::GetRefFrameList).get());
+  ASSERT_TRUE(frame);
+  ids = nullptr;
+  frame->GetTTRSLinkIds(&ids);
+  EXPECT_EQ(Ints(ids), (std::vector<int>{}));
+  const QORLightRawList* datums = nullptr;
+  frame->GetAllDatumsSimple(&datums);
+  EXPECT_EQ(Indexes(datums), (std::vector<int>{2}));
+  const auto tolerance = QORQuery<QORIDAKLightModel>(first(&QORIDAKLightSet::GetDAKList).get());
+  ASSERT_TRUE(tolerance);
+  ids = nullptr;
+  tolerance->GetTTRSLinkIds(&ids);
+  EXPECT_EQ(Ints(ids), (std::vector<int>{1}));
 }
 
 TEST_F(OldLightModel, ASecondGenerationReplacesTheFirstDocument) {

@@ -135,7 +135,7 @@ struct EachFamilyModel {
     set->SetSpecificationType(2);
     set->AddKindName("QORDAKSet");
     set->SetReferenceStandardTexts(
-        QORListValQORUnicodeString{u"Geometrical tolerancing", u"2017", u"ISO 1101", u"Size", u"2016", u"ISO 14405-1"});
+        QORListValQORUnicodeString{u"ISO 1101", u"2017", u"Geometrical tolerancing", u"ISO 14405-1", u"2016", u"Size"});
     set->AddHyperlink({u"standards", u"rel-3", 8});
     set->SetHiddenText(u"kept");
     set->SetISODefaultSpecifications(1, 2, 2);

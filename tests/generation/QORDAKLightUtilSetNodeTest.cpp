@@ -22,8 +22,9 @@ std::string Text(QORLightXmlElementItf& root) {
 
 QORListValQORUnicodeString SetValues() { return {u"Set.1", u"ASME", u"0", u"1", u"set-uuid", u"3", u"2", u"ISO"}; }
 
-QORBaseUnknown_var Standard(const char16_t* title, const char16_t* year, const char16_t* code) {
-  return QORBaseUnknown_var(QORMake<QORDAKAnnotSetReferenceStd>(title, year, code).get());
+// A reference standard, made as the annotation framework makes one: code, year, title.
+QORBaseUnknown_var Standard(const char16_t* code, const char16_t* year, const char16_t* title) {
+  return QORBaseUnknown_var(QORMake<QORDAKAnnotSetReferenceStd>(code, year, title).get());
 }
 
 struct SetWrite {
@@ -46,8 +47,8 @@ SetWrite WriteSet(QORListValQORUnicodeString values, const QORListValQORBaseUnkn
 
 TEST(QORDAKLightUtilSetNode, IdentityStandardsAndHyperlinksInOrder) {
   QORListValQORBaseUnknown_var standards;
-  standards.Append(Standard(u"Geometrical product specifications", u"2017", u"ISO 1101"));
-  standards.Append(Standard(u"Size", u"2016", u"ISO 14405-1"));
+  standards.Append(Standard(u"ISO 1101", u"2017", u"Geometrical product specifications"));
+  standards.Append(Standard(u"ISO 14405-1", u"2016", u"Size"));
   const SetWrite w = WriteSet(SetValues(), standards, {{u"doc", u"rel-7", 8}}, u"hidden");
   EXPECT_EQ(w.result, S_OK);
   EXPECT_EQ(w.text, kDeclaration +
@@ -67,15 +68,21 @@ TEST(QORDAKLightUtilSetNode, IdentityStandardsAndHyperlinksInOrder) {
   EXPECT_TRUE(QORTestParseXml(w.text, &root, &error)) << error;
 }
 
-TEST(QORDAKLightUtilSetNode, ASetWithoutStandardsKeepsItsHyperlinks) {
-  const SetWrite w = WriteSet(SetValues(), {}, {{u"", u"http://x", 0}}, u"");
+TEST(QORDAKLightUtilSetNode, ASetWithoutStandardsGetsNoHyperlinks) {
+  const SetWrite w = WriteSet(SetValues(), {}, {{u"", u"http://x", 0}}, u"hidden");
   EXPECT_EQ(w.result, S_OK);
   EXPECT_EQ(w.text, kDeclaration +
                         "<Kovad_Annotation><AnnotationSet Standard=\"ASME\" ContextType=\"3\" "
                         "SpecificationType=\"2\" ParentStandard=\"ISO\">"
                         "<DAKId Name=\"Set.1\" Uuid=\"set-uuid\"/><DAKLoc Type=\"0\" Id=\"\" Status=\"1\"/>"
-                        "<Hyperlinks><Hyperlink Address=\"http://x\" Type=\"0\"/></Hyperlinks>"
                         "</AnnotationSet></Kovad_Annotation>");
+  // With a standard the same hyperlinks are written.
+  QORListValQORBaseUnknown_var standards;
+  standards.Append(Standard(u"ISO 1101", u"2017", u"Geometrical product specifications"));
+  const SetWrite with = WriteSet(SetValues(), standards, {{u"", u"http://x", 0}}, u"hidden");
+  EXPECT_NE(with.text.find("</Standards><Hyperlinks><Hyperlink Address=\"http://x\" Type=\"0\"/>"
+                           "<HiddenText Text=\"hidden\"/></Hyperlinks>"),
+            std::string::npos);
   // Without hyperlinks or hidden text nothing more than the identity.
   const SetWrite bare = WriteSet(SetValues(), {}, {}, u"");
   EXPECT_EQ(bare.text.find("Hyperlinks"), std::string::npos);
@@ -84,11 +91,11 @@ TEST(QORDAKLightUtilSetNode, ASetWithoutStandardsKeepsItsHyperlinks) {
 
 TEST(QORDAKLightUtilSetNode, StandardsThatCannotBeReadAreSkipped) {
   QORTestLogCapture log;
-  auto failing = QORMake<QORDAKAnnotSetReferenceStd>(u"Bad", u"0", u"X");
+  auto failing = QORMake<QORDAKAnnotSetReferenceStd>(u"X", u"0", u"Bad");
   failing->FailGetStandard(true);
   QORListValQORBaseUnknown_var standards;
   standards.Append(nullptr);
-  standards.Append(QORBaseUnknown_var(QORMake<QORDAKAnnotSetReferenceStd>(u"Good", u"1", u"Y").get()));
+  standards.Append(QORBaseUnknown_var(QORMake<QORDAKAnnotSetReferenceStd>(u"Y", u"1", u"Good").get()));
   standards.Append(QORBaseUnknown_var(failing.get()));
   standards.Append(QORBaseUnknown_var(QORMake<QORBaseUnknown>().get()));  // not a reference standard
   const SetWrite w = WriteSet(SetValues(), standards, {}, u"");
@@ -114,7 +121,7 @@ TEST(QORDAKLightUtilSetNode, ASetThatCannotBeAddedHasNoIdentityButIsHandedBack) 
   QOROmxList<HyperlinkCompExtLinks> links;
   QORUnicodeString hidden;
   QORListValQORBaseUnknown_var standards;
-  standards.Append(Standard(u"T", u"Y", u"C"));
+  standards.Append(Standard(u"C", u"Y", u"T"));
   QORLightXmlElement element;
   QORDAKLightUtil util;
   EXPECT_EQ(util.CreateDAKSetNewNode(SetValues(), links, hidden, none, standards, element), S_OK);

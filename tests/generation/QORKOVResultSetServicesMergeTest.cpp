@@ -193,26 +193,30 @@ TEST_F(QORKOVResultSetServicesSets, AMergeReplacesTheTwoSetsByOneNewLightSetHold
   merged->Reset();
 }
 
-TEST_F(QORKOVResultSetServicesSets, ALightResultSetMergesWithAFullSet) {
-  // The kernel's result set holds light objects, which the gathering of the full model does not
-  // take: the new set holds what the full set gave.
-  QORIDAKList_var list = ListOf({Result(), Full(2)});
-  {
-    QORTestLogCapture quiet;  // a light set has no standard services here
-    ASSERT_EQ(services->MergeResultSets(list), S_OK);
+// The kernel's result set holds light objects, which the gathering does not take (it takes only
+// sets that answer the generation mode): rather than answer success with the result set's objects
+// left out, the merge fails, names the set, and leaves the list as it was. (The merge itself raises
+// no report otherwise.)
+TEST_F(QORKOVResultSetServicesSets, ALightResultSetCannotBeMergedAndTheMergeSaysSo) {
+  for (const bool resultFirst : {true, false}) {
+    SCOPED_TRACE(resultFirst ? "result set first" : "result set second");
+    QORIDAKList_var list = resultFirst ? ListOf({Result(), Full(2)}) : ListOf({Full(2), Result()});
+    QORTestLogCapture log;
+    EXPECT_EQ(services->MergeResultSets(list), E_FAIL);
+    ASSERT_EQ(log.Reports().size(), 1u);
+    EXPECT_NE(log.Reports()[0].find("BOOL IS FALSE: merge cannot gather Result"), std::string::npos)
+        << log.Reports()[0];
+    EXPECT_TRUE(resultFirst ? SameItems(list, {Result(), Full(2)}) : SameItems(list, {Full(2), Result()}));
+    EXPECT_EQ(made, 0) << "refused before anything is written";
+    EXPECT_EQ(CountOf(resultSet, &QORIDAKLightSet::GetDAKList), 2) << "the result set keeps its objects";
   }
-  ASSERT_EQ(list->Count(), 1);
-  QORIDAKComponent_var item;
-  ASSERT_EQ(list->Item(0, item.Out()), S_OK);
-  auto merged = QORQuery<QORIDAKLightSet>(item.get());
-  ASSERT_TRUE(merged);
-  EXPECT_FALSE(merged->IsEqual(Result()));
-  EXPECT_EQ(CountOf(merged, &QORIDAKLightSet::GetDAKList), 1);
-  EXPECT_EQ(CountOf(resultSet, &QORIDAKLightSet::GetDAKList), 2) << "the result set keeps its objects";
-  merged->Reset();
 }
 
 TEST_F(QORKOVResultSetServicesSets, RefusedMergesLeaveTheListAsItWas) {
+  // A result set the gathering takes, so that the later refusals are reached.
+  auto computed = QORMake<QORTestFullResultSet>();
+  computed->CreateAnnotation()->SetRepresentation(QORTestBagRep(u"R1", 0xA00u));
+  QORBaseUnknown* fullResult = static_cast<QORIDAKSet*>(computed.get());
   struct Case {
     const char* name;
     std::vector<QORBaseUnknown*> items;
@@ -224,10 +228,10 @@ TEST_F(QORKOVResultSetServicesSets, RefusedMergesLeaveTheListAsItWas) {
       {"three sets", {Result(), Full(1), Full(2)}, [] {}},
       {"one result set", {Result()}, [] {}},
       {"no service component",
-       {Result(), Full(2)},
+       {fullResult, Full(2)},
        [] { QORRegisterNumberedComponent(QORComponentFamily::KOV, kProductComponent, nullptr); }},
       {"no text: the gathering fails",
-       {Result(), Full(2)},
+       {fullResult, Full(2)},
        [] { QORRegisterNumberedComponent(QORComponentFamily::DAK, 0, nullptr); }},
   };
   for (const Case& c : cases) {

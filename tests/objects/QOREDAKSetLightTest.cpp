@@ -524,8 +524,9 @@ TEST_F(QOREDAKSetLightTest, ContextTypeGoesToTheKernelAndReadsZeroWhenTheKernelF
 
 class QOREDAKSetLightReferenceStandardsTest : public QOREDAKSetLightTest {
  protected:
-  QORVar<QORDAKAnnotSetReferenceStd> Standard(const char* title, const char* year, const char* code) {
-    return QORMake<QORDAKAnnotSetReferenceStd>(QORUnicodeString(title), QORUnicodeString(year), QORUnicodeString(code));
+  // Made as the annotation framework makes one: code, year, title.
+  QORVar<QORDAKAnnotSetReferenceStd> Standard(const char* code, const char* year, const char* title) {
+    return QORMake<QORDAKAnnotSetReferenceStd>(QORUnicodeString(code), QORUnicodeString(year), QORUnicodeString(title));
   }
   static Texts Utf8Texts(const QORListValQORUnicodeString& list) {
     Texts texts;
@@ -536,19 +537,20 @@ class QOREDAKSetLightReferenceStandardsTest : public QOREDAKSetLightTest {
 };
 
 TEST_F(QOREDAKSetLightReferenceStandardsTest, EachStandardGivesItsThreeTextsInOrderAfterTheCallersOwn) {
-  auto iso = Standard("Geometrical product specifications", "2017", "ISO 1101");
-  auto asme = Standard("Dimensioning and tolerancing", "2018", "ASME Y14.5");
+  auto iso = Standard("ISO 1101", "2017", "Geometrical product specifications");
+  auto asme = Standard("ASME Y14.5", "2018", "Dimensioning and tolerancing");
   ASSERT_EQ(kernelSet->SetReferenceStandards({QORBaseUnknown_var(iso.get()), QORBaseUnknown_var(asme.get())}), S_OK);
-  QORListValQORUnicodeString texts{QORUnicodeString("t"), QORUnicodeString("y"), QORUnicodeString("c")};
+  QORListValQORUnicodeString texts{QORUnicodeString("c"), QORUnicodeString("y"), QORUnicodeString("t")};
   ASSERT_EQ(kov->GetReferenceStandards(texts), S_OK);
-  EXPECT_EQ(Utf8Texts(texts), (Texts{"t", "y", "c", "Geometrical product specifications", "2017", "ISO 1101",
-                                     "Dimensioning and tolerancing", "2018", "ASME Y14.5"}));
+  // Each standard's texts in its own order: code, year, title.
+  EXPECT_EQ(Utf8Texts(texts), (Texts{"c", "y", "t", "ISO 1101", "2017", "Geometrical product specifications",
+                                     "ASME Y14.5", "2018", "Dimensioning and tolerancing"}));
   EXPECT_TRUE(log.Reports().empty());
 }
 
 TEST_F(QOREDAKSetLightReferenceStandardsTest, ItemsThatGiveNoStandardAreSkippedAndReported) {
-  auto iso = Standard("Title", "2017", "ISO 1101");
-  auto failing = Standard("Lost", "1999", "X");
+  auto iso = Standard("ISO 1101", "2017", "Title");
+  auto failing = Standard("X", "1999", "Lost");
   failing->FailGetStandard(true);
   auto stranger = QORMake<QORTestLateTypeObject>("QORTestNotAStandard");
   ASSERT_EQ(kernelSet->SetReferenceStandards({QORBaseUnknown_var(stranger.get()), QORBaseUnknown_var(),
@@ -556,7 +558,7 @@ TEST_F(QOREDAKSetLightReferenceStandardsTest, ItemsThatGiveNoStandardAreSkippedA
             S_OK);
   QORListValQORUnicodeString texts;
   ASSERT_EQ(kov->GetReferenceStandards(texts), S_OK);
-  EXPECT_EQ(Utf8Texts(texts), (Texts{"Title", "2017", "ISO 1101"}));
+  EXPECT_EQ(Utf8Texts(texts), (Texts{"ISO 1101", "2017", "Title"}));
   const auto reports = log.Reports();
   ASSERT_EQ(reports.size(), 3u);
   EXPECT_NE(reports[0].find("ON POINTER "), std::string::npos);
@@ -565,7 +567,7 @@ TEST_F(QOREDAKSetLightReferenceStandardsTest, ItemsThatGiveNoStandardAreSkippedA
 }
 
 TEST_F(QOREDAKSetLightReferenceStandardsTest, AListNotInThreesAKernelFailureAndANonKernelSetAreUnexpected) {
-  auto iso = Standard("Title", "2017", "ISO 1101");
+  auto iso = Standard("ISO 1101", "2017", "Title");
   ASSERT_EQ(kernelSet->SetReferenceStandards({QORBaseUnknown_var(iso.get())}), S_OK);
   QORListValQORUnicodeString texts{QORUnicodeString("stray")};
   EXPECT_EQ(kov->GetReferenceStandards(texts), E_UNEXPECTED);

@@ -580,15 +580,17 @@ TEST_F(ParserCurrentFormat, SetValuesThroughKernelAndExtensions) {
   QORListValQORUnicodeString standards;
   EXPECT_EQ(set->GetReferenceStandards(standards), S_OK);
   ASSERT_EQ(standards.Size(), 6);
-  QORUnicodeString title, year, code;
+  QORUnicodeString code, year, title;
   QORListValQORBaseUnknown_var held;
   m_set->GetReferenceStandards(held);
   ASSERT_EQ(held.Size(), 2);
   auto* second = dynamic_cast<QORDAKAnnotSetReferenceStd*>(held[2].get());
   ASSERT_NE(second, nullptr);
-  second->GetStandard(title, year, code);
-  EXPECT_EQ(title.ConvertToUTF8() + "|" + year.ConvertToUTF8() + "|" + code.ConvertToUTF8(),
-            "Linear sizes|2016|ISO 14405-1");
+  second->GetStandard(code, year, title);
+  EXPECT_EQ(code.ConvertToUTF8() + "|" + year.ConvertToUTF8() + "|" + title.ConvertToUTF8(),
+            "ISO 14405-1|2016|Linear sizes");
+  // The set's texts come in the standard's own order too: code, year, title.
+  EXPECT_EQ(standards[1].ConvertToUTF8() + "|" + standards[3].ConvertToUTF8(), "ISO 1101|Geometrical tolerancing");
   QORVar<QORIDAKSet> dakSet = QORQuery<QORIDAKSet>(m_set.get());
   ASSERT_TRUE(dakSet);
   specification = 0;

@@ -3,16 +3,21 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "QORCodePage.h"
 #include "QORDAKLightContainer.h"
 #include "QORDAKLightParserTestSupport.h"
+#include "QORIDAKLightCG.h"
 #include "QORIDAKLightCapture.h"
 #include "QORIDAKLightModel.h"
 #include "QORIDAKLightModelFactory.h"
 #include "QORIDAKLightObject.h"
+#include "QORIDAKLightRefFrame.h"
+#include "QORIDAKLightView.h"
 #include "QORLightFailureSwitch.h"
 #include "QORTestLocale.h"
 #include "QORTestLogCapture.h"
@@ -219,24 +224,142 @@ TEST(ParserHostileInput, AnElementWithoutItsOwnPositionIsLeftOut) {
   EXPECT_EQ(capture->GetActiveView(active.Out()), E_FAIL);
 }
 
-TEST(ParserHostileInput, LinksOutsideTheirSection) {
+TEST(ParserHostileInput, NegativeLinksAreRefused) {
   const struct {
     const char* why;
     std::string text;
   } rows[] = {
-      {"TTRS past the end", With("<TTRS>1 </TTRS><Grou>", "<TTRS>2 </TTRS><Grou>")},
       {"negative TTRS", With("<TTRS>1 </TTRS><Grou>", "<TTRS>-1 </TTRS><Grou>")},
-      {"group member past the end", With("<Grou>1 2 </Grou>", "<Grou>1 3 </Grou>")},
-      {"reference frame past the end", With("Ref=\"1\"", "Ref=\"2\"")},
       {"negative reference frame", With("Ref=\"1\"", "Ref=\"-1\"")},
-      {"view annotation past the end", With("<DAKs>1 2 </DAKs>", "<DAKs>1 2 3 </DAKs>")},
-      {"active view past the end", With("ActVie=\"1\"", "ActVie=\"2\"")},
-      {"capture geometry past the end", With("<CGs>1 </CGs>", "<CGs>2 </CGs>")},
-      {"sub-capture past the end", With("<Caps></Caps>", "<Caps>2 </Caps>")},
-      {"datum past the end", With("<Datum>2 </Datum>", "<Datum>9 </Datum>")},
-      {"geometry TTRS past the end", With("<TRep></TRep>", "<TRep>2 </TRep>")},
+      {"negative view annotation", With("<DAKs>1 2 </DAKs>", "<DAKs>1 -2 </DAKs>")},
+      {"negative active view", With("ActVie=\"1\"", "ActVie=\"-1\"")},
   };
   for (const auto& row : rows) ExpectRefused(row.text, row.why);
+}
+
+// The counts of the links of the valid document's objects, one per kind of link.
+struct LinkCounts {
+  int annotationTTRS = 0, group = 0, refFrame = 0, viewAnnotations = 0, activeView = 0, captureGeometries = 0,
+      subCaptures = 0, datums = 0, geometryTTRS = 0, geometryTReps = 0;
+  bool operator==(const LinkCounts&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const LinkCounts& c) {
+  return out << "TTRS " << c.annotationTTRS << " group " << c.group << " frame " << c.refFrame << " view "
+             << c.viewAnnotations << " active " << c.activeView << " capture CGs " << c.captureGeometries
+             << " sub-captures " << c.subCaptures << " datums " << c.datums << " CG TTRS " << c.geometryTTRS
+             << " CG TReps " << c.geometryTReps;
+}
+
+template <class I>
+QORVar<I> First(QORIDAKLightSet* set, HRESULT (QORIDAKLightSet::*read)(const QORLightRawList**)) {
+  const QORLightRawList* list = nullptr;
+  if (FAILED((set->*read)(&list)) || !list || list->IsEmpty()) return nullptr;
+  return QORQuery<I>(list->Item(0));
+}
+
+int Count(const QORLightRawList* list) { return list ? list->Count() : 0; }
+int Count(QORRawCollint* owned) {
+  const std::unique_ptr<QORRawCollint> ids(owned);
+  return ids ? ids->Size() : 0;
+}
+
+LinkCounts CountLinks(QORIDAKLightSet* set) {
+  LinkCounts c;
+  if (auto a = First<QORIDAKLightModel>(set, &QORIDAKLightSet::GetDAKList)) {
+    QORRawCollint* ids = nullptr;
+    a->GetTTRSLinkIds(&ids);
+    c.annotationTTRS = Count(ids);
+    const QORLightMemberList* members = nullptr;
+    a->GetOrderGroup(&members);
+    c.group = members ? static_cast<int>(members->size()) : 0;
+    int frame = 0;
+    a->GetRefFrameLinkID(&frame);
+    c.refFrame = frame;
+  }
+  if (auto v = First<QORIDAKLightView>(set, &QORIDAKLightSet::GetViewList)) {
+    const QORLightRawList* list = nullptr;
+    v->GetDAKList(&list);
+    c.viewAnnotations = Count(list);
+  }
+  if (auto k = First<QORIDAKLightCapture>(set, &QORIDAKLightSet::GetCaptureList)) {
+    QORBaseUnknown_var active;
+    c.activeView = SUCCEEDED(k->GetActiveView(active.Out())) && active ? 1 : 0;
+    const QORLightRawList* list = nullptr;
+    k->GetDAKCGs(&list);
+    c.captureGeometries = Count(list);
+    list = nullptr;
+    k->GetDAKCaptures(&list);
+    c.subCaptures = Count(list);
+  }
+  if (auto r = First<QORIDAKLightRefFrame>(set, &QORIDAKLightSet::GetRefFrameList)) {
+    const QORLightRawList* list = nullptr;
+    r->GetAllDatumsSimple(&list);
+    c.datums = Count(list);
+  }
+  if (auto g = First<QORIDAKLightCG>(set, &QORIDAKLightSet::GetCGList)) {
+    QORRawCollint* ids = nullptr;
+    g->GetTTRSLinkIds(&ids);
+    c.geometryTTRS = Count(ids);
+    ids = nullptr;
+    g->GetSecondTTRSLinkIds(&ids);
+    c.geometryTReps = Count(ids);
+  }
+  return c;
+}
+
+// A link to a position that no element of its section carries (an object its writer skipped or
+// filtered out) is no link, wherever the position lies; the document loads with every other object
+// and link, through every entry.
+TEST(ParserHostileInput, LinksToPositionsNoElementCarriesAreNoLinks) {
+  QORIDAKLightSet_var valid;
+  ASSERT_EQ(QORTestParse(Valid(), valid), S_OK);
+  const LinkCounts all = CountLinks(valid);
+  ASSERT_EQ(all, (LinkCounts{1, 2, 1, 2, 1, 1, 0, 1, 1, 0}));
+  const auto less = [&all](int LinkCounts::*member, int by = 1) {
+    LinkCounts c = all;
+    c.*member -= by;
+    return c;
+  };
+  const struct {
+    const char* why;
+    std::string text;
+    LinkCounts expected;
+  } rows[] = {
+      {"TTRS past the end", With("<TTRS>1 </TTRS><Grou>", "<TTRS>2 </TTRS><Grou>"), less(&LinkCounts::annotationTTRS)},
+      {"group member past the end", With("<Grou>1 2 </Grou>", "<Grou>1 3 </Grou>"), less(&LinkCounts::group)},
+      {"reference frame past the end", With("Ref=\"1\"", "Ref=\"2\""), less(&LinkCounts::refFrame)},
+      {"view annotation past the end", With("<DAKs>1 2 </DAKs>", "<DAKs>1 2 3 </DAKs>"), all},
+      {"active view past the end", With("ActVie=\"1\"", "ActVie=\"2\""), less(&LinkCounts::activeView)},
+      {"capture geometry past the end", With("<CGs>1 </CGs>", "<CGs>2 </CGs>"), less(&LinkCounts::captureGeometries)},
+      {"sub-capture past the end", With("<Caps></Caps>", "<Caps>2 </Caps>"), all},
+      {"datum past the end", With("<Datum>2 </Datum>", "<Datum>9 </Datum>"), less(&LinkCounts::datums)},
+      {"geometry TTRS past the end", With("<TRep></TRep>", "<TRep>2 </TRep>"), all},
+      {"a constructed geometry on the largest position",
+       With("<TTRS>1 </TTRS><TRep></TRep>", "<TTRS>2147483647 </TTRS><TRep></TRep>"),
+       less(&LinkCounts::geometryTTRS)},
+      // The second annotation written under position 3: links to 2 fall in a gap of the section.
+      {"a position inside the written ones",
+       With(R"(Type="34" Id="2")", R"(Type="34" Id="3")"),
+       [&] {
+         LinkCounts c = less(&LinkCounts::group);
+         c.viewAnnotations -= 1;
+         c.datums -= 1;
+         return c;
+       }()},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.why);
+    QORTestLogCapture log;
+    QORIDAKLightSet_var set;
+    ASSERT_EQ(QORTestParse(row.text, set), S_OK);
+    EXPECT_EQ(CountLinks(set), row.expected);
+    EXPECT_EQ(FirstAnnotationName(set), u"A");
+    QORIDAKLightSet_var packed;
+    ASSERT_EQ(QORTestParseCompressed(row.text, packed), S_OK);
+    EXPECT_EQ(CountLinks(packed), row.expected);
+    EXPECT_TRUE(log.Reports().empty());
+  }
 }
 
 TEST(ParserHostileInput, BadNumbers) {
@@ -402,7 +525,7 @@ TEST(ParserForms, FillingAGivenSet) {
     SCOPED_TRACE(failing);
     QORIDAKLightSet_var fresh;
     ASSERT_EQ(container->CreateLightSet(fresh.Out(), nullptr), S_OK);
-    QORUnicodeString bad(std::string_view{With("<Grou>1 2 </Grou>", "<Grou>1 9 </Grou>")});
+    QORUnicodeString bad(std::string_view{With("<Grou>1 2 </Grou>", "<Grou>1 -2 </Grou>")});
     if (*failing) QORLightFailureSwitch::Of(fresh.get())->FailOperation(failing);
     QORIDAKLightSet* in = fresh.get();
     EXPECT_EQ(parser.GenerateLightModelFromBase(*failing ? text : bad, nullptr, in, 0, nullptr, 0, 0), E_FAIL);

@@ -248,8 +248,7 @@ TEST(ParserOldFormatEntries, BrokenValueNodes) {
       {"plane of five numbers", R"(<Ma V="1;0;0;0;1;0"/>)", R"(<Ma V="1;0;0;0;1"/>)"},
       {"plane without origin", R"(<Ma V="5;6;7"/>)", ""},
       {"half a camera", R"(<Ta V="4 5 6"/>)", ""},
-      {"annotation link past the end", R"(<Gr V=" 1;2;"/>)", R"(<Gr V=" 1;3;"/>)"},
-      {"view link past the end", R"(<Vi V="1 "/>)", R"(<Vi V="3 "/>)"},
+      {"negative annotation link", R"(<Gr V=" 1;2;"/>)", R"(<Gr V=" 1;-2;"/>)"},
       {"unknown section", "<QVRoot>", "<Others/><QVRoot>"},
       {"element of a current document", "<QVRoot>", "<RootDAKs/><QVRoot>"},
   };
@@ -305,6 +304,78 @@ TEST(ParserSkippedPositions, LinksFollowTheObjectsThatWereWritten) {
   const QORLightRawList* shown = nullptr;
   view->GetDAKList(&shown);
   EXPECT_EQ(Indexes(shown), (std::vector<int>{1, 2}));
+}
+
+// Links past the last element written (a last TTRS skipped for want of an alias, a filtered last
+// annotation) are no links either; the document loads with every other object and link.
+TEST(ParserSkippedPositions, LinksPastTheWrittenElementsAreNoLinks) {
+  const struct {
+    const char* why;
+    const char* from;
+    const char* to;
+  } rows[] = {
+      {"annotation link past the end", R"(<Gr V=" 1;2;"/>)", R"(<Gr V=" 1;3;"/>)"},
+      {"view link past the end", R"(<Vi V="1 "/>)", R"(<Vi V="3 "/>)"},
+      {"geometry on a TTRS past the end", R"(<Tt V=" 1;"/>)", R"(<Tt V=" 2;"/>)"},
+      {"the largest position", R"(<Tt V=" 1;"/>)", R"(<Tt V=" 2147483647;"/>)"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.why);
+    std::string text = kOldDocument;
+    const std::size_t at = text.find(row.from);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, std::string(row.from).size(), row.to);
+    QORTestLogCapture log;
+    QORIDAKLightSet* raw = nullptr;
+    ASSERT_EQ(QORDAKLightParserUtil().GenerateLightModel(text.c_str(), nullptr, &raw), S_OK);
+    const QORIDAKLightSet_var set = QORIDAKLightSet_var::Adopt(raw);
+    const auto first = Item<QORIDAKLightModel>(set, &QORIDAKLightSet::GetDAKList, 1);
+    ASSERT_TRUE(first);
+    const QORLightMemberList* group = nullptr;
+    first->GetOrderGroup(&group);
+    EXPECT_EQ(group ? group->size() : 0u, std::string(row.why) == "annotation link past the end" ? 1u : 2u);
+    const auto capture = Item<QORIDAKLightCapture>(set, &QORIDAKLightSet::GetCaptureList, 1);
+    ASSERT_TRUE(capture);
+    const QORLightRawList* views = nullptr;
+    capture->GetDAKViews(&views);
+    EXPECT_EQ(Indexes(views), std::string(row.why) == "view link past the end" ? std::vector<int>{}
+                                                                                : std::vector<int>{1});
+    const auto geometry = Item<QORIDAKLightCG>(set, &QORIDAKLightSet::GetCGList, 1);
+    ASSERT_TRUE(geometry);
+    QORRawCollint* ids = nullptr;
+    geometry->GetTTRSLinkIds(&ids);
+    EXPECT_EQ(Ints(ids).size(), std::string(row.from) == R"(<Tt V=" 1;"/>)" ? 0u : 1u);
+    EXPECT_TRUE(log.Reports().empty());
+  }
+}
+
+// The attribute string names annotations by their written positions (the datum of a target, the
+// targets of a datum, the pointing part), which the loaded set reads as its own indexes: they are
+// written anew as the indexes of the annotations that loaded, and those that name none are dropped
+// (a target's datum becomes 0, none).
+TEST(ParserSkippedPositions, PositionsInsideAttributeStringsFollowTheObjectsThatWereWritten) {
+  const std::string document = R"(<Kovad_Annotation Version="1" StreamVersion="1">
+<RootDAKs Size="4">
+<DAK Val="0" Def="0" Ref="0" Att="0^0^A;3;5;4#x&amp;$)#x&amp;u;7:3:2:" Consumable="-1"><DAKId Name="datum" Uuid=""/><DAKLoc Type="5" Id="1" Status="0"/></DAK>
+<DAK Val="0" Def="0" Ref="0" Att="T;1" Consumable="-1"><DAKId Name="target" Uuid=""/><DAKLoc Type="6" Id="3" Status="0"/></DAK>
+<DAK Val="0" Def="0" Ref="0" Att="U;2#x&amp;$):1:" Consumable="-1"><DAKId Name="lost" Uuid=""/><DAKLoc Type="6" Id="4" Status="0"/></DAK>
+<DAK Val="0" Def="0" Ref="0" Att="0.5;1;4" Consumable="-1"><DAKId Name="other" Uuid=""/><DAKLoc Type="12" Id="6" Status="0"/></DAK>
+</RootDAKs>
+</Kovad_Annotation>)";
+  QORIDAKLightSet_var set;
+  ASSERT_EQ(QORTestParse(document, set), S_OK);
+  const QORLightRawList* annotations = nullptr;
+  set->GetDAKList(&annotations);
+  ASSERT_NE(annotations, nullptr);
+  ASSERT_EQ(annotations->Count(), 4);
+  std::vector<std::string> texts;
+  for (const auto& item : *annotations) {
+    QORUnicodeString text;
+    QORQuery<QORIDAKLightModel>(item.get())->GetAttributes(text);
+    texts.push_back(text.ConvertToUTF8());
+  }
+  EXPECT_EQ(texts, (std::vector<std::string>{"0^0^A;2;3#x&$)#x&u;7:2:", "T;1", "U;0#x&$):1:", "0.5;1;4"}))
+      << "the URL's own \";7\" and a dimension's values stay as written";
 }
 
 }  // namespace

@@ -211,6 +211,8 @@ class QORDAKLightParsedValuesTest : public testing::Test {
   void BuildModel() {
     full->SetAlias(QORUnicodeString(u"Set"));
     full->AddHyperlink({QORUnicodeString(u"Set page"), QORUnicodeString(u"http://set.example/"), 0});
+    // A set's hyperlinks are written with its reference standards.
+    full->SetReferenceStandardTexts(QORListValQORUnicodeString{u"ISO 1101", u"2017", u"Geometrical tolerancing"});
 
     QORFullAnnotation* note =
         Make("Note.1", IID_QORIDAKFlagNote, IID_QORIDAKNonSemantic, {IID_QORIDAKFlagNote, IID_QORILOQURLLink});
@@ -329,6 +331,13 @@ TEST_F(QORDAKLightParsedValuesTest, TheSetKeepsItsHyperlinks) {
   const QORLightRawList* annotations = nullptr;
   ASSERT_EQ(light->GetDAKList(&annotations), S_OK);
   EXPECT_EQ(Hyperlinks(annotations->Item(1)), "");
+}
+
+TEST_F(QORDAKLightParsedValuesTest, ASetWithoutReferenceStandardsHasNoHyperlinksWritten) {
+  BuildModel();
+  full->SetReferenceStandardTexts(QORListValQORUnicodeString{});
+  GenerateAndParse();
+  EXPECT_EQ(Hyperlinks(light), "");
 }
 
 }  // namespace

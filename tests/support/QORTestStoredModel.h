@@ -41,8 +41,11 @@ inline void QORTestGenerateAndSave(QORIDAKList* sets, const std::string& path) {
 }
 
 // Loads the light model of the file at `path` for one instance of the document, named
-// `documentName`, in a product structure; `loaded` receives the list of light sets.
-inline void QORTestLoadFromFile(const std::string& path, const char* documentName, QORIDAKList_var& loaded) {
+// `documentName`, in a product structure; `loaded` receives the list of light sets. `stream` is the
+// text the instance's light-model handler holds (read when the document has no annotation
+// container).
+inline void QORTestLoadFromFile(const std::string& path, const char* documentName, QORIDAKList_var& loaded,
+                                const QORUnicodeString& stream = QORUnicodeString()) {
   QORLightweightDocument_var document;
   ASSERT_EQ(QORLightweightDocument::LoadFromFile(path, document), S_OK);
   auto environment = QORMake<QORDocEnvironment>();
@@ -52,6 +55,7 @@ inline void QORTestLoadFromFile(const std::string& path, const char* documentNam
 
   const QORTestCurrentEditor editor(true);
   auto instance = QORMake<QORTestInstance>();
+  instance->stream = stream;
   QORRawCollPV instances;
   instances.Append(static_cast<QORBaseUnknown*>(static_cast<QORIProduct*>(instance.get())));
   QORListValQORUnicodeString names;

@@ -3,19 +3,33 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "QORDAKAnnotationIIDs.h"
 #include "QORDAKLightServices.h"
 #include "QORDAKLightServicesTestAccess.h"
 #include "QORDAKLightUtil.h"
 #include "QORFullAnnotationSet.h"
+#include "QORFullCapture.h"
 #include "QORFullExtractionComponents.h"
+#include "QORFullModelComponents.h"
+#include "QORFullView.h"
+#include "QORIAlias.h"
+#include "QORIDAKLightCapture.h"
+#include "QORIDAKLightModel.h"
+#include "QORIDAKLightSet.h"
+#include "QORIDAKLightView.h"
+#include "QORLightRawList.h"
 #include "QORLightXmlElement.h"
 #include "QOROMBBase64Converter.h"
 #include "QORReadSceneGraph.h"
 #include "QORTestGenerationModel.h"
+#include "QORTestLogCapture.h"
+#include "QORTestStoredModel.h"
 #include "QORTestXml.h"
 
 namespace {
@@ -86,5 +100,97 @@ TEST(QORDAKLightServicesFilteredAnnotationNodes, TheOthersKeepTheirPositionsAndR
   ASSERT_EQ(sketches.size(), 2u);
   EXPECT_EQ(RepOfBuf(sketches[0]), "QOR2DCustomRep(256,32{1})");
   EXPECT_EQ(RepOfBuf(sketches[1]), "QOR2DCustomRep(768,32{1})");
+}
+
+// The aliases of the items of a kernel list, in order.
+std::string Aliases(const QORLightRawList* list) {
+  std::string out;
+  if (list)
+    for (QORBaseUnknown* item : *list) {
+      auto alias = QORQuery<QORIAlias>(item);
+      out += (alias ? alias->GetAlias().ConvertToUTF8() : std::string("?")) + " ";
+    }
+  return out;
+}
+
+// The last annotation gathered lies on the filtered layer: it gets no node and RootDAKs counts one
+// less, while a view, a capture and an order group still point to its position, past the last DAK
+// written. The stored document loads through the document road, with the other objects and links.
+TEST(QORDAKLightServicesFilteredAnnotationNodes, ALastAnnotationOnTheLayerStillLinkedToLoadsWithoutIt) {
+  setenv("QORDX_NOT_EXPORTED_KOV_LAYER", "5", 1);
+  QORRegisterFullModelComponents();
+  QORRegisterFullModelExtractionComponents();
+  QORTestLogCapture log;
+  {
+    QORFullAnnotationSet_var set = QORMake<QORFullAnnotationSet>();
+    set->SetAlias(u"Set");
+    QORFullAnnotation* shown = nullptr;
+    QORFullAnnotation* filtered = nullptr;
+    for (const unsigned int layer : {3u, 5u}) {
+      QORFullAnnotation* a = set->CreateAnnotation({IID_QORIDAKToleranceZone, IID_QORIVisProperties});
+      a->SetSemanticType(IID_QORIDAKFlatness, IID_QORIDAKForm);
+      a->SetLayer(layer);
+      a->SetNodeNames(QORListValQORUnicodeString{layer == 5u ? u"Filtered" : u"Shown"});
+      a->SetRepresentation(QORTestBagRep(u"R", 0x100u * layer));
+      (layer == 5u ? filtered : shown) = a;
+    }
+    const auto base = [](QORFullAnnotation* a) { return static_cast<QORBaseUnknown*>(static_cast<QORIDAKComponent*>(a)); };
+    shown->SetOrderGroup(std::vector<QORBaseUnknown*>{base(shown), base(filtered)});
+    QORFullView_var view = QORMake<QORFullView>();
+    view->SetAlias(u"View");
+    view->SetRepresentation(QORTestBagRep(u"V", 0x500u));
+    view->AddDAK(base(filtered));
+    view->AddDAK(base(shown));
+    set->AddView(static_cast<QORIDAKView*>(view.get()));
+    QORFullCapture_var capture = QORMake<QORFullCapture>();
+    capture->SetAlias(u"Capture");
+    capture->AddDAK(base(filtered));
+    capture->AddDAK(base(shown));
+    capture->AddView(static_cast<QORIDAKView*>(view.get()));
+    set->AddCapture(static_cast<QORIKOVCapture*>(capture.get()));
+
+    const std::filesystem::path path =
+        std::filesystem::path(QOR_TEST_BINARY_DIR) / ("filtered-last-" + std::to_string(::getpid()) + ".qvr");
+    ASSERT_NO_FATAL_FAILURE(QORTestGenerateAndSave(QORTestGenerationModel::ListOf({set}), path.string()));
+    QORIDAKList_var loaded;
+    ASSERT_NO_FATAL_FAILURE(QORTestLoadFromFile(path.string(), "Filtered.qvr", loaded));
+    std::filesystem::remove(path);
+    ASSERT_EQ(loaded->Count(), 1);
+    QORIDAKComponent_var item;
+    ASSERT_EQ(loaded->Item(0, item.Out()), S_OK);
+    const auto light = QORQuery<QORIDAKLightSet>(item.get());
+    ASSERT_TRUE(light);
+
+    const QORLightRawList* list = nullptr;
+    ASSERT_EQ(light->GetDAKList(&list), S_OK);
+    EXPECT_EQ(Aliases(list), "Shown ");
+    const auto annotation = QORQuery<QORIDAKLightModel>(list->Item(0));
+    const QORLightMemberList* group = nullptr;
+    ASSERT_EQ(annotation->GetOrderGroup(&group), S_OK);
+    ASSERT_NE(group, nullptr);
+    ASSERT_EQ(group->size(), 1u);
+    EXPECT_TRUE(group->front()->IsEqual(list->Item(0)));
+    list = nullptr;
+    ASSERT_EQ(light->GetViewList(&list), S_OK);
+    ASSERT_EQ(Aliases(list), "View ");
+    const QORLightRawList* shownInView = nullptr;
+    QORQuery<QORIDAKLightView>(list->Item(0))->GetDAKList(&shownInView);
+    EXPECT_EQ(Aliases(shownInView), "Shown ");
+    list = nullptr;
+    ASSERT_EQ(light->GetCaptureList(&list), S_OK);
+    ASSERT_NE(list, nullptr);
+    const auto loadedCapture = QORQuery<QORIDAKLightCapture>(list->Item(0));
+    const QORLightRawList* captured = nullptr;
+    loadedCapture->GetDAKs(&captured);
+    EXPECT_EQ(Aliases(captured), "Shown ");
+    const QORLightRawList* views = nullptr;
+    loadedCapture->GetDAKViews(&views);
+    EXPECT_EQ(Aliases(views), "View ");
+    light->Reset();
+  }
+  EXPECT_TRUE(log.Reports().empty()) << log.Reports().front();
+  QORRegisterFullModelExtractionComponents(false);
+  QORRegisterFullModelComponents(false);
+  unsetenv("QORDX_NOT_EXPORTED_KOV_LAYER");
 }
 }  // namespace

@@ -40,17 +40,20 @@ void AppendPointingPart(const QORRawCollint& pointing, QORUnicodeString& attribu
   }
 }
 
-// The one value of an annotation that the consumable interface gives: -1 without it, or when it
-// cannot be read (reported), else 1 or 0.
-int ConsumableValue(QORBaseUnknown* annotation) {
+// The one value of an annotation that the consumable interface gives: -1 without it, else 1 or 0.
+// False (reported) when it answers the interface but the value cannot be read: "-1" would say that
+// it does not answer.
+bool ConsumableValue(QORBaseUnknown* annotation, int& value) {
+  value = -1;
   const QORIDAKConsumable_var consumable = QORIDAKConsumable_var::CastTo(annotation);
-  if (!consumable) return -1;
+  if (!consumable) return true;
   unsigned char flag = 0;
   if (FAILED(consumable->GetConsumable(&flag))) {
     QOR_REPORT_BOOL();
-    return -1;
+    return false;
   }
-  return flag ? 1 : 0;
+  value = flag ? 1 : 0;
+  return true;
 }
 
 QORUnicodeString TextOr(QORUnicodeString text, const QORUnicodeString& fallback) {
@@ -69,6 +72,7 @@ HRESULT QORDAKLightServices::GenerateNewXMLAnnotation(QORRawCollPV annotations, 
 
   QORDAKLightModelBuilder builder;
   QORDAKLightUtil util;
+  HRESULT result = S_OK;
   auto rep3D = reps3D->begin();
   auto alternativeRep = alternativeReps->begin();
   auto sketchRep = sketchReps->begin();
@@ -165,7 +169,13 @@ HRESULT QORDAKLightServices::GenerateNewXMLAnnotation(QORRawCollPV annotations, 
     QOROmxList<HyperlinkCompExtLinks> hyperlinks;
     QORUnicodeString hiddenText;
     ExtractHyperlinks(object, hyperlinks, hiddenText);
-    const int consumable = ConsumableValue(object);
+    // An annotation whose consumable flag cannot be read gets no node (its position stays taken);
+    // the walk goes on and answers the failure at its end.
+    int consumable = -1;
+    if (!ConsumableValue(object, consumable)) {
+      result = E_UNEXPECTED;
+      continue;
+    }
     QORRawCollint complementary;
     if (FAILED(builder.ExtractComplementaryFeatures(handle, annotations, complementary))) {
       QOR_REPORT_BOOL();
@@ -188,5 +198,5 @@ HRESULT QORDAKLightServices::GenerateNewXMLAnnotation(QORRawCollPV annotations, 
                                blankMode, colour, parallel, zoomable, freeState, std::move(thumbnailText), hyperlinks,
                                hiddenText, consumable, complementaryText, auxiliary, surfaceText);
   }
-  return S_OK;
+  return result;
 }

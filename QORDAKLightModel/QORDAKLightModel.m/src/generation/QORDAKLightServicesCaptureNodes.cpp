@@ -91,6 +91,7 @@ HRESULT QORDAKLightServices::GenerateNewXMLCapture(QORRawCollPV annotations, QOR
 
   QORDAKLightModelBuilder builder;
   QORDAKLightUtil util;
+  HRESULT result = S_OK;
   // A capture that is skipped keeps its position: every reference to a capture is its place in
   // the collection.
   for (int k = 1; k <= captures.Size(); ++k) {
@@ -142,10 +143,13 @@ HRESULT QORDAKLightServices::GenerateNewXMLCapture(QORRawCollPV annotations, QOR
         [&](QORIDAKCaptureList** list) { return capture->GetSubCaptures(list); }, captures);
     CATBoolean state = 0;
     capture->GetActiveViewState(&state);
+    // A capture whose context type cannot be read gets no node (its position stays taken); the
+    // captures after it are still written, and the walk answers the failure at its end.
     unsigned int contextType = 0;
     if (FAILED(capture->GetContextType(&contextType))) {
       QOR_REPORT_BOOL();
-      return E_UNEXPECTED;
+      result = E_UNEXPECTED;
+      continue;
     }
 
     QORListValQORUnicodeString values;
@@ -180,5 +184,5 @@ HRESULT QORDAKLightServices::GenerateNewXMLCapture(QORRawCollPV annotations, QOR
                                  repTexts[1], repTexts[2], camera, hidden, visible, visibleComponents, viewMode,
                                  thumbnail, hyperlinks, hiddenText, section);
   }
-  return S_OK;
+  return result;
 }

@@ -196,17 +196,6 @@ HRESULT QORDAKLightServices::GenerateXmlKOVLightModel(QORIDAKList* sets, QORDAKX
   }
   QORDAKLightUtil util;
 
-  // The light-model version comes first: a document without it could not be read back.
-  int currentVersion = 0;
-  {
-    QORITTRSVersionningServices_var versioning;
-    if (FAILED(CreateQORITTRSVersionningServices(versioning.Out())) || !versioning ||
-        FAILED(versioning->GetCurrentLightModelVersion(currentVersion))) {
-      QOR_REPORT_BOOL();
-      return E_UNEXPECTED;
-    }
-  }
-
   // The sets are attached to a viewpoint of this call, so that their representations exist.
   QOR3DViewpoint_var viewpoint = QORMake<QOR3DViewpoint>();
   QORVisManager* manager = QORVisManager::GetVisManager();
@@ -220,9 +209,20 @@ HRESULT QORDAKLightServices::GenerateXmlKOVLightModel(QORIDAKList* sets, QORDAKX
     manager->AttachTo(&path, viewpoint, {IID_QORI3DGeoVisu}, nullptr, 0, 0, 0, 0, 0);
   }
 
-  version = currentVersion;
+  // Without the versioning services the document is still written, with an empty version (which
+  // readers take as none), and the caller's version is left as it was.
+  QORUnicodeString versionText;
+  {
+    QORITTRSVersionningServices_var versioning;
+    int currentVersion = 0;
+    if (SUCCEEDED(CreateQORITTRSVersionningServices(versioning.Out())) && versioning &&
+        SUCCEEDED(versioning->GetCurrentLightModelVersion(currentVersion))) {
+      version = currentVersion;
+      versionText = QORDAKLightUtil::IntText(currentVersion);
+    }
+  }
   QORLightXmlElement root;
-  util.GenerateRootNode(QORDAKLightUtil::IntText(currentVersion), u"1", root);
+  util.GenerateRootNode(versionText, u"1", root);
 
   std::array<std::unique_ptr<QORRepList>, 10> lists;
   std::array<QORRepList*, 10> raw{};

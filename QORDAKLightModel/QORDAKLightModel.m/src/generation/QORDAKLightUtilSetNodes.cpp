@@ -59,11 +59,12 @@ HRESULT QORDAKLightUtil::CreateDAKSetNewNode(QORListValQORUnicodeString values,
         QOR_REPORT_POINTER();
         continue;
       }
-      QORUnicodeString title;
-      QORUnicodeString year;
       QORUnicodeString code;
+      QORUnicodeString year;
+      QORUnicodeString title;
       QORLightXmlElement node;
-      if (FAILED(standard->GetStandard(title, year, code)) || FAILED(CreateXMLNode(list, u"Standard", node))) {
+      // The standard gives code, year, title; the element takes them as Title, Year, Code.
+      if (FAILED(standard->GetStandard(code, year, title)) || FAILED(CreateXMLNode(list, u"Standard", node))) {
         QOR_REPORT_BOOL();
         continue;
       }
@@ -71,10 +72,9 @@ HRESULT QORDAKLightUtil::CreateDAKSetNewNode(QORListValQORUnicodeString values,
           FAILED(AddXmlNodeAttribute(node, u"Code", code)))
         QOR_REPORT_BOOL();
     }
+    // A set's hyperlinks go with its reference standards: a set without standards has none written.
+    if (hyperlinks.Size() > 0 || !hiddenText.IsEmpty()) CreateNodeHyperlinksNode(set, hyperlinks, hiddenText);
   }
-  // The hyperlinks of a set are written whether or not it has reference standards: they belong to
-  // the set, and a set without standards would otherwise lose them.
-  if (hyperlinks.Size() > 0 || !hiddenText.IsEmpty()) CreateNodeHyperlinksNode(set, hyperlinks, hiddenText);
 
   setElement = set;
   return S_OK;

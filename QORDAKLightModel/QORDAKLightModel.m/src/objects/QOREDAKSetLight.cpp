@@ -252,16 +252,17 @@ HRESULT QOREDAKSetLight::GetReferenceStandards(QORListValQORUnicodeString& stand
       QOR_REPORT_POINTER();
       continue;
     }
-    QORUnicodeString title;
-    QORUnicodeString year;
     QORUnicodeString code;
-    if (FAILED(standard->GetStandard(title, year, code))) {
+    QORUnicodeString year;
+    QORUnicodeString title;
+    if (FAILED(standard->GetStandard(code, year, title))) {
       QOR_REPORT_BOOL();
       continue;
     }
-    standards.Append(title);
-    standards.Append(year);
+    // In the standard's own order: code, year, title.
     standards.Append(code);
+    standards.Append(year);
+    standards.Append(title);
   }
   // Readers take the texts three by three.
   if (standards.Size() % 3 != 0) {
