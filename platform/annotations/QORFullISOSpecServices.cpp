@@ -86,8 +86,7 @@ HRESULT QORFullISOSpecServices::BuildSizeOperatorRep(const QORListValQORBaseUnkn
     custom->AddGP(QORGraphicPrimitive_ptr(new QOR2DTextGP(text, x, 0.0, size)));
     x += 0.6 * size * (text.GetLengthInChar() + 1);
   }
-  if (linear != angular)
-    custom->SetGraphicAttributeSet({0u, linear ? kLinearSizeOperator : kAngularSizeOperator});
+  if (linear != angular) custom->SetGraphicAttributeSet({0u, linear ? kLinearSizeOperator : kAngularSizeOperator});
   *rep = custom.release();
   return S_OK;
 }

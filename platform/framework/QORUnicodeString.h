@@ -49,7 +49,8 @@ class QOR_PLATFORM_API QORUnicodeString {
   static QORUnicodeString FromNum(double value) { return QORUnicodeString().BuildFromNum(value); }
 
   // The whole text read as a number (leading and trailing blanks allowed; "." or "," as the
-  // decimal point; a double also reads "nan", "inf" and "-inf"). Returns 1 and writes *value on success, 0 and leaves *value otherwise.
+  // decimal point; a double also reads "nan", "inf" and "-inf"). Returns 1 and writes *value on
+  // success, 0 and leaves *value otherwise.
   int ConvertToNum(int* value) const;
   int ConvertToNum(unsigned int* value) const;
   int ConvertToNum(long long* value) const;

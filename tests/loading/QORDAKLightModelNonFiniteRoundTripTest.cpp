@@ -43,7 +43,8 @@ class QORNonFiniteRoundTrip : public testing::Test {
     QORRegisterFullModelComponents(false);
   }
 
-  QORFullAnnotation* Make(const char16_t* name, const IID& type, const IID& family, std::initializer_list<IID> answered) {
+  QORFullAnnotation* Make(const char16_t* name, const IID& type, const IID& family,
+                          std::initializer_list<IID> answered) {
     QORFullAnnotation* a = set->CreateAnnotation(answered);
     a->Answer(type);
     a->SetSemanticType(type, family);
@@ -69,10 +70,10 @@ class QORNonFiniteRoundTrip : public testing::Test {
 };
 
 TEST_F(QORNonFiniteRoundTrip, NaNAndInfinitiesComeBackWhereverTheyStand) {
-  QORFullAnnotation* position = Make(u"Position.1", IID_QORIDAKTruePosition, IID_QORIDAKPosition,
-                                     {IID_QORIDAKToleranceZone, IID_QORIDAKCompositeTolerance,
-                                      IID_QORIDAKProjectedToleranceZone, IID_QORIDAKShiftedProfileTolerance,
-                                      IID_QORIDAKFreeState, IID_QORIDAKToleranceUnitBasisValue});
+  QORFullAnnotation* position =
+      Make(u"Position.1", IID_QORIDAKTruePosition, IID_QORIDAKPosition,
+           {IID_QORIDAKToleranceZone, IID_QORIDAKCompositeTolerance, IID_QORIDAKProjectedToleranceZone,
+            IID_QORIDAKShiftedProfileTolerance, IID_QORIDAKFreeState, IID_QORIDAKToleranceUnitBasisValue});
   position->SetToleranceValue(kNaN);
   position->SetZoneType(2);
   position->SetComposite(kInf, 2);

@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
-#include <cstdio>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <cstdlib>
 #include <limits>
 #include <string>
 #include <vector>
@@ -173,8 +172,12 @@ TEST(QORUnicodeStringTest, NumberTextsAreTheGFormWhereverItIsExact) {
   const struct {
     float value;
     const char* text;
-  } floats[] = {{0.2f, "0.2"},         {0.000001f, "1e-06"},       {1.0f / 3.0f, "0.33333334"},
-                {16777216.0f, "16777216"}, {3.4028235e38f, "3.4028235e+38"}, {100000.0f, "100000"}};
+  } floats[] = {{0.2f, "0.2"},
+                {0.000001f, "1e-06"},
+                {1.0f / 3.0f, "0.33333334"},
+                {16777216.0f, "16777216"},
+                {3.4028235e38f, "3.4028235e+38"},
+                {100000.0f, "100000"}};
   for (const auto& c : floats) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(QORUnicodeString().BuildFromNum(c.value).ConvertToUTF8(), c.text);

@@ -203,40 +203,38 @@ TEST_P(QORDAKLightAttributeReaderDimension, ReadsTheValuePart) {
 
 INSTANTIATE_TEST_SUITE_P(
     Grammar, QORDAKLightAttributeReaderDimension,
-    testing::Values(DimensionCase{"limits_and_value", u"0.1;0.2;25", 0.1, 0.2, 25, "", "", 0},
-                    DimensionCase{"text_then_pattern", u"0;0;25;Max;3", 0, 0, 25, "Max", "", 3},
-                    DimensionCase{"pattern", u"0;0;25!3", 0, 0, 25, "", "", 3},
-                    DimensionCase{"standard", u"0;0;25#ISO", 0, 0, 25, "", "ISO", 0},
-                    DimensionCase{"third_semicolon_selects_the_text", u"0;0;25#ISO;2", 0, 0, 25, "2", "", 0},
-                    DimensionCase{"standard_with_its_value", u"0;0;25#ISO#x", 0, 0, 25, "", "ISO#x", 0},
-                    DimensionCase{"url_part_is_no_standard", u"0;0;25#x&u1", 0, 0, 25, "", "", 0},
-                    DimensionCase{"end_mark_ends_the_text", u"0;0;25;Max#x&$)#x&u1", 0, 0, 25, "Max", "", 0},
-                    DimensionCase{"end_mark_before_a_pointing_part", u"0;0;25;Max#x&$):4:", 0, 0, 25, "Max", "", 0},
-                    // Departures: the text token does not swallow what the writer adds behind the
-                    // text. A trailing "!count" that is an integer and a trailing "#standard#value"
-                    // whose value is a number are split off; the Part's reader keeps them in the text.
-                    DimensionCase{"departure_text_splits_off_standard_and_pattern", u"0;0;25;Max#ISO#7!3", 0, 0, 25,
-                                  "Max", "ISO#7", 3},
-                    DimensionCase{"departure_text_splits_off_a_pattern", u"0;0;25;Max#ISO#x!3", 0, 0, 25, "Max#ISO#x",
-                                  "", 3},
-                    DimensionCase{"departure_text_splits_off_a_standard", u"0;0;25;Max#ISO 286#0.025", 0, 0, 25,
-                                  "Max", "ISO 286#0.025", 0},
-                    DimensionCase{"text_ending_in_no_count_stays_whole", u"0;0;25;Max!x", 0, 0, 25, "Max!x", "", 0},
-                    DimensionCase{"text_with_one_hash_stays_whole", u"0;0;25;No#5", 0, 0, 25, "No#5", "", 0},
-                    DimensionCase{"empty_text_then_pattern", u"0;0;25;!4", 0, 0, 25, "", "", 4},
-                    // Departure: without a text, the pattern count is split off the standard.
-                    DimensionCase{"departure_standard_splits_off_a_pattern", u"0;0;25#ISO#x!3", 0, 0, 25, "",
-                                  "ISO#x", 3},
-                    // Departure: the value part ends where the URL part begins (no end mark).
-                    DimensionCase{"departure_text_ends_at_the_url_part", u"0;0;25;Max#x&u1", 0, 0, 25, "Max", "", 0},
-                    // A URL holding the value part's separators changes nothing.
-                    DimensionCase{"url_with_separators", u"0;0;25#x&$)#x&http://h/p;a=1!2^3#4:5", 0, 0, 25, "", "",
-                                  0},
-                    // The forms earlier versions of this module wrote, pattern before standard.
-                    DimensionCase{"pattern_before_standard", u"0;0;25!3#ISO#x", 0, 0, 25, "", "ISO#x", 3},
-                    DimensionCase{"text_pattern_standard", u"0;0;25;Max;3#ISO#x", 0, 0, 25, "Max", "ISO#x", 3},
-                    DimensionCase{"missing_limit_separators", u"0.5", 0.5, 0, 0, "", "", 0},
-                    DimensionCase{"negative_and_exponent", u"-1.5e-3;+2E2;-0", -1.5e-3, 200, -0.0, "", "", 0}),
+    testing::Values(
+        DimensionCase{"limits_and_value", u"0.1;0.2;25", 0.1, 0.2, 25, "", "", 0},
+        DimensionCase{"text_then_pattern", u"0;0;25;Max;3", 0, 0, 25, "Max", "", 3},
+        DimensionCase{"pattern", u"0;0;25!3", 0, 0, 25, "", "", 3},
+        DimensionCase{"standard", u"0;0;25#ISO", 0, 0, 25, "", "ISO", 0},
+        DimensionCase{"third_semicolon_selects_the_text", u"0;0;25#ISO;2", 0, 0, 25, "2", "", 0},
+        DimensionCase{"standard_with_its_value", u"0;0;25#ISO#x", 0, 0, 25, "", "ISO#x", 0},
+        DimensionCase{"url_part_is_no_standard", u"0;0;25#x&u1", 0, 0, 25, "", "", 0},
+        DimensionCase{"end_mark_ends_the_text", u"0;0;25;Max#x&$)#x&u1", 0, 0, 25, "Max", "", 0},
+        DimensionCase{"end_mark_before_a_pointing_part", u"0;0;25;Max#x&$):4:", 0, 0, 25, "Max", "", 0},
+        // Departures: the text token does not swallow what the writer adds behind the
+        // text. A trailing "!count" that is an integer and a trailing "#standard#value"
+        // whose value is a number are split off; the plain grammar keeps them in the text.
+        DimensionCase{"departure_text_splits_off_standard_and_pattern", u"0;0;25;Max#ISO#7!3", 0, 0, 25, "Max", "ISO#7",
+                      3},
+        DimensionCase{"departure_text_splits_off_a_pattern", u"0;0;25;Max#ISO#x!3", 0, 0, 25, "Max#ISO#x", "", 3},
+        DimensionCase{"departure_text_splits_off_a_standard", u"0;0;25;Max#ISO 286#0.025", 0, 0, 25, "Max",
+                      "ISO 286#0.025", 0},
+        DimensionCase{"text_ending_in_no_count_stays_whole", u"0;0;25;Max!x", 0, 0, 25, "Max!x", "", 0},
+        DimensionCase{"text_with_one_hash_stays_whole", u"0;0;25;No#5", 0, 0, 25, "No#5", "", 0},
+        DimensionCase{"empty_text_then_pattern", u"0;0;25;!4", 0, 0, 25, "", "", 4},
+        // Departure: without a text, the pattern count is split off the standard.
+        DimensionCase{"departure_standard_splits_off_a_pattern", u"0;0;25#ISO#x!3", 0, 0, 25, "", "ISO#x", 3},
+        // Departure: the value part ends where the URL part begins (no end mark).
+        DimensionCase{"departure_text_ends_at_the_url_part", u"0;0;25;Max#x&u1", 0, 0, 25, "Max", "", 0},
+        // A URL holding the value part's separators changes nothing.
+        DimensionCase{"url_with_separators", u"0;0;25#x&$)#x&http://h/p;a=1!2^3#4:5", 0, 0, 25, "", "", 0},
+        // The forms earlier versions of this module wrote, pattern before standard.
+        DimensionCase{"pattern_before_standard", u"0;0;25!3#ISO#x", 0, 0, 25, "", "ISO#x", 3},
+        DimensionCase{"text_pattern_standard", u"0;0;25;Max;3#ISO#x", 0, 0, 25, "Max", "ISO#x", 3},
+        DimensionCase{"missing_limit_separators", u"0.5", 0.5, 0, 0, "", "", 0},
+        DimensionCase{"negative_and_exponent", u"-1.5e-3;+2E2;-0", -1.5e-3, 200, -0.0, "", "", 0}),
     [](const testing::TestParamInfo<DimensionCase>& param) { return std::string(param.param.name); });
 
 TEST(QORDAKLightAttributeReader, DimensionModifiers) {
@@ -343,7 +341,8 @@ TEST(QORDAKLightAttributeReader, BasicDimensionLinks) {
 TEST(QORDAKLightAttributeReader, ValueSearchesStayInsideTheValuePart) {
   // A URL holding ";", "!", "^", "#", ":" and "&" behind the end mark changes no value.
   const std::u16string url = u"#x&$)#x&http://h/p;jsessionid=7!x^y#z:8&w";
-  const Decoded tolerance = Decode(7, u"2^1^0^1^1^3@#1@#0.5@#2@#0@#0@#0@#1@#1@#1@#10@#0@#0@#0@#0@#0@#0@#0@#0@#0@#0;0" + url);
+  const Decoded tolerance =
+      Decode(7, u"2^1^0^1^1^3@#1@#0.5@#2@#0@#0@#0@#1@#1@#1@#10@#0@#0@#0@#0@#0@#0@#0@#0@#0@#0;0" + url);
   EXPECT_EQ(tolerance.record.FreeState, 0);
   EXPECT_EQ(tolerance.behaviour, QORDAKLightBehaviorUnknown);
   EXPECT_EQ(tolerance.record.UnitBasis1, 0.0);

@@ -6,8 +6,8 @@
 
 #include <array>
 #include <bit>
-#include <cstdlib>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <limits>
 #include <optional>
@@ -235,14 +235,14 @@ std::vector<RoundTripCase> Cases() {
                      return a;
                    }});
   // A known limit: a standard whose value is no number cannot be told from the end of the text.
-  cases.push_back({"dimension_text_keeps_a_standard_whose_value_is_no_number", 12,
-                   [](QORFullAnnotationSet& set, Expected& e) {
-                     QORFullAnnotation* a = FullDimension(set, e, 1);
-                     a->SetDimensionText(QORUnicodeString(u"REF"));
-                     e.record.DimensionText = QORUnicodeString(u"REF#ISO 286#H7");
-                     e.record.DimensionStdText = QORUnicodeString();
-                     return a;
-                   }});
+  cases.push_back(
+      {"dimension_text_keeps_a_standard_whose_value_is_no_number", 12, [](QORFullAnnotationSet& set, Expected& e) {
+         QORFullAnnotation* a = FullDimension(set, e, 1);
+         a->SetDimensionText(QORUnicodeString(u"REF"));
+         e.record.DimensionText = QORUnicodeString(u"REF#ISO 286#H7");
+         e.record.DimensionStdText = QORUnicodeString();
+         return a;
+       }});
   cases.push_back({"dimension_with_a_text_only", 13, [](QORFullAnnotationSet& set, Expected& e) {
                      QORFullAnnotation* a = FullDimension(set, e, 5);
                      a->Refuse(IID_QORIDAKDimensionPattern);
@@ -395,8 +395,8 @@ const Variant kVariants[] = {{"as_built", false, {}},
                              {"separator_urls_and_pointing", true, {12}}};
 // The last one ends in a port and a "/": its ":" and digits are no pointing part.
 const std::initializer_list<const char16_t*> kSeparatorURLs = {
-    u"http://h/p;jsessionid=7", u"file:///C:/a^b.pdf", u"http://h/x!y", u"http://h/doc#part",
-    u"http://h/q?a=1&b=2", u"http://h:8080/"};
+    u"http://h/p;jsessionid=7", u"file:///C:/a^b.pdf", u"http://h/x!y",
+    u"http://h/doc#part",       u"http://h/q?a=1&b=2", u"http://h:8080/"};
 
 void PrintTo(const Variant& v, std::ostream* os) { *os << v.name; }
 
@@ -651,7 +651,8 @@ TEST(QORDAKLightModelBuilderAttributes, TheTextsOfTheExamples) {
   tolerance->SetShiftedProfile(0, {0, 0, 0}, {0, 0, 0}, {0, 0, 0});
   tolerance->SetFreeState(0);
   tolerance->SetUnitBasis(0.1, 0.2);
-  EXPECT_EQ(WriteFor(tolerance), u"2^1^0^1^1^3@#1@#0.5@#2@#0@#0@#0@#1@#1@#1@#10@#0@#0@#0@#0@#0@#0@#0@#0@#0@#0;0!0.1;0.2");
+  EXPECT_EQ(WriteFor(tolerance),
+            u"2^1^0^1^1^3@#1@#0.5@#2@#0@#0@#0@#1@#1@#1@#10@#0@#0@#0@#0@#0@#0@#0@#0@#0@#0;0!0.1;0.2");
 
   QORFullAnnotation* dimension = set->CreateAnnotation(
       {IID_QORIDAKDimensionLimits, IID_QORIDAKIndependency, IID_QORIDAKDimensionStandard, IID_QORIDAKDimensionPattern,

@@ -35,8 +35,8 @@ QORTestLocale::QORTestLocale(const char* source, const char* decimalPoint) {
   const std::string dir = LocaleDirectory(source, name);
   if (dir.empty()) return;
   setenv("LOCPATH", dir.c_str(), 1);
-  m_active = std::setlocale(LC_ALL, name.c_str()) != nullptr &&
-             std::string(std::localeconv()->decimal_point) == decimalPoint;
+  m_active =
+      std::setlocale(LC_ALL, name.c_str()) != nullptr && std::string(std::localeconv()->decimal_point) == decimalPoint;
 }
 
 QORTestLocale::~QORTestLocale() {

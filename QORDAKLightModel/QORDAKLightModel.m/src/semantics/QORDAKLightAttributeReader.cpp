@@ -451,9 +451,9 @@ std::vector<int> QORDAKLightAttributeReader::ReadBasicDimLinks(const QORUnicodeS
   for (int position = runStart + 1; position < runEnd;) {
     const auto end = static_cast<int>(text.find(u':', static_cast<std::size_t>(position)));
     int index = 0;
-    QORScanNum(std::u16string_view(text).substr(static_cast<std::size_t>(position),
-                                                static_cast<std::size_t>(end - position)),
-               &index);
+    QORScanNum(
+        std::u16string_view(text).substr(static_cast<std::size_t>(position), static_cast<std::size_t>(end - position)),
+        &index);
     if (index != 0) indexes.push_back(index);
     position = end + 1;
   }
@@ -462,7 +462,8 @@ std::vector<int> QORDAKLightAttributeReader::ReadBasicDimLinks(const QORUnicodeS
 
 QORListValQORUnicodeString QORDAKLightAttributeReader::ReadURLs(const QORUnicodeString& source) {
   // The pointing part that follows the URL part is no part of the last URL.
-  const QORUnicodeString head(source.Native().substr(0, static_cast<std::size_t>(PointingRunStart(source.Native(), false))));
+  const QORUnicodeString head(
+      source.Native().substr(0, static_cast<std::size_t>(PointingRunStart(source.Native(), false))));
   const QORAttributeText text(head);
   QORListValQORUnicodeString urls;
   std::vector<QORUnicodeString> pieces;
