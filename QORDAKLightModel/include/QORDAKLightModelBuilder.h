@@ -31,6 +31,10 @@ class QOR_DAK_API QORDAKLightModelBuilder {
   // otherwise S_OK: a piece whose interface is missing or whose read fails is written with its
   // preset value (every positional slot is always written) or left out.
   HRESULT ExtractAttributes(QORBaseUnknown* object, const QORRawCollPV& annotations, QORUnicodeString& text);
+  // The pointing part that an annotation node writes behind the attribute string: nothing when
+  // `pointing` is empty, else ":" and "%d:" for each position above 0, with the end mark "#x&$)" in
+  // front when nothing in the text ends its value part yet (it holds no "#x&").
+  static void AppendPointingPart(const QORRawCollint& pointing, QORUnicodeString& text);
 
   // --- Identity and kind ------------------------------------------------------------------------
   // The alias (QORIAlias). E_FAIL for a null object; 0 and the text unchanged without QORIAlias.

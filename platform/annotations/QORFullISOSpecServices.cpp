@@ -44,6 +44,12 @@ HRESULT Symbols(const std::array<Modifier, N>& table, int value, QORListValQORBa
                                                   QORUnicodeString(modifier.name)));
   return S_OK;
 }
+template <std::size_t N>
+bool IsModifierNamed(const std::array<Modifier, N>& table, const QORUnicodeString& name) {
+  for (const Modifier& modifier : table)
+    if (name == QORUnicodeString(modifier.name)) return true;
+  return false;
+}
 }  // namespace
 
 HRESULT QORFullISOSpecServices::QueryInterface(const IID& iid, void** out) {
@@ -67,15 +73,20 @@ HRESULT QORFullISOSpecServices::BuildSizeOperatorRep(const QORListValQORBaseUnkn
   if (symbols.IsEmpty()) return S_OK;
   auto custom = std::make_unique<QOR2DCustomRep>();
   double x = 0.0;
+  bool linear = true;
+  bool angular = true;
   for (const QORBaseUnknown_var& item : symbols) {
     auto* symbol = dynamic_cast<QORDAKEngineeringSymbol*>(item ? item->GetImpl() : nullptr);
     if (!symbol) return E_FAIL;
     QORUnicodeString font, code, name;
     if (FAILED(symbol->GetEngineeringSymbolInfo(font, code, name))) return E_FAIL;
+    linear = linear && IsModifierNamed(kLinear, name);
+    angular = angular && IsModifierNamed(kAngular, name);
     const QORUnicodeString text = QORUnicodeString(u"(") + code + QORUnicodeString(u")");
     custom->AddGP(QORGraphicPrimitive_ptr(new QOR2DTextGP(text, x, 0.0, size)));
     x += 0.6 * size * (text.GetLengthInChar() + 1);
   }
+  if (linear != angular) custom->SetGraphicAttributeSet({0u, linear ? kLinearSizeOperator : kAngularSizeOperator});
   *rep = custom.release();
   return S_OK;
 }

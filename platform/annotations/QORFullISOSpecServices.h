@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "QORIDAKISOSpecServices.h"
 
 // The ISO default-specification services over the full model (component "QOREDAKISOSpecServices").
@@ -7,9 +9,14 @@
 // that one symbol, 0 has none, any other number is refused. Form associations 0 to 4 read "",
 // "Minimum zone (C)", "Least squares (G)", "Minimum circumscribed (N)", "Maximum inscribed (X)";
 // any other is refused. A size-operator representation is a 2D representation of one text per
-// symbol ("(LP)"); with no symbol there is none.
+// symbol ("(LP)"); with no symbol there is none. It carries the graphic attributes of its kind
+// (second word kLinearSizeOperator or kAngularSizeOperator) when all its symbols are of one kind,
+// so that a reader can tell "(GG)" of one kind from the other's.
 class QOR_PLATFORM_API QORFullISOSpecServices : public QORIDAKISOSpecServices {
  public:
+  static constexpr std::uint32_t kLinearSizeOperator = 0x14405001u;
+  static constexpr std::uint32_t kAngularSizeOperator = 0x14405002u;
+
   HRESULT QueryInterface(const IID& iid, void** out) override;
   HRESULT GetLinearSizeOperatorSymbols(int value, QORListValQORBaseUnknown_var& symbols) override;
   HRESULT GetAngularSizeOperatorSymbols(int value, QORListValQORBaseUnknown_var& symbols) override;

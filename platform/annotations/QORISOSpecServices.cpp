@@ -88,6 +88,9 @@ HRESULT QORISOSpecServices::GetSizeOperatorSymbols(QORRep* rep, QORListValQORBas
   if (!custom) return E_FAIL;
   const Kind asked = angular && *angular ? Kind::Angular : Kind::Linear;
   const Kind other = asked == Kind::Linear ? Kind::Angular : Kind::Linear;
+  // A representation drawn for the other kind gives no symbols of this one.
+  const std::uint32_t kind = custom->GetGraphicAttributeSet().word2;
+  if (kind == (asked == Kind::Linear ? kAngularSizeOperator : kLinearSizeOperator)) return S_OK;
   // Nothing is appended unless the whole representation reads.
   QORListValQORBaseUnknown_var read;
   for (int i = 0; i < custom->GetGPCount(); ++i) {

@@ -8,7 +8,8 @@
 //   (linear when the angular flag is 0 or not given, else angular); a text that is a modifier of the
 //   other kind only is passed over, a text that is a modifier of neither kind, a primitive that is
 //   no text or a representation that is no 2D custom representation is refused; no representation
-//   gives no symbols. "GG" is a modifier of both kinds: it is read as the kind asked;
+//   gives no symbols. A representation that carries the graphic attributes of the other kind gives
+//   no symbols; in one that carries none, "GG", a modifier of both kinds, is read as the kind asked;
 // - symbols give the number of their one modifier (no symbol gives 0; more than one symbol, or one
 //   of another kind or font, is refused);
 // - a form-association text gives its number ("" gives 0);

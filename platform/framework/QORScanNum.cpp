@@ -4,6 +4,8 @@
 #include <limits>
 #include <string>
 
+#include "QORSysGetLocalDecimalChar.h"
+
 namespace {
 
 bool IsBlank(char16_t c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f'; }
@@ -36,9 +38,18 @@ std::string IntegerPrefix(std::u16string_view text, std::size_t at) {
   return at == digits ? std::string() : out;
 }
 
+// The decimal character of the current locale, when it is one that a number cannot otherwise hold
+// (U+066B in ps_AF); "." when there is none. Texts converted for the locale carry it.
+char16_t LocalDecimalPoint() {
+  char16_t local = u'.';
+  if (FAILED(QORSysGetLocalDecimalChar(&local))) return u'.';
+  if (IsDigit(local) || IsBlank(local) || local == u'-' || local == u'+' || Lower(local) == u'e') return u'.';
+  return local;
+}
+
 // The longest prefix at `at` that strtod would read as a decimal number (sign, digits with one
-// decimal point, an exponent only when digits follow it) or as inf, infinity or nan; narrowed,
-// with "." as its decimal point. Empty when there is none.
+// decimal point: ".", "," or the local one; an exponent only when digits follow it) or as inf,
+// infinity or nan; narrowed, with "." as its decimal point. Empty when there is none.
 std::string DoublePrefix(std::u16string_view text, std::size_t at) {
   std::string out;
   if (at < text.size() && (text[at] == u'-' || text[at] == u'+')) {
@@ -54,7 +65,8 @@ std::string DoublePrefix(std::u16string_view text, std::size_t at) {
     ++digits;
   }
   const bool integerDigits = digits > 0;
-  if (at < text.size() && (text[at] == u'.' || text[at] == u',')) {
+  const char16_t local = LocalDecimalPoint();
+  if (at < text.size() && (text[at] == u'.' || text[at] == u',' || text[at] == local)) {
     std::size_t next = at + 1;
     std::string fraction;
     while (next < text.size() && IsDigit(text[next])) fraction += static_cast<char>(text[next++]);

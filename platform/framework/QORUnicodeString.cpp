@@ -1,6 +1,7 @@
 #include "QORUnicodeString.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -254,17 +255,27 @@ std::string QORUtf16ToUtf8(std::u16string_view utf16) {
   return out;
 }
 
-std::string QORFormatDouble(double value) {
+namespace {
+// What "%g" writes in the C locale; when that does not read back to the value, the same style with
+// the fewest more significant digits that does (up to `maxDigits`, always enough for the type).
+// Non-finite values as "%g" writes them, without a sign on a NaN.
+template <class T>
+std::string FormatLikeG(T value, int maxDigits) {
+  if (std::isnan(value)) return "nan";
+  if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
   char buffer[64];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, result.ptr);
+  for (int digits = 6;; ++digits) {
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits);
+    T back{};
+    const auto read = std::from_chars(buffer, written.ptr, back, std::chars_format::general);
+    if ((read.ec == std::errc() && back == value) || digits >= maxDigits) return std::string(buffer, written.ptr);
+  }
 }
+}  // namespace
 
-std::string QORFormatFloat(float value) {
-  char buffer[64];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, result.ptr);
-}
+std::string QORFormatDouble(double value) { return FormatLikeG(value, std::numeric_limits<double>::max_digits10); }
+
+std::string QORFormatFloat(float value) { return FormatLikeG(value, std::numeric_limits<float>::max_digits10); }
 
 bool QORParseDouble(std::string_view text, double* value) {
   text = Trim(text);

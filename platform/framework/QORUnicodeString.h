@@ -35,8 +35,10 @@ class QOR_PLATFORM_API QORUnicodeString {
   // A new copy for a caller that frees it with `free` (null when memory runs out).
   char16_t* ConvertToWChar() const;
 
-  // Numbers as text: integers as "%d" / "%u"; a double in the shortest form that reads back to
-  // the same value (what "%g" writes whenever "%g" is exact).
+  // Numbers as text: integers as "%d" / "%u"; a double or float exactly as "%g" writes it in the C
+  // locale whenever that text reads back to the same value, otherwise in the same style with the
+  // fewest more significant digits (7 to 17, up to 9 for a float) that read back exactly ("0.1",
+  // "100000", "1.2e+06", "0.30000000000000004"). NaN and infinities: "nan", "inf", "-inf".
   QORUnicodeString& BuildFromNum(int value);
   QORUnicodeString& BuildFromNum(unsigned int value);
   QORUnicodeString& BuildFromNum(long long value);
@@ -47,7 +49,8 @@ class QOR_PLATFORM_API QORUnicodeString {
   static QORUnicodeString FromNum(double value) { return QORUnicodeString().BuildFromNum(value); }
 
   // The whole text read as a number (leading and trailing blanks allowed; "." or "," as the
-  // decimal point). Returns 1 and writes *value on success, 0 and leaves *value otherwise.
+  // decimal point; a double also reads "nan", "inf" and "-inf"). Returns 1 and writes *value on
+  // success, 0 and leaves *value otherwise.
   int ConvertToNum(int* value) const;
   int ConvertToNum(unsigned int* value) const;
   int ConvertToNum(long long* value) const;

@@ -78,14 +78,15 @@ bool QORLightValueText::ReadShort(std::u16string_view text, unsigned short& valu
 bool QORLightValueText::ReadDouble(std::u16string_view text, double& value) {
   std::string narrow;
   double parsed = 0.0;
-  if (!Narrow(text, narrow) || !QORParseDouble(narrow, &parsed) || !std::isfinite(parsed)) return false;
+  if (!Narrow(text, narrow) || !QORParseDouble(narrow, &parsed)) return false;
   value = parsed;
   return true;
 }
 
 bool QORLightValueText::ReadFloat(std::u16string_view text, float& value) {
   double parsed = 0.0;
-  if (!ReadDouble(text, parsed) || std::fabs(parsed) > std::numeric_limits<float>::max()) return false;
+  if (!ReadDouble(text, parsed) || (std::isfinite(parsed) && std::fabs(parsed) > std::numeric_limits<float>::max()))
+    return false;
   value = static_cast<float>(parsed);
   return true;
 }

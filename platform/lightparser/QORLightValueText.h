@@ -7,8 +7,9 @@
 #include "QORUnicodeString.h"
 
 // Reads the value forms of the light-model documents, strictly: a number must fill its whole text
-// (blanks around it allowed), fit its type and be finite; "." and "," are both decimal points; the
-// C locale is never consulted. Lists are numbers separated by blanks or ";", empty pieces skipped.
+// (blanks around it allowed) and fit its type ("nan", "inf" and "-inf", as the writers write NaN and
+// infinities, are numbers; "1e999" is not); "." and "," are both decimal points; the C locale is
+// never consulted. Lists are numbers separated by blanks or ";", empty pieces skipped.
 // Every reader answers false on anything else and then leaves its output in an unspecified state.
 class QORLightValueText {
  public:

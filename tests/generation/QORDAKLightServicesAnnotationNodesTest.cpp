@@ -185,7 +185,8 @@ TEST(QORDAKLightServicesAnnotationNodes, ThePointingPartFollowsTheAttributeStrin
   ASSERT_EQ(section.children.size(), 3u);
   QORUnicodeString plain;
   QORDAKLightModelBuilder().ExtractAttributes(Base(basic), walk.annotations, plain);
-  EXPECT_EQ(QORTestUtf8(section.children[0].Attribute(u"Att")), plain.ConvertToUTF8() + ":7:");
+  // Nothing else ends the value part, so the end mark stands in front of the pointing part.
+  EXPECT_EQ(QORTestUtf8(section.children[0].Attribute(u"Att")), plain.ConvertToUTF8() + "#x&$):7:");
   QORUnicodeString lonelyPlain;
   QORDAKLightModelBuilder().ExtractAttributes(Base(lonely), walk.annotations, lonelyPlain);
   EXPECT_EQ(QORTestUtf8(section.children[1].Attribute(u"Att")), lonelyPlain.ConvertToUTF8());

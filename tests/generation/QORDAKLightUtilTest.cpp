@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "QORDAKLightServices.h"
@@ -215,19 +216,23 @@ struct DoubleCase {
 
 class QORDAKLightDoubleForm : public ::testing::TestWithParam<DoubleCase> {};
 
-TEST_P(QORDAKLightDoubleForm, IsShortestExactWithTheSnapToZero) {
+// "%g" wherever it reads back exactly (100000, 0.0001, 1.2e+06), else more digits; 0 within 1e-5.
+TEST_P(QORDAKLightDoubleForm, IsTheGFormWithTheSnapToZero) {
   EXPECT_EQ(Utf8(QORDAKLightServices::QORDoubleToString(GetParam().value)), GetParam().text);
   EXPECT_EQ(Utf8(QORDAKLightUtil::DoubleText(GetParam().value)), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, QORDAKLightDoubleForm,
-                         ::testing::Values(DoubleCase{0.00001, "0"}, DoubleCase{-0.00001, "0"}, DoubleCase{-0.0, "0"},
-                                           DoubleCase{0.0, "0"}, DoubleCase{0.000009, "0"},
-                                           DoubleCase{0.0000100001, "1.00001e-05"}, DoubleCase{-0.00002, "-2e-05"},
-                                           DoubleCase{0.5, "0.5"}, DoubleCase{0.1, "0.1"}, DoubleCase{-2.5, "-2.5"},
-                                           DoubleCase{1.0 / 3.0, "0.3333333333333333"},
-                                           DoubleCase{123456.789, "123456.789"}, DoubleCase{1e21, "1e+21"},
-                                           DoubleCase{100.0, "100"}));
+INSTANTIATE_TEST_SUITE_P(
+    Values, QORDAKLightDoubleForm,
+    ::testing::Values(DoubleCase{0.00001, "0"}, DoubleCase{-0.00001, "0"}, DoubleCase{-0.0, "0"}, DoubleCase{0.0, "0"},
+                      DoubleCase{0.000009, "0"}, DoubleCase{0.0000100001, "1.00001e-05"},
+                      DoubleCase{-0.00002, "-2e-05"}, DoubleCase{0.5, "0.5"}, DoubleCase{0.1, "0.1"},
+                      DoubleCase{-2.5, "-2.5"}, DoubleCase{1.0 / 3.0, "0.3333333333333333"},
+                      DoubleCase{123456.789, "123456.789"}, DoubleCase{1e21, "1e+21"}, DoubleCase{100.0, "100"},
+                      DoubleCase{100000.0, "100000"}, DoubleCase{0.0001, "0.0001"}, DoubleCase{1200000.0, "1.2e+06"},
+                      DoubleCase{1234567.0, "1234567"}, DoubleCase{std::numeric_limits<double>::quiet_NaN(), "nan"},
+                      DoubleCase{std::numeric_limits<double>::infinity(), "inf"},
+                      DoubleCase{-std::numeric_limits<double>::infinity(), "-inf"}));
 
 TEST(QORDAKLightUtil, DoubleFormIgnoresTheLocale) {
   QORTestCommaLocale comma;

@@ -2,8 +2,10 @@
 // choice, unique elements, value records read and written, serialisation, hexadecimal octets.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 #include <xercesc/dom/DOM.hpp>
@@ -286,6 +288,12 @@ TEST(QORDAKParserRecords, ValueTexts) {
   EXPECT_EQ(QORDAKParser::Int2DOM(-7).ConvertToUTF8(), "-7");
   EXPECT_EQ(QORDAKParser::Double2DOM(0.1).ConvertToUTF8(), "0.1");
   EXPECT_EQ(QORDAKParser::DOM2Double(QORDAKParser::Double2DOM(1.0 / 3.0)), 1.0 / 3.0);
+  // "%g" where it is exact; NaN and infinities as "%g" writes them, read back.
+  EXPECT_EQ(QORDAKParser::Double2DOM(100000.0).ConvertToUTF8(), "100000");
+  EXPECT_EQ(QORDAKParser::Double2DOM(std::numeric_limits<double>::quiet_NaN()).ConvertToUTF8(), "nan");
+  EXPECT_TRUE(std::isnan(QORDAKParser::DOM2Double(DOMString(u"nan"))));
+  for (double infinite : {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()})
+    EXPECT_EQ(QORDAKParser::DOM2Double(QORDAKParser::Double2DOM(infinite)), infinite);
   EXPECT_TRUE(QORDAKParser::DOM2Bool(DOMString(u"T")));
   EXPECT_FALSE(QORDAKParser::DOM2Bool(DOMString(u"t")));
   EXPECT_EQ(QORDAKParser::DOM2Int(DOMString(u"")), 0);

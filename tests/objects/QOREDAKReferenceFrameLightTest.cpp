@@ -149,7 +149,8 @@ INSTANTIATE_TEST_SUITE_P(
                     // One ";" only: the secondary label runs to the end, the tertiary is empty (it
                     // is not the whole text again).
                     LabelCase{"OneSemicolon", u"A;B", "A", "B", ""},
-                    // The URL part of the attribute string is not part of the last label.
+                    // Departure: the URL part of the attribute string is not part of the last
+                    // label; the label ends where the URL part (or the end mark) begins.
                     LabelCase{"AURLPartBehind", u"A;B;C#x&$)#x&http://a.example/x", "A", "B", "C"},
                     LabelCase{"AnEmptyURLPartBehind", u"A;B;C#x&", "A", "B", "C"},
                     LabelCase{"TheOlderFormWithURLs", u"X^Y^A#x&u", "A", std::nullopt, std::nullopt}),

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -369,8 +371,9 @@ TEST(ParserHostileInput, BadNumbers) {
   } rows[] = {
       {"value not a number", With("Val=\"0.5\"", "Val=\"abc\"")},
       {"value with trailing text", With("Val=\"0.5\"", "Val=\"0.5mm\"")},
-      {"infinite value", With("Val=\"0.5\"", "Val=\"1e999\"")},
-      {"value nan", With("Val=\"0.5\"", "Val=\"nan\"")},
+      // Out of range ("nan", "inf" and "-inf", as the writers write NaN and infinities, are numbers).
+      {"value out of range", With("Val=\"0.5\"", "Val=\"1e999\"")},
+      {"value nan with trailing text", With("Val=\"0.5\"", "Val=\"nanx\"")},
       {"default annotation not an integer", With("Def=\"0\"", "Def=\"1.5\"")},
       {"type code past 16 bits", With("Type=\"7\"", "Type=\"70000\"")},
       {"negative type code", With("Type=\"7\"", "Type=\"-7\"")},
@@ -384,6 +387,35 @@ TEST(ParserHostileInput, BadNumbers) {
       {"non-ASCII digit", With("Val=\"0.5\"", "Val=\"\xD9\xA1\"")},
   };
   for (const auto& row : rows) ExpectRefused(row.text, row.why);
+}
+
+// What the writers write for NaN and infinities reads back, in values and in vectors.
+TEST(ParserHostileInput, NonFiniteNumbersAreNumbers) {
+  const struct {
+    const char* value;
+    double expected;
+  } rows[] = {{"nan", std::numeric_limits<double>::quiet_NaN()},
+              {"inf", std::numeric_limits<double>::infinity()},
+              {"-inf", -std::numeric_limits<double>::infinity()}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.value);
+    QORIDAKLightSet_var set;
+    const std::string value = row.value;
+    ASSERT_EQ(QORTestParse(With("Val=\"0.5\"", "Val=\"" + value + "\""), set), S_OK);
+    const QORLightRawList* list = nullptr;
+    ASSERT_EQ(set->GetDAKList(&list), S_OK);
+    ASSERT_TRUE(list && !list->IsEmpty());
+    QORIDAKLightModel_var first = QORQuery<QORIDAKLightModel>(list->Item(0));
+    double read = 0.0;
+    ASSERT_TRUE(first);
+    first->GetValue(&read);
+    EXPECT_EQ(std::isnan(read), std::isnan(row.expected));
+    if (!std::isnan(row.expected)) {
+      EXPECT_EQ(read, row.expected);
+    }
+    QORIDAKLightSet_var withVector;
+    EXPECT_EQ(QORTestParse(With("<Or>0 0 0</Or>", "<Or>" + value + " 0 " + value + "</Or>"), withVector), S_OK);
+  }
 }
 
 TEST(ParserHostileInput, EveryTruncation) {

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "QORDAKLightParserTestSupport.h"
@@ -263,6 +265,26 @@ TEST(ParserOldFormatEntries, BrokenValueNodes) {
     EXPECT_EQ(QORDAKLightParserUtil().GenerateLightModel(text.c_str(), nullptr, &set), E_FAIL);
     EXPECT_EQ(set, nullptr);
   }
+}
+
+// What the writers write for NaN and infinities reads back: in a value, a plane and a camera.
+TEST(ParserOldFormatEntries, NonFiniteNumbersAreNumbers) {
+  std::string text = kOldDocument;
+  for (const auto& [from, to] : {std::pair<std::string, std::string>{R"(<Va V="0.1"/>)", R"(<Va V="-inf"/>)"},
+                                 {R"(<Ma V="5;6;7"/>)", R"(<Ma V="nan;inf;7"/>)"},
+                                 {R"(<Po V="1 2 3"/>)", R"(<Po V="nan 2 -inf"/>)"}}) {
+    const std::size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, from.size(), to);
+  }
+  QORIDAKLightSet* raw = nullptr;
+  ASSERT_EQ(QORDAKLightParserUtil().GenerateLightModel(text.c_str(), nullptr, &raw), S_OK);
+  const QORIDAKLightSet_var set = QORIDAKLightSet_var::Adopt(raw);
+  QORIDAKLightModel_var tolerance = Item<QORIDAKLightModel>(set, &QORIDAKLightSet::GetDAKList, 1);
+  ASSERT_TRUE(tolerance);
+  double value = 0;
+  tolerance->GetValue(&value);
+  EXPECT_EQ(value, -std::numeric_limits<double>::infinity());
 }
 
 // Writers skip objects (an annotation on the filtered layer, a view without its interface) but keep

@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <cstdlib>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -113,6 +114,77 @@ TEST(QORUnicodeStringTest, NumbersReadBackExactlyWhateverTheLocale) {
   double comma_value = 0;
   EXPECT_EQ(QORUnicodeString("2,25").ConvertToNum(&comma_value), 1);
   EXPECT_EQ(comma_value, 2.25);
+}
+
+// The number texts: exactly what "%g" writes when that reads back to the same value, else the "%g"
+// style with the fewest more digits that do. The table's texts are checked against snprintf's own
+// "%g" (in the C locale the tests start in) where "%g" is exact.
+TEST(QORUnicodeStringTest, NumberTextsAreTheGFormWhereverItIsExact) {
+  constexpr double inf = std::numeric_limits<double>::infinity();
+  const struct {
+    double value;
+    const char* text;
+    bool gIsExact;
+  } doubles[] = {
+      {100000.0, "100000", true},
+      {0.0001, "0.0001", true},
+      {1200000.0, "1.2e+06", true},
+      {1e-5, "1e-05", true},
+      {0.5, "0.5", true},
+      {-2.25, "-2.25", true},
+      {123456.0, "123456", true},
+      {1e100, "1e+100", true},
+      {0.000123, "0.000123", true},
+      {0.0, "0", true},
+      {-0.0, "-0", true},
+      {5e-324, "4.94066e-324", true},
+      {1234567.0, "1234567", false},
+      {12345678.0, "12345678", false},
+      {123456.789, "123456.789", false},
+      {1.0 / 3.0, "0.3333333333333333", false},
+      {0.1 + 0.2, "0.30000000000000004", false},
+      {1.0000001, "1.0000001", false},
+      {std::numeric_limits<double>::max(), "1.7976931348623157e+308", false},
+      {-1e-300 / 3.0, "-3.3333333333333334e-301", false},
+      {inf, "inf", true},
+      {-inf, "-inf", true},
+  };
+  for (const auto& c : doubles) {
+    SCOPED_TRACE(c.text);
+    const std::string text = QORUnicodeString::FromNum(c.value).ConvertToUTF8();
+    EXPECT_EQ(text, c.text);
+    EXPECT_EQ(QORFormatDouble(c.value), c.text);
+    char g[64];
+    std::snprintf(g, sizeof g, "%g", c.value);
+    EXPECT_EQ(text == g, c.gIsExact) << g;
+    double back = 42;
+    ASSERT_EQ(QORUnicodeString(text.c_str()).ConvertToNum(&back), 1);
+    EXPECT_EQ(std::memcmp(&back, &c.value, sizeof back), 0);
+  }
+  // NaN, whatever its sign or payload, is "nan" and reads back as a NaN.
+  for (double nan : {std::numeric_limits<double>::quiet_NaN(), -std::numeric_limits<double>::quiet_NaN()}) {
+    EXPECT_EQ(QORUnicodeString::FromNum(nan).ConvertToUTF8(), "nan");
+    double back = 0;
+    ASSERT_EQ(QORUnicodeString("nan").ConvertToNum(&back), 1);
+    EXPECT_TRUE(std::isnan(back));
+  }
+
+  const struct {
+    float value;
+    const char* text;
+  } floats[] = {{0.2f, "0.2"},
+                {0.000001f, "1e-06"},
+                {1.0f / 3.0f, "0.33333334"},
+                {16777216.0f, "16777216"},
+                {3.4028235e38f, "3.4028235e+38"},
+                {100000.0f, "100000"}};
+  for (const auto& c : floats) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(QORUnicodeString().BuildFromNum(c.value).ConvertToUTF8(), c.text);
+    EXPECT_EQ(std::strtof(c.text, nullptr), c.value);
+  }
+  EXPECT_EQ(QORFormatFloat(std::numeric_limits<float>::infinity()), "inf");
+  EXPECT_EQ(QORFormatFloat(std::numeric_limits<float>::quiet_NaN()), "nan");
 }
 
 TEST(QORUnicodeStringTest, ConversionFailuresLeaveTheValue) {

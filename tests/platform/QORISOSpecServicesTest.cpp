@@ -77,6 +77,11 @@ TEST(QORISOSpecServicesTest, ARepresentationGivesTheSymbolsOfTheKindAsked) {
       {"a linear modifier asked as angular", TextsRep({u"(LP)"}), &angular, "0"},
       {"an angular modifier asked as linear", TextsRep({u"(LC)"}), &linear, "0"},
       {"a modifier of both kinds", TextsRep({u"(GG)"}), &angular, "1"},
+      // The services draw a representation with the attributes of its kind: "(GG)" tells its kind.
+      {"an angular GG drawn by the services asked as linear", RepOf(services, true, 3), &linear, "0"},
+      {"an angular GG drawn by the services asked as angular", RepOf(services, true, 3), &angular, "1"},
+      {"a linear GG drawn by the services asked as angular", RepOf(services, false, 3), &angular, "0"},
+      {"a linear GG drawn by the services asked as linear", RepOf(services, false, 3), &linear, "1"},
       {"no modifier", TextsRep({u"(LP)", u"(ZZ)"}), &linear, "refused"},
       {"no brackets", TextsRep({u"LP"}), &linear, "refused"},
       {"an empty text", TextsRep({u"()"}), &linear, "refused"},

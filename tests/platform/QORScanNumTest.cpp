@@ -6,6 +6,7 @@
 #include <string>
 
 #include "QORScanNum.h"
+#include "QORTestLocale.h"
 
 namespace {
 
@@ -76,6 +77,24 @@ TEST(QORScanNum, DoublesReadTheirLeadingNumberWithEitherDecimalPoint) {
   EXPECT_TRUE(std::isnan(value));
   EXPECT_EQ(QORScanNum(u"-0", &value), 1);
   EXPECT_TRUE(std::signbit(value));
+}
+
+// The local decimal character is a decimal point only while its locale is in force: it is what the
+// conversion of texts for the locale puts in.
+TEST(QORScanNum, DoublesReadTheDecimalCharacterOfTheLocale) {
+  double value = -1;
+  EXPECT_EQ(QORScanNum(u"0\u066B5", &value), 1);
+  EXPECT_EQ(value, 0.0);
+  QORTestArabicDecimalLocale arabic;
+  if (!arabic.Active()) GTEST_SKIP() << "no locale with the Arabic decimal separator could be made (localedef?)";
+  for (const std::u16string text : {u"0\u066B5", u"0.5", u"0,5", u"5\u066Be-1x"}) {
+    value = -1;
+    EXPECT_EQ(QORScanNum(text, &value), 1);
+    EXPECT_EQ(value, 0.5);
+  }
+  int integer = -1;
+  EXPECT_EQ(QORScanNum(u"7\u066B5", &integer), 1);
+  EXPECT_EQ(integer, 7);
 }
 
 }  // namespace

@@ -203,21 +203,38 @@ TEST_P(QORDAKLightAttributeReaderDimension, ReadsTheValuePart) {
 
 INSTANTIATE_TEST_SUITE_P(
     Grammar, QORDAKLightAttributeReaderDimension,
-    testing::Values(DimensionCase{"limits_and_value", u"0.1;0.2;25", 0.1, 0.2, 25, "", "", 0},
-                    DimensionCase{"text_then_pattern", u"0;0;25;Max;3", 0, 0, 25, "Max", "", 3},
-                    DimensionCase{"pattern", u"0;0;25!3", 0, 0, 25, "", "", 3},
-                    DimensionCase{"standard", u"0;0;25#ISO", 0, 0, 25, "", "ISO", 0},
-                    DimensionCase{"third_semicolon_selects_the_text", u"0;0;25#ISO;2", 0, 0, 25, "2", "", 0},
-                    DimensionCase{"text_swallows_what_follows", u"0;0;25;Max#ISO#x!3", 0, 0, 25, "Max#ISO#x!3", "", 0},
-                    DimensionCase{"standard_with_its_value", u"0;0;25#ISO#x", 0, 0, 25, "", "ISO#x", 0},
-                    DimensionCase{"text_keeps_a_url_part", u"0;0;25;Max#x&u1", 0, 0, 25, "Max#x&u1", "", 0},
-                    DimensionCase{"url_part_is_no_standard", u"0;0;25#x&u1", 0, 0, 25, "", "", 0},
-                    DimensionCase{"end_mark_ends_the_text", u"0;0;25;Max#x&$)#x&u1", 0, 0, 25, "Max", "", 0},
-                    // The forms in which the writer gives a pattern and a standard together.
-                    DimensionCase{"pattern_before_standard", u"0;0;25!3#ISO#x", 0, 0, 25, "", "ISO#x", 3},
-                    DimensionCase{"text_pattern_standard", u"0;0;25;Max;3#ISO#x", 0, 0, 25, "Max", "ISO#x", 3},
-                    DimensionCase{"missing_limit_separators", u"0.5", 0.5, 0, 0, "", "", 0},
-                    DimensionCase{"negative_and_exponent", u"-1.5e-3;+2E2;-0", -1.5e-3, 200, -0.0, "", "", 0}),
+    testing::Values(
+        DimensionCase{"limits_and_value", u"0.1;0.2;25", 0.1, 0.2, 25, "", "", 0},
+        DimensionCase{"text_then_pattern", u"0;0;25;Max;3", 0, 0, 25, "Max", "", 3},
+        DimensionCase{"pattern", u"0;0;25!3", 0, 0, 25, "", "", 3},
+        DimensionCase{"standard", u"0;0;25#ISO", 0, 0, 25, "", "ISO", 0},
+        DimensionCase{"third_semicolon_selects_the_text", u"0;0;25#ISO;2", 0, 0, 25, "2", "", 0},
+        DimensionCase{"standard_with_its_value", u"0;0;25#ISO#x", 0, 0, 25, "", "ISO#x", 0},
+        DimensionCase{"url_part_is_no_standard", u"0;0;25#x&u1", 0, 0, 25, "", "", 0},
+        DimensionCase{"end_mark_ends_the_text", u"0;0;25;Max#x&$)#x&u1", 0, 0, 25, "Max", "", 0},
+        DimensionCase{"end_mark_before_a_pointing_part", u"0;0;25;Max#x&$):4:", 0, 0, 25, "Max", "", 0},
+        // Departures: the text token does not swallow what the writer adds behind the
+        // text. A trailing "!count" that is an integer and a trailing "#standard#value"
+        // whose value is a number are split off; the plain grammar keeps them in the text.
+        DimensionCase{"departure_text_splits_off_standard_and_pattern", u"0;0;25;Max#ISO#7!3", 0, 0, 25, "Max", "ISO#7",
+                      3},
+        DimensionCase{"departure_text_splits_off_a_pattern", u"0;0;25;Max#ISO#x!3", 0, 0, 25, "Max#ISO#x", "", 3},
+        DimensionCase{"departure_text_splits_off_a_standard", u"0;0;25;Max#ISO 286#0.025", 0, 0, 25, "Max",
+                      "ISO 286#0.025", 0},
+        DimensionCase{"text_ending_in_no_count_stays_whole", u"0;0;25;Max!x", 0, 0, 25, "Max!x", "", 0},
+        DimensionCase{"text_with_one_hash_stays_whole", u"0;0;25;No#5", 0, 0, 25, "No#5", "", 0},
+        DimensionCase{"empty_text_then_pattern", u"0;0;25;!4", 0, 0, 25, "", "", 4},
+        // Departure: without a text, the pattern count is split off the standard.
+        DimensionCase{"departure_standard_splits_off_a_pattern", u"0;0;25#ISO#x!3", 0, 0, 25, "", "ISO#x", 3},
+        // Departure: the value part ends where the URL part begins (no end mark).
+        DimensionCase{"departure_text_ends_at_the_url_part", u"0;0;25;Max#x&u1", 0, 0, 25, "Max", "", 0},
+        // A URL holding the value part's separators changes nothing.
+        DimensionCase{"url_with_separators", u"0;0;25#x&$)#x&http://h/p;a=1!2^3#4:5", 0, 0, 25, "", "", 0},
+        // The forms earlier versions of this module wrote, pattern before standard.
+        DimensionCase{"pattern_before_standard", u"0;0;25!3#ISO#x", 0, 0, 25, "", "ISO#x", 3},
+        DimensionCase{"text_pattern_standard", u"0;0;25;Max;3#ISO#x", 0, 0, 25, "Max", "ISO#x", 3},
+        DimensionCase{"missing_limit_separators", u"0.5", 0.5, 0, 0, "", "", 0},
+        DimensionCase{"negative_and_exponent", u"-1.5e-3;+2E2;-0", -1.5e-3, 200, -0.0, "", "", 0}),
     [](const testing::TestParamInfo<DimensionCase>& param) { return std::string(param.param.name); });
 
 TEST(QORDAKLightAttributeReader, DimensionModifiers) {
@@ -265,6 +282,10 @@ TEST(QORDAKLightAttributeReader, NotesAndSecondTexts) {
   EXPECT_EQ(Utf8(second), "World");
   EXPECT_TRUE(Reader::ReadSecondText(QORUnicodeString(u"Hello#x&World"), &second));
   EXPECT_EQ(Utf8(second), "World");
+  // Departure: without a URL part, the second text ends where the pointing part begins.
+  EXPECT_TRUE(Reader::ReadSecondText(QORUnicodeString(u"Hello#x&World:4:9:"), &second));
+  EXPECT_EQ(Utf8(second), "World");
+  EXPECT_FALSE(Reader::ReadSecondText(QORUnicodeString(u"Hello#x&:4:"), &second));
   EXPECT_FALSE(Reader::ReadSecondText(QORUnicodeString(u"Hello#x&#x&u1"), &second));
   EXPECT_FALSE(Reader::ReadSecondText(QORUnicodeString(u"Hello"), &second));
 }
@@ -274,6 +295,12 @@ TEST(QORDAKLightAttributeReader, URLs) {
   EXPECT_EQ(Utf8(Reader::ReadURLs(QORUnicodeString(u"t1#x&t2#x&"))), (std::vector<std::string>{""}));
   EXPECT_TRUE(Reader::ReadURLs(QORUnicodeString(u"t1#x&t2")).IsEmpty());
   EXPECT_TRUE(Reader::ReadURLs(QORUnicodeString(u"t1")).IsEmpty());
+  // Departure: the pointing part behind the last URL is no part of it.
+  EXPECT_EQ(Utf8(Reader::ReadURLs(QORUnicodeString(u"V#x&$)#x&u1#x&http://h:8080/x:4:9:"))),
+            (std::vector<std::string>{"u1", "http://h:8080/x"}));
+  EXPECT_EQ(Utf8(Reader::ReadURLs(QORUnicodeString(u"V#x&$)#x&:4:"))), (std::vector<std::string>{""}));
+  EXPECT_TRUE(Reader::ReadURLs(QORUnicodeString(u"V#x&$):4:")).IsEmpty());
+  EXPECT_EQ(Utf8(Reader::ReadURLs(QORUnicodeString(u"V#x&$)#x&a:b:"))), (std::vector<std::string>{"a:b:"}));
 }
 
 TEST(QORDAKLightAttributeReader, Roughness) {
@@ -305,24 +332,89 @@ TEST(QORDAKLightAttributeReader, BasicDimensionLinks) {
   EXPECT_EQ(Reader::ReadBasicDimLinks(QORUnicodeString(u"DefaultName:4:9")), (std::vector<int>{4}));
   EXPECT_EQ(Reader::ReadBasicDimLinks(QORUnicodeString(u"X:0:x:5:")), (std::vector<int>{5}));
   EXPECT_TRUE(Reader::ReadBasicDimLinks(QORUnicodeString(u":4:")).empty());
+  // Departure: only the run of ":"-ended indexes at the very end is read; a ":" of a URL is none.
+  EXPECT_TRUE(Reader::ReadBasicDimLinks(QORUnicodeString(u"0;0;25#x&$)#x&http://h:8080/")).empty());
+  EXPECT_EQ(Reader::ReadBasicDimLinks(QORUnicodeString(u"0;0;25#x&$)#x&http://h:8080/:4:")), (std::vector<int>{4}));
+  EXPECT_EQ(Reader::ReadBasicDimLinks(QORUnicodeString(u"1:2:x;3#x&$):7:")), (std::vector<int>{7}));
 }
 
+TEST(QORDAKLightAttributeReader, ValueSearchesStayInsideTheValuePart) {
+  // A URL holding ";", "!", "^", "#", ":" and "&" behind the end mark changes no value.
+  const std::u16string url = u"#x&$)#x&http://h/p;jsessionid=7!x^y#z:8&w";
+  const Decoded tolerance =
+      Decode(7, u"2^1^0^1^1^3@#1@#0.5@#2@#0@#0@#0@#1@#1@#1@#10@#0@#0@#0@#0@#0@#0@#0@#0@#0@#0;0" + url);
+  EXPECT_EQ(tolerance.record.FreeState, 0);
+  EXPECT_EQ(tolerance.behaviour, QORDAKLightBehaviorUnknown);
+  EXPECT_EQ(tolerance.record.UnitBasis1, 0.0);
+  const Decoded shortTolerance = Decode(7, u"1^3;2" + url);  // fewer "^" than the reader takes
+  EXPECT_EQ(shortTolerance.record.ThreadGeometrySpecification, 1);
+  EXPECT_EQ(shortTolerance.record.Reciprocity, 0);
+  EXPECT_EQ(shortTolerance.record.ZoneType, 3);
+  EXPECT_EQ(shortTolerance.record.FreeState, 2);
+  const Decoded dimension = Decode(12, u"0;0;25" + url);
+  EXPECT_EQ(dimension.record.PatternCount, 0);
+  EXPECT_EQ(Utf8(dimension.record.DimensionText), "");
+  EXPECT_EQ(Utf8(dimension.record.DimensionStdText), "");
+  EXPECT_EQ(Utf8(Decode(5, u"0^0^A" + url).record.Label), "A");
+  EXPECT_EQ(Utf8(Decode(6, u"B" + url).record.Label), "B");
+  EXPECT_TRUE(Reader::ReadDatumTargetIndexes(QORUnicodeString(u"0^0^A" + url)).empty());
+  EXPECT_EQ(Reader::ReadTargetDatumIndex(QORUnicodeString(u"B;5" + url)), 5);
+  QORUnicodeString piece;
+  EXPECT_FALSE(Reader::ReadRoughnessText(QORUnicodeString(u"3;1" + url), 1, &piece));
+}
+
+// Under a locale whose decimal point is ",", the (loc) tokens, and only they, reach the conversion
+// with their "." replaced (this fails when the reader no longer localizes them, or the locale is not
+// in force); the values are the ones written either way.
 TEST(QORDAKLightAttributeReader, DecimalCommaOfTheLocale) {
   QORTestCommaLocale comma;
   if (!comma.Active()) GTEST_SKIP() << "no locale with a decimal comma on this machine";
-  // (loc) tokens get the local decimal character before they are read; zone tokens are read as
-  // written; either way the value is the one written.
-  const Decoded tolerance = Decode(7, kPositionTolerance);
-  EXPECT_EQ(tolerance.record.CompositeValue, 0.5);
-  EXPECT_EQ(tolerance.record.UnitBasis1, 0.1);
-  EXPECT_EQ(tolerance.record.UnitBasis2, 0.2);
-  const Decoded dimension = Decode(12, u"1^0^0^2^0.1;-2.5e-3;25.75!3");
-  EXPECT_EQ(dimension.record.Limit1, 0.1);
-  EXPECT_EQ(dimension.record.Limit2, -2.5e-3);
-  EXPECT_EQ(dimension.record.DimensionValue, 25.75);
-  EXPECT_EQ(dimension.record.PatternCount, 3);
+  QORDAKLightServices services;
+  std::vector<std::string> seen;
+  const Reader::Localizer spy = [&](QORUnicodeString& token) {
+    services.ConvertFloatRepFromLocal(&token);
+    seen.push_back(token.ConvertToUTF8());
+  };
+  QORDAKLightAttributeRecord tolerance;
+  EXPECT_EQ(Reader::Decode(7, QORUnicodeString(kPositionTolerance), tolerance, spy), QORDAKLightBehaviorTolerance);
+  // The free state and the unit basis; the zone-section tokens are converted as written.
+  EXPECT_EQ(seen, (std::vector<std::string>{"0", "0,1", "0,2"}));
+  EXPECT_EQ(tolerance.CompositeValue, 0.5);
+  EXPECT_EQ(tolerance.UnitBasis1, 0.1);
+  EXPECT_EQ(tolerance.UnitBasis2, 0.2);
+
+  seen.clear();
+  QORDAKLightAttributeRecord dimension;
+  Reader::Decode(12, QORUnicodeString(u"1^0^0^2^0.1;-2.5e-3;25.75!3"), dimension, spy);
+  EXPECT_EQ(seen, (std::vector<std::string>{"1", "0", "0", "2", "0,1", "-2,5e-3", "25,75", "3"}));
+  EXPECT_EQ(dimension.Limit1, 0.1);
+  EXPECT_EQ(dimension.Limit2, -2.5e-3);
+  EXPECT_EQ(dimension.DimensionValue, 25.75);
+  EXPECT_EQ(dimension.PatternCount, 3);
   // Texts written with a comma read back too.
   EXPECT_EQ(Decode(12, u"0,5;0;0", false).record.Limit1, 0.5);
+}
+
+// Under a locale whose decimal character is U+066B (ps_AF), the conversion puts that character in
+// every (loc) token: the number scanner reads it as the decimal point, so no value is cut there.
+TEST(QORDAKLightAttributeReader, LocalDecimalCharacterOtherThanPointOrComma) {
+  QORTestArabicDecimalLocale arabic;
+  if (!arabic.Active()) GTEST_SKIP() << "no locale with the Arabic decimal separator could be made (localedef?)";
+  QORDAKLightServices services;
+  QORUnicodeString localized(u"0.1");
+  ASSERT_EQ(services.ConvertFloatRepFromLocal(&localized), S_OK);
+  ASSERT_EQ(localized.Native(), u"0\u066B1");
+
+  const Decoded dimension = Decode(12, u"1^0^0^2^0.1;-2.5e-3;25.4!3");
+  EXPECT_EQ(dimension.record.Limit1, 0.1);
+  EXPECT_EQ(dimension.record.Limit2, -2.5e-3);
+  EXPECT_EQ(dimension.record.DimensionValue, 25.4);
+  EXPECT_EQ(dimension.record.PatternCount, 3);
+  const Decoded tolerance = Decode(7, kPositionTolerance);
+  EXPECT_EQ(tolerance.record.UnitBasis1, 0.1);
+  EXPECT_EQ(tolerance.record.UnitBasis2, 0.2);
+  // A text a host wrote with the local character reads back as well.
+  EXPECT_EQ(Decode(12, u"0\u066B5;0;0", false).record.Limit1, 0.5);
 }
 
 // --- Hostile text ----------------------------------------------------------------------------------

@@ -1,15 +1,19 @@
 // The attribute string written for a full annotation of every family, read back by a light
-// annotation: every value the writer read comes back, doubles bit for bit.
+// annotation: every value the writer read comes back, doubles bit for bit (NaN and infinities
+// included), with and without URLs holding every separator of the value part, with and without a
+// pointing part behind. Also the written text itself, compared with the texts of the examples.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <limits>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "QORDAKLightAttributeReader.h"
@@ -20,7 +24,9 @@
 #include "QORFullCapture.h"
 #include "QORIDAKLightModel.h"
 #include "QORIDAKLightObject.h"
+#include "QORIDAKLightRefFrame.h"
 #include "QORIDAKLightSet.h"
+#include "QORIDAKReferenceFrame.h"
 #include "QORTestLocale.h"
 
 namespace {
@@ -42,7 +48,11 @@ constexpr double kAwkward[] = {0.1,
                                6.02214076e23,
                                std::numeric_limits<double>::min(),
                                -1e100,
-                               std::numeric_limits<double>::infinity()};
+                               std::numeric_limits<double>::infinity(),
+                               100000.0,
+                               1234567.0,
+                               -std::numeric_limits<double>::infinity(),
+                               std::numeric_limits<double>::quiet_NaN()};
 double Awkward(int k) { return kAwkward[static_cast<std::size_t>(k) % std::size(kAwkward)]; }
 QORFullVector AwkwardVector(int k) { return {Awkward(k), Awkward(k + 1), Awkward(k + 2)}; }
 
@@ -198,11 +208,41 @@ std::vector<RoundTripCase> Cases() {
   }
   cases.push_back({"dimension_with_text_pattern_standard_and_urls", 12, [](QORFullAnnotationSet& set, Expected& e) {
                      QORFullAnnotation* a = FullDimension(set, e, 4);
-                     a->SetDimensionText(QORUnicodeString(u"Max. 4x, 0.5"));
-                     e.record.DimensionText = QORUnicodeString(u"Max. 4x, 0.5");
+                     a->SetDimensionText(QORUnicodeString(u"Max. 4x, 0.5 #2"));
+                     e.record.DimensionText = QORUnicodeString(u"Max. 4x, 0.5 #2");
+                     a->SetStandardValue(QORUnicodeString(u"0.025"));
+                     e.record.DimensionStdText = QORUnicodeString(u"ISO 286#0.025");
                      AnswerURLs(a, e, {u"u1"});
                      return a;
                    }});
+  cases.push_back({"dimension_with_text_and_standard", 13, [](QORFullAnnotationSet& set, Expected& e) {
+                     QORFullAnnotation* a = FullDimension(set, e, 3);
+                     a->Refuse(IID_QORIDAKDimensionPattern);
+                     a->SetDimensionText(QORUnicodeString(u"2x"));
+                     e.record.DimensionText = QORUnicodeString(u"2x");
+                     a->SetStandardValue(QORUnicodeString(u"7"));
+                     e.record.DimensionStdText = QORUnicodeString(u"ISO 286#7");
+                     e.record.PatternCount = 0;
+                     e.behaviour = QORDAKLightBehaviorUnknown;
+                     return a;
+                   }});
+  cases.push_back({"dimension_with_text_and_pattern", 14, [](QORFullAnnotationSet& set, Expected& e) {
+                     QORFullAnnotation* a = FullDimension(set, e, 2);
+                     a->Refuse(IID_QORIDAKDimensionStandard);
+                     a->SetDimensionText(QORUnicodeString(u"TYP!"));
+                     e.record.DimensionText = QORUnicodeString(u"TYP!");
+                     e.record.DimensionStdText = QORUnicodeString();
+                     return a;
+                   }});
+  // A known limit: a standard whose value is no number cannot be told from the end of the text.
+  cases.push_back(
+      {"dimension_text_keeps_a_standard_whose_value_is_no_number", 12, [](QORFullAnnotationSet& set, Expected& e) {
+         QORFullAnnotation* a = FullDimension(set, e, 1);
+         a->SetDimensionText(QORUnicodeString(u"REF"));
+         e.record.DimensionText = QORUnicodeString(u"REF#ISO 286#H7");
+         e.record.DimensionStdText = QORUnicodeString();
+         return a;
+       }});
   cases.push_back({"dimension_with_a_text_only", 13, [](QORFullAnnotationSet& set, Expected& e) {
                      QORFullAnnotation* a = FullDimension(set, e, 5);
                      a->Refuse(IID_QORIDAKDimensionPattern);
@@ -264,6 +304,14 @@ std::vector<RoundTripCase> Cases() {
                      a->FailOperation("GetSecondText");
                      e.record.NoteText = QORUnicodeString(u"Hello");
                      AnswerURLs(a, e, {u"first", u"second"});
+                     return a;
+                   }});
+  cases.push_back({"flag_note_without_urls", 2, [](QORFullAnnotationSet& set, Expected& e) {
+                     QORFullAnnotation* a = set.CreateAnnotation({IID_QORIDAKFlagNote});
+                     a->SetText(QORUnicodeString(u"Hello; there"));
+                     a->SetSecondText(QORUnicodeString(u"World!"));
+                     e.record.NoteText = QORUnicodeString(u"Hello; there");
+                     e.secondText = u"World!";
                      return a;
                    }});
   cases.push_back({"noa", 30, [](QORFullAnnotationSet& set, Expected& e) {
@@ -334,7 +382,27 @@ std::vector<RoundTripCase> Cases() {
   return cases;
 }
 
-class QORDAKLightAttributeRoundTrip : public testing::TestWithParam<RoundTripCase> {
+// What is added to a case: URLs that hold every separator of the value part (replacing the case's
+// own), and a pointing part behind the attribute string as the annotation node writes it.
+struct Variant {
+  const char* name;
+  bool separatorURLs;
+  std::vector<int> pointing;
+};
+const Variant kVariants[] = {{"as_built", false, {}},
+                             {"separator_urls", true, {}},
+                             {"pointing", false, {4, 0, 9}},
+                             {"separator_urls_and_pointing", true, {12}}};
+// The last one ends in a port and a "/": its ":" and digits are no pointing part.
+const std::initializer_list<const char16_t*> kSeparatorURLs = {
+    u"http://h/p;jsessionid=7", u"file:///C:/a^b.pdf", u"http://h/x!y",
+    u"http://h/doc#part",       u"http://h/q?a=1&b=2", u"http://h:8080/"};
+
+void PrintTo(const Variant& v, std::ostream* os) { *os << v.name; }
+
+using RoundTripParam = std::tuple<RoundTripCase, Variant>;
+
+class QORDAKLightAttributeRoundTrip : public testing::TestWithParam<RoundTripParam> {
  protected:
   void SetUp() override {
     container = QORMake<QORDAKLightContainer>();
@@ -344,14 +412,22 @@ class QORDAKLightAttributeRoundTrip : public testing::TestWithParam<RoundTripCas
     if (lightSet) lightSet->Reset();
   }
 
-  // The writer's text for the case's annotation, the set's annotations being the gathered ones.
-  U16 Write(const RoundTripCase& c, Expected& expected) {
+  // The writer's text for the case's annotation, the set's annotations being the gathered ones,
+  // with the variant's URLs and pointing part.
+  U16 Write(const RoundTripCase& c, const Variant& variant, Expected& expected) {
     fullSet = QORMake<QORFullAnnotationSet>();
     QORFullAnnotation* annotation = c.build(*fullSet, expected);
+    if (variant.separatorURLs) {
+      expected.urls.clear();
+      AnswerURLs(annotation, expected, kSeparatorURLs);
+    }
     QORRawCollPV gathered;
     for (int i = 0; i < fullSet->Count(); ++i) gathered.Append(static_cast<QORBaseUnknown*>(fullSet->Item(i)));
     QORUnicodeString text;
     EXPECT_EQ(QORDAKLightModelBuilder().ExtractAttributes(annotation, gathered, text), S_OK);
+    QORRawCollint pointing;
+    for (int position : variant.pointing) pointing.Append(position);
+    QORDAKLightModelBuilder::AppendPointingPart(pointing, text);
     return text.Native();
   }
 
@@ -368,9 +444,9 @@ class QORDAKLightAttributeRoundTrip : public testing::TestWithParam<RoundTripCas
     return extension ? extension->GetRecord() : none;
   }
 
-  void Check(const RoundTripCase& c) {
+  void Check(const RoundTripCase& c, const Variant& variant) {
     Expected e;
-    const U16 text = Write(c, e);
+    const U16 text = Write(c, variant, e);
     SCOPED_TRACE(QORUnicodeString(text).ConvertToUTF8());
     QORIDAKLightModel_var model;
     const QORDAKLightAttributeRecord& r = Read(c.type, text, model);
@@ -408,19 +484,28 @@ class QORDAKLightAttributeRoundTrip : public testing::TestWithParam<RoundTripCas
       }
     }
     if (e.frameLabels) {
-      // The reference frame's labels, "A;B;C", as the frame's own extension splits them.
+      // The labels as a light reference frame with this text gives them.
+      QORIDAKLightRefFrame_var frame;
+      ASSERT_EQ(container->CreateLightRefFrame(frame.Out(), lightSet), S_OK);
+      ASSERT_EQ(frame->SetAttributes(s), S_OK);
+      auto reference = QORVar<QORIDAKReferenceFrame>::CastTo(frame);
+      ASSERT_TRUE(reference);
+      char16_t* read[3] = {nullptr, nullptr, nullptr};
+      ASSERT_EQ(reference->GetDatumLabels(&read[0], &read[1], &read[2]), S_OK);
       std::array<U16, 3> labels;
-      std::size_t at = 0;
       for (std::size_t k = 0; k < 3; ++k) {
-        const std::size_t end = k < 2 ? text.find(u';', at) : U16::npos;
-        labels[k] = text.substr(at, end == U16::npos ? U16::npos : end - at);
-        at = end == U16::npos ? text.size() : end + 1;
+        labels[k] = read[k] ? U16(read[k]) : U16(u"-");
+        std::free(read[k]);
       }
       EXPECT_EQ(labels, *e.frameLabels);
     }
     std::vector<U16> urls;
     for (const QORUnicodeString& url : Reader::ReadURLs(s)) urls.push_back(url.Native());
     EXPECT_EQ(urls, e.urls);
+    std::vector<int> pointing;
+    for (int position : variant.pointing)
+      if (position > 0) pointing.push_back(position);
+    EXPECT_EQ(Reader::ReadBasicDimLinks(s), pointing);
   }
 
   static void ExpectSameRecord(const QORDAKLightAttributeRecord& a, const QORDAKLightAttributeRecord& b) {
@@ -470,20 +555,37 @@ class QORDAKLightAttributeRoundTrip : public testing::TestWithParam<RoundTripCas
   QORFullAnnotationSet_var fullSet;
 };
 
-TEST_P(QORDAKLightAttributeRoundTrip, EveryValueComesBack) { Check(GetParam()); }
+TEST_P(QORDAKLightAttributeRoundTrip, EveryValueComesBack) { Check(std::get<0>(GetParam()), std::get<1>(GetParam())); }
 
+// The text does not depend on the locale; read under it, every value still comes back.
 TEST_P(QORDAKLightAttributeRoundTrip, UnderADecimalCommaLocaleTheTextIsTheSame) {
+  const auto& [c, variant] = GetParam();
   Expected plain;
-  const U16 written = Write(GetParam(), plain);
+  const U16 written = Write(c, variant, plain);
   QORTestCommaLocale comma;
   if (!comma.Active()) GTEST_SKIP() << "no locale with a decimal comma on this machine";
   Expected underComma;
-  EXPECT_EQ(QORUnicodeString(Write(GetParam(), underComma)).ConvertToUTF8(), QORUnicodeString(written).ConvertToUTF8());
-  Check(GetParam());
+  EXPECT_EQ(QORUnicodeString(Write(c, variant, underComma)).ConvertToUTF8(), QORUnicodeString(written).ConvertToUTF8());
+  Check(c, variant);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryFamily, QORDAKLightAttributeRoundTrip, testing::ValuesIn(Cases()),
-                         [](const testing::TestParamInfo<RoundTripCase>& param) { return param.param.name; });
+TEST_P(QORDAKLightAttributeRoundTrip, UnderALocaleWithTheArabicDecimalSeparatorTheTextIsTheSame) {
+  const auto& [c, variant] = GetParam();
+  Expected plain;
+  const U16 written = Write(c, variant, plain);
+  QORTestArabicDecimalLocale arabic;
+  if (!arabic.Active()) GTEST_SKIP() << "no locale with the Arabic decimal separator could be made";
+  Expected underArabic;
+  EXPECT_EQ(QORUnicodeString(Write(c, variant, underArabic)).ConvertToUTF8(),
+            QORUnicodeString(written).ConvertToUTF8());
+  Check(c, variant);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFamily, QORDAKLightAttributeRoundTrip,
+                         testing::Combine(testing::ValuesIn(Cases()), testing::ValuesIn(kVariants)),
+                         [](const testing::TestParamInfo<RoundTripParam>& param) {
+                           return std::get<0>(param.param).name + "_" + std::get<1>(param.param).name;
+                         });
 
 // --- The writer's own edge cases ---------------------------------------------------------------------
 
@@ -525,6 +627,115 @@ TEST(QORDAKLightModelBuilderAttributes, ExactTextOfATolerance) {
   a->SetFreeState(0);
   a->SetUnitBasis(0.1, 0.2);
   EXPECT_EQ(WriteFor(a), u"0^0^0^1^0^3@#0@#0.5@#2@#0@#0@#0@#0@#0@#0@#0@#0@#0@#0@#0@#0@#0@#0@#0@#0@#0;0!0.1;0.2");
+}
+
+// The layouts are those of the examples: each example text written by a full object that holds its
+// values. The dimension's four "^" slots and the end mark are the declared mends: the slots are
+// always written, and the end mark stands behind the value part when URLs or a pointing part follow.
+TEST(QORDAKLightModelBuilderAttributes, TheTextsOfTheExamples) {
+  auto set = QORMake<QORFullAnnotationSet>();
+  QORFullAnnotation* tolerance = set->CreateAnnotation(
+      {IID_QORIDAKToleranceZone, IID_QORIDAKThreadGeometrySpecification, IID_QORIDAKReciprocity,
+       IID_QORIDAKStatisticalTolerancing, IID_QORIDAKIndividualElementControl, IID_QORIDAKMaterialCondition,
+       IID_QORIDAKCompositeTolerance, IID_QORIDAKProjectedToleranceZone, IID_QORIDAKShiftedProfileTolerance,
+       IID_QORIDAKFreeState, IID_QORIDAKToleranceUnitBasisValue});
+  tolerance->SetThreadGeometrySpecification(2);
+  tolerance->SetReciprocity(1);
+  tolerance->SetStatisticalTolerancing(0);
+  tolerance->SetAnyCrossSection(1);
+  tolerance->SetIndividualElementControl(1);
+  tolerance->SetZoneType(3);
+  tolerance->SetMaterialCondition(1);
+  tolerance->SetComposite(0.5, 2);
+  tolerance->SetProjectedZone({0, 0, 0}, {1, 1, 1}, 10);
+  tolerance->SetShiftedProfile(0, {0, 0, 0}, {0, 0, 0}, {0, 0, 0});
+  tolerance->SetFreeState(0);
+  tolerance->SetUnitBasis(0.1, 0.2);
+  EXPECT_EQ(WriteFor(tolerance),
+            u"2^1^0^1^1^3@#1@#0.5@#2@#0@#0@#0@#1@#1@#1@#10@#0@#0@#0@#0@#0@#0@#0@#0@#0@#0;0!0.1;0.2");
+
+  QORFullAnnotation* dimension = set->CreateAnnotation(
+      {IID_QORIDAKDimensionLimits, IID_QORIDAKIndependency, IID_QORIDAKDimensionStandard, IID_QORIDAKDimensionPattern,
+       IID_QORIDAKStatisticalTolerancing, IID_QORIDAKEnvelopCondition});
+  dimension->SetLimits(0.1, 0.2);
+  dimension->SetDimensionValue(25);
+  dimension->SetPatternCount(3);
+  dimension->SetStandardName(QORUnicodeString(u"ISO"));
+  dimension->SetStandardValue(QORUnicodeString(u"x"));
+  dimension->SetDimensionText(QORUnicodeString(u"Max"));
+  EXPECT_EQ(WriteFor(dimension), u"0^0^0^0^0.1;0.2;25;Max#ISO#x!3");
+  dimension->SetDimensionText(std::nullopt);
+  EXPECT_EQ(WriteFor(dimension), u"0^0^0^0^0.1;0.2;25#ISO#x!3");
+  dimension->Refuse(IID_QORIDAKDimensionStandard);
+  EXPECT_EQ(WriteFor(dimension), u"0^0^0^0^0.1;0.2;25!3");
+  dimension->Refuse(IID_QORIDAKDimensionPattern);
+  EXPECT_EQ(WriteFor(dimension), u"0^0^0^0^0.1;0.2;25");
+  dimension->SetDimensionText(QORUnicodeString(u"Max"));
+  dimension->Answer(IID_QORIDAKDimensionPattern);
+  EXPECT_EQ(WriteFor(dimension), u"0^0^0^0^0.1;0.2;25;Max!3");
+
+  // A simple datum whose targets are gathered at 4 and 7, with a URL.
+  QORRawCollPV gathered;
+  std::vector<QORFullAnnotation*> targets;
+  for (int k = 1; k <= 7; ++k) {
+    targets.push_back(set->CreateAnnotation({IID_QORIDAKDatumTarget}));
+    gathered.Append(static_cast<QORBaseUnknown*>(targets.back()));
+  }
+  QORFullAnnotation* datum = set->CreateAnnotation(
+      {IID_QORIDAKDatumSimple, IID_QORIKOVDatumSimple, IID_QORIDAKThreadGeometrySpecification, IID_QORILOQURLLink});
+  datum->SetThreadGeometrySpecification(1);
+  datum->SetDatumType(2);
+  datum->SetLabel(QORUnicodeString(u"A"));
+  datum->AddTarget(targets[3]);
+  datum->AddTarget(targets[6]);
+  datum->SetURLs(List({u"u1"}));
+  EXPECT_EQ(WriteFor(datum, gathered), u"1^2^A;4;7#x&$)#x&u1");
+  gathered.Append(static_cast<QORBaseUnknown*>(datum));
+  targets[1]->SetLabel(QORUnicodeString(u"B"));
+  targets[1]->SetDatum(datum);
+  QORRawCollPV withDatumAtFive;
+  for (int k : {0, 2, 3, 4}) withDatumAtFive.Append(static_cast<QORBaseUnknown*>(targets[static_cast<std::size_t>(k)]));
+  withDatumAtFive.Append(static_cast<QORBaseUnknown*>(datum));
+  EXPECT_EQ(WriteFor(targets[1], withDatumAtFive), u"B;5");
+
+  QORFullAnnotation* note = set->CreateAnnotation({IID_QORIDAKFlagNote, IID_QORILOQURLLink});
+  note->SetText(QORUnicodeString(u"Hello"));
+  note->SetSecondText(QORUnicodeString(u"World"));
+  note->SetURLs(List({u"u1"}));
+  EXPECT_EQ(WriteFor(note), u"Hello#x&World#x&u1");
+  QORFullAnnotation* text = set->CreateAnnotation({IID_QORIDAKText, IID_QORILOQURLLink});
+  text->SetText(QORUnicodeString(u"Hello"));
+  text->SetURLs(List({u"u1", u"u2"}));
+  EXPECT_EQ(WriteFor(text), u"Hello#x&$)#x&u1#x&u2");
+
+  QORFullAnnotation* roughness = set->CreateAnnotation({IID_QORIDAKRoughness});
+  roughness->SetRoughnessValues(3, 1);
+  roughness->SetRoughnessText(1, QORUnicodeString(u"Ra"));
+  roughness->SetRoughnessText(2, QORUnicodeString(u"0.8"));
+  EXPECT_EQ(WriteFor(roughness), u"3;1;Ra;0.8");
+  QORFullAnnotation* frame = set->CreateAnnotation({IID_QORIDAKReferenceFrame});
+  frame->SetDatumLabels(QORUnicodeString(u"A"), QORUnicodeString(u"B"), QORUnicodeString(u"C"));
+  EXPECT_EQ(WriteFor(frame), u"A;B;C");
+}
+
+// The pointing part as the annotation node writers append it: ":4:9:" for positions 4 and 9, zeros
+// left out, behind an end mark when nothing in the text ends its value part yet.
+TEST(QORDAKLightModelBuilderAttributes, ThePointingPartAndItsEndMark) {
+  const auto appended = [](const char16_t* text, std::initializer_list<int> positions) {
+    QORRawCollint pointing;
+    for (int position : positions) pointing.Append(position);
+    QORUnicodeString out(text);
+    QORDAKLightModelBuilder::AppendPointingPart(pointing, out);
+    return out.Native();
+  };
+  EXPECT_EQ(appended(u"0^0^0^0;0;25;Max", {}), u"0^0^0^0;0;25;Max");
+  EXPECT_EQ(appended(u"0^0^0^0;0;25;Max", {4, 9}), u"0^0^0^0;0;25;Max#x&$):4:9:");
+  EXPECT_EQ(appended(u"0^0^0^0;0;25", {0, 7}), u"0^0^0^0;0;25#x&$):7:");
+  EXPECT_EQ(appended(u"0^0^A#x&$)#x&u1", {4}), u"0^0^A#x&$)#x&u1:4:");
+  EXPECT_EQ(appended(u"0^0^A#x&", {4}), u"0^0^A#x&:4:");
+  // A flag note's second text takes the end mark's place.
+  EXPECT_EQ(appended(u"Hello#x&World", {4}), u"Hello#x&World:4:");
+  EXPECT_EQ(appended(u" ", {0}), u" #x&$):");
 }
 
 TEST(QORDAKLightModelBuilderAttributes, FailingReadsGiveThePresetValues) {

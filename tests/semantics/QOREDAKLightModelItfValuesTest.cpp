@@ -695,7 +695,8 @@ TEST_F(QORDefaultGeometryTest, NumberZeroIsTheProductItself) {
 }
 
 TEST_F(QORDefaultGeometryTest, OtherNumbersAreThePrimitivesOfThatKindWithTheirOwnPaths) {
-  // Each primitive's path runs through the representations that hold it, and only those: the
+  // Departure: each primitive's path runs through the representations that hold it, and only
+  // those: every representation, a surfacic one too, leaves the pick path once walked, so the
   // surfaces met first are not on the path of those met after.
   EXPECT_EQ(Geometry(11), (std::vector<std::string>{"flag1 objects1 QOR3DBagRep QORSurfacicRep #0",
                                                     "flag1 objects1 QOR3DBagRep QORSurfacicRep #2",

@@ -198,11 +198,20 @@ TEST_F(QOREDAKLightSetISODefaultSpecificationsTest, EachGetterReadsTheItemsOfIts
        -1,
        "0000",
        "keep keep keep keep"},
-      // "GG" is a modifier of both kinds: read as linear, the angular item would give linear 3.
-      {"an item of the other kind is not read",
+      // "GG" is a modifier of both kinds: the angular item is read by the linear routine too, and
+      // only its representation, drawn for the angular kind, keeps it from giving linear 3.
+      {"an item drawn for the other kind gives nothing of this kind",
        {{"SizeOperator", "Linear", "", 14}, {"SizeOperator", "Angular", "", 0, 3}},
        14,
        3,
+       -1,
+       "0000",
+       "keep keep keep keep"},
+      // The subtype is not consulted: what the representation gives counts.
+      {"the subtype is not consulted",
+       {{"SizeOperator", "Angular", "", 5}, {"SizeOperator", "Linear", "", 0, 2}},
+       5,
+       2,
        -1,
        "0000",
        "keep keep keep keep"},
@@ -291,11 +300,12 @@ TEST_F(QOREDAKLightSetISODefaultSpecificationsTest, TheComponentsFailuresAreRepo
   Store(std::vector<DefaultSpecCase>{{"SizeOperator", "Linear", "", 5},
                           {"SizeOperator", "Angular", "", 0, 3},
                           {"FormAssociation", "General", "Minimum zone (C)"}});
-  // Each routine names its kind to the symbol reading.
+  // Each routine reads every size-operator item, whatever its subtype, and names its own kind to
+  // the symbol reading; the angular item's representation gives the linear routine no symbols.
   int linear = 0, angular = 0, form = 0;
   ASSERT_EQ(Specifications()->GetLinearSizeOperator(linear), S_QOR_DONE);
   ASSERT_EQ(Specifications()->GetAngularSizeOperator(angular), S_QOR_DONE);
-  EXPECT_EQ(script.flags, (std::vector<int>{0, 1}));
+  EXPECT_EQ(script.flags, (std::vector<int>{0, 0, 1, 1}));
   EXPECT_EQ(linear, 5);
   EXPECT_EQ(angular, 3);
   EXPECT_TRUE(log.Reports().empty());
@@ -303,7 +313,7 @@ TEST_F(QOREDAKLightSetISODefaultSpecificationsTest, TheComponentsFailuresAreRepo
   script.failSymbols = true;
   EXPECT_EQ(Specifications()->GetLinearSizeOperator(linear), S_QOR_DONE);
   EXPECT_EQ(linear, -1);
-  EXPECT_EQ(log.Reports().size(), 1u);
+  EXPECT_EQ(log.Reports().size(), 2u);
   script.failSymbols = false;
   script.failCompute = true;
   log.Clear();

@@ -78,6 +78,8 @@ TEST_F(QOREDAKOrderGroupLightTest, TheMembersAreTheAnnotationComponentsInKernelO
   EXPECT_EQ(empty->Count(), 0);
 }
 
+// Departure: the extension keeps no reference on its list (one kept reference made a cycle through
+// the members' own lists that leaked the set), so the list lives as long as a caller holds it.
 TEST_F(QOREDAKOrderGroupLightTest, TheSameListIsHandedOutWhileHeldEachCallAddingOneReference) {
   QORIDAKLightModel* a = annotations[0];
   Group({a}, {a, annotations[1]});

@@ -139,7 +139,8 @@ TEST_F(QOREDAKSemanticValidityLightTest, TheBehavioursOfEachKind) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    // Asked first, before any value of the annotation: the list is the same as after.
+    // Departure: the attribute string is decoded before the behaviour type is read, so the list
+    // asked first, before any value of the annotation, is the same as after.
     auto annotation = Annotation(c.code, c.attributes);
     EXPECT_EQ(Behaviors(annotation), c.expected);
     EXPECT_EQ(Behaviors(annotation), c.expected);

@@ -130,14 +130,10 @@ void WriteDimension(QORDAKLightModelBuilder& pieces, QORBaseUnknown* object, QOR
   int count = 0;
   if (pattern && FAILED(pattern->GetPatternCount(&count))) count = 0;
 
-  // The reader finds a text, a pattern count and a standard together only in these orders:
-  // "V;text;count#standard" when there is a text, "V!count#standard" when there is none.
-  if (dimensionText) {
-    text += kSemicolon + QORUnicodeString(dimensionText.get()) + kSemicolon + Num(count);
-  } else if (pattern) {
-    text += QORUnicodeString(u"!") + Num(count);
-  }
+  // "V;text#standard#value!count", each piece only when there is one.
+  if (dimensionText) text += kSemicolon + QORUnicodeString(dimensionText.get());
   text += standard;
+  if (pattern) text += QORUnicodeString(u"!") + Num(count);
 }
 
 void WriteDatumSimple(QORDAKLightModelBuilder& pieces, QORBaseUnknown* object, QORIDAKDatumSimple* datum,
@@ -230,6 +226,8 @@ HRESULT QORDAKLightModelBuilder::ExtractAttributes(QORBaseUnknown* object, const
   // The URL reader skips the first two "#x&" pieces: a flag note or NOA fills them with its two
   // texts; any other object puts the end mark "#x&$)" in front of its first URL, which both ends
   // the last token of the value part (so the URLs do not run into it) and fills the second piece.
+  // A URL link without a list gets its lone "#x&" only: behind an end mark it would read as one
+  // empty URL.
   bool secondPieceWritten = false;
   if (auto flagNote = QORQuery<QORIDAKFlagNote>(object)) {
     WriteNote(flagNote.get(), text);
@@ -260,4 +258,18 @@ HRESULT QORDAKLightModelBuilder::ExtractAttributes(QORBaseUnknown* object, const
     }
   }
   return S_OK;
+}
+
+void QORDAKLightModelBuilder::AppendPointingPart(const QORRawCollint& pointing, QORUnicodeString& text) {
+  if (pointing.IsEmpty()) return;
+  // The end mark keeps the last token of the value part from running into the pointing part. A
+  // text that holds a "#x&" already has what ends it: the end mark, the URL part, or the "#x&" of a
+  // flag note or NOA (which cannot take an end mark: the URL reader would take it for a URL).
+  if (text.SearchSubString(kURLSeparator) < 0) text += kEndMark;
+  text += u':';
+  for (int position : pointing) {
+    if (position <= 0) continue;
+    text += Num(position);
+    text += u':';
+  }
 }

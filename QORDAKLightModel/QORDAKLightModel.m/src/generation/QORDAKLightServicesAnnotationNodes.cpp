@@ -28,18 +28,6 @@ QORUnicodeString TTRSText(QORBaseUnknown* annotation, const QORRawCollPV& ttrs) 
   return QORDAKLightUtil::PositionListText(positions);
 }
 
-// The pointing part of the attribute string: ":" then "%d:" for each position above 0; nothing
-// when no annotation points to this one.
-void AppendPointingPart(const QORRawCollint& pointing, QORUnicodeString& attributes) {
-  if (pointing.IsEmpty()) return;
-  attributes += u':';
-  for (int position : pointing) {
-    if (position <= 0) continue;
-    attributes += QORDAKLightUtil::IntText(position);
-    attributes += u':';
-  }
-}
-
 // The one value of an annotation that the consumable interface gives: -1 without it, else 1 or 0.
 // False (reported) when it answers the interface but the value cannot be read: "-1" would say that
 // it does not answer.
@@ -113,7 +101,7 @@ HRESULT QORDAKLightServices::GenerateNewXMLAnnotation(QORRawCollPV annotations, 
     builder.ExtractAnnotBlankingData(object, blanking, blankMode, colour);
     builder.ExtractParallelOnScreen(object, parallel, zoomable);
     builder.GetValidationString(object, validation);
-    AppendPointingPart(pointing, attributes);
+    QORDAKLightModelBuilder::AppendPointingPart(pointing, attributes);
 
     const QORUnicodeString missing = QORDAKLightUtil::MissingText();
     QORListValQORUnicodeString values;

@@ -117,14 +117,8 @@ HRESULT QORDAKLightServices::GenerateXMLAnnotation(QORRawCollPV annotations, QOR
 
     QORUnicodeString attributeText = TextOrMissing(attributes);
     QORRawCollint pointing;
-    if (SUCCEEDED(builder.ExtractPointingDAK(object, annotations, pointing)) && !pointing.IsEmpty()) {
-      attributeText += u':';
-      for (int position : pointing) {
-        if (position <= 0) continue;
-        attributeText += QORDAKLightUtil::IntText(position);
-        attributeText += u':';
-      }
-    }
+    if (SUCCEEDED(builder.ExtractPointingDAK(object, annotations, pointing)))
+      QORDAKLightModelBuilder::AppendPointingPart(pointing, attributeText);
     QORRawCollint group;
     builder.ExtractGroup(object, annotations, group);
 

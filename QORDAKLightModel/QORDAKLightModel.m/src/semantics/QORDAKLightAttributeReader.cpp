@@ -1,5 +1,6 @@
 #include "QORDAKLightAttributeReader.h"
 
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -11,19 +12,28 @@
 namespace {
 
 constexpr std::u16string_view kURLSeparator = u"#x&";
-constexpr std::u16string_view kEndMark = u"#x&$)";
 
 // The text with the grammar's searches. Positions are 0-based; -1 means not found.
+//
+// Every search for a separator of the value part stays inside the value part, which ends at the
+// first end mark "#x&$)" or, in a text written without one, where the URL part begins (the first
+// "#x&"): the URLs behind are outside input and may hold any separator. A token that runs "to the
+// end mark" runs to the end of the value part. A flag note or NOA holds its second text behind its
+// first "#x&"; its readers do not use these searches.
 class QORAttributeText {
  public:
-  explicit QORAttributeText(const QORUnicodeString& text) : m_text(text.Native()) {}
+  explicit QORAttributeText(const QORUnicodeString& text)
+      : m_text(text.Native()), m_valueEnd(static_cast<int>(std::min(m_text.find(kURLSeparator), m_text.size()))) {}
 
   int Length() const noexcept { return static_cast<int>(m_text.size()); }
+  // Where the value part ends.
+  int ValueEnd() const noexcept { return m_valueEnd; }
 
-  // The first occurrence at or after `from`; one at position 0 counts as absent.
+  // The first occurrence inside the value part at or after `from`; one at position 0 counts as
+  // absent.
   int Find(std::u16string_view separator, int from) const noexcept {
     const int at = FindAny(separator, from);
-    return at > 0 ? at : -1;
+    return at > 0 && at + static_cast<int>(separator.size()) <= m_valueEnd ? at : -1;
   }
   // The first occurrence at or after `from`, wherever it is.
   int FindAny(std::u16string_view separator, int from) const noexcept {
@@ -31,18 +41,11 @@ class QORAttributeText {
     const auto at = m_text.find(separator, static_cast<std::size_t>(from));
     return at == std::u16string::npos ? -1 : static_cast<int>(at);
   }
-  // Where a token that runs to the end mark stops: the first "#x&$)" at or after `from`, or the end.
-  int EndMark(int from) const noexcept {
-    const int at = FindAny(kEndMark, from);
-    return at < 0 ? Length() : at;
-  }
-  // Where the value part ends: at the first end mark, or the end. The URLs behind an end mark are
-  // outside input and may hold any separator, so the searches of the readers afresh stop here.
-  int ValueEnd() const noexcept { return EndMark(0); }
-  // As Find, for an occurrence that starts before `limit` only.
-  int FindBefore(std::u16string_view separator, int from, int limit) const noexcept {
-    const int at = Find(separator, from);
-    return at >= 0 && at < limit ? at : -1;
+  // The last occurrence of a character inside the value part (position 0 counts as absent).
+  int FindLast(char16_t separator) const noexcept {
+    if (m_valueEnd <= 0) return -1;
+    const auto at = m_text.rfind(separator, static_cast<std::size_t>(m_valueEnd - 1));
+    return at == std::u16string::npos || at == 0 ? -1 : static_cast<int>(at);
   }
   // The token [from, to), clamped to the text; empty when `to` is not behind `from`.
   QORUnicodeString Token(int from, int to) const {
@@ -51,16 +54,52 @@ class QORAttributeText {
     if (to <= from) return {};
     return QORUnicodeString(m_text.substr(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from)));
   }
+  // The token from `from` to the end of the value part.
+  QORUnicodeString Rest(int from) const { return Token(from, m_valueEnd); }
+
+  const std::u16string& Native() const noexcept { return m_text; }
 
  private:
   const std::u16string& m_text;
+  int m_valueEnd;
 };
 
+// Where the pointing part at the very end of a text begins: the run of ":"-ended indexes (":4:9:"),
+// each behind a ":" at a position greater than 0; the length of the text when there is none. With
+// `unended`, a last index without its ":" may follow the run ("DefaultName:4:9"), and is not part
+// of it: `runEnd` tells where the run ends.
+int PointingRunStart(const std::u16string& text, bool unended, int* runEnd = nullptr) {
+  const auto digit = [](char16_t c) { return c >= u'0' && c <= u'9'; };
+  std::size_t end = text.size();
+  if (unended)
+    while (end > 0 && digit(text[end - 1])) --end;
+  if (runEnd) *runEnd = static_cast<int>(end);
+  if (end == 0 || text[end - 1] != u':') {
+    if (runEnd) *runEnd = static_cast<int>(text.size());
+    return static_cast<int>(text.size());
+  }
+  std::size_t start = end;  // the run so far is [start, end)
+  std::size_t colon = end - 1;
+  for (;;) {
+    std::size_t first = colon;
+    while (first > 0 && digit(text[first - 1])) --first;
+    if (first == colon || first < 2 || text[first - 1] != u':') break;
+    start = first - 1;
+    colon = first - 1;
+  }
+  if (start == end) {
+    if (runEnd) *runEnd = static_cast<int>(text.size());
+    return static_cast<int>(text.size());
+  }
+  return static_cast<int>(start);
+}
+
 // Number conversions of the grammar: a token without a number leaves the field as it was; an
-// unsigned byte field takes the low byte of the integer read.
+// unsigned byte field takes the low byte of the integer read. The (loc) tokens go through the
+// localizer first, when there is one.
 class QORAttributeNumbers {
  public:
-  explicit QORAttributeNumbers(QORDAKLightServices* localizer) : m_localizer(localizer) {}
+  explicit QORAttributeNumbers(const QORDAKLightAttributeReader::Localizer* localizer) : m_localizer(localizer) {}
 
   void Int(QORUnicodeString token, int& field) const { QORScanNum(Localized(token).Native(), &field); }
   void Byte(QORUnicodeString token, unsigned char& field) const {
@@ -71,11 +110,11 @@ class QORAttributeNumbers {
 
  private:
   QORUnicodeString& Localized(QORUnicodeString& token) const {
-    if (m_localizer) m_localizer->ConvertFloatRepFromLocal(&token);
+    if (m_localizer && *m_localizer) (*m_localizer)(token);
     return token;
   }
 
-  QORDAKLightServices* m_localizer;
+  const QORDAKLightAttributeReader::Localizer* m_localizer;
 };
 
 using QORTokenSink = std::function<void(const QORUnicodeString&)>;
@@ -99,13 +138,50 @@ int ReadCaretTokens(const QORAttributeText& text, std::initializer_list<QORToken
   return position;
 }
 
-// The token from `position` up to the next `separator`, or to the end of the text when there is
-// none; the position moves behind the separator (or to the end).
+// The token from `position` up to the next `separator`, or to the end of the value part when there
+// is none; the position moves behind the separator (or to the end of the value part).
 QORUnicodeString NextToken(const QORAttributeText& text, int& position, std::u16string_view separator) {
   const int end = text.Find(separator, position);
-  QORUnicodeString token = text.Token(position, end < 0 ? text.Length() : end);
-  position = end < 0 ? text.Length() : end + static_cast<int>(separator.size());
+  QORUnicodeString token = text.Token(position, end < 0 ? text.ValueEnd() : end);
+  position = end < 0 ? std::max(position, text.ValueEnd()) : end + static_cast<int>(separator.size());
   return token;
+}
+
+// A whole token that is a number ("%le", or "%d" for an integer), blanks around it allowed.
+bool IsNumber(const QORUnicodeString& token) {
+  double value = 0.0;
+  return token.ConvertToNum(&value) == 1;
+}
+bool IsInteger(const QORUnicodeString& token) {
+  int value = 0;
+  return token.ConvertToNum(&value) == 1;
+}
+
+// A pattern count behind the last "!" of a token, when what follows that "!" is an integer: the
+// token is cut before it. Answers whether one was there.
+bool SplitPatternCount(QORUnicodeString& token, QORUnicodeString& count) {
+  const std::u16string& t = token.Native();
+  const auto bang = t.rfind(u'!');
+  if (bang == std::u16string::npos) return false;
+  QORUnicodeString after(t.substr(bang + 1));
+  if (!IsInteger(after)) return false;
+  count = std::move(after);
+  token = QORUnicodeString(t.substr(0, bang));
+  return true;
+}
+
+// A standard "#name#value" at the end of a token, when its name is not empty and its value is a
+// number: the token is cut before it and `standard` is "name#value". Answers whether one was there.
+bool SplitStandard(QORUnicodeString& token, QORUnicodeString& standard) {
+  const std::u16string& t = token.Native();
+  const auto second = t.rfind(u'#');
+  if (second == std::u16string::npos || second == 0) return false;
+  const auto first = t.rfind(u'#', second - 1);
+  if (first == std::u16string::npos || first + 1 == second) return false;
+  if (!IsNumber(QORUnicodeString(t.substr(second + 1)))) return false;
+  standard = QORUnicodeString(t.substr(first + 1));
+  token = QORUnicodeString(t.substr(0, first));
+  return true;
 }
 
 QORDAKLightBehaviorType DecodeTolerance(const QORAttributeText& text, const QORUnicodeString& source,
@@ -122,27 +198,20 @@ QORDAKLightBehaviorType DecodeTolerance(const QORAttributeText& text, const QORU
   const int bang = text.Find(u"!", position);
   if (bang < 0) {
     const int colon = text.Find(u":", position);
-    loc.Int(text.Token(position, colon < 0 ? text.EndMark(position) : colon), record.FreeState);
+    loc.Int(text.Token(position, colon < 0 ? text.ValueEnd() : colon), record.FreeState);
     return QORDAKLightBehaviorUnknown;
   }
   loc.Int(text.Token(position, bang), record.FreeState);
   const int semicolon = text.Find(u";", bang + 1);
   if (semicolon < 0) {
-    loc.Double(text.Token(bang + 1, text.Length()), record.UnitBasis1);
+    loc.Double(text.Rest(bang + 1), record.UnitBasis1);
   } else {
     loc.Double(text.Token(bang + 1, semicolon), record.UnitBasis1);
     // A ":" that comes before this token cannot end it: look behind the ";".
     const int colon = text.Find(u":", semicolon + 1);
-    loc.Double(text.Token(semicolon + 1, colon < 0 ? text.EndMark(semicolon + 1) : colon), record.UnitBasis2);
+    loc.Double(text.Token(semicolon + 1, colon < 0 ? text.ValueEnd() : colon), record.UnitBasis2);
   }
   return QORDAKLightBehaviorTolerance;
-}
-
-// A "#" from `from` that opens a standard: found, and not the start of the first "#x&" (the URL part).
-int FindStandard(const QORAttributeText& text, int from) {
-  const int hash = text.Find(u"#", from);
-  if (hash < 0 || hash == text.Find(kURLSeparator, from)) return -1;
-  return hash;
 }
 
 QORDAKLightBehaviorType DecodeDimension(const QORAttributeText& text, QORDAKLightAttributeRecord& record,
@@ -155,28 +224,40 @@ QORDAKLightBehaviorType DecodeDimension(const QORAttributeText& text, QORDAKLigh
   loc.Double(NextToken(text, position, u";"), record.Limit2);
   const int q = position;
 
+  // Written as "V;text#standard#value!count", each piece behind the value only when it exists.
   if (const int i = text.Find(u";", q); i >= 0) {
-    // Value, then text; a further ";" ends the text and is followed by the pattern count, and a
-    // standard may follow the count ("V;text;count#standard").
     loc.Double(text.Token(q, i), record.DimensionValue);
     if (const int j = text.Find(u";", i + 1); j >= 0) {
+      // A further ";" ends the text and is followed by the pattern count. Texts of earlier
+      // versions of this module hold the standard behind the count ("V;text;count#standard").
       record.DimensionText = text.Token(i + 1, j);
-      loc.Int(text.Token(j + 1, text.EndMark(j + 1)), record.PatternCount);
-      if (const int h = FindStandard(text, j + 1); h >= 0)
-        record.DimensionStdText = text.Token(h + 1, text.EndMark(h + 1));
+      loc.Int(text.Rest(j + 1), record.PatternCount);
+      if (const int h = text.Find(u"#", j + 1); h >= 0) record.DimensionStdText = text.Rest(h + 1);
     } else {
-      record.DimensionText = text.Token(i + 1, text.EndMark(i + 1));
+      // The text token holds what follows the text too: a standard and a pattern count are split
+      // off when they read as such; a text that itself ends like them cannot be told apart.
+      QORUnicodeString token = text.Rest(i + 1);
+      QORUnicodeString count;
+      if (SplitPatternCount(token, count)) loc.Int(count, record.PatternCount);
+      SplitStandard(token, record.DimensionStdText);
+      record.DimensionText = std::move(token);
     }
-  } else if (const int h = FindStandard(text, q); h >= 0) {
-    // Value, then standard; a pattern count may stand between them ("V!count#standard").
+  } else if (const int h = text.Find(u"#", q); h >= 0) {
     loc.Double(text.Token(q, h), record.DimensionValue);
-    if (const int b = text.Find(u"!", q); b >= 0 && b < h) loc.Int(text.Token(b + 1, h), record.PatternCount);
-    record.DimensionStdText = text.Token(h + 1, text.EndMark(h + 1));
+    // The standard token holds the pattern count behind it. Texts of earlier versions of this
+    // module hold the count in front of the standard ("V!count#standard").
+    QORUnicodeString standard = text.Rest(h + 1);
+    QORUnicodeString count;
+    if (const int b = text.Find(u"!", q); b >= 0 && b < h)
+      loc.Int(text.Token(b + 1, h), record.PatternCount);
+    else if (SplitPatternCount(standard, count))
+      loc.Int(count, record.PatternCount);
+    record.DimensionStdText = std::move(standard);
   } else if (const int b = text.Find(u"!", q); b >= 0) {
     loc.Double(text.Token(q, b), record.DimensionValue);
-    loc.Int(text.Token(b + 1, text.EndMark(b + 1)), record.PatternCount);
+    loc.Int(text.Rest(b + 1), record.PatternCount);
   } else {
-    loc.Double(text.Token(q, text.EndMark(q)), record.DimensionValue);
+    loc.Double(text.Rest(q), record.DimensionValue);
   }
   return record.PatternCount != 0 ? QORDAKLightBehaviorPatternDimension : QORDAKLightBehaviorUnknown;
 }
@@ -193,12 +274,9 @@ void DecodeDatum(unsigned short type, const QORAttributeText& text, QORDAKLightA
                                       [&](const QORUnicodeString& t) { plain.Double(t, record.TargetDouble1); },
                                       [&](const QORUnicodeString& t) { plain.Double(t, record.TargetDouble2); }});
   }
-  // The label ends at the first ";" or at the URL part, whichever comes first: a ";" inside a URL
-  // behind a label without targets must not pull the URL part into the label.
-  int end = text.Find(u";", position);
-  const int url = text.Find(kURLSeparator, position);
-  if (end < 0 || (url >= 0 && url < end)) end = url;
-  record.Label = text.Token(position, end < 0 ? text.Length() : end);
+  // The label ends at the first ";" or where the value part ends.
+  const int end = text.Find(u";", position);
+  record.Label = text.Token(position, end < 0 ? text.ValueEnd() : end);
 }
 
 void DecodeNote(const QORAttributeText& text, QORDAKLightAttributeRecord& record) {
@@ -206,17 +284,15 @@ void DecodeNote(const QORAttributeText& text, QORDAKLightAttributeRecord& record
   record.NoteText = text.Token(0, url < 0 ? text.Length() : url);
 }
 
-// The tokens of a roughness text: cut at every ";" except one at position 0, the last token
-// running to the end mark.
+// The tokens of a roughness text: the value part cut at every ";" except one at position 0, the
+// last token running to the end of the value part.
 std::vector<QORUnicodeString> RoughnessTokens(const QORAttributeText& text) {
   std::vector<QORUnicodeString> tokens;
-  const int valueEnd = text.ValueEnd();
   int start = 0;
   for (;;) {
-    int end = text.FindAny(u";", start == 0 ? 1 : start);
-    if (end >= valueEnd) end = -1;
+    const int end = text.Find(u";", start == 0 ? 1 : start);
     if (end < 0) {
-      tokens.push_back(text.Token(start, text.EndMark(start)));
+      tokens.push_back(text.Rest(start));
       return tokens;
     }
     tokens.push_back(text.Token(start, end));
@@ -237,8 +313,16 @@ QORDAKLightAttributeReader::Group QORDAKLightAttributeReader::GroupOf(unsigned s
 QORDAKLightBehaviorType QORDAKLightAttributeReader::Decode(unsigned short type, const QORUnicodeString& source,
                                                            QORDAKLightAttributeRecord& record,
                                                            QORDAKLightServices* localizer) {
+  Localizer local;
+  if (localizer) local = [localizer](QORUnicodeString& token) { localizer->ConvertFloatRepFromLocal(&token); };
+  return Decode(type, source, record, local);
+}
+
+QORDAKLightBehaviorType QORDAKLightAttributeReader::Decode(unsigned short type, const QORUnicodeString& source,
+                                                           QORDAKLightAttributeRecord& record,
+                                                           const Localizer& localizer) {
   const QORAttributeText text(source);
-  const QORAttributeNumbers loc(localizer);
+  const QORAttributeNumbers loc(&localizer);
   switch (GroupOf(type)) {
     case Group::Tolerance:
       return DecodeTolerance(text, source, record, loc);
@@ -305,9 +389,9 @@ bool QORDAKLightAttributeReader::ReadRoughnessFirstValue(const QORUnicodeString&
 void QORDAKLightAttributeReader::ReadRoughnessSecondValue(const QORUnicodeString& source, int* value) {
   const QORAttributeText text(source);
   // The first ";" that cuts the value part (one at position 0 does not).
-  const int first = text.FindBefore(u";", 1, text.ValueEnd());
+  const int first = text.Find(u";", 1);
   if (first < 0 || !value) return;
-  QORScanNum(text.Token(first + 1, text.EndMark(first + 1)).Native(), value);
+  QORScanNum(text.Rest(first + 1).Native(), value);
 }
 
 bool QORDAKLightAttributeReader::ReadRoughnessText(const QORUnicodeString& source, int index, QORUnicodeString* piece) {
@@ -324,8 +408,10 @@ bool QORDAKLightAttributeReader::ReadSecondText(const QORUnicodeString& source, 
   const int first = text.FindAny(kURLSeparator, 0);
   if (first < 0) return false;
   const int start = first + static_cast<int>(kURLSeparator.size());
+  // Without a URL part behind it, the text ends where the pointing part at the very end begins.
   const int second = text.FindAny(kURLSeparator, start);
-  QORUnicodeString found = text.Token(start, second < 0 ? text.Length() : second);
+  QORUnicodeString found =
+      text.Token(start, second < 0 ? std::max(start, PointingRunStart(source.Native(), false)) : second);
   if (found.IsEmpty()) return false;
   if (piece) *piece = std::move(found);
   return true;
@@ -333,26 +419,22 @@ bool QORDAKLightAttributeReader::ReadSecondText(const QORUnicodeString& source, 
 
 int QORDAKLightAttributeReader::ReadTargetDatumIndex(const QORUnicodeString& source) {
   const QORAttributeText text(source);
-  // The last ";" of the value part.
-  const int valueEnd = text.ValueEnd();
-  const auto last =
-      valueEnd > 0 ? source.Native().rfind(u';', static_cast<std::size_t>(valueEnd - 1)) : std::u16string::npos;
-  const int start = last == std::u16string::npos || last == 0 ? 0 : static_cast<int>(last) + 1;
+  // Behind the last ";" of the value part.
+  const int last = text.FindLast(u';');
   int index = 0;
-  QORScanNum(text.Token(start, text.EndMark(start)).Native(), &index);
+  QORScanNum(text.Rest(last < 0 ? 0 : last + 1).Native(), &index);
   return index;
 }
 
 std::vector<int> QORDAKLightAttributeReader::ReadDatumTargetIndexes(const QORUnicodeString& source) {
   const QORAttributeText text(source);
   std::vector<int> indexes;
-  const int valueEnd = text.ValueEnd();
-  const int first = text.FindBefore(u";", 0, valueEnd);
+  const int first = text.Find(u";", 0);
   if (first < 0) return indexes;
   for (int position = first + 1;;) {
-    const int end = text.FindBefore(u";", position, valueEnd);
+    const int end = text.Find(u";", position);
     int index = 0;
-    QORScanNum(text.Token(position, end < 0 ? text.EndMark(position) : end).Native(), &index);
+    QORScanNum(text.Token(position, end < 0 ? text.ValueEnd() : end).Native(), &index);
     if (index != 0) indexes.push_back(index);
     if (end < 0) return indexes;
     position = end + 1;
@@ -360,22 +442,29 @@ std::vector<int> QORDAKLightAttributeReader::ReadDatumTargetIndexes(const QORUni
 }
 
 std::vector<int> QORDAKLightAttributeReader::ReadBasicDimLinks(const QORUnicodeString& source) {
-  const QORAttributeText text(source);
+  // The pointing part at the very end only: a ":" of the value part or of a URL ("http://h:8080/")
+  // is no link.
+  const std::u16string& text = source.Native();
+  int runEnd = 0;
+  const int runStart = PointingRunStart(text, true, &runEnd);
   std::vector<int> indexes;
-  const int first = text.Find(u":", 0);
-  if (first < 0) return indexes;
-  for (int position = first + 1;;) {
-    const int end = text.Find(u":", position);
-    if (end < 0) return indexes;
+  for (int position = runStart + 1; position < runEnd;) {
+    const auto end = static_cast<int>(text.find(u':', static_cast<std::size_t>(position)));
     int index = 0;
-    QORScanNum(text.Token(position, end).Native(), &index);
+    QORScanNum(
+        std::u16string_view(text).substr(static_cast<std::size_t>(position), static_cast<std::size_t>(end - position)),
+        &index);
     if (index != 0) indexes.push_back(index);
     position = end + 1;
   }
+  return indexes;
 }
 
 QORListValQORUnicodeString QORDAKLightAttributeReader::ReadURLs(const QORUnicodeString& source) {
-  const QORAttributeText text(source);
+  // The pointing part that follows the URL part is no part of the last URL.
+  const QORUnicodeString head(
+      source.Native().substr(0, static_cast<std::size_t>(PointingRunStart(source.Native(), false))));
+  const QORAttributeText text(head);
   QORListValQORUnicodeString urls;
   std::vector<QORUnicodeString> pieces;
   int start = 0;

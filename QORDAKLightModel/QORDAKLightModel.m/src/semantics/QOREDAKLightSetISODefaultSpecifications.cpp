@@ -92,12 +92,10 @@ HRESULT QOREDAKLightSetISODefaultSpecifications::ComputeSizeOperator(const char*
   linear = -1;
   angular = -1;
   const bool isLinear = std::strcmp(name, "Linear") == 0;
-  // An item of the other kind is not read: its symbols can be modifiers of both kinds ("GG"), so
-  // an angular operator would be taken for the linear one. Items of any other subtype are read.
-  const std::u16string_view otherKind = isLinear ? u"Angular" : u"Linear";
+  // Every size-operator item is read, whatever its subtype: what the representation of an item of
+  // the other kind gives is the component's answer.
   Walk(
-      specifications, QOR_ASSERT_NULL_HANDLER,
-      [otherKind](const Specification& item) { return Is(item.type, kSizeOperator) && !Is(item.subType, otherKind); },
+      specifications, QOR_ASSERT_NULL_HANDLER, [](const Specification& item) { return Is(item.type, kSizeOperator); },
       [&](const Specification& item, QORIDAKISOSpecServices& services) {
         QORListValQORBaseUnknown_var symbols;
         int angularFlag = isLinear ? 0 : 1;
