@@ -776,7 +776,11 @@ TEST(QORDAKLightModelBuilderAttributes, TargetsAndDatumsOutsideTheCollectionAreL
   QORRawCollPV gathered;
   gathered.Append(static_cast<QORBaseUnknown*>(gatheredTarget));
   EXPECT_EQ(WriteFor(datum, gathered), u"0^0^A;1");
-  EXPECT_EQ(WriteFor(lostTarget, gathered), u" ");
+  // The datum slot of a target is always written, "0" for none (a departure: the layout writes the
+  // label alone, whose leading digits would then read back as the datum).
+  EXPECT_EQ(WriteFor(lostTarget, gathered), u" ;0");
+  lostTarget->SetLabel(QORUnicodeString(u"2B"));
+  EXPECT_EQ(WriteFor(lostTarget, gathered), u"2B;0");
   // Without QORIKOVDatumSimple the targets come from QORIDAKDatumSimple.
   datum->FailOperation("GetTargets");
   EXPECT_EQ(WriteFor(datum, gathered), u"0^0^A");

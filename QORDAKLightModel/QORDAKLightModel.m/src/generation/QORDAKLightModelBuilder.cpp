@@ -162,9 +162,12 @@ void WriteDatumSimple(QORDAKLightModelBuilder& pieces, QORBaseUnknown* object, Q
 void WriteDatumTarget(QORIDAKDatumTarget* target, const QORRawCollPV& annotations, QORUnicodeString& text) {
   if (const QORWideText label = ReadText([&](char16_t** t) { return target->GetLabel(t); }))
     text = QORUnicodeString(label.get());
+  // The datum slot is always written ("0" for none): without it a label that starts with digits
+  // would be read back as the datum's position.
   QORIDAKDatumSimple_var datum;
-  if (SUCCEEDED(target->GetDatum(datum.Out())) && datum)
-    if (const int position = PositionOf(datum, annotations); position != 0) text += kSemicolon + Num(position);
+  int position = 0;
+  if (SUCCEEDED(target->GetDatum(datum.Out())) && datum) position = PositionOf(datum, annotations);
+  text += kSemicolon + Num(position);
 }
 
 void WriteReferenceFrame(QORIDAKReferenceFrame* frame, QORUnicodeString& text) {
