@@ -44,11 +44,11 @@
 
 // NaN and infinities among the random numbers. Off while the number texts cannot carry them; the
 // round trip then covers them with the switch on.
-inline constexpr bool QORTestRandomNonFiniteNumbers = false;
+inline constexpr bool QORTestRandomNonFiniteNumbers = true;
 
 // URLs holding "^" as well. Off while the attribute-string reader of a datum target looks for the
 // "^" of its values past the value part (a "^" in a URL then moves the label into the URL part).
-inline constexpr bool QORTestRandomUrlCarets = false;
+inline constexpr bool QORTestRandomUrlCarets = true;
 
 // Choices drawn from one seed.
 class QORTestRandom {
@@ -333,10 +333,7 @@ class QORTestRandomModel {
         break;
       case Family::Target:
         a = set->CreateAnnotation({IID_QORIDAKDatumTarget});
-        // A label that starts with a letter: the attribute string of a target without datum is its
-        // label alone, which the reader of the target's datum takes for an index when it starts
-        // with a number.
-        a->SetLabel(QORUnicodeString(u"T") + m_random.Text());
+        a->SetLabel(m_random.Text());
         break;
       case Family::Text:
         a = set->CreateAnnotation({IID_QORIDAKText});
