@@ -42,14 +42,6 @@
 #include "QORTestGenerationModel.h"
 #include "QORUuid.h"
 
-// NaN and infinities among the random numbers. Off while the number texts cannot carry them; the
-// round trip then covers them with the switch on.
-inline constexpr bool QORTestRandomNonFiniteNumbers = true;
-
-// URLs holding "^" as well. Off while the attribute-string reader of a datum target looks for the
-// "^" of its values past the value part (a "^" in a URL then moves the label into the URL part).
-inline constexpr bool QORTestRandomUrlCarets = true;
-
 // Choices drawn from one seed.
 class QORTestRandom {
  public:
@@ -94,9 +86,8 @@ class QORTestRandom {
       case 9: return std::numeric_limits<double>::denorm_min() * Int(1, 1000);
       case 10:
         // The largest doubles: values read from two of them (a dimension's value is the distance
-        // of its limits) overflow to infinity, so they come with the non-finite numbers.
-        if (QORTestRandomNonFiniteNumbers) return std::numeric_limits<double>::max() * (Chance(50) ? 1 : -1);
-        return 1.0e307 * Int(-8, 8);
+        // of its limits) overflow to infinity.
+        return std::numeric_limits<double>::max() * (Chance(50) ? 1 : -1);
       case 11: {
         // Any finite bit pattern.
         for (;;) {
@@ -104,13 +95,11 @@ class QORTestRandom {
           if (std::isfinite(value)) return value;
         }
       }
-      case 12:
-        if (QORTestRandomNonFiniteNumbers) {
-          const int which = Int(0, 2);
-          return which == 0 ? std::numeric_limits<double>::quiet_NaN()
-                            : (which == 1 ? 1.0 : -1.0) * std::numeric_limits<double>::infinity();
-        }
-        [[fallthrough]];
+      case 12: {
+        const int which = Int(0, 2);
+        return which == 0 ? std::numeric_limits<double>::quiet_NaN()
+                          : (which == 1 ? 1.0 : -1.0) * std::numeric_limits<double>::infinity();
+      }
       case 13: return Int(-1000000, 1000000) / 1000.0;
       case 14: return static_cast<double>(Int(-100, 100));
       default: return (static_cast<double>(Next() >> 11) / 9007199254740992.0 - 0.5) * 200.0;
@@ -138,8 +127,7 @@ class QORTestRandom {
     std::u16string url;
     const int pieces = Int(1, 4);
     for (int i = 0; i < pieces; ++i)
-      url += QORTestRandomUrlCarets && Chance(20) ? kCarets[Int(0, 1)]
-                                                  : kPieces[Int(0, static_cast<int>(std::size(kPieces)) - 1)];
+      url += Chance(20) ? kCarets[Int(0, 1)] : kPieces[Int(0, static_cast<int>(std::size(kPieces)) - 1)];
     if (url == u" ") url = u"u";
     return QORUnicodeString(url);
   }
