@@ -196,9 +196,13 @@ class QOR_DAK_API QORDAKLightServices {
   // --- Stored representations and display settings ---------------------------------------------
   // The stored 2D representation of a light object (child container "QORDAKDAK2DCont" of the
   // document's "G1G2_HBQ", classes "QOR2DBagRep" and "QOR2DCustomRep"), its stored 3D one
-  // ("QORDAKDAKCont", "QOR3DBagRep") and a capture's ("QORDAKCapCont", "QOR3DBagRep"). 0 when the
-  // child container exists, else E_FAIL; *rep receives a new representation for the caller, or
-  // null when none is stored for the object (or the stored bytes cannot be read).
+  // ("QORDAKDAKCont", "QOR3DBagRep") and a capture's ("QORDAKCapCont", "QOR3DBagRep"). *rep is
+  // nulled first. 0 when the child container exists and its bytes can be read: *rep then receives
+  // a new representation for the caller, or stays null when the container stores none for the
+  // object's index (an empty stream, a count of 0, an index outside 1 to the count, a class the
+  // container does not take). E_FAIL, with *rep null, when the child container is missing and also
+  // when its bytes are bad (a count or an offset outside the stream, a class name or data that
+  // cannot be read): bad bytes are a failure, never success with nothing handed out.
   static HRESULT Get2DRep(QORBaseUnknown* object, QORRep** rep);
   static HRESULT Get3DRep(QORBaseUnknown* object, QORRep** rep);
   static HRESULT GetCaptureRep(QORBaseUnknown* object, QORRep** rep);
