@@ -14,6 +14,11 @@ std::u16string_view TextOf(const Element& element) { return element.GetValue().N
 bool IntList(const Element& element, std::vector<int>& values) {
   return Rules::TextOnly(element) && Value::ReadIntList(TextOf(element), values);
 }
+// The same for a list whose being written counts, even with no item.
+bool IntList(const Element& element, bool& present, std::vector<int>& values) {
+  present = true;
+  return IntList(element, values);
+}
 
 // A vector text, or " " (or nothing) for none.
 bool OptionalVector(const Element& element, bool& has, std::array<double, 3>& vector) {
@@ -93,6 +98,7 @@ bool Section(const Element& element, std::u16string_view itemName, Model& model,
   int size = 0;
   if (!Rules::NoText(element) || !Rules::OptionalInt(element, u"Size", has, size) || (has && size < 0)) return false;
   if (has) model.declaredSize[section] = size;
+  model.hasSection[section] = true;
   return Rules::Children(element, {}, [&](const Element& child) { return child.IsNamed(itemName) && read(child); });
 }
 
@@ -290,8 +296,9 @@ bool MultiClipping(const Element& element, Model::View& view) {
       element, {u"SketchOrigin", u"SketchNormal", u"PointsDef", u"Views"}, [&](const Element& child) {
         if (child.IsNamed(u"SketchOrigin")) return OptionalVector(child, origin, view.sketchOrigin);
         if (child.IsNamed(u"SketchNormal")) return OptionalVector(child, normal, view.sketchNormal);
-        if (child.IsNamed(u"Views")) return IntList(child, view.compounding);
+        if (child.IsNamed(u"Views")) return IntList(child, view.hasCompounding, view.compounding);
         if (!child.IsNamed(u"PointsDef") || !Rules::NoText(child)) return false;
+        view.hasPoints = true;
         return Rules::Children(child, {}, [&view](const Element& point) {
           std::array<double, 3> p{};
           if (!point.IsNamed(u"Point") || !Rules::TextOnly(point) || !Value::ReadVector(TextOf(point), p)) return false;
@@ -308,7 +315,7 @@ bool View(const Element& element, Model& model) {
   bool placed = false;
   const bool ok = ObjectElement(element, v, {u"DAKs", u"Math", u"Thumbnail", u"MultiClipping", u"ReframeArea"}, placed,
                                 [&](const Element& child) {
-                                  if (child.IsNamed(u"DAKs")) return IntList(child, v.annotations);
+                                  if (child.IsNamed(u"DAKs")) return IntList(child, v.hasAnnotations, v.annotations);
                                   if (child.IsNamed(u"Math")) return PlaneMath(child, v);
                                   if (child.IsNamed(u"Thumbnail")) return Rules::Thumbnail(child);
                                   if (child.IsNamed(u"MultiClipping")) return MultiClipping(child, v);
@@ -381,10 +388,10 @@ bool Capture(const Element& element, Model& model) {
   bool placed = false;
   const bool ok = ObjectElement(element, c, {u"DAKs", u"Views", u"CGs", u"Caps", u"Cam", u"Thumbnail"}, placed,
                                 [&](const Element& child) {
-                                  if (child.IsNamed(u"DAKs")) return IntList(child, c.annotations);
-                                  if (child.IsNamed(u"Views")) return IntList(child, c.views);
-                                  if (child.IsNamed(u"CGs")) return IntList(child, c.geometries);
-                                  if (child.IsNamed(u"Caps")) return IntList(child, c.captures);
+                                  if (child.IsNamed(u"DAKs")) return IntList(child, c.hasAnnotations, c.annotations);
+                                  if (child.IsNamed(u"Views")) return IntList(child, c.hasViews, c.views);
+                                  if (child.IsNamed(u"CGs")) return IntList(child, c.hasGeometries, c.geometries);
+                                  if (child.IsNamed(u"Caps")) return IntList(child, c.hasCaptures, c.captures);
                                   if (child.IsNamed(u"Cam")) return Camera(child, c);
                                   if (child.IsNamed(u"Thumbnail")) return Rules::Thumbnail(child);
                                   if (child.IsNamed(u"HiddenBodyInst")) return BodyPath(child, c.hiddenBodies);
