@@ -120,11 +120,14 @@ class QOR_DAK_API QORDAKLightServices {
   // caller's text is never written. 0, or E_UNEXPECTED (reported).
   HRESULT GetLightSetFromQVRCont(QORBaseUnknown_var& representation, QORDocument* document, QORQVRContainer* container,
                                  QORIDAKLightSet** set, const QORUnicodeString& stream);
-  // The light-model text of the container's compressed stream into `text`. 0 (the text untouched
-  // when the container's streamer is empty), or E_UNEXPECTED (reported) for a null container, a
-  // stream that cannot be read or uncompressed, or an empty text. The streamer is left where it was.
+  // The light-model text of the container's compressed stream into `text`, read from where the
+  // container's streamer stands by the unstream toolbox, whose three numbers are handed on
+  // unchanged to its inflation. 0 (the text untouched when the container's streamer is empty), or
+  // E_UNEXPECTED (reported) for a null container, a stream that cannot be read or uncompressed, or
+  // an empty text. The streamer is put back where it stood.
   HRESULT ReadStringStreamFromQVRCont(QORQVRContainer* container, QORUnicodeString& text);
-  // A set from a light-model text, its document set to `document`. 0, or E_UNEXPECTED (reported)
+  // A set from a light-model text through the parser (flag 0, a null buffer and 0, 0), its
+  // document set to `document`. 0, or E_UNEXPECTED (reported)
   // for an empty text, a null out-pointer, a representation that is not an object, or a text the
   // parser refuses.
   HRESULT CreateLightSetFromStringStream(QORBaseUnknown_var& representation, QORDocument* document,
@@ -141,11 +144,13 @@ class QOR_DAK_API QORDAKLightServices {
                                 QORIDAKLightSet** set);
   // Reads the legacy document of the container into the set's values, the records of each kind
   // (count and values, record after record) and the link elements of each tag (document order).
-  // What the outputs held before is replaced. 0; E_FAIL (reported when the document itself is
-  // at fault) for a null container, no child, stream or text, a text that is not hexadecimal, a
-  // document that does not parse, a root version other than the container's, or a record that is
-  // damaged (a value missing, of another type, or not a number): every output is then left empty,
-  // so no record is ever read in another's place.
+  // What the outputs held before is replaced; every child node of a kind element counts, and one
+  // that gives no value (whitespace, a comment) holds no record. 0; E_FAIL for a null container,
+  // no child, stream, text or octet, and E_FAIL reported when the document itself is at fault: a
+  // text with other characters than uppercase hexadecimal digits (a trailing odd one is ignored),
+  // a document that does not parse, a root "Ver" (read as "%d") other than the container's
+  // version, or a child node that gives some values but not exactly its record's, which would
+  // move later values into other records. Every output is then left empty.
   HRESULT ExtractAttributes(QORQVRContainer* container, const DOMString& setTag, _SEQUENCE_CORBAAny& setValues,
                             int& annotationCount, _SEQUENCE_CORBAAny& annotations, int& viewCount,
                             _SEQUENCE_CORBAAny& views, int& ttrsCount, _SEQUENCE_CORBAAny& ttrs, int& refFrameCount,
@@ -157,8 +162,9 @@ class QOR_DAK_API QORDAKLightServices {
                             QORListValDOM_Node& orderGroups);
   // The record creators: `count` records of the kind, record k starting at value k * size + 1 of
   // `values`, each a new object of the set made through the factory. A record the sequence does
-  // not hold whole ends the creation. E_FAIL for a null factory or set; the annotation creator
-  // also when it made no annotation; else 0.
+  // not hold whole ends the creation; a value of another type than its position's reads as 0 or
+  // the empty text. E_FAIL for a null factory or set; the annotation creator also when it made no
+  // annotation; else 0.
   HRESULT CreateDAKLightModel(QORIDAKLightModelFactory* factory, QORIDAKLightSet* set, int count,
                               _SEQUENCE_CORBAAny values);
   HRESULT CreateDAKLightView(QORIDAKLightModelFactory* factory, QORIDAKLightSet* set, int count,
@@ -196,9 +202,13 @@ class QOR_DAK_API QORDAKLightServices {
   // --- Stored representations and display settings ---------------------------------------------
   // The stored 2D representation of a light object (child container "QORDAKDAK2DCont" of the
   // document's "G1G2_HBQ", classes "QOR2DBagRep" and "QOR2DCustomRep"), its stored 3D one
-  // ("QORDAKDAKCont", "QOR3DBagRep") and a capture's ("QORDAKCapCont", "QOR3DBagRep"). 0 when the
-  // child container exists, else E_FAIL; *rep receives a new representation for the caller, or
-  // null when none is stored for the object (or the stored bytes cannot be read).
+  // ("QORDAKDAKCont", "QOR3DBagRep") and a capture's ("QORDAKCapCont", "QOR3DBagRep"). *rep is
+  // nulled first. 0 when the child container exists and its bytes can be read: *rep then receives
+  // a new representation for the caller, or stays null when the container stores none for the
+  // object's index (an empty stream, a count of 0, an index outside 1 to the count, a class the
+  // container does not take). E_FAIL, with *rep null, when the child container is missing and also
+  // when its bytes are bad (a count or an offset outside the stream, a class name or data that
+  // cannot be read): bad bytes are a failure, never success with nothing handed out.
   static HRESULT Get2DRep(QORBaseUnknown* object, QORRep** rep);
   static HRESULT Get3DRep(QORBaseUnknown* object, QORRep** rep);
   static HRESULT GetCaptureRep(QORBaseUnknown* object, QORRep** rep);

@@ -48,10 +48,10 @@ class QOR_DAK_API QORDAKParser {
   HRESULT GetUniqueNodeByName(const DOMString& tag, DOM_Node& node);
 
   // Appends the values of the node's "A" children, in order, to `values`: an "A" without "V" gives
-  // no value; "I" is read as "%d" and "D" as "%le" (empty gives 0), "B" is true only for "T", "S"
-  // is the text. S_OK (also for a node without "A" child); E_FAIL (reported) for a null node, a
-  // type letter of another kind or an "I" or "D" text that does not start with a number that fits,
-  // which end the reading (the values appended before stay). The names are not used.
+  // no value; "I" is read as "%d" and "D" as "%le" (a text that is empty or does not start with a
+  // number that fits gives 0), "B" is true only for "T", "S" is the text. S_OK (also for a node
+  // without "A" child); E_FAIL for a null node, and (reported) for a type letter of another kind,
+  // which ends the reading (the values appended before stay). The names are not used.
   static HRESULT ExtractAttributes(const DOM_Node& node, QORListValQORUnicodeString& names, _SEQUENCE_CORBAAny& values);
   // Appends to the node an "A" element for the value (the name is not used): integers "I" as
   // "%d", doubles "D" in the shortest form that reads back the same, booleans "B" as "T" or "F",

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "QORIDAKLightObject.h"
@@ -64,6 +65,19 @@ class QOR_PLATFORM_API QORDAKLightAdapt : public QORIDAKLightObject, public QORL
   // The shared forms of handing data out.
   // A kernel list: the list itself, or null while it is empty.
   static HRESULT HandOut(const QORLightRawList& list, const QORLightRawList** out) noexcept;
+  // A kernel list that is kept once set, empty or not: the list, or null while it was never set.
+  template <class List>
+  static HRESULT HandOut(const std::optional<List>& list, const List** out) noexcept {
+    if (!out) return E_INVALIDARG;
+    *out = list ? &*list : nullptr;
+    return S_OK;
+  }
+  // Such a list, made empty when it was never set.
+  template <class List>
+  static List& Held(std::optional<List>& list) {
+    if (!list) list.emplace();
+    return *list;
+  }
   // A linked object with a reference for the caller; fails (output nulled) when there is none.
   static HRESULT HandOut(const QORBaseUnknown_var& held, QORBaseUnknown** out) noexcept;
   // A new copy of an int collection, which the caller deletes.

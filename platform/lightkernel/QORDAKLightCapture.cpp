@@ -25,10 +25,10 @@ HRESULT QORDAKLightCapture::QueryInterface(const IID& iid, void** out) {
 }
 
 void QORDAKLightCapture::DetachLinks() noexcept {
-  m_annotations.Clear();
-  m_views.Clear();
-  m_geometries.Clear();
-  m_captures.Clear();
+  m_annotations.reset();
+  m_views.reset();
+  m_geometries.reset();
+  m_captures.reset();
   m_activeView = nullptr;
 }
 
@@ -40,7 +40,7 @@ HRESULT QORDAKLightCapture::GetDAKs(const QORLightRawList** list) {
 HRESULT QORDAKLightCapture::AddDAK(QORBaseUnknown* annotation) {
   QOR_LIGHT_FAILPOINT();
   if (!annotation) return E_INVALIDARG;
-  m_annotations.Append(annotation);
+  Held(m_annotations).Append(annotation);
   return S_OK;
 }
 
@@ -52,7 +52,7 @@ HRESULT QORDAKLightCapture::GetDAKViews(const QORLightRawList** list) {
 HRESULT QORDAKLightCapture::AddDAKView(QORBaseUnknown* view) {
   QOR_LIGHT_FAILPOINT();
   if (!view) return E_INVALIDARG;
-  m_views.Append(view);
+  Held(m_views).Append(view);
   return S_OK;
 }
 
@@ -64,7 +64,7 @@ HRESULT QORDAKLightCapture::GetDAKCGs(const QORLightRawList** list) {
 HRESULT QORDAKLightCapture::AddDAKCG(QORBaseUnknown* geometry) {
   QOR_LIGHT_FAILPOINT();
   if (!geometry) return E_INVALIDARG;
-  m_geometries.Append(geometry);
+  Held(m_geometries).Append(geometry);
   return S_OK;
 }
 
@@ -76,7 +76,31 @@ HRESULT QORDAKLightCapture::GetDAKCaptures(const QORLightRawList** list) {
 HRESULT QORDAKLightCapture::AddDAKCapture(QORBaseUnknown* capture) {
   QOR_LIGHT_FAILPOINT();
   if (!capture) return E_INVALIDARG;
-  m_captures.Append(capture);
+  Held(m_captures).Append(capture);
+  return S_OK;
+}
+
+HRESULT QORDAKLightCapture::InitDAKs() {
+  QOR_LIGHT_FAILPOINT();
+  Held(m_annotations);
+  return S_OK;
+}
+
+HRESULT QORDAKLightCapture::InitDAKViews() {
+  QOR_LIGHT_FAILPOINT();
+  Held(m_views);
+  return S_OK;
+}
+
+HRESULT QORDAKLightCapture::InitDAKCGs() {
+  QOR_LIGHT_FAILPOINT();
+  Held(m_geometries);
+  return S_OK;
+}
+
+HRESULT QORDAKLightCapture::InitDAKCaptures() {
+  QOR_LIGHT_FAILPOINT();
+  Held(m_captures);
   return S_OK;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "QORDAKLightAdapt.h"
@@ -32,6 +33,10 @@ class QOR_PLATFORM_API QORDAKLightCapture : public QORDAKLightAdapt, public QORI
   HRESULT AddDAKView(QORBaseUnknown* view) override;
   HRESULT AddDAKCG(QORBaseUnknown* geometry) override;
   HRESULT AddDAKCapture(QORBaseUnknown* capture) override;
+  HRESULT InitDAKs() override;
+  HRESULT InitDAKViews() override;
+  HRESULT InitDAKCGs() override;
+  HRESULT InitDAKCaptures() override;
   HRESULT GetActiveView(QORBaseUnknown** view) override;
   HRESULT SetActiveView(QORBaseUnknown* view) override;
   HRESULT GetActiveViewState(int* state) override;
@@ -85,10 +90,11 @@ class QOR_PLATFORM_API QORDAKLightCapture : public QORDAKLightAdapt, public QORI
   void DetachLinks() noexcept override;
 
  private:
-  QORLightRawList m_annotations;
-  QORLightRawList m_views;
-  QORLightRawList m_geometries;
-  QORLightRawList m_captures;
+  // Null until set (QORIDAKLightCapture).
+  std::optional<QORLightRawList> m_annotations;
+  std::optional<QORLightRawList> m_views;
+  std::optional<QORLightRawList> m_geometries;
+  std::optional<QORLightRawList> m_captures;
   QORBaseUnknown_var m_activeView;
   int m_activeViewState = 0;
   int m_clippingPlane = 0;

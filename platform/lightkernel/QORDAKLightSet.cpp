@@ -71,6 +71,7 @@ int QORDAKLightSet::Adopt(QORDAKLightAdapt* object) {
   if (slot < 0) return 0;
   QORLightRawList& list = m_lists[static_cast<std::size_t>(slot)];
   list.Append(object);
+  m_listSet[static_cast<std::size_t>(slot)] = true;
   object->AttachTo(this);
   return list.Count();
 }
@@ -108,12 +109,21 @@ void QORDAKLightSet::DetachAll() noexcept {
     if (object->m_set == this) object->m_set = nullptr;
   for (const auto& object : held) object->DetachLinks();
   for (QORLightRawList& list : m_lists) list.Clear();
+  m_listSet.fill(false);
 }
 
 HRESULT QORDAKLightSet::HandOutList(QORLightListKind kind, const QORLightRawList** list) const noexcept {
   if (!list) return E_INVALIDARG;
-  const QORLightRawList& held = m_lists[static_cast<std::size_t>(ListSlot(kind))];
-  *list = held.IsEmpty() ? nullptr : &held;
+  const auto slot = static_cast<std::size_t>(ListSlot(kind));
+  *list = m_listSet[slot] ? &m_lists[slot] : nullptr;
+  return S_OK;
+}
+
+HRESULT QORDAKLightSet::InitList(QORLightListKind kind) {
+  QOR_LIGHT_FAILPOINT();
+  const int slot = ListSlot(kind);
+  if (slot < 0) return E_INVALIDARG;
+  m_listSet[static_cast<std::size_t>(slot)] = true;
   return S_OK;
 }
 

@@ -51,6 +51,7 @@ class QOR_PLATFORM_API QORDAKLightSet : public QORIDAKLightSet,
   HRESULT GetCGList(const QORLightRawList** list) override;
   HRESULT GetCaptureList(const QORLightRawList** list) override;
   HRESULT GetFakeList(const QORLightRawList** list) override;
+  HRESULT InitList(QORLightListKind kind) override;
   HRESULT GetStdName(char16_t** name) override;
   HRESULT GetStdName(QORUnicodeString& name) override;
   HRESULT SetStdName(const char16_t* name) override;
@@ -111,6 +112,8 @@ class QOR_PLATFORM_API QORDAKLightSet : public QORIDAKLightSet,
   void DetachAll() noexcept;
 
   std::array<QORLightRawList, QORLightListKindCount> m_lists;
+  // Which lists are set (QORIDAKLightSet): a list that is not is handed out as null.
+  std::array<bool, QORLightListKindCount> m_listSet{};
   std::vector<QORDAKLightAdapt*> m_watchers;
 
   QORUnicodeString m_name;

@@ -24,8 +24,8 @@ HRESULT QORDAKLightView::QueryInterface(const IID& iid, void** out) {
 }
 
 void QORDAKLightView::DetachLinks() noexcept {
-  m_annotations.Clear();
-  m_compoundingViews.Clear();
+  m_annotations.reset();
+  m_compoundingViews.reset();
 }
 
 HRESULT QORDAKLightView::GetPlaneOrigin(double* x, double* y, double* z) {
@@ -69,7 +69,13 @@ HRESULT QORDAKLightView::GetDAKList(const QORLightRawList** list) {
 HRESULT QORDAKLightView::AddDAK(QORBaseUnknown* annotation) {
   QOR_LIGHT_FAILPOINT();
   if (!annotation) return E_INVALIDARG;
-  m_annotations.Append(annotation);
+  Held(m_annotations).Append(annotation);
+  return S_OK;
+}
+
+HRESULT QORDAKLightView::InitDAKList() {
+  QOR_LIGHT_FAILPOINT();
+  Held(m_annotations);
   return S_OK;
 }
 
@@ -81,7 +87,13 @@ HRESULT QORDAKLightView::GetCompoundingViews(const QORLightRawList** list) {
 HRESULT QORDAKLightView::AddCompoundingView(QORBaseUnknown* view) {
   QOR_LIGHT_FAILPOINT();
   if (!view) return E_INVALIDARG;
-  m_compoundingViews.Append(view);
+  Held(m_compoundingViews).Append(view);
+  return S_OK;
+}
+
+HRESULT QORDAKLightView::InitCompoundingViews() {
+  QOR_LIGHT_FAILPOINT();
+  Held(m_compoundingViews);
   return S_OK;
 }
 
@@ -135,16 +147,21 @@ HRESULT QORDAKLightView::SetSketchNormal(double x, double y, double z) {
 
 HRESULT QORDAKLightView::GetPoints(const QORLightRawDoubleList** points) {
   QOR_LIGHT_FAILPOINT();
-  if (!points) return E_INVALIDARG;
-  *points = m_points.IsEmpty() ? nullptr : &m_points;
-  return S_OK;
+  return HandOut(m_points, points);
 }
 
 HRESULT QORDAKLightView::AddPoints(double x, double y, double z) {
   QOR_LIGHT_FAILPOINT();
-  m_points.Append(x);
-  m_points.Append(y);
-  m_points.Append(z);
+  QORLightRawDoubleList& points = Held(m_points);
+  points.Append(x);
+  points.Append(y);
+  points.Append(z);
+  return S_OK;
+}
+
+HRESULT QORDAKLightView::InitPoints() {
+  QOR_LIGHT_FAILPOINT();
+  Held(m_points);
   return S_OK;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 
 #include "QORDAKLightAdapt.h"
 #include "QORIDAKLightView.h"
@@ -31,8 +32,10 @@ class QOR_PLATFORM_API QORDAKLightView : public QORDAKLightAdapt, public QORIDAK
   HRESULT SetSecondPlaneDirect(double x, double y, double z) override;
   HRESULT GetDAKList(const QORLightRawList** list) override;
   HRESULT AddDAK(QORBaseUnknown* annotation) override;
+  HRESULT InitDAKList() override;
   HRESULT GetCompoundingViews(const QORLightRawList** list) override;
   HRESULT AddCompoundingView(QORBaseUnknown* view) override;
+  HRESULT InitCompoundingViews() override;
   HRESULT GetSketchMngt(unsigned char* management) override;
   HRESULT SetSketchMngt(unsigned char management) override;
   HRESULT GetInverted(int* inverted) override;
@@ -43,6 +46,7 @@ class QOR_PLATFORM_API QORDAKLightView : public QORDAKLightAdapt, public QORIDAK
   HRESULT SetSketchNormal(double x, double y, double z) override;
   HRESULT GetPoints(const QORLightRawDoubleList** points) override;
   HRESULT AddPoints(double x, double y, double z) override;
+  HRESULT InitPoints() override;
   HRESULT GetHatchRep(QORRep** rep) override;
   HRESULT SetHatchRep(std::unique_ptr<QORRep, QORRepDestroyer>&& rep) override;
   HRESULT GetReframeArea(double* cornerX, double* cornerY, double* width, double* length) override;
@@ -57,13 +61,14 @@ class QOR_PLATFORM_API QORDAKLightView : public QORDAKLightAdapt, public QORIDAK
   QORLightVector m_planeOrigin;
   QORLightVector m_planeNormal;
   QORLightVector m_secondPlaneDirection;
-  QORLightRawList m_annotations;
-  QORLightRawList m_compoundingViews;
+  // Null until set (QORIDAKLightView), like the points.
+  std::optional<QORLightRawList> m_annotations;
+  std::optional<QORLightRawList> m_compoundingViews;
   unsigned char m_sketchMngt = 0;
   int m_inverted = 0;
   QORLightVector m_sketchOrigin;
   QORLightVector m_sketchNormal;
-  QORLightRawDoubleList m_points;
+  std::optional<QORLightRawDoubleList> m_points;
   std::unique_ptr<QORRep, QORRepDestroyer> m_hatchRep;
   double m_reframeCornerX = 0.0;
   double m_reframeCornerY = 0.0;

@@ -14,7 +14,9 @@ inline constexpr IID IID_QORIDAKLightCapture = QORNamedIID("QORIDAKLightCapture"
 class QOR_PLATFORM_API QORIDAKLightCapture : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORIDAKLightCapture)
  public:
-  // What the capture shows: the kernel's own lists, null while empty.
+  // What the capture shows: the kernel's own lists. A list is null until it is set, by its first
+  // Add or by its Init, which makes it an empty list (one that is there already stays as it is);
+  // once set it is kept, empty or not.
   virtual HRESULT GetDAKs(const QORLightRawList** /*list*/) { return E_NOTIMPL; }
   virtual HRESULT GetDAKViews(const QORLightRawList** /*list*/) { return E_NOTIMPL; }
   virtual HRESULT GetDAKCGs(const QORLightRawList** /*list*/) { return E_NOTIMPL; }
@@ -23,6 +25,10 @@ class QOR_PLATFORM_API QORIDAKLightCapture : public virtual QORBaseUnknown {
   virtual HRESULT AddDAKView(QORBaseUnknown* /*view*/) { return E_NOTIMPL; }
   virtual HRESULT AddDAKCG(QORBaseUnknown* /*geometry*/) { return E_NOTIMPL; }
   virtual HRESULT AddDAKCapture(QORBaseUnknown* /*capture*/) { return E_NOTIMPL; }
+  virtual HRESULT InitDAKs() { return E_NOTIMPL; }
+  virtual HRESULT InitDAKViews() { return E_NOTIMPL; }
+  virtual HRESULT InitDAKCGs() { return E_NOTIMPL; }
+  virtual HRESULT InitDAKCaptures() { return E_NOTIMPL; }
 
   // The active light view, with a reference for the caller; fails (output nulled) when none.
   virtual HRESULT GetActiveView(QORBaseUnknown** /*view*/) { return E_NOTIMPL; }

@@ -1,5 +1,6 @@
 #pragma once
 #include "QORBaseUnknown.h"
+#include "QORLightListKind.h"
 #include "QORLightRawList.h"
 #include "QORLists.h"
 #include "QORUnicodeString.h"
@@ -20,8 +21,9 @@ class QOR_PLATFORM_API QORIDAKLightSet : public virtual QORBaseUnknown {
   static QORMetaClass* MetaObject();
 
   // The set's list of the objects of one kind, in creation order. The list is the kernel's own:
-  // never freed by the caller, valid while the set keeps its content. Null while the set holds no
-  // object of that kind.
+  // never freed by the caller, valid while the set keeps its content. Null until the kind is set:
+  // by the first object of the kind created in the set, or by InitList, which makes it an empty
+  // list (one that is there already stays as it is); once set it is kept until Reset.
   virtual HRESULT GetDAKList(const QORLightRawList** /*list*/) { return E_NOTIMPL; }
   virtual HRESULT GetViewList(const QORLightRawList** /*list*/) { return E_NOTIMPL; }
   virtual HRESULT GetTTRSList(const QORLightRawList** /*list*/) { return E_NOTIMPL; }
@@ -30,6 +32,8 @@ class QOR_PLATFORM_API QORIDAKLightSet : public virtual QORBaseUnknown {
   virtual HRESULT GetCaptureList(const QORLightRawList** /*list*/) { return E_NOTIMPL; }
   // The display-switch objects.
   virtual HRESULT GetFakeList(const QORLightRawList** /*list*/) { return E_NOTIMPL; }
+  // E_INVALIDARG for a kind that has no list of the set.
+  virtual HRESULT InitList(QORLightListKind /*kind*/) { return E_NOTIMPL; }
 
   // The set's name (the same as QORIDAKLightObject's).
   virtual HRESULT GetName(char16_t** /*name*/) { return E_NOTIMPL; }
@@ -59,7 +63,8 @@ class QOR_PLATFORM_API QORIDAKLightSet : public virtual QORBaseUnknown {
   virtual HRESULT SetContextType(unsigned int /*type*/) { return E_NOTIMPL; }
 
   // Empties the set: every object is detached from it (links between objects dropped, owning set
-  // cleared) and its lists become empty. Names, values, document and product stay.
+  // cleared) and its lists are null again, as before anything was set. Names, values, document
+  // and product stay.
   virtual HRESULT Reset() { return E_NOTIMPL; }
 };
 using QORIDAKLightSet_var = QORVar<QORIDAKLightSet>;

@@ -21,12 +21,16 @@ class QOR_PLATFORM_API QORIDAKLightView : public virtual QORBaseUnknown {
   virtual HRESULT GetSecondPlaneDirect(double* /*x*/, double* /*y*/, double* /*z*/) { return E_NOTIMPL; }
   virtual HRESULT SetSecondPlaneDirect(double /*x*/, double /*y*/, double /*z*/) { return E_NOTIMPL; }
 
-  // The view's annotations: the kernel's own list (references kept until the set goes), null while empty.
+  // The view's annotations: the kernel's own list (references kept until the set goes). Like every
+  // list of the view, null until it is set, by its first Add or by its Init, which makes it an
+  // empty list (one that is there already stays as it is); once set it is kept, empty or not.
   virtual HRESULT GetDAKList(const QORLightRawList** /*list*/) { return E_NOTIMPL; }
   virtual HRESULT AddDAK(QORBaseUnknown* /*annotation*/) { return E_NOTIMPL; }
+  virtual HRESULT InitDAKList() { return E_NOTIMPL; }
   // The views this view is compounded of, held like the annotations.
   virtual HRESULT GetCompoundingViews(const QORLightRawList** /*list*/) { return E_NOTIMPL; }
   virtual HRESULT AddCompoundingView(QORBaseUnknown* /*view*/) { return E_NOTIMPL; }
+  virtual HRESULT InitCompoundingViews() { return E_NOTIMPL; }
 
   // Non-zero for an extraction view.
   virtual HRESULT GetSketchMngt(unsigned char* /*management*/) { return E_NOTIMPL; }
@@ -38,9 +42,11 @@ class QOR_PLATFORM_API QORIDAKLightView : public virtual QORBaseUnknown {
   virtual HRESULT SetSketchOrigin(double /*x*/, double /*y*/, double /*z*/) { return E_NOTIMPL; }
   virtual HRESULT GetSketchNormal(double* /*x*/, double* /*y*/, double* /*z*/) { return E_NOTIMPL; }
   virtual HRESULT SetSketchNormal(double /*x*/, double /*y*/, double /*z*/) { return E_NOTIMPL; }
-  // The clipping profile: three doubles a point, in the order added. The kernel's own list, null while empty.
+  // The clipping profile: three doubles a point, in the order added. The kernel's own list, null
+  // until set like the view's other lists.
   virtual HRESULT GetPoints(const QORLightRawDoubleList** /*points*/) { return E_NOTIMPL; }
   virtual HRESULT AddPoints(double /*x*/, double /*y*/, double /*z*/) { return E_NOTIMPL; }
+  virtual HRESULT InitPoints() { return E_NOTIMPL; }
 
   // The section representation, owned by the view: the pointer handed out is the kernel's own,
   // null when none; the setter takes the representation over (the caller keeps it on failure).

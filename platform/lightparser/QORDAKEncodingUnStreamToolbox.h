@@ -1,6 +1,4 @@
 #pragma once
-#include <memory>
-
 #include "QORPlatformExport.h"
 #include "QORResult.h"
 #include "QORStreamer.h"
@@ -27,12 +25,11 @@ class QOR_PLATFORM_API QORDAKEncodingUnStreamToolbox {
   // E_FAIL, with nothing allocated and the position restored, for a truncated or lying stream.
   static HRESULT ReadCompressedStringBufferFromStreamer(QORStreamer* streamer, char** buffer, int* length,
                                                         int* compressedLength, int* version);
-  // The light-model text held in the buffer. E_FAIL for a corrupt block, a length that does not
-  // match, text that is not UTF-8 or an empty text; the text is untouched then.
+  // The light-model text held in the buffer, with the three ints that
+  // ReadCompressedStringBufferFromStreamer gave (the version is not needed to read it). The data
+  // is inflated and turned from UTF-8 into the UTF-16 of the text in one pass, a run at a time,
+  // so no whole UTF-8 copy of the text is held beside it. E_FAIL for a corrupt block, a length
+  // that does not match, text that is not UTF-8 or an empty text; the text is untouched then.
   static HRESULT UnCompressStringStreamFromStringBuffer(const char* buffer, int length, int compressedLength,
                                                         int version, QORUnicodeString& text);
-  // The same text as its checked UTF-8 bytes (`length` of them), for a reader that takes UTF-8 as
-  // it is. Same failures; `bytes` is null then.
-  static HRESULT UnCompressUTF8FromStringBuffer(const char* buffer, int length, int compressedLength,
-                                                std::unique_ptr<unsigned char[]>& bytes);
 };

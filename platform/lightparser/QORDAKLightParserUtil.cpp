@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "QORAssert.h"
-#include "QORDAKEncodingUnStreamToolbox.h"
 #include "QORDAKLightContainer.h"
 #include "QORDAKLightSet.h"
 #include "QORIDAKLightModelFactory.h"
@@ -98,7 +97,8 @@ HRESULT QORDAKLightParserUtil::GenerateLightModelFromBase(QORUnicodeString& text
     }
     target = set;
   }
-  if (flag > 1 || (!buffer && (length != 0 || compressedLength != 0))) {
+  // The buffer and the two ints have no meaning here: every caller passes null, 0 and 0.
+  if (flag > 1 || buffer || length != 0 || compressedLength != 0) {
     QOR_REPORT_BOOL();
     if (!target) set = nullptr;
     return E_INVALIDARG;
@@ -107,20 +107,13 @@ HRESULT QORDAKLightParserUtil::GenerateLightModelFromBase(QORUnicodeString& text
 
   std::unique_ptr<QORLightXmlParserElement> root;
   HRESULT hr = E_FAIL;
-  if (buffer) {
-    // The inflated bytes are UTF-8 already: they are parsed as they are, not through a UTF-16 copy.
-    std::unique_ptr<unsigned char[]> bytes;
-    if (SUCCEEDED(QORDAKEncodingUnStreamToolbox::UnCompressUTF8FromStringBuffer(buffer, length, compressedLength,
-                                                                                bytes)))
-      hr = QORLightXmlDocumentReader::ReadUTF8(
-          std::string_view(reinterpret_cast<const char*>(bytes.get()), static_cast<std::size_t>(length)), kMaxDepth,
-          root);
-  } else if (flag == 1) {
+  if (flag == 1) {
     std::vector<unsigned char> bytes;
     if (!text.IsEmpty() && QORLightValueText::ReadBase64(text.Native(), bytes) && !bytes.empty())
       hr = QORLightXmlDocumentReader::ReadBytes(
           std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), kMaxDepth, root);
   } else if (!text.IsEmpty()) {
+    // The text is UTF-16 already, which is what the XML parser works in: it is read where it is.
     hr = QORLightXmlDocumentReader::ReadText(text.Native(), kMaxDepth, root);
   }
   if (FAILED(hr)) {

@@ -42,10 +42,10 @@ class QOR_PLATFORM_API QORDAKLightParserUtil {
 
   // A light-model text: the uncompressed stream of a lightweight document, a text stored on a
   // product, or a result-set text. `flag` 1: the text is the Base64 form of the light-model bytes
-  // (a light-model blob); 0: the text is the XML itself. `buffer`: when not null, the compressed
-  // data that QORDAKEncodingUnStreamToolbox::ReadCompressedStringBufferFromStreamer read, with its
-  // UTF-8 length and compressed length as the two ints; the text is then not read. A null buffer
-  // needs both ints 0.
+  // (a light-model blob); 0: the text is the XML itself, parsed as the UTF-16 it is held in (an
+  // encoding declaration inside it is not followed). `buffer`, `length` and `compressedLength`
+  // have no use: they must be null, 0 and 0 (E_INVALIDARG otherwise); a compressed stream is
+  // inflated into the text by QORDAKEncodingUnStreamToolbox first.
   // `set`: when it holds a kernel light set on entry, that set is filled (and emptied again with
   // Reset when the text cannot be read); otherwise it is nulled at entry and, on success, holds a
   // new set with one reference for the caller. S_OK on success; E_INVALIDARG for bad arguments

@@ -14,6 +14,11 @@ std::u16string_view TextOf(const Element& element) { return element.GetValue().N
 bool IntList(const Element& element, std::vector<int>& values) {
   return Rules::TextOnly(element) && Value::ReadIntList(TextOf(element), values);
 }
+// The same for a list whose being written counts, even with no item.
+bool IntList(const Element& element, bool& present, std::vector<int>& values) {
+  present = true;
+  return IntList(element, values);
+}
 
 // A vector text, or " " (or nothing) for none.
 bool OptionalVector(const Element& element, bool& has, std::array<double, 3>& vector) {
@@ -88,10 +93,11 @@ bool ObjectElement(const Element& element, Model::Identity& identity, std::initi
 
 // A section: its `Size` (checked; links do not depend on it) and the elements of one name.
 template <class Read>
-bool Section(const Element& element, std::u16string_view itemName, Read read) {
+bool Section(const Element& element, std::u16string_view itemName, Model& model, Model::Section section, Read read) {
   bool has = false;
   int size = 0;
   if (!Rules::NoText(element) || !Rules::OptionalInt(element, u"Size", has, size) || (has && size < 0)) return false;
+  model.hasSection[section] = true;
   return Rules::Children(element, {}, [&](const Element& child) { return child.IsNamed(itemName) && read(child); });
 }
 
@@ -289,8 +295,9 @@ bool MultiClipping(const Element& element, Model::View& view) {
       element, {u"SketchOrigin", u"SketchNormal", u"PointsDef", u"Views"}, [&](const Element& child) {
         if (child.IsNamed(u"SketchOrigin")) return OptionalVector(child, origin, view.sketchOrigin);
         if (child.IsNamed(u"SketchNormal")) return OptionalVector(child, normal, view.sketchNormal);
-        if (child.IsNamed(u"Views")) return IntList(child, view.compounding);
+        if (child.IsNamed(u"Views")) return IntList(child, view.hasCompounding, view.compounding);
         if (!child.IsNamed(u"PointsDef") || !Rules::NoText(child)) return false;
+        view.hasPoints = true;
         return Rules::Children(child, {}, [&view](const Element& point) {
           std::array<double, 3> p{};
           if (!point.IsNamed(u"Point") || !Rules::TextOnly(point) || !Value::ReadVector(TextOf(point), p)) return false;
@@ -307,7 +314,7 @@ bool View(const Element& element, Model& model) {
   bool placed = false;
   const bool ok = ObjectElement(element, v, {u"DAKs", u"Math", u"Thumbnail", u"MultiClipping", u"ReframeArea"}, placed,
                                 [&](const Element& child) {
-                                  if (child.IsNamed(u"DAKs")) return IntList(child, v.annotations);
+                                  if (child.IsNamed(u"DAKs")) return IntList(child, v.hasAnnotations, v.annotations);
                                   if (child.IsNamed(u"Math")) return PlaneMath(child, v);
                                   if (child.IsNamed(u"Thumbnail")) return Rules::Thumbnail(child);
                                   if (child.IsNamed(u"MultiClipping")) return MultiClipping(child, v);
@@ -380,10 +387,10 @@ bool Capture(const Element& element, Model& model) {
   bool placed = false;
   const bool ok = ObjectElement(element, c, {u"DAKs", u"Views", u"CGs", u"Caps", u"Cam", u"Thumbnail"}, placed,
                                 [&](const Element& child) {
-                                  if (child.IsNamed(u"DAKs")) return IntList(child, c.annotations);
-                                  if (child.IsNamed(u"Views")) return IntList(child, c.views);
-                                  if (child.IsNamed(u"CGs")) return IntList(child, c.geometries);
-                                  if (child.IsNamed(u"Caps")) return IntList(child, c.captures);
+                                  if (child.IsNamed(u"DAKs")) return IntList(child, c.hasAnnotations, c.annotations);
+                                  if (child.IsNamed(u"Views")) return IntList(child, c.hasViews, c.views);
+                                  if (child.IsNamed(u"CGs")) return IntList(child, c.hasGeometries, c.geometries);
+                                  if (child.IsNamed(u"Caps")) return IntList(child, c.hasCaptures, c.captures);
                                   if (child.IsNamed(u"Cam")) return Camera(child, c);
                                   if (child.IsNamed(u"Thumbnail")) return Rules::Thumbnail(child);
                                   if (child.IsNamed(u"HiddenBodyInst")) return BodyPath(child, c.hiddenBodies);
@@ -489,19 +496,19 @@ bool QORLightModelCurrentReader::Read(const QORLightXmlParserElement& root, QORL
         const std::u16string_view name = child.GetName().Native();
         if (name == u"AnnotationSet") return AnnotationSet(child, model);
         if (name == u"RootDAKs")
-          return Section(child, u"DAK", [&](const Element& e) { return Annotation(e, model); });
+          return Section(child, u"DAK", model, Model::Annotations, [&](const Element& e) { return Annotation(e, model); });
         if (name == u"RootViews")
-          return Section(child, u"DAKView", [&](const Element& e) { return View(e, model); });
+          return Section(child, u"DAKView", model, Model::Views, [&](const Element& e) { return View(e, model); });
         if (name == u"RootTTRSs")
-          return Section(child, u"TTRS", [&](const Element& e) { return TTRSElement(e, model); });
+          return Section(child, u"TTRS", model, Model::TTRS, [&](const Element& e) { return TTRSElement(e, model); });
         if (name == u"RootRefs")
-          return Section(child, u"RefFrame", [&](const Element& e) { return RefFrame(e, model); });
+          return Section(child, u"RefFrame", model, Model::RefFrames, [&](const Element& e) { return RefFrame(e, model); });
         if (name == u"RootCGs")
-          return Section(child, u"DAKCG", [&](const Element& e) { return Geometry(e, model); });
+          return Section(child, u"DAKCG", model, Model::Geometries, [&](const Element& e) { return Geometry(e, model); });
         if (name == u"RootCaps")
-          return Section(child, u"DAKCap", [&](const Element& e) { return Capture(e, model); });
+          return Section(child, u"DAKCap", model, Model::Captures, [&](const Element& e) { return Capture(e, model); });
         if (name == u"RootFakes")
-          return Section(child, u"DAKFake", [&](const Element& e) { return Fake(e, model); });
+          return Section(child, u"DAKFake", model, Model::Fakes, [&](const Element& e) { return Fake(e, model); });
         return false;
       });
 }

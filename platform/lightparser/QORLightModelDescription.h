@@ -65,6 +65,11 @@ struct QORLightModelDescription {
     std::vector<int> annotations;
     bool hasVersion = false;
     int version = 0;
+    // Whether the annotations, the points and the compounding views are written (possibly with no
+    // item): a list that is written is a list, even an empty one.
+    bool hasAnnotations = false;
+    bool hasPoints = false;
+    bool hasCompounding = false;
     bool hasClipping = false;
     int inverted = 0;
     std::array<double, 3> sketchOrigin{};
@@ -88,6 +93,11 @@ struct QORLightModelDescription {
     std::vector<int> views;
     std::vector<int> geometries;
     std::vector<int> captures;
+    // Whether each of the four lists is written (possibly with no item).
+    bool hasAnnotations = false;
+    bool hasViews = false;
+    bool hasGeometries = false;
+    bool hasCaptures = false;
     bool hasCamera = false;
     std::array<double, 3> origin{};
     std::array<double, 3> direction{};
@@ -168,4 +178,6 @@ struct QORLightModelDescription {
   std::vector<Geometry> geometries;
   std::vector<Capture> captures;
   std::vector<Fake> fakes;
+  // Whether each section is written (possibly with no object).
+  std::array<bool, SectionCount> hasSection{};
 };

@@ -134,6 +134,7 @@ bool View(const Element& element, Model& model) {
   if (!nodes.Collect(element, {u"Ty", u"Na", u"In", u"Ui", u"Id"}, {u"Mt"}) || !Identity(nodes, v) ||
       !nodes.List(u"Id", v.annotations) || !ValueList(nodes.Part(u"Mt"), u"Ma", plane))
     return false;
+  v.hasAnnotations = nodes.Has(u"Id");
   if (!plane.empty()) {
     // The plane's two directions, then its origin.
     std::vector<double> axes;
@@ -159,6 +160,9 @@ bool Capture(const Element& element, Model& model) {
       !nodes.List(u"Id", c.annotations) || !nodes.List(u"Vi", c.views) || !nodes.List(u"Cg", c.geometries) ||
       !ValueList(nodes.Part(u"Gd"), u"Ge", geometry))
     return false;
+  c.hasAnnotations = nodes.Has(u"Id");
+  c.hasViews = nodes.Has(u"Vi");
+  c.hasGeometries = nodes.Has(u"Cg");
   if (const Element* camera = nodes.Part(u"Cam")) {
     ValueNodes cam;
     if (!cam.Collect(*camera, {u"Po", u"Di", u"Ze", u"Ta", u"Ct"}, {})) return false;
@@ -213,7 +217,8 @@ bool Geometry(const Element& element, Model& model) {
 }
 
 template <class Read>
-bool Section(const Element& element, std::u16string_view itemName, Read read) {
+bool Section(const Element& element, std::u16string_view itemName, Model& model, Model::Section section, Read read) {
+  model.hasSection[section] = true;
   return Rules::NoText(element) &&
          Rules::Children(element, {}, [&](const Element& child) { return child.IsNamed(itemName) && read(child); });
 }
@@ -229,16 +234,16 @@ bool QORLightModelOldReader::Read(const QORLightXmlParserElement& root, QORLight
                            const std::u16string_view name = child.GetName().Native();
                            if (name == u"AnnotationSet") return Set(child, model);
                            if (name == u"Annotations")
-                             return Section(child, u"DAK", [&](const Element& e) { return Annotation(e, model); });
+                             return Section(child, u"DAK", model, Model::Annotations, [&](const Element& e) { return Annotation(e, model); });
                            if (name == u"ViewRoot")
-                             return Section(child, u"View", [&](const Element& e) { return View(e, model); });
+                             return Section(child, u"View", model, Model::Views, [&](const Element& e) { return View(e, model); });
                            if (name == u"TTRSRoot")
-                             return Section(child, u"TTRS", [&](const Element& e) { return TTRSElement(e, model); });
+                             return Section(child, u"TTRS", model, Model::TTRS, [&](const Element& e) { return TTRSElement(e, model); });
                            if (name == u"ReferenceFrame")
-                             return Section(child, u"RefFrame", [&](const Element& e) { return RefFrame(e, model); });
+                             return Section(child, u"RefFrame", model, Model::RefFrames, [&](const Element& e) { return RefFrame(e, model); });
                            if (name == u"CaptureRoot")
-                             return Section(child, u"Capture", [&](const Element& e) { return Capture(e, model); });
+                             return Section(child, u"Capture", model, Model::Captures, [&](const Element& e) { return Capture(e, model); });
                            return name == u"QVRoot" &&
-                                  Section(child, u"CG", [&](const Element& e) { return Geometry(e, model); });
+                                  Section(child, u"CG", model, Model::Geometries, [&](const Element& e) { return Geometry(e, model); });
                          });
 }

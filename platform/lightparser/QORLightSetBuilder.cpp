@@ -50,6 +50,13 @@ class Builder {
     Create(m_model.geometries, m_geometries, &QORIDAKLightModelFactory::CreateLightCG);
     Create(m_model.captures, m_captures, &QORIDAKLightModelFactory::CreateLightCapture);
     Create(m_model.fakes, m_fakes, &QORIDAKLightModelFactory::CreateLightFake);
+    // A section that is written gives the set its list of the kind, even with no object.
+    constexpr QORLightListKind kinds[Model::SectionCount] = {
+        QORLightListKind::DAK, QORLightListKind::View, QORLightListKind::TTRS, QORLightListKind::RefFrame,
+        QORLightListKind::CG,  QORLightListKind::Capture, QORLightListKind::Fake};
+    for (int section = 0; section < Model::SectionCount; ++section)
+      if (m_model.hasSection[static_cast<std::size_t>(section)])
+        Check(m_set->InitList(kinds[static_cast<std::size_t>(section)]));
     for (std::size_t i = 0; i < m_annotations.size(); ++i) Annotation(m_model.annotations[i], m_annotations[i]);
     for (std::size_t i = 0; i < m_views.size(); ++i) View(m_model.views[i], m_views[i]);
     for (std::size_t i = 0; i < m_ttrs.size(); ++i) TTRS(m_model.ttrs[i], m_ttrs[i]);
@@ -179,6 +186,10 @@ class Builder {
       Check(object->SetPlaneNormal(v.normal[0], v.normal[1], v.normal[2]));
       Check(object->SetSecondPlaneDirect(v.second[0], v.second[1], v.second[2]));
     }
+    // A list that is written is a list, even with no item.
+    if (v.hasAnnotations) Check(object->InitDAKList());
+    if (v.hasPoints) Check(object->InitPoints());
+    if (v.hasCompounding) Check(object->InitCompoundingViews());
     for (int position : v.annotations) {
       QORBaseUnknown* annotation = At(m_annotations, position);
       Check(object->AddDAK(annotation));
@@ -237,6 +248,10 @@ class Builder {
     Check(object->SetActiveViewState(c.activeViewState));
     if (c.hasAttributes) Check(object->SetAttributes(c.attributes));
     if (c.hasContextType) Check(object->SetContextType(c.contextType));
+    if (c.hasAnnotations) Check(object->InitDAKs());
+    if (c.hasViews) Check(object->InitDAKViews());
+    if (c.hasGeometries) Check(object->InitDAKCGs());
+    if (c.hasCaptures) Check(object->InitDAKCaptures());
     for (int position : c.annotations) Check(object->AddDAK(At(m_annotations, position)));
     for (int position : c.views) Check(object->AddDAKView(At(m_views, position)));
     for (int position : c.geometries) Check(object->AddDAKCG(At(m_geometries, position)));

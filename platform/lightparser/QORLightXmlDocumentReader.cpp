@@ -147,18 +147,6 @@ HRESULT QORLightXmlDocumentReader::ReadBytes(std::string_view bytes, int maxDept
   return Read(reinterpret_cast<const XMLByte*>(bytes.data()), bytes.size(), nullptr, maxDepth, root);
 }
 
-HRESULT QORLightXmlDocumentReader::ReadUTF8(std::string_view bytes, int maxDepth,
-                                            std::unique_ptr<QORLightXmlParserElement>& root) {
-  // The UTF-16 text of these bytes would begin with a byte order mark as a character, which the
-  // parser refuses before the root; the bytes, where the parser would skip it, are refused alike.
-  if (bytes.starts_with("\xEF\xBB\xBF")) {
-    root.reset();
-    return E_FAIL;
-  }
-  return Read(reinterpret_cast<const XMLByte*>(bytes.data()), bytes.size(), XMLUni::fgUTF8EncodingString, maxDepth,
-              root);
-}
-
 HRESULT QORLightXmlDocumentReader::ReadText(std::u16string_view text, int maxDepth,
                                             std::unique_ptr<QORLightXmlParserElement>& root) {
   static_assert(sizeof(XMLCh) == sizeof(char16_t));

@@ -17,9 +17,6 @@ class QORLightXmlDocumentReader {
 
   // Bytes of a document in its own encoding (UTF-8 unless it declares another), e.g. a stored stream.
   static HRESULT ReadBytes(std::string_view bytes, int maxDepth, std::unique_ptr<QORLightXmlParserElement>& root);
-  // Checked UTF-8 bytes of a document read as UTF-8 whatever it declares: the same document as the
-  // UTF-16 text they convert to, given to ReadText (so a leading byte order mark is refused).
-  static HRESULT ReadUTF8(std::string_view bytes, int maxDepth, std::unique_ptr<QORLightXmlParserElement>& root);
   // A document already held as UTF-16 text; an encoding declaration inside it is not followed.
   static HRESULT ReadText(std::u16string_view text, int maxDepth, std::unique_ptr<QORLightXmlParserElement>& root);
 };

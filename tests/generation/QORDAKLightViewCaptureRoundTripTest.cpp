@@ -407,12 +407,8 @@ TEST_F(QORViewCaptureRoundTrip, TheLoadedCapturesAnswerWhatTheFullCapturesAnswer
     for (std::size_t i = 0; i < CaptureReadings().size(); ++i) {
       const Reading& reading = CaptureReadings()[i];
       EXPECT_EQ(reading.read(full[c]), expected[c][i]) << c << " " << reading.name;
-      // A light capture that shows nothing of a kind has no list of that kind: its getter fails
-      // where the full capture gives an empty list.
-      if (c == 1 && i >= 1 && i <= 3) {
-        EXPECT_EQ(reading.read(lightCaptures[c]), Failed(E_FAIL)) << c << " " << reading.name;
-        continue;
-      }
+      // Also a capture that shows nothing of a kind: its lists are written empty and loaded as
+      // empty lists, as the full capture gives them.
       EXPECT_EQ(reading.read(lightCaptures[c]), reading.read(full[c])) << c << " " << reading.name;
     }
   EXPECT_TRUE(log.Reports().empty());

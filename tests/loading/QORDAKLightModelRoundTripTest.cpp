@@ -21,6 +21,8 @@
 #include "QORDAKEncodingStreamToolbox.h"
 #include "QORDAKLightServices.h"
 #include "QORDAKTypeMapping.h"
+#include "QORFillDictionary.h"
+#include "QORFullExtractionComponents.h"
 #include "QORFullAnnotationSet.h"
 #include "QORFullModelComponents.h"
 #include "QORIDAKComponent.h"
@@ -32,6 +34,7 @@
 #include "QORIDAKLightObject.h"
 #include "QORIDAKLightSet.h"
 #include "QORIDAKList.h"
+#include "QORIKOVIDServices.h"
 #include "QORIDAKMaterialCondition.h"
 #include "QORIDAKProjectedToleranceZone.h"
 #include "QORIDAKReferenceFrame.h"
@@ -40,7 +43,9 @@
 #include "QORIDAKToleranceZone.h"
 #include "QORILOQURLLink.h"
 #include "QORLightRawList.h"
+#include "QORPartDocument.h"
 #include "QORTestGenerationModel.h"
+#include "QORTestLightObjects.h"
 #include "QORTestLoading.h"
 #include "QORTestLogCapture.h"
 #include "QORTestStoredModel.h"
@@ -220,6 +225,61 @@ TEST_F(QORLightModelRoundTrip, TheLoadedSetsAnswerWhatTheFullModelAnswers) {
     ASSERT_EQ(got.size(), expected.size());
     for (std::size_t k = 0; k < got.size(); ++k) EXPECT_EQ(got[k].second, expected[k].second) << got[k].first;
   }
+  EXPECT_TRUE(log.Reports().empty());
+}
+
+// The identifier services on a loaded document: the platform's part document lists the set loaded
+// for it, and every loaded annotation and reference frame is found again by its identifier.
+TEST_F(QORLightModelRoundTrip, EveryLoadedAnnotationIsFoundByItsIdentifierInThePartDocument) {
+  // Each full annotation carries a UUID of its own, which the extraction writes through the full
+  // model's identifier services and which becomes its light object's identifier.
+  struct Extraction {
+    Extraction() { QORRegisterFullModelExtractionComponents(); }
+    ~Extraction() { QORRegisterFullModelExtractionComponents(false); }
+  } extraction;
+  BuildModel();
+  for (const Built& b : built) b.annotation->SetUuid(QORUuid::Generate());
+  frame->SetUuid(QORUuid::Generate());
+  GenerateAndSave();
+  LoadFromFile();
+  ASSERT_EQ(loaded->Count(), 1);
+  QORIDAKComponent_var component;
+  ASSERT_EQ(loaded->Item(0, component.Out()), S_OK);
+  auto set = QORVar<QORIDAKLightSet>::CastTo(component);
+  ASSERT_TRUE(set);
+  auto part = QORMake<QORPartDocument>();
+  ASSERT_EQ(part->AddSet(component.get()), S_OK);
+  QORIKOVIDServices_var ids;
+  ASSERT_EQ(QORInstantiateComponent("QORLightKOVIDServices", IID_QORIKOVIDServices, ids.OutVoid()), S_OK);
+
+  std::vector<QORBaseUnknown*> objects;
+  for (auto list : {&QORIDAKLightSet::GetDAKList, &QORIDAKLightSet::GetRefFrameList}) {
+    const QORLightRawList* items = nullptr;
+    ASSERT_EQ((set.get()->*list)(&items), S_OK);
+    ASSERT_NE(items, nullptr);
+    for (const QORBaseUnknown_var& item : *items) objects.push_back(item.get());
+  }
+  ASSERT_EQ(objects.size(), built.size() + 1);
+  for (QORBaseUnknown* object : objects) {
+    SCOPED_TRACE(QORTestNameOf(object));
+    QORUnicodeString id;
+    ASSERT_EQ(ids->GetID(object, id), S_OK);
+    ASSERT_FALSE(id.IsEmpty());
+    void* found = nullptr;
+    ASSERT_EQ(ids->FindObjectFromID(id, static_cast<QORBaseUnknown*>(part.get()), &found), S_OK);
+    const auto held = QORBaseUnknown_var::Adopt(static_cast<QORBaseUnknown*>(found));
+    ASSERT_TRUE(held);
+    EXPECT_TRUE(held->IsEqual(object));
+  }
+  // An identifier that no object has, and a part document that holds no set.
+  QORUnicodeString unknown(u"no such identifier");
+  void* none = reinterpret_cast<void*>(1);
+  EXPECT_EQ(ids->FindObjectFromID(unknown, static_cast<QORBaseUnknown*>(part.get()), &none), E_FAIL);
+  EXPECT_EQ(none, nullptr);
+  QORUnicodeString first;
+  ASSERT_EQ(ids->GetID(objects.front(), first), S_OK);
+  auto empty = QORMake<QORPartDocument>();
+  EXPECT_EQ(ids->FindObjectFromID(first, static_cast<QORBaseUnknown*>(empty.get()), &none), E_FAIL);
   EXPECT_TRUE(log.Reports().empty());
 }
 

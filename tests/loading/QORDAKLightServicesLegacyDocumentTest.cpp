@@ -497,8 +497,93 @@ TEST_F(QORLegacyDocument, PassesThatCannotStart) {
   EXPECT_TRUE(log.Reports().empty());
 }
 
+// Documents read as they stand though they are not as the format writes them: pretty-printed, with
+// a short set record, values that are not numbers or of another type, a trailing odd hexadecimal
+// character. Nothing is reported.
+TEST_F(QORLegacyDocument, DocumentsAreReadAsTheirValuesStand) {
+  const std::string pretty =
+      "\n  <!-- set -->\n  " + kSetRecord + "\n  " +
+      E("Annotation", "\n    " + R(I(7) + D("0.25") + S("Flatness.1") + I(1) + I(0) + I(0) + I(2) + S("u1") + S("attr1")) +
+                          "\n    <!-- the datum -->\n    " +
+                          R(I(12) + "\n      " + I(2) + S("Datum.A") + I(2) + I(1) + I(4) + I(0) + S("u2") + S("attr2")) +
+                          "\n  ") +
+      "\n  " + E("View", " " + R(I(1) + S("Front") + I(1) + S("v1")) + " <!-- none --> " + R("") + " ") + "\n";
+  struct Case {
+    const char* label;
+    std::string stored;
+    std::function<void(QORIDAKLightSet*)> check;
+  };
+  const Case cases[] = {
+      {"whitespace, comments and an empty node between records", Hex(Document(pretty)),
+       [](QORIDAKLightSet* set) {
+         EXPECT_EQ(QORTestNameOf(set), "Set1");
+         const auto annotations = Annotations(set);
+         ASSERT_EQ(annotations.size(), 2u);
+         EXPECT_EQ(QORTestNameOf(annotations[1]), "Datum.A");
+         EXPECT_EQ(Text(annotations[1], &QORIDAKLightObject::GetUUId), "u2");
+         ASSERT_EQ(Views(set).size(), 1u);
+         EXPECT_EQ(QORTestNameOf(Views(set)[0]), "Front");
+       }},
+      {"a set record short of its values is not applied", Hex(Document(E("AnnotationSet", S("Set1")) + kAnnotations)),
+       [](QORIDAKLightSet* set) {
+         EXPECT_EQ(QORTestNameOf(set), "");
+         EXPECT_EQ(Annotations(set).size(), 2u);
+       }},
+      {"values that are not numbers read 0",
+       Hex(Document(kSetRecord + E("Annotation", R(I(7) + D("x") + S("n") + "<A T=\"I\" V=\"one\"/>" + I(0) +
+                                                     I(0) + I(0) + S("u") + S("")) +
+                                                   R(I(7) + D("0.5") + S("m") + I(2) + I(0) + I(0) + I(0) + S("") +
+                                                     S(""))))),
+       [](QORIDAKLightSet* set) {
+         const auto annotations = Annotations(set);
+         ASSERT_EQ(annotations.size(), 2u);
+         double value = -1;
+         QORQuery<QORIDAKLightModel>(annotations[0])->GetValue(&value);
+         EXPECT_EQ(value, 0.0);
+         EXPECT_EQ(NumbersOf(annotations[0]).index, 0);
+         EXPECT_EQ(Text(annotations[0], &QORIDAKLightObject::GetUUId), "u");
+         // The next record keeps its own values.
+         QORQuery<QORIDAKLightModel>(annotations[1])->GetValue(&value);
+         EXPECT_EQ(value, 0.5);
+         EXPECT_EQ(QORTestNameOf(annotations[1]), "m");
+       }},
+      {"a value of another type reads as 0 or the empty text",
+       Hex(Document(E("AnnotationSet", I(1) + S("ISO") + I(3) + I(0) + S("u")) +
+                    E("View", R(S("1") + I(5) + I(1) + S("v1")) + R(I(2) + S("Section") + I(2) + S("v2"))))),
+       [](QORIDAKLightSet* set) {
+         EXPECT_EQ(QORTestNameOf(set), "");
+         EXPECT_EQ(NumbersOf(set).type, 3);
+         const auto views = Views(set);
+         ASSERT_EQ(views.size(), 2u);
+         EXPECT_EQ(NumbersOf(views[0]).type, 0);
+         EXPECT_EQ(QORTestNameOf(views[0]), "");
+         EXPECT_EQ(NumbersOf(views[0]).index, 1);
+         EXPECT_EQ(QORTestNameOf(views[1]), "Section");
+       }},
+      {"a trailing odd hexadecimal character is ignored", Hex(Document(kFull)) + "7",
+       [](QORIDAKLightSet* set) {
+         EXPECT_EQ(QORTestNameOf(set), "Set1");
+         EXPECT_EQ(Annotations(set).size(), 2u);
+         EXPECT_EQ(Captures(set).size(), 1u);
+       }},
+      {"a version read as its leading number", Hex("<Legacy Ver=\"51200x\">" + kFull + "</Legacy>"),
+       [](QORIDAKLightSet* set) { EXPECT_EQ(Annotations(set).size(), 2u); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    log.Clear();
+    document = QORTestNamedDocument("Part1.qvr");
+    StoreText(c.stored);
+    const auto set = Read(S_OK);
+    ASSERT_TRUE(set);
+    c.check(set);
+    EXPECT_TRUE(log.Reports().empty());
+  }
+}
+
 // Documents that cannot be read: the set is made, empty and without name, the result is that of
-// its creation, and what is at fault is reported.
+// its creation. What is at fault is reported, where the reading itself reports nothing: a declared
+// departure, so that a refused document does not pass unnoticed.
 TEST_F(QORLegacyDocument, DamagedDocumentsGiveAnEmptySet) {
   const std::string good = Document(kFull);
   const std::string hex = Hex(good);
@@ -511,29 +596,26 @@ TEST_F(QORLegacyDocument, DamagedDocumentsGiveAnEmptySet) {
   for (char& c : lowercase) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   const Case cases[] = {
       {"empty text", "", false},
+      {"a single character: no octet", "3", false},
+      // Characters outside the uppercase digits are refused, where a nibble of 0 would be read
+      // for them: bad hexadecimal is not guessed at (a declared departure).
       {"lowercase digits", lowercase, true},
-      {"odd length: truncated text", hex.substr(0, hex.size() - 1), true},
+      {"odd length: the last octet cut", hex.substr(0, hex.size() - 1), true},
       {"not hexadecimal", "<Legacy/>", true},
       {"truncated document", Hex(good.substr(0, good.size() / 2)), true},
       {"text ends early at a zero octet", Hex(good.substr(0, 40) + std::string(1, '\0') + good.substr(40)), true},
       {"root of another version", Hex(Document(kFull, kVersion - 200)), true},
       {"root without version", Hex("<Legacy>" + kFull + "</Legacy>"), true},
-      {"version not a number", Hex("<Legacy Ver=\"51200x\">" + kFull + "</Legacy>"), true},
+      {"version not a number", Hex("<Legacy Ver=\"x51200\">" + kFull + "</Legacy>"), true},
       {"comment before the root", Hex("<!-- legacy -->" + good), true},
       {"document type with an entity", Hex("<!DOCTYPE Legacy [<!ENTITY n \"Set1\">]>" + good), true},
-      {"set record of other types", Hex(Document(E("AnnotationSet", I(1) + S("ISO") + I(3) + I(0) + S("u")))), true},
-      {"set record short", Hex(Document(E("AnnotationSet", S("Set1")) + kAnnotations)), true},
-      {"bad number in a record",
-       Hex(Document(kSetRecord +
-                    E("Annotation", R(I(7) + D("x") + S("n") + I(1) + I(0) + I(0) + I(0) + S("") + S(""))))),
-       true},
       {"unknown type letter in a record",
        Hex(Document(kSetRecord + E("View", R(I(1) + "<A T=\"Z\" V=\"v\"/>" + I(1) + S(""))))), true},
       {"value without V in a record", Hex(Document(kSetRecord + E("View", R(I(1) + "<A T=\"S\"/>" + I(1) + S(""))))),
        true},
       {"record with a value too many", Hex(Document(kSetRecord + E("TTRSRoot", R(S("t") + I(1) + I(2))))), true},
-      {"whitespace between records",
-       Hex(Document(kSetRecord + E("TTRSRoot", R(S("t") + I(1)) + " " + R(S("u") + I(2))))), true},
+      {"a short record between whole ones",
+       Hex(Document(kSetRecord + E("TTRSRoot", R(S("t") + I(1)) + " " + R(S("u")) + " " + R(S("v") + I(3))))), true},
   };
   for (const Case& c : cases) {
     log.Clear();
@@ -624,14 +706,14 @@ TEST_F(QORLegacyDocument, RecordCreators) {
     return sequence;
   };
   const QORUnicodeString n(u"n");
-  // A view record with a text where its index is: skipped, reported; the next one is made.
+  // A view record with a text where its index is: made with index 0, so that the next one keeps
+  // its place.
   const auto views = values({QORCORBAAny(1), QORCORBAAny(n), QORCORBAAny(n), QORCORBAAny(n), QORCORBAAny(2),
                              QORCORBAAny(n), QORCORBAAny(7), QORCORBAAny(n)});
   EXPECT_EQ(Access::CreateDAKLightView(services, factory, set, 2, views), S_OK);
-  ASSERT_EQ(Views(set).size(), 1u);
-  EXPECT_EQ(NumbersOf(Views(set)[0]).index, 7);
-  EXPECT_FALSE(log.Reports().empty());
-  log.Clear();
+  ASSERT_EQ(Views(set).size(), 2u);
+  EXPECT_EQ(NumbersOf(Views(set)[0]).index, 0);
+  EXPECT_EQ(NumbersOf(Views(set)[1]).index, 7);
   // More records counted than held: those held are made.
   EXPECT_EQ(
       Access::CreateTTRSLight(services, factory, set, 3, values({QORCORBAAny(n), QORCORBAAny(1), QORCORBAAny(n)})),
@@ -645,7 +727,8 @@ TEST_F(QORLegacyDocument, RecordCreators) {
                 values({QORCORBAAny(1), QORCORBAAny(1), QORCORBAAny(n), QORCORBAAny(1), QORCORBAAny(0), QORCORBAAny(0),
                         QORCORBAAny(0), QORCORBAAny(n), QORCORBAAny(n)})),
             S_OK);
-  // A capture whose active view is not in the set: reported, its other values set.
+  // A capture whose active view is not in the set: no active view, its other values set, nothing
+  // reported.
   EXPECT_EQ(Access::CreateDAKLightCapture(
                 services, factory, set, 1,
                 values({QORCORBAAny(4), QORCORBAAny(3), QORCORBAAny(1), QORCORBAAny(n), QORCORBAAny(n)})),
@@ -655,7 +738,7 @@ TEST_F(QORLegacyDocument, RecordCreators) {
   QORQuery<QORIDAKLightCapture>(Captures(set)[0])->GetActiveView(active.Out());
   EXPECT_FALSE(active);
   EXPECT_EQ(NumbersOf(Captures(set)[0]).index, 4);
-  EXPECT_TRUE(log.Reported("active view"));
+  EXPECT_TRUE(log.Reports().empty());
   // Null factory or set.
   for (auto create : {&Access::CreateDAKLightModel, &Access::CreateDAKLightView, &Access::CreateTTRSLight,
                       &Access::CreateRefFrameLight, &Access::CreateDAKLightCapture}) {

@@ -215,6 +215,8 @@ TEST_F(QORStoredReps, AClassTheContainerDoesNotTakeGivesNoRepresentation) {
   EXPECT_EQ(rep, nullptr);
 }
 
+// Bad bytes in an existing container are a failure (E_FAIL, no representation), where success with
+// nothing handed out would report the damage as success: a declared departure.
 TEST_F(QORStoredReps, DamagedContainersAreRefusedWithoutARepresentation) {
   std::vector<Entry> entries;
   entries.push_back({"QOR3DBagRep", Bag3D(1)});

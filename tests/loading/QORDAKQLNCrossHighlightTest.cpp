@@ -89,12 +89,24 @@ class QORTestResultSet final : public QORIKOVSet, public QORIDAKLightSet, public
   QORBaseUnknown_var m_product;
 };
 
-// A part in a picked path, without product of its own.
+// A part in a picked path, with the product of its own that it is given (none by default).
 class QORTestPickedPart final : public QORIPrtPart {
  public:
   HRESULT QueryInterface(const IID& iid, void** out) override {
     if (!out) return E_INVALIDARG;
     if (QORAnswerInterfaces<QORTestPickedPart, QORIPrtPart>(this, iid, out) == S_OK) return S_OK;
+    return QORBaseUnknown::QueryInterface(iid, out);
+  }
+  QORBaseUnknown_var GetProduct() override { return product; }
+  QORBaseUnknown_var product;
+};
+
+// A product instance in a picked path, or the reference product of a part.
+class QORTestPickedProduct final : public QORIProduct {
+ public:
+  HRESULT QueryInterface(const IID& iid, void** out) override {
+    if (!out) return E_INVALIDARG;
+    if (QORAnswerInterfaces<QORTestPickedProduct, QORIProduct>(this, iid, out) == S_OK) return S_OK;
     return QORBaseUnknown::QueryInterface(iid, out);
   }
 };
@@ -410,6 +422,50 @@ TEST_F(QORDAKQLNCrossHighlightTest, AResultSetTTRSIsShownThroughThePickedPartAnd
   EXPECT_EQ(component->AddResultSetTTRSRelatedGeometry(a1, path, related), E_FAIL);
   EXPECT_EQ(component->AddResultSetTTRSRelatedGeometry(nullptr, path, related), E_FAIL);
   EXPECT_EQ(related.Size(), 0);
+}
+
+// In an assembly one part stands in several instances: the pick of a result-set TTRS designates
+// the geometry through the instance the path goes through, never through the part's own product,
+// which all instances share. A path without product goes through the part itself.
+TEST_F(QORDAKQLNCrossHighlightTest, AResultSetTTRSIsShownInTheInstanceOfThePickedPath) {
+  QORRegisterNumberedComponent(QORComponentFamily::KOV, 12,
+                               [] { return QORBaseUnknown_var(QORMake<QORTestSetServices>()); });
+  auto pickedPart = QORMake<QORTestPickedPart>();
+  auto reference = QORMake<QORTestPickedProduct>();
+  pickedPart->product = QORBaseUnknown_var(static_cast<QORIProduct*>(reference.get()));
+  auto first = QORMake<QORTestPickedProduct>();
+  auto second = QORMake<QORTestPickedProduct>();
+  struct Case {
+    const char* what;
+    QORBaseUnknown* instance;  // null: no product on the path
+    QORBaseUnknown* context;
+  };
+  const Case cases[] = {
+      {"first instance", static_cast<QORIProduct*>(first.get()), static_cast<QORIProduct*>(first.get())},
+      {"second instance", static_cast<QORIProduct*>(second.get()), static_cast<QORIProduct*>(second.get())},
+      {"no instance", nullptr, static_cast<QORIPrtPart*>(pickedPart.get())},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto path = QORMake<QORPathElement>();
+    if (c.instance) path->AddChildElement(c.instance);
+    path->AddChildElement(pickedPart);
+    path->AddChildElement(t1);
+    QORListValQORBaseUnknown_var related;
+    EXPECT_EQ(component->AddResultSetTTRSRelatedGeometry(t1, path, related), E_FAIL);
+    ASSERT_EQ(related.Size(), 2);
+    for (const QORBaseUnknown_var& item : related) {
+      auto* element = dynamic_cast<QORPathElement*>(item->GetImpl());
+      ASSERT_NE(element, nullptr);
+      // The picked path, then what the pick designates: the context.
+      element->InitToLeafElement();
+      QORBaseUnknown* leaf = element->NextFatherElement();
+      ASSERT_NE(leaf, nullptr);
+      EXPECT_TRUE(leaf->IsEqual(c.context));
+      EXPECT_FALSE(leaf->IsEqual(static_cast<QORIProduct*>(reference.get())));
+      EXPECT_EQ(element->GetSize(), path->GetSize() + 1);
+    }
+  }
 }
 
 }  // namespace

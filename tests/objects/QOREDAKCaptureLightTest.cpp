@@ -3,6 +3,9 @@
 // camera data and kept.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -284,18 +287,77 @@ TEST_F(QOREDAKCaptureLightTest, AListPassedInIsReleasedAndThePointerNulled) {
   EXPECT_EQ(KOV()->GetDAKs(nullptr), E_FAIL);
 }
 
-TEST_F(QOREDAKCaptureLightTest, AKindTheCaptureHoldsNoneOfGivesNoList) {
-  // The kernel holds no list of a kind while the capture shows nothing of it.
-  QORIDAKCaptureList* captures = nullptr;
-  EXPECT_EQ(KOV()->GetSubCaptures(&captures), E_FAIL);
-  EXPECT_EQ(captures, nullptr);
-  QORIDAKList* annotations = nullptr;
-  EXPECT_EQ(KOV()->GetDAKs(&annotations), E_FAIL);
-  EXPECT_EQ(annotations, nullptr);
-  // A list that cannot be read, alike.
+// A kind of which the kernel holds no list (none was ever set) gives no list and a failure; a list
+// that is set but empty gives a new, empty list and success. Each getter, both ways.
+TEST_F(QOREDAKCaptureLightTest, NoKernelListGivesNoListAndAnEmptyOneAnEmptyList) {
+  // What a getter answers: its result and the number of items, -1 for no list.
+  using Answer = std::pair<HRESULT, int>;
+  auto answer = [](HRESULT hr, auto* list) {
+    const Answer a{hr, list ? list->Count() : -1};
+    if (list) list->Release();
+    return a;
+  };
+  struct Getter {
+    const char* name;
+    HRESULT (QORIDAKLightCapture::*init)();
+    std::function<Answer()> read;
+  };
+  const Getter getters[] = {
+      {"KOV GetDAKs", &QORIDAKLightCapture::InitDAKs,
+       [&] {
+         QORIDAKList* list = nullptr;
+         const HRESULT hr = KOV()->GetDAKs(&list);
+         return answer(hr, list);
+       }},
+      {"DAK GetDAKs", &QORIDAKLightCapture::InitDAKs,
+       [&] {
+         QORIDAKList* list = nullptr;
+         const HRESULT hr = DAK()->GetDAKs(&list);
+         return answer(hr, list);
+       }},
+      {"KOV GetViews", &QORIDAKLightCapture::InitDAKViews,
+       [&] {
+         QORIDAKViewList* list = nullptr;
+         const HRESULT hr = KOV()->GetViews(&list);
+         return answer(hr, list);
+       }},
+      {"DAK GetViews", &QORIDAKLightCapture::InitDAKViews,
+       [&] {
+         QORIDAKViewList* list = nullptr;
+         const HRESULT hr = DAK()->GetViews(&list);
+         return answer(hr, list);
+       }},
+      {"GetGeometries", &QORIDAKLightCapture::InitDAKCGs,
+       [&] {
+         QORIUnknownList* list = nullptr;
+         const HRESULT hr = KOV()->GetGeometries(&list);
+         return answer(hr, list);
+       }},
+      {"DAK GetGeometries", &QORIDAKLightCapture::InitDAKCGs,
+       [&] {
+         QORIUnknownList* list = nullptr;
+         const HRESULT hr = DAK()->GetGeometries(&list);
+         return answer(hr, list);
+       }},
+      {"GetSubCaptures", &QORIDAKLightCapture::InitDAKCaptures,
+       [&] {
+         QORIDAKCaptureList* list = nullptr;
+         const HRESULT hr = KOV()->GetSubCaptures(&list);
+         return answer(hr, list);
+       }},
+  };
+  for (const Getter& getter : getters) {
+    SCOPED_TRACE(getter.name);
+    capture = NewCapture();
+    EXPECT_EQ(getter.read(), (Answer{E_FAIL, -1}));
+    ASSERT_EQ((capture.get()->*getter.init)(), S_OK);
+    EXPECT_EQ(getter.read(), (Answer{S_OK, 0}));
+  }
+  // A list that cannot be read gives no list, like one that is not there.
   auto a = AddItem<QORTestAnnotation>("Datum.A");
   ASSERT_EQ(capture->AddDAK(a.get()), S_OK);
   QORTestFail(capture.get(), "GetDAKs");
+  QORIDAKList* annotations = nullptr;
   EXPECT_EQ(KOV()->GetDAKs(&annotations), E_FAIL);
   EXPECT_EQ(annotations, nullptr);
 }

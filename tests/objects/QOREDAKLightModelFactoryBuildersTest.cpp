@@ -691,6 +691,59 @@ INSTANTIATE_TEST_SUITE_P(
         ProfileCase{"NullProfile", true, true, {}, {}, 0}),
     [](const testing::TestParamInfo<ProfileCase>& p) { return std::string(p.param.name); });
 
+// What the factory is given a list for has that list, even an empty one; what it is not given a
+// list for has none.
+TEST_F(QOREDAKLightModelFactoryFilling, WhatIsGivenHasItsListEvenEmpty) {
+  auto count = [](auto* list) { return list ? list->Count() : -1; };
+  auto captureLists = [&](QORBaseUnknown* object) {
+    auto c = QORQuery<QORIDAKLightCapture>(object);
+    std::vector<int> counts;
+    for (auto get : {&QORIDAKLightCapture::GetDAKs, &QORIDAKLightCapture::GetDAKViews,
+                     &QORIDAKLightCapture::GetDAKCGs, &QORIDAKLightCapture::GetDAKCaptures}) {
+      const QORLightRawList* list = nullptr;
+      (c.get()->*get)(&list);
+      counts.push_back(count(list));
+    }
+    return counts;
+  };
+  QORLightRawList onlyTheView;
+  onlyTheView.Append(view.get());
+  QORBaseUnknown_var made;
+  ASSERT_EQ(Create(IID_QORIDAKNonSemantic, IID_QORIDAKCapture, {.linked = &onlyTheView}, &made), S_OK);
+  EXPECT_EQ(captureLists(made), (std::vector<int>{0, 0, 0, 0}));
+  ASSERT_EQ(Create(IID_QORIDAKNonSemantic, IID_QORIDAKCapture, {}, &made), S_OK);
+  EXPECT_EQ(captureLists(made), (std::vector<int>{-1, -1, -1, -1}));
+
+  auto shown = [&](QORBaseUnknown* object) {
+    const QORLightRawList* list = nullptr;
+    QORQuery<QORIDAKLightView>(object)->GetDAKList(&list);
+    return count(list);
+  };
+  const QORLightRawList none;
+  ASSERT_EQ(Create(IID_QORIDAKView, IID_QORIDAKView, {.linked = &none}, &made), S_OK);
+  EXPECT_EQ(shown(made), 0);
+  ASSERT_EQ(Create(IID_QORIDAKView, IID_QORIDAKView, {}, &made), S_OK);
+  EXPECT_EQ(shown(made), -1);
+
+  auto points = [&](QORBaseUnknown* object) {
+    const QORLightRawDoubleList* list = nullptr;
+    QORQuery<QORIDAKLightView>(object)->GetPoints(&list);
+    return count(list);
+  };
+  QORRawCollPV noPoint;
+  QORRawCollPV profile;
+  profile.Append(&noPoint);
+  QORTestLogCapture log;
+  ASSERT_EQ(Create(IID_QORIDAKView, IID_QORIDAKView, {.cameraOrProfile = &profile, .plane = TiltedPlane()}, &made),
+            S_OK);
+  EXPECT_EQ(points(made), 0);
+  QORRawCollPV nullProfile;
+  nullProfile.Append(nullptr);
+  ASSERT_EQ(Create(IID_QORIDAKView, IID_QORIDAKView, {.cameraOrProfile = &nullProfile, .plane = TiltedPlane()}, &made),
+            S_OK);
+  EXPECT_EQ(points(made), -1);
+}
+
 TEST_F(QOREDAKLightModelFactoryBuildersTest, AProfileOfMoreThanOneItemIsNoProfile) {
   QORRawCollPV points;
   QORRawCollPV profile;

@@ -330,6 +330,25 @@ INSTANTIATE_TEST_SUITE_P(
                     ProfileCase{"ElevenDoubles", 11, E_FAIL, 3}, ProfileCase{"NoPointList", -1, E_FAIL, 0}),
     [](const testing::TestParamInfo<ProfileCase>& param) { return std::string(param.param.name); });
 
+// A kernel view with no point list (none was ever set) and one whose point list is set but empty:
+// the first fails after writing the plane, the second is a whole profile of no point.
+TEST_F(QOREDAKLightViewTest, NoPointListFailsAndAnEmptyOneIsAWholeProfile) {
+  ASSERT_EQ(view->SetSketchOrigin(0, 0, 5), S_OK);
+  auto section = As<QORIDAKExtractionView>();
+  for (const bool listed : {false, true}) {
+    SCOPED_TRACE(listed ? "empty point list" : "no point list");
+    if (listed) {
+      ASSERT_EQ(view->InitPoints(), S_OK);
+    }
+    CATBoolean inverted = 0;
+    QORRawCollPV points;
+    QORMathPlane plane(QORMathPoint{9, 9, 9}, QORMathVector{1, 0, 0}, QORMathVector{0, 1, 0});
+    EXPECT_EQ(section->GetClippingProfile(&inverted, &points, &plane), listed ? S_OK : E_FAIL);
+    EXPECT_EQ(plane.GetOrigin(), (QORMathPoint{0, 0, 5}));
+    EXPECT_EQ(points.Size(), 0);
+  }
+}
+
 TEST_F(QOREDAKLightViewTest, AProfileThatCannotBeReadWritesNothing) {
   ASSERT_EQ(view->AddPoints(1, 2, 3), S_OK);
   auto section = As<QORIDAKExtractionView>();

@@ -164,4 +164,72 @@ TEST(QORDAKEncodingUnStreamToolboxTest, TextThatIsNotUtf8IsRefused) {
   EXPECT_EQ(text.ConvertToUTF8(), "untouched");
 }
 
+// The data is inflated and turned into UTF-16 a run of 64 KiB at a time: a character cut between
+// two runs, of every length, reads as the same character as in a text converted whole.
+TEST(QORDAKEncodingUnStreamToolboxTest, CharactersCutBetweenRunsReadWhole) {
+  constexpr std::size_t kRun = std::size_t{64} << 10;
+  const std::string characters[] = {"\xC3\xA9", "\xE2\x82\xAC", "\xF0\x9F\x98\x80"};
+  for (const std::string& character : characters) {
+    for (std::size_t before = 1; before <= character.size(); ++before) {
+      // `before` bytes of the character end the first run; a second one straddles the next.
+      std::string bytes(kRun - before, 'a');
+      bytes += character + std::string(kRun - 2, 'b') + character + "<end/>";
+      const std::string data = Compress(bytes);
+      QORUnicodeString text;
+      ASSERT_EQ(QORDAKEncodingUnStreamToolbox::UnCompressStringStreamFromStringBuffer(
+                    data.data(), static_cast<int>(bytes.size()), static_cast<int>(data.size()), 51700, text),
+                S_OK)
+          << character.size() << " " << before;
+      EXPECT_TRUE(text.Native() == QORUnicodeString(std::string_view(bytes)).Native()) << character.size() << " "
+                                                                                       << before;
+    }
+  }
+}
+
+TEST(QORDAKEncodingUnStreamToolboxTest, EveryKindOfBadUtf8IsRefusedWhereverItFalls) {
+  constexpr std::size_t kRun = std::size_t{64} << 10;
+  const struct {
+    const char* what;
+    std::string bytes;
+  } cases[] = {
+      {"overlong", "\xC0\xAF"},
+      {"surrogate", "\xED\xA0\x80"},
+      {"past U+10FFFF", "\xF4\x90\x80\x80"},
+      {"lone continuation", "\x80"},
+      {"five-byte lead", "\xF8\x88\x80\x80\x80"},
+      {"lead without its continuation", "\xE2\x82z"},
+  };
+  for (const auto& c : cases) {
+    // At the start, cut by the end of the first run, and cut by the end of the text.
+    for (const std::string& bytes :
+         {c.bytes + "<a/>", std::string(kRun - 1, 'a') + c.bytes + "<a/>", "<a/>" + c.bytes.substr(0, 1)}) {
+      const std::string data = Compress(bytes);
+      QORUnicodeString text("untouched");
+      EXPECT_EQ(QORDAKEncodingUnStreamToolbox::UnCompressStringStreamFromStringBuffer(
+                    data.data(), static_cast<int>(bytes.size()), static_cast<int>(data.size()), 51700, text),
+                E_FAIL)
+          << c.what << " in " << bytes.size() << " bytes";
+      EXPECT_EQ(text.ConvertToUTF8(), "untouched") << c.what;
+    }
+  }
+}
+
+TEST(QORDAKEncodingUnStreamToolboxTest, DataThatInflatesToAnotherLengthIsRefused) {
+  const std::string bytes(200000, 'x');
+  const std::string data = Compress(bytes);
+  for (int length : {199999, 200001, 1}) {
+    QORUnicodeString text("untouched");
+    EXPECT_EQ(QORDAKEncodingUnStreamToolbox::UnCompressStringStreamFromStringBuffer(
+                  data.data(), length, static_cast<int>(data.size()), 51700, text),
+              E_FAIL)
+        << length;
+    EXPECT_EQ(text.ConvertToUTF8(), "untouched");
+  }
+  // Cut short: the data ends before its end.
+  QORUnicodeString text;
+  EXPECT_EQ(QORDAKEncodingUnStreamToolbox::UnCompressStringStreamFromStringBuffer(
+                data.data(), static_cast<int>(bytes.size()), static_cast<int>(data.size()) - 1, 51700, text),
+            E_FAIL);
+}
+
 }  // namespace

@@ -644,6 +644,62 @@ TEST_F(ParserCurrentFormat, TypeInterfacesAnswerTheLoadedValues) {
   EXPECT_EQ(state, 0);
 }
 
+// A list element that is written with no item gives the kernel object an empty list; one that is
+// not written gives none. Likewise a section that is written with no object.
+TEST(ParserCurrentFormatLists, AWrittenEmptyListIsAListAndAMissingOneIsNone) {
+  const std::string document = R"(<Kovad_Annotation Version="51700" StreamVersion="1">
+  <AnnotationSet><DAKId Name="S" Uuid="1"/><DAKLoc Type="0" Status="1"/></AnnotationSet>
+  <RootViews Size="2">
+    <DAKView><DAKId Name="Listed" Uuid="2"/><DAKLoc Type="1" Id="1"/><DAKs></DAKs>
+      <MultiClipping Inverted="0"><SketchOrigin>0 0 0</SketchOrigin><SketchNormal>0 0 1</SketchNormal>
+        <PointsDef></PointsDef><Views></Views></MultiClipping></DAKView>
+    <DAKView><DAKId Name="Unlisted" Uuid="3"/><DAKLoc Type="1" Id="2"/></DAKView>
+  </RootViews>
+  <RootCaps Size="2">
+    <DAKCap><DAKId Name="Listed" Uuid="4"/><DAKLoc Id="1"/><DAKs></DAKs><Views></Views><CGs></CGs><Caps></Caps></DAKCap>
+    <DAKCap><DAKId Name="Unlisted" Uuid="5"/><DAKLoc Id="2"/></DAKCap>
+  </RootCaps>
+  <RootTTRSs Size="0"></RootTTRSs>
+</Kovad_Annotation>)";
+  QORIDAKLightSet_var set;
+  ASSERT_EQ(QORTestParse(document, set), S_OK);
+  // The count of a list, -1 for none.
+  auto count = [](auto* list) { return list ? list->Count() : -1; };
+  const QORLightRawList* list = nullptr;
+  ASSERT_EQ(set->GetTTRSList(&list), S_OK);
+  EXPECT_EQ(count(list), 0);
+  list = nullptr;
+  ASSERT_EQ(set->GetRefFrameList(&list), S_OK);
+  EXPECT_EQ(count(list), -1);
+  const QORLightRawList* views = nullptr;
+  const QORLightRawList* captures = nullptr;
+  set->GetViewList(&views);
+  set->GetCaptureList(&captures);
+  ASSERT_EQ(count(views), 2);
+  ASSERT_EQ(count(captures), 2);
+  for (int k = 0; k < 2; ++k) {
+    SCOPED_TRACE(k == 0 ? "written empty" : "not written");
+    const int expected = k == 0 ? 0 : -1;
+    QORIDAKLightView_var view = QORQuery<QORIDAKLightView>(views->Item(k));
+    const QORLightRawList* items = nullptr;
+    view->GetDAKList(&items);
+    EXPECT_EQ(count(items), expected) << "view annotations";
+    items = nullptr;
+    view->GetCompoundingViews(&items);
+    EXPECT_EQ(count(items), expected) << "compounding views";
+    const QORLightRawDoubleList* points = nullptr;
+    view->GetPoints(&points);
+    EXPECT_EQ(count(points), expected) << "points";
+    QORIDAKLightCapture_var capture = QORQuery<QORIDAKLightCapture>(captures->Item(k));
+    for (auto get : {&QORIDAKLightCapture::GetDAKs, &QORIDAKLightCapture::GetDAKViews,
+                     &QORIDAKLightCapture::GetDAKCGs, &QORIDAKLightCapture::GetDAKCaptures}) {
+      items = nullptr;
+      (capture.get()->*get)(&items);
+      EXPECT_EQ(count(items), expected) << "capture list";
+    }
+  }
+}
+
 TEST(ParserCurrentFormatBase, TheBaseBecomesTheSetsProduct) {
   QORIDAKLightSet_var owner;
   QORIDAKLightSet_var set;

@@ -61,7 +61,7 @@ void ExpectRefused(const std::string& text, const char* why) {
   QORIDAKLightSet* plain = reinterpret_cast<QORIDAKLightSet*>(0x1);
   EXPECT_TRUE(FAILED(QORDAKLightParserUtil().GenerateLightModel(text.c_str(), nullptr, &plain)));
   EXPECT_EQ(plain, nullptr);
-  // So does the compressed form of the same bytes, which is read as UTF-8 without a UTF-16 copy.
+  // So does the compressed form of the same bytes, inflated into a UTF-16 text first.
   QORIDAKLightSet_var packed;
   EXPECT_TRUE(FAILED(QORTestParseCompressed(text, packed)));
   EXPECT_FALSE(packed);
@@ -447,6 +447,10 @@ TEST(ParserHostileInput, ArgumentsAndOutPointers) {
   QORIDAKLightSet* out = nullptr;
   EXPECT_EQ(parser.GenerateLightModelFromBase(text, nullptr, out, 2, nullptr, 0, 0), E_INVALIDARG);
   EXPECT_EQ(parser.GenerateLightModelFromBase(text, nullptr, out, 0, nullptr, 5, 0), E_INVALIDARG);
+  EXPECT_EQ(parser.GenerateLightModelFromBase(text, nullptr, out, 0, nullptr, 0, 5), E_INVALIDARG);
+  // A buffer has no meaning to the parser: a caller that passes one is refused, not served.
+  char buffer[] = "x";
+  EXPECT_EQ(parser.GenerateLightModelFromBase(text, nullptr, out, 0, buffer, 0, 0), E_INVALIDARG);
   EXPECT_EQ(out, nullptr);
   QORUnicodeString empty;
   EXPECT_EQ(parser.GenerateLightModelFromBase(empty, nullptr, out, 0, nullptr, 0, 0), E_FAIL);
@@ -465,9 +469,9 @@ TEST(ParserHostileInput, NumbersDoNotDependOnTheLocale) {
   EXPECT_DOUBLE_EQ(value, 0.125);
 }
 
-// The flag and buffer forms of the current-format entry.
+// The flag forms of the current-format entry.
 // Stored bytes are UTF-8 whatever the document declares: the text form (converted to UTF-16 before
-// it is parsed) and the compressed form (parsed as the UTF-8 bytes it inflates to) read the same.
+// it is parsed) and the compressed form (inflated into UTF-16 by the toolbox) read the same.
 TEST(ParserForms, TheDeclaredEncodingDoesNotChangeTheStoredBytes) {
   const std::string name = "\xC3\xA9\xE2\x82\xAC";  // e acute, euro sign
   const std::string document = With(R"(<DAKId Name="A" Uuid="1"/>)", "<DAKId Name=\"" + name + "\" Uuid=\"1\"/>");
@@ -497,7 +501,7 @@ TEST(ParserForms, TheDeclaredEncodingDoesNotChangeTheStoredBytes) {
   }
 }
 
-TEST(ParserForms, Base64BlobAndCompressedBuffer) {
+TEST(ParserForms, Base64Blob) {
   const std::string xml = Valid();
   QORDAKLightParserUtil parser;
 
@@ -511,26 +515,6 @@ TEST(ParserForms, Base64BlobAndCompressedBuffer) {
   QORUnicodeString plain(std::string_view{xml});
   EXPECT_EQ(parser.GenerateLightModelFromBase(plain, nullptr, set, 1, nullptr, 0, 0), E_FAIL);
   EXPECT_EQ(parser.GenerateLightModelFromBase(blob, nullptr, set, 0, nullptr, 0, 0), E_FAIL);
-  EXPECT_EQ(set, nullptr);
-
-  uLongf size = compressBound(static_cast<uLong>(xml.size()));
-  std::vector<Bytef> packed(size);
-  ASSERT_EQ(compress2(packed.data(), &size, reinterpret_cast<const Bytef*>(xml.data()), xml.size(), 9), Z_OK);
-  QORUnicodeString unused;
-  ASSERT_EQ(parser.GenerateLightModelFromBase(unused, nullptr, set, 0, reinterpret_cast<char*>(packed.data()),
-                                              static_cast<int>(xml.size()), static_cast<int>(size)),
-            S_OK);
-  ASSERT_NE(set, nullptr);
-  set->Release();
-  set = nullptr;
-  // A lying length or a damaged block.
-  EXPECT_EQ(parser.GenerateLightModelFromBase(unused, nullptr, set, 0, reinterpret_cast<char*>(packed.data()),
-                                              static_cast<int>(xml.size()) + 1, static_cast<int>(size)),
-            E_FAIL);
-  packed[size / 2] ^= 0x5A;
-  EXPECT_EQ(parser.GenerateLightModelFromBase(unused, nullptr, set, 0, reinterpret_cast<char*>(packed.data()),
-                                              static_cast<int>(xml.size()), static_cast<int>(size)),
-            E_FAIL);
   EXPECT_EQ(set, nullptr);
 }
 

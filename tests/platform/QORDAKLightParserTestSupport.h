@@ -9,6 +9,7 @@
 
 #include "QOR3DBagRep.h"
 #include "QORCodePage.h"
+#include "QORDAKEncodingUnStreamToolbox.h"
 #include "QORDAKLightParserUtil.h"
 #include "QORIDAKLightSet.h"
 #include "QORUnicodeString.h"
@@ -39,17 +40,21 @@ inline HRESULT QORTestParse(const std::string& xml, QORIDAKLightSet_var& set, QO
   return hr;
 }
 
-// The same through the compressed-buffer form of the parser, the form a stored stream is loaded in.
+// The same bytes as a stored stream is loaded: compressed, inflated into the UTF-16 text by the
+// unstream toolbox, and that text parsed. A text the toolbox refuses gives E_FAIL.
 inline HRESULT QORTestParseCompressed(const std::string& xml, QORIDAKLightSet_var& set) {
+  set = nullptr;
   uLongf size = compressBound(static_cast<uLong>(xml.size()));
   std::vector<Bytef> packed(size);
   if (compress2(packed.data(), &size, reinterpret_cast<const Bytef*>(xml.data()), xml.size(), 6) != Z_OK)
     return E_UNEXPECTED;
-  QORUnicodeString unused;
+  QORUnicodeString text;
+  if (FAILED(QORDAKEncodingUnStreamToolbox::UnCompressStringStreamFromStringBuffer(
+          reinterpret_cast<const char*>(packed.data()), static_cast<int>(xml.size()), static_cast<int>(size), 0,
+          text)))
+    return E_FAIL;
   QORIDAKLightSet* out = nullptr;
-  const HRESULT hr = QORDAKLightParserUtil().GenerateLightModelFromBase(
-      unused, nullptr, out, 0, reinterpret_cast<char*>(packed.data()), static_cast<int>(xml.size()),
-      static_cast<int>(size));
+  const HRESULT hr = QORDAKLightParserUtil().GenerateLightModelFromBase(text, nullptr, out, 0, nullptr, 0, 0);
   set = QORIDAKLightSet_var::Adopt(out);
   return hr;
 }

@@ -33,6 +33,7 @@ struct KindCase {
   // Creates one object of the kind in the set through the factory.
   std::function<HRESULT(QORIDAKLightModelFactory*, QORIDAKLightSet*, QORBaseUnknown_var&)> create;
   ListGetter list;
+  QORLightListKind listKind;
 };
 
 template <class I>
@@ -47,13 +48,20 @@ auto Creator(HRESULT (QORIDAKLightModelFactory::*create)(I**, QORIDAKLightSet*))
 
 const std::vector<KindCase>& Kinds() {
   static const std::vector<KindCase> kinds = {
-      {"annotation", Creator(&QORIDAKLightModelFactory::CreateLightModel), &QORIDAKLightSet::GetDAKList},
-      {"view", Creator(&QORIDAKLightModelFactory::CreateLightView), &QORIDAKLightSet::GetViewList},
-      {"reference frame", Creator(&QORIDAKLightModelFactory::CreateLightRefFrame), &QORIDAKLightSet::GetRefFrameList},
-      {"TTRS", Creator(&QORIDAKLightModelFactory::CreateLightTTRS), &QORIDAKLightSet::GetTTRSList},
-      {"capture", Creator(&QORIDAKLightModelFactory::CreateLightCapture), &QORIDAKLightSet::GetCaptureList},
-      {"constructed geometry", Creator(&QORIDAKLightModelFactory::CreateLightCG), &QORIDAKLightSet::GetCGList},
-      {"display switch", Creator(&QORIDAKLightModelFactory::CreateLightFake), &QORIDAKLightSet::GetFakeList},
+      {"annotation", Creator(&QORIDAKLightModelFactory::CreateLightModel), &QORIDAKLightSet::GetDAKList,
+       QORLightListKind::DAK},
+      {"view", Creator(&QORIDAKLightModelFactory::CreateLightView), &QORIDAKLightSet::GetViewList,
+       QORLightListKind::View},
+      {"reference frame", Creator(&QORIDAKLightModelFactory::CreateLightRefFrame), &QORIDAKLightSet::GetRefFrameList,
+       QORLightListKind::RefFrame},
+      {"TTRS", Creator(&QORIDAKLightModelFactory::CreateLightTTRS), &QORIDAKLightSet::GetTTRSList,
+       QORLightListKind::TTRS},
+      {"capture", Creator(&QORIDAKLightModelFactory::CreateLightCapture), &QORIDAKLightSet::GetCaptureList,
+       QORLightListKind::Capture},
+      {"constructed geometry", Creator(&QORIDAKLightModelFactory::CreateLightCG), &QORIDAKLightSet::GetCGList,
+       QORLightListKind::CG},
+      {"display switch", Creator(&QORIDAKLightModelFactory::CreateLightFake), &QORIDAKLightSet::GetFakeList,
+       QORLightListKind::Fake},
   };
   return kinds;
 }
@@ -103,6 +111,116 @@ TEST_F(QORLightKernelCreationTest, EachKindIsAppendedInOrderWithItsPositionAsInd
       }
     }
   }
+}
+
+// A list of the set is null until its kind is set, by a creation or by InitList (an empty list),
+// kept once set, and null again after Reset.
+TEST_F(QORLightKernelCreationTest, AListIsNullUntilItsKindIsSetAndKeptOnceSet) {
+  for (const KindCase& kind : Kinds()) {
+    SCOPED_TRACE(kind.kind);
+    ASSERT_EQ(factory->CreateLightSet(set.Out(), nullptr), S_OK);
+    EXPECT_EQ(List(kind.list), nullptr);
+    ASSERT_EQ(set->InitList(kind.listKind), S_OK);
+    const QORLightRawList* list = List(kind.list);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->Count(), 0);
+    QORBaseUnknown_var made;
+    ASSERT_EQ(kind.create(factory, set, made), S_OK);
+    ASSERT_EQ(set->InitList(kind.listKind), S_OK);
+    ASSERT_NE(List(kind.list), nullptr);
+    EXPECT_EQ(List(kind.list)->Count(), 1) << "a list that is there stays as it is";
+    for (const KindCase& other : Kinds()) {
+      if (other.list != kind.list) {
+        EXPECT_EQ(List(other.list), nullptr) << other.kind;
+      }
+    }
+    ASSERT_EQ(set->Reset(), S_OK);
+    EXPECT_EQ(List(kind.list), nullptr);
+  }
+  EXPECT_EQ(set->InitList(QORLightListKind::None), E_INVALIDARG);
+}
+
+// The lists of a capture and of a view alike: null until set by an Add or by their Init.
+TEST_F(QORLightKernelCreationTest, ObjectListsAreNullUntilSetAndKeptOnceSet) {
+  QORIDAKLightCapture_var capture;
+  QORIDAKLightView_var view;
+  QORIDAKLightModel_var annotation;
+  ASSERT_EQ(factory->CreateLightCapture(capture.Out(), set), S_OK);
+  ASSERT_EQ(factory->CreateLightView(view.Out(), set), S_OK);
+  ASSERT_EQ(factory->CreateLightModel(annotation.Out(), set), S_OK);
+  using Read = std::function<int()>;  // the count of the list, -1 for none
+  auto count = [](auto* list) { return list ? list->Count() : -1; };
+  struct Case {
+    const char* list;
+    Read read;
+    std::function<HRESULT()> init, add;
+  };
+  const Case cases[] = {
+      {"capture annotations",
+       [&] {
+         const QORLightRawList* l = nullptr;
+         capture->GetDAKs(&l);
+         return count(l);
+       },
+       [&] { return capture->InitDAKs(); }, [&] { return capture->AddDAK(annotation.get()); }},
+      {"capture views",
+       [&] {
+         const QORLightRawList* l = nullptr;
+         capture->GetDAKViews(&l);
+         return count(l);
+       },
+       [&] { return capture->InitDAKViews(); }, [&] { return capture->AddDAKView(view.get()); }},
+      {"capture geometries",
+       [&] {
+         const QORLightRawList* l = nullptr;
+         capture->GetDAKCGs(&l);
+         return count(l);
+       },
+       [&] { return capture->InitDAKCGs(); }, [&] { return capture->AddDAKCG(annotation.get()); }},
+      {"capture captures",
+       [&] {
+         const QORLightRawList* l = nullptr;
+         capture->GetDAKCaptures(&l);
+         return count(l);
+       },
+       [&] { return capture->InitDAKCaptures(); }, [&] { return capture->AddDAKCapture(capture.get()); }},
+      {"view annotations",
+       [&] {
+         const QORLightRawList* l = nullptr;
+         view->GetDAKList(&l);
+         return count(l);
+       },
+       [&] { return view->InitDAKList(); }, [&] { return view->AddDAK(annotation.get()); }},
+      {"compounding views",
+       [&] {
+         const QORLightRawList* l = nullptr;
+         view->GetCompoundingViews(&l);
+         return count(l);
+       },
+       [&] { return view->InitCompoundingViews(); }, [&] { return view->AddCompoundingView(view.get()); }},
+      {"view points",
+       [&] {
+         const QORLightRawDoubleList* l = nullptr;
+         view->GetPoints(&l);
+         return count(l);
+       },
+       [&] { return view->InitPoints(); }, [&] { return view->AddPoints(1, 2, 3); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.list);
+    EXPECT_EQ(c.read(), -1);
+    ASSERT_EQ(c.init(), S_OK);
+    EXPECT_EQ(c.read(), 0);
+    ASSERT_EQ(c.add(), S_OK);
+    ASSERT_EQ(c.init(), S_OK);
+    EXPECT_GT(c.read(), 0) << "a list that is there stays as it is";
+  }
+  // The links go with the set.
+  ASSERT_EQ(set->Reset(), S_OK);
+  const QORLightRawList* l = nullptr;
+  capture->GetDAKs(&l);
+  EXPECT_EQ(l, nullptr);
+  set = nullptr;
 }
 
 TEST_F(QORLightKernelCreationTest, SetsHaveTheirOwnLists) {

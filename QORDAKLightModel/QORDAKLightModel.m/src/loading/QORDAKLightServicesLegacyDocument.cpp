@@ -3,10 +3,14 @@
 // text in the container's child "QORDAKModelCont") read into a light set made through a kernel
 // container, record by record, then linked by the link passes.
 //
-// A record is the "A" values of one child node of its kind element, at fixed positions. A damaged
-// record (a value missing or of another type, a number that is not one) would move every later
-// value of its kind into another's place, so such a document is not read at all: the set stays
-// empty, as for any document that cannot be read.
+// A record is the "A" values of one child node of its kind element, at fixed positions, and record
+// k starts right after record k-1. A node that gives no value (whitespace or a comment between
+// records) holds no record and moves nothing. A node that gives some values but not exactly a
+// record's would move every later value of its kind into another record's place: such a document
+// is not read at all (the set stays empty and the damage is reported), as for any document that
+// cannot be read. Everything else is read as it stands: a value of another type than its slot's
+// reads as 0 or the empty text, a set record short of its values is not applied, a trailing odd
+// character of the hexadecimal text is ignored.
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -52,24 +56,21 @@ struct KindRead {
   _SEQUENCE_CORBAAny* values;
 };
 
-// The hexadecimal text as the writer made it: an even number of uppercase digits, nothing else.
-bool IsWholeHexText(std::string_view text) {
-  if (text.empty() || text.size() % 2 != 0) return false;
-  for (char c : text)
+// The hexadecimal text as the writer made it: uppercase digits, nothing else (a trailing odd one,
+// which no octet takes, is not looked at).
+bool IsHexText(std::string_view text) {
+  for (char c : text.substr(0, text.size() - text.size() % 2))
     if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'))) return false;
   return true;
 }
 
-// The root's "Ver" as the number it must be: a decimal integer, nothing after it.
-bool ReadVersion(const DOMElement& root, std::int64_t& version) {
+// The root's "Ver" read as "%d" reads it: the number it starts with, 0 when it is missing or does
+// not start with one.
+std::int64_t ReadVersion(const DOMElement& root) {
   const DOMAttr* attribute = root.getAttributeNode(u"Ver");
-  if (!attribute || !attribute->getValue()) return false;
-  const std::u16string_view text(attribute->getValue());
   int value = 0;
-  if (QORScanNum(text, &value) != 1) return false;
-  if (QORUnicodeString::FromNum(value).Native() != text) return false;
-  version = value;
-  return true;
+  if (attribute && attribute->getValue()) QORScanNum(std::u16string_view(attribute->getValue()), &value);
+  return value;
 }
 
 // Every element of the tag in the document, in document order.
@@ -79,15 +80,18 @@ void CollectLinks(const DOM_Document& document, const char16_t* tag, QORListValD
   for (XMLSize_t i = 0; i < count; ++i) links.Append(DOM_Node(document, found->item(i)));
 }
 
-// The values of the node's records appended to the kind's values; false when one is damaged.
+// The values of the node's records appended to the kind's values; every child node counts. False
+// when a node gives some values but not exactly a record's: one more or less would move every
+// later record. A value the parser cannot take ends its node's values, as it ends them for any
+// reader; only the number of values that remain tells.
 bool ReadRecords(const DOM_Document& document, DOMNode* element, const KindRead& kind) {
   for (DOMNode* child = element->getFirstChild(); child; child = child->getNextSibling()) {
     ++*kind.count;
     QORListValQORUnicodeString names;
     _SEQUENCE_CORBAAny record;
-    if (FAILED(QORDAKParser::ExtractAttributes(DOM_Node(document, child), names, record))) return false;
-    // Exactly the record's values: one more or less would move every later record.
-    if (record.Size() != kind.layout->size || !MatchesLayout(record, 1, *kind.layout)) return false;
+    QORDAKParser::ExtractAttributes(DOM_Node(document, child), names, record);
+    if (record.IsEmpty()) continue;
+    if (record.Size() != kind.layout->size) return false;
     kind.values->Append(record);
   }
   return true;
@@ -119,7 +123,8 @@ HRESULT QORDAKLightServices::GenerateWithOldParser(QORIProductRep_var representa
                                   viewCount, views, ttrsCount, ttrs, refFrameCount, refFrames, captureCount, captures,
                                   ttrsIds, viewDAKIds, datumIds, geometryIds, refFrameTTRSIds, viewPlanes,
                                   captureDAKIds, captureViewIds, cameras, orderGroups))) {
-    if (setValues.Size() == kSetLayout.size) {
+    // A set record short of its values is not applied; the records are read all the same.
+    if (setValues.Size() >= kSetLayout.size) {
       if (auto object = QORQuery<QORIDAKLightObject>(made.get())) {
         object->SetName(TextAt(setValues, 1));
         made->SetStdName(TextAt(setValues, 2));
@@ -201,8 +206,9 @@ HRESULT QORDAKLightServices::ExtractAttributes(
   const QORMallocText text(read);
   if (FAILED(readResult) || !text || length == 0) return E_FAIL;
 
-  // A text that is not whole hexadecimal is a damaged or truncated document, not one to guess at.
-  if (!IsWholeHexText(std::string_view(text.get(), length))) return damaged("legacy document not hexadecimal");
+  // A text with other characters than the digits is a damaged document, not one to guess at.
+  if (!IsHexText(std::string_view(text.get(), length))) return damaged("legacy document not hexadecimal");
+  if (length % 2 != 0) text.get()[length - 1] = '\0';
   const _SEQUENCE_octet octets = QORDAKParser::HexaToSequenceOctet(text.get());
   if (octets.empty()) return E_FAIL;
 
@@ -210,17 +216,14 @@ HRESULT QORDAKLightServices::ExtractAttributes(
   if (parser.LoadStream(octets) != S_OK) return damaged("legacy document not readable");
   const DOM_Document document = parser.GetDocument();
   const DOM_Element root = parser.GetRoot();
-  std::int64_t stored = 0;
-  if (!ReadVersion(*root, stored) || stored != static_cast<std::int64_t>(version))
-    return damaged("legacy document of another version");
+  if (ReadVersion(*root) != static_cast<std::int64_t>(version)) return damaged("legacy document of another version");
 
   try {
     DOM_Node node;
     if (parser.GetUniqueNodeByName(setTag, node) == S_OK) {
+      // The set record stands alone: whatever it holds moves no other value.
       QORListValQORUnicodeString names;
-      if (FAILED(QORDAKParser::ExtractAttributes(node, names, setValues)) ||
-          (!setValues.IsEmpty() && (setValues.Size() != kSetLayout.size || !MatchesLayout(setValues, 1, kSetLayout))))
-        return damaged("legacy set record damaged");
+      QORDAKParser::ExtractAttributes(node, names, setValues);
     }
     for (int k = 0; k < static_cast<int>(std::size(kinds)); ++k) {
       const KindRead& kind = kinds[k];
@@ -322,10 +325,9 @@ HRESULT QORDAKLightServices::CreateDAKLightCapture(QORIDAKLightModelFactory* fac
     object->SetIndex(IntAt(values, first));
     if (const int position = IntAt(values, first + 1); position != 0) {
       QORBaseUnknown_var view;
+      // A position that names no view of the set sets none; the record's other values still go in.
       if (SUCCEEDED(lookup->GetLightObject(position, QORIDAKLightSetLookup::KindView, view.Out())) && view)
         capture->SetActiveView(view);
-      else
-        QOR_REPORT(QOR_ASSERT_BOOL, "capture's active view not in the set");
     }
     capture->SetClippingPlane(IntAt(values, first + 2));
     object->SetName(TextAt(values, first + 3));

@@ -30,72 +30,6 @@ void DropSet(QORIDAKLightSet** set) {
   if (set && *set) auto dropped = QORIDAKLightSet_var::Adopt(std::exchange(*set, nullptr));
 }
 
-// The compressed block of the container's stream, read from where the streamer stands, which is
-// put back there: loading the same document again reads the same stream. S_OK with a null buffer
-// when the streamer is empty; E_UNEXPECTED (reported) when the block cannot be read.
-HRESULT ReadCompressedBlock(QORQVRContainer* container, QORMallocBuffer& buffer, int& length, int& compressedLength) {
-  buffer.reset();
-  if (!container) {
-    QOR_REPORT_POINTER();
-    return E_UNEXPECTED;
-  }
-  QORStreamer* streamer = container->GetStreamer();
-  if (IsEmptyStreamer(streamer)) return S_OK;
-  const std::size_t position = streamer->GetPosition();
-  char* read = nullptr;
-  int version = 0;
-  const HRESULT readResult = QORDAKEncodingUnStreamToolbox::ReadCompressedStringBufferFromStreamer(
-      streamer, &read, &length, &compressedLength, &version);
-  buffer.reset(read);
-  streamer->SetPosition(position);
-  if (FAILED(readResult) || !buffer) {
-    buffer.reset();
-    QOR_REPORT_BOOL();
-    return E_UNEXPECTED;
-  }
-  return S_OK;
-}
-
-// A set, its document set to `document`, from a light-model text or, when `buffer` is not null,
-// from the compressed block it holds (the text then unused).
-HRESULT ParseSet(QORBaseUnknown_var& representation, QORDocument* document, QORUnicodeString& text,
-                 const QORMallocBuffer& buffer, int length, int compressedLength, QORIDAKLightSet** set) {
-  if (set) *set = nullptr;
-  if (!buffer && text.IsEmpty()) {
-    QOR_REPORT_BOOL();
-    return E_UNEXPECTED;
-  }
-  if (!set) {
-    QOR_REPORT_POINTER();
-    return E_UNEXPECTED;
-  }
-  QORBaseUnknown_var base;
-  if (representation) {
-    base = QORQuery<QORBaseUnknown>(representation.get());
-    if (!base) {
-      QOR_REPORT_POINTER();
-      return E_UNEXPECTED;
-    }
-  }
-  QORIDAKLightSet* made = nullptr;
-  QORDAKLightParserUtil parser;
-  const HRESULT result = buffer ? parser.GenerateLightModelFromBase(text, base, made, 0, buffer.get(), length,
-                                                                    compressedLength)
-                                : parser.GenerateLightModelFromBase(text, base, made, 0, nullptr, 0, 0);
-  auto parsed = QORIDAKLightSet_var::Adopt(made);
-  if (result < 0) {
-    QOR_REPORT_BOOL();
-    return E_UNEXPECTED;
-  }
-  if (!parsed) {
-    QOR_REPORT_POINTER();
-    return E_UNEXPECTED;
-  }
-  parsed->SetDocument(document);
-  *set = parsed.Detach();
-  return S_OK;
-}
-
 }  // namespace
 
 HRESULT QORDAKLightServices::GenerateWithNewParser(QORIProductRep_var representation, QORDocument* document,
@@ -138,19 +72,16 @@ HRESULT QORDAKLightServices::GetLightSetFromQVRCont(QORBaseUnknown_var& represen
                                                     QORQVRContainer* container, QORIDAKLightSet** set,
                                                     const QORUnicodeString& stream) {
   if (set) *set = nullptr;
+  // A text given by the caller is parsed in place of the container's stream; the caller's text is
+  // never written.
   QORUnicodeString text;
-  QORMallocBuffer buffer;
-  int length = 0;
-  int compressedLength = 0;
   if (!stream.IsEmpty()) {
     text = stream;
-  } else if (FAILED(ReadCompressedBlock(container, buffer, length, compressedLength))) {
+  } else if (FAILED(ReadStringStreamFromQVRCont(container, text))) {
     QOR_REPORT_BOOL();
     return E_UNEXPECTED;
   }
-  // The container's block goes to the parser compressed: it inflates it and reads the UTF-8 bytes
-  // as they are.
-  if (FAILED(ParseSet(representation, document, text, buffer, length, compressedLength, set))) {
+  if (FAILED(CreateLightSetFromStringStream(representation, document, text, set))) {
     QOR_REPORT_BOOL();
     return E_UNEXPECTED;
   }
@@ -158,14 +89,28 @@ HRESULT QORDAKLightServices::GetLightSetFromQVRCont(QORBaseUnknown_var& represen
 }
 
 HRESULT QORDAKLightServices::ReadStringStreamFromQVRCont(QORQVRContainer* container, QORUnicodeString& text) {
-  QORMallocBuffer buffer;
-  int length = 0;
-  int compressedLength = 0;
-  if (FAILED(ReadCompressedBlock(container, buffer, length, compressedLength))) return E_UNEXPECTED;
-  if (!buffer) return S_OK;
+  if (!container) {
+    QOR_REPORT_POINTER();
+    return E_UNEXPECTED;
+  }
+  QORStreamer* streamer = container->GetStreamer();
+  if (IsEmptyStreamer(streamer)) return S_OK;
+  // Read from where the streamer stands, which is put back there: loading the same document again
+  // reads the same stream.
+  const std::size_t position = streamer->GetPosition();
+  char* read = nullptr;
+  int first = 0, second = 0, third = 0;
+  const HRESULT readResult =
+      QORDAKEncodingUnStreamToolbox::ReadCompressedStringBufferFromStreamer(streamer, &read, &first, &second, &third);
+  const QORMallocBuffer buffer(read);
+  streamer->SetPosition(position);
+  if (FAILED(readResult)) {
+    QOR_REPORT_BOOL();
+    return E_UNEXPECTED;
+  }
   QORUnicodeString result;
-  if (FAILED(QORDAKEncodingUnStreamToolbox::UnCompressStringStreamFromStringBuffer(
-          buffer.get(), length, compressedLength, 0, result))) {
+  if (FAILED(QORDAKEncodingUnStreamToolbox::UnCompressStringStreamFromStringBuffer(buffer.get(), first, second, third,
+                                                                                  result))) {
     QOR_REPORT_BOOL();
     return E_UNEXPECTED;
   }
@@ -179,5 +124,36 @@ HRESULT QORDAKLightServices::ReadStringStreamFromQVRCont(QORQVRContainer* contai
 
 HRESULT QORDAKLightServices::CreateLightSetFromStringStream(QORBaseUnknown_var& representation, QORDocument* document,
                                                             QORUnicodeString& text, QORIDAKLightSet** set) {
-  return ParseSet(representation, document, text, QORMallocBuffer(), 0, 0, set);
+  if (set) *set = nullptr;
+  if (text.IsEmpty()) {
+    QOR_REPORT_BOOL();
+    return E_UNEXPECTED;
+  }
+  if (!set) {
+    QOR_REPORT_POINTER();
+    return E_UNEXPECTED;
+  }
+  QORBaseUnknown_var base;
+  if (representation) {
+    base = QORQuery<QORBaseUnknown>(representation.get());
+    if (!base) {
+      QOR_REPORT_POINTER();
+      return E_UNEXPECTED;
+    }
+  }
+  QORIDAKLightSet* made = nullptr;
+  QORDAKLightParserUtil parser;
+  const HRESULT result = parser.GenerateLightModelFromBase(text, base, made, 0, nullptr, 0, 0);
+  auto parsed = QORIDAKLightSet_var::Adopt(made);
+  if (result < 0) {
+    QOR_REPORT_BOOL();
+    return E_UNEXPECTED;
+  }
+  if (!parsed) {
+    QOR_REPORT_POINTER();
+    return E_UNEXPECTED;
+  }
+  parsed->SetDocument(document);
+  *set = parsed.Detach();
+  return S_OK;
 }

@@ -291,18 +291,14 @@ HRESULT QORDAKParser::ExtractAttributes(const DOM_Node& node, QORListValQORUnico
     if (letter == QORUnicodeString(u"B")) {
       values.Append(CORBAAny(DOM2Bool(text)));
     } else if (letter == QORUnicodeString(u"I")) {
+      // Read as "%d" reads it: a text that does not start with a number gives 0, like an empty one.
       int number = 0;
-      if (!text.IsEmpty() && QORScanNum(text.Native(), &number) != 1) {
-        QOR_REPORT(QOR_ASSERT_BOOL, "integer value");
-        return E_FAIL;
-      }
+      QORScanNum(text.Native(), &number);
       values.Append(CORBAAny(number));
     } else if (letter == QORUnicodeString(u"D")) {
+      // Read as "%le" reads it: 0.0 for a text that does not start with a number.
       double number = 0.0;
-      if (!text.IsEmpty() && QORScanNum(text.Native(), &number) != 1) {
-        QOR_REPORT(QOR_ASSERT_BOOL, "double value");
-        return E_FAIL;
-      }
+      QORScanNum(text.Native(), &number);
       values.Append(CORBAAny(number));
     } else if (letter == QORUnicodeString(u"S")) {
       values.Append(CORBAAny(text));

@@ -22,6 +22,7 @@
 #include "QORIKOVSet.h"
 #include "QORIKOVSetServices.h"
 #include "QORILinkableObject.h"
+#include "QORIProduct.h"
 #include "QORIProductRep.h"
 #include "QORIPrtPart.h"
 #include "QORIQVRDocument.h"
@@ -285,15 +286,18 @@ HRESULT QORDAKQLNCrossHighlight::AddResultSetTTRSRelatedGeometry(QORBaseUnknown*
   GeometryPaths paths;
   if (!paths.Read(ttrs)) return E_FAIL;
 
-  // The context: the first part of the path, through its product when it has one.
+  // The context: for the first part of the path, the product the path reaches it through (the
+  // instance nearest above it), else the part itself. The part's own product would be the same
+  // for every instance of the part in an assembly.
   QORBaseUnknown_var context;
+  QORBaseUnknown_var product;
   picked->InitToTopElement();
   while (QORBaseUnknown* element = picked->NextChildElement()) {
-    auto part = QORQuery<QORIPrtPart>(element);
-    if (!part) continue;
-    context = part->GetProduct();
-    if (!context) context = QORBaseUnknown_var(part);
-    break;
+    if (auto part = QORQuery<QORIPrtPart>(element)) {
+      context = product ? product : QORBaseUnknown_var(part);
+      break;
+    }
+    if (auto instance = QORQuery<QORIProduct>(element)) product = QORBaseUnknown_var(instance);
   }
   picked->InitToTopElement();
   QORVisManager* manager = QORVisManager::GetVisManager();

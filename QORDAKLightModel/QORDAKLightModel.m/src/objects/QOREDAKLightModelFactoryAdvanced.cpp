@@ -291,7 +291,15 @@ HRESULT QOREDAKLightModelFactoryAdvanced::CreateDAKLightObject(
                                        cameraOrProfile, text, hiddenBodies, visibleBodies)) ||
           !capture)
         return E_FAIL;
-      if (linked) FillDAKLightCapture(capture, linked);
+      if (linked) {
+        // Given what it shows, the capture has its four lists, also those of no item (as a full
+        // capture has).
+        capture->InitDAKs();
+        capture->InitDAKViews();
+        capture->InitDAKCGs();
+        capture->InitDAKCaptures();
+        FillDAKLightCapture(capture, linked);
+      }
       return HandOut(capture.get(), object);
     }
     case Builder::View: {
@@ -300,9 +308,11 @@ HRESULT QOREDAKLightModelFactoryAdvanced::CreateDAKLightObject(
                                     cameraOrProfile, plane)) ||
           !view)
         return E_FAIL;
-      if (linked)
+      if (linked) {
+        view->InitDAKList();
         for (const QORBaseUnknown_var& item : *linked)
           if (item) view->AddDAK(item.get());
+      }
       return HandOut(view.get(), object);
     }
     case Builder::Annotation:

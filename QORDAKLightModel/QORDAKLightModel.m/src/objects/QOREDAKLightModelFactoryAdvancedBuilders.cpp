@@ -353,6 +353,8 @@ HRESULT QOREDAKLightModelFactoryAdvanced::CreateDAKLightView(QORIDAKLightModelFa
   made->SetSketchNormal(n.x, n.y, n.z);
   const auto* points = static_cast<const QORRawCollPV*>((*profile)[1]);
   if (!points) return created;
+  // A profile given has its list of points, also with none.
+  made->InitPoints();
 
   const int count = points->Size();
   if (count < 3) QORSysLogAbend("CreateDAKLightView: Clipping Profile: Points number must be greater than 3");
