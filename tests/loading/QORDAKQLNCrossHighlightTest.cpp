@@ -97,6 +97,7 @@ class QORTestPickedPart final : public QORIPrtPart {
     if (QORAnswerInterfaces<QORTestPickedPart, QORIPrtPart>(this, iid, out) == S_OK) return S_OK;
     return QORBaseUnknown::QueryInterface(iid, out);
   }
+  QORBaseUnknown_var GetProduct() override { return nullptr; }
 };
 
 // The annotation product's set services: the pick path of a geometry path is the context, the

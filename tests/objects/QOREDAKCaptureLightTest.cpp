@@ -227,8 +227,9 @@ TEST_F(QOREDAKCaptureLightTest, TheFlagsAreTheExtensionsOwn) {
   EXPECT_EQ(flag, 0);
   // The fixed answers of the unnamed slots.
   EXPECT_EQ(KOV()->Operation5(), E_NOTIMPL);
-  EXPECT_EQ(KOV()->Operation7(), E_FAIL);
+  EXPECT_EQ(KOV()->CaptureOperation7(), E_FAIL);
   EXPECT_EQ(KOV()->Operation33(), E_FAIL);
+  EXPECT_EQ(KOV()->Operation34(), E_FAIL);
   EXPECT_EQ(KOV()->Operation35(), E_NOTIMPL);
   EXPECT_EQ(KOV()->Operation59(), S_OK);
   EXPECT_EQ(KOV()->Operation64(), E_NOTIMPL);

@@ -192,15 +192,36 @@ TEST_F(QOREDAKLightViewTest, TheAnnotationsGoInFrontOfWhatTheListHeld) {
   QORIDAKList_var list;
   ASSERT_EQ(As<QORIDAKView>()->GetDAKs(list.Out()), S_OK);
   EXPECT_EQ(QORTestNames(list.get()), (std::vector<std::string>{"Datum.A", "Datum.B"}));
-  ASSERT_EQ(As<QORIDAKView>()->GetDAKs(list.Out()), S_OK);
-  QORIDAKList* held = list.get();
-  ASSERT_EQ(As<QORIDAKView>()->GetDAKs(&held), S_OK);
-  EXPECT_EQ(QORTestNames(list.get()), (std::vector<std::string>{"Datum.A", "Datum.B", "Datum.A", "Datum.B"}));
+  // A list that already holds an item of its own: the view's annotations go before it, in order.
+  QORIDAKList_var held;
+  ASSERT_EQ(QORCreateQORIDAKList(held.Out()), S_OK);
+  auto old = AddItem<QORTestAnnotation>("Old");
+  ASSERT_EQ(held->Add(QORQuery<QORIDAKComponent>(old.get()), 0), S_OK);
+  QORIDAKList* passed = held.get();
+  ASSERT_EQ(As<QORIDAKView>()->GetDAKs(&passed), S_OK);
+  EXPECT_EQ(passed, held.get()) << "the caller's list is filled, not replaced";
+  EXPECT_EQ(QORTestNames(held.get()), (std::vector<std::string>{"Datum.A", "Datum.B", "Old"}));
 
   QORTestFail(view.get(), "GetDAKList");
   QORIDAKList_var unread;
   EXPECT_EQ(As<QORIDAKView>()->GetDAKs(unread.Out()), S_OK);
   EXPECT_EQ(QORTestNames(unread.get()), std::vector<std::string>{});
+}
+
+TEST_F(QOREDAKLightViewTest, TheUnnamedOperationsGiveTheirFixedAnswers) {
+  auto v = As<QORIDAKView>();
+  QORIDAKViewDefinition* definition = nullptr;
+  EXPECT_EQ(v->GetViewDefinition(&definition), E_NOTIMPL);
+  EXPECT_EQ(v->Operation5(), E_NOTIMPL);
+  EXPECT_EQ(v->Operation6(), E_FAIL);
+  EXPECT_EQ(v->Operation7(), E_NOTIMPL);
+  EXPECT_EQ(v->Operation8(), E_NOTIMPL);
+  EXPECT_EQ(v->Operation11(), E_FAIL);
+  EXPECT_EQ(v->Operation12(), E_FAIL);
+  EXPECT_EQ(v->Operation13(), E_NOTIMPL);
+  EXPECT_EQ(v->Operation15(), E_NOTIMPL);
+  auto x = As<QORIDAKExtractionView>();
+  for (HRESULT hr : {x->Operation2(), x->Operation6(), x->Operation9(), x->Operation11()}) EXPECT_EQ(hr, E_NOTIMPL);
 }
 
 TEST_F(QOREDAKLightViewTest, TheSetIsTheOwningLightSet) {

@@ -31,7 +31,7 @@ namespace {
 
 using QORTestAnnotation = QORTestLightItem<QORLightListKind::DAK, QORIDAKComponent>;
 using QORTestPlainAnnotation = QORTestLightItem<QORLightListKind::DAK>;
-using QORTestTTRS = QORTestLightItem<QORLightListKind::TTRS, QORITTRS>;
+using QORTestTTRS = QORTestTTRSItem;
 using QORTestPlainTTRS = QORTestLightItem<QORLightListKind::TTRS>;
 
 template <class I>

@@ -40,7 +40,7 @@ using RefFrame = QORTestLightItem<QORLightListKind::RefFrame, QORIDAKComponent>;
 using Geometry = QORTestLightItem<QORLightListKind::CG, QORIDAKComponent>;
 using View = QORTestLightItem<QORLightListKind::View, QORIDAKView>;
 using Capture = QORTestLightItem<QORLightListKind::Capture, QORIKOVCapture>;
-using TTRS = QORTestLightItem<QORLightListKind::TTRS, QORITTRS>;
+using TTRS = QORTestTTRSItem;
 template <QORLightListKind Kind>
 using Mute = QORTestLightItem<Kind>;  // answers none of the list element interfaces
 
@@ -426,7 +426,7 @@ TEST_F(QOREDAKSetLightTest, UnservedOperationsGiveTheirFixedAnswers) {
       {"QORIKOVSet 39", [k] { return k->Operation39(); }, E_NOTIMPL},
       {"QORIKOVSet 40", [k] { return k->Operation40(); }, E_NOTIMPL},
       {"QORIKOVSet 17 null flag", [k] { return k->GetLightweightSaveFlag(nullptr); }, E_FAIL},
-      {"QORIDAKSet 1", [d] { return d->Operation1(); }, S_OK},
+      {"QORIDAKSet 1", [d] { return d->DAKSetOperation1(); }, S_OK},
       {"QORIDAKSet 2", [d] { return d->Operation2(); }, E_NOTIMPL},
       {"QORIDAKSet 9", [d] { return d->Operation9(); }, S_QOR_DONE},
       {"QORIDAKSet 15", [d] { return d->Operation15(); }, E_NOTIMPL},
@@ -606,6 +606,7 @@ class QORTestContainer final : public QORIPrtContainer {
     return QORBaseUnknown::QueryInterface(iid, out);
   }
   QORBaseUnknown_var GetPart() override { return part; }
+  QORBaseUnknown_var GetGeometricContainer() override { return nullptr; }
   QORBaseUnknown_var part;
 };
 
@@ -616,6 +617,7 @@ class QORTestPart final : public QORIPrtPart {
     if (QORAnswerInterfaces<QORTestPart, QORIPrtPart>(this, iid, out) == S_OK) return S_OK;
     return QORBaseUnknown::QueryInterface(iid, out);
   }
+  QORBaseUnknown_var GetProduct() override { return nullptr; }
 };
 
 class QORETestSpecObject : public QORExtension, public QORISpecObject {
@@ -626,6 +628,9 @@ class QORETestSpecObject : public QORExtension, public QORISpecObject {
     auto* owner = dynamic_cast<QORTestSpecifiedLightSet*>(GetExtendedObject());
     return owner ? owner->container : nullptr;
   }
+  QORBaseUnknown_var GetObjectBehind() override { return nullptr; }
+  QORBaseUnknown_var GetFatherSpec() override { return nullptr; }
+  bool GetStatusFlag(void*) override { return true; }
 };
 QOR_IMPLEMENT_EXTENSION(QORETestSpecObject, QORTypeOfClass::CodeExtension, QORBaseUnknown::MetaObject(),
                         "QORTestSpecifiedLightSet")

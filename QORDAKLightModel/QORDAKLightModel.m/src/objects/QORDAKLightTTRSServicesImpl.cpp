@@ -210,3 +210,5 @@ HRESULT QORDAKLightTTRSServicesImpl::GetDAKsOfGeometry(QORBaseUnknown* geometry,
     if (const QORITTRS_var ttrs = ItemAt(found.get(), t)) GetDAKsUsingTTRS(ttrs, list);
   return S_OK;
 }
+
+HRESULT QORDAKLightTTRSServicesImpl::Operation22() { return S_OK; }

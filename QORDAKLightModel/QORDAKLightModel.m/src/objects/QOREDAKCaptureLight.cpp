@@ -344,3 +344,11 @@ HRESULT QOREDAKCaptureLight::SetContextType(unsigned int type) {
   }
   return S_OK;
 }
+
+HRESULT QOREDAKCaptureLight::CaptureOperation7() { return E_FAIL; }
+
+HRESULT QOREDAKCaptureLight::Operation33() { return E_FAIL; }
+
+HRESULT QOREDAKCaptureLight::Operation34() { return E_FAIL; }
+
+HRESULT QOREDAKCaptureLight::Operation59() { return S_OK; }

@@ -105,3 +105,15 @@ HRESULT QOREDAKLightGeometry::GetSet(QORIDAKSet** set) {
   if (SUCCEEDED(hr)) *set = static_cast<QORIDAKSet*>(answered);
   return hr;
 }
+
+HRESULT QOREDAKLightGeometry::Operation1() { return E_FAIL; }
+
+HRESULT QOREDAKLightGeometry::Operation3() { return E_FAIL; }
+
+HRESULT QOREDAKLightGeometry::Operation5() { return E_FAIL; }
+
+HRESULT QOREDAKLightGeometry::Operation9() { return E_FAIL; }
+
+HRESULT QOREDAKLightGeometry::Operation10() { return E_FAIL; }
+
+HRESULT QOREDAKLightGeometry::Operation6() { return E_FAIL; }

@@ -105,3 +105,9 @@ HRESULT QOREDAKLightView::GetViewType(int* type) {
   if (code >= 1 && code <= 3) *type = code - 1;
   return S_OK;
 }
+
+HRESULT QOREDAKLightView::Operation6() { return E_FAIL; }
+
+HRESULT QOREDAKLightView::Operation11() { return E_FAIL; }
+
+HRESULT QOREDAKLightView::Operation12() { return E_FAIL; }

@@ -312,3 +312,7 @@ HRESULT QOREDAKSetLight::GetSpecificationType(int* type) {
   *type = value;
   return S_QOR_DONE;
 }
+
+HRESULT QOREDAKSetLight::DAKSetOperation1() { return S_OK; }
+
+HRESULT QOREDAKSetLight::Operation9() { return S_QOR_DONE; }

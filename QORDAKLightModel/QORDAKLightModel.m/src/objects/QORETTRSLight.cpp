@@ -55,3 +55,11 @@ HRESULT QORETTRSLight::GetGeomPathIds(QORRawCollPV& paths) {
       paths.Append(std::make_unique<QORRawCollint>(*path).release());
   return hr;
 }
+
+int QORETTRSLight::IsComposedOfTTRS() { return 0; }
+
+HRESULT QORETTRSLight::Operation15() { return S_OK; }
+
+HRESULT QORETTRSLight::Operation16() { return S_OK; }
+
+HRESULT QORETTRSLight::Operation17() { return S_OK; }

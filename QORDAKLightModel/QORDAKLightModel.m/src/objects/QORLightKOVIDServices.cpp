@@ -88,3 +88,9 @@ HRESULT QORLightKOVIDServices::FindObjectFromID(QORUnicodeString& identifier, QO
   }
   return result;
 }
+
+HRESULT QORLightKOVIDServices::Operation1() { return E_FAIL; }
+
+HRESULT QORLightKOVIDServices::Operation2() { return E_FAIL; }
+
+HRESULT QORLightKOVIDServices::Operation3() { return E_FAIL; }
