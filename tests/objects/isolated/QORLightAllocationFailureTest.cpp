@@ -1,10 +1,14 @@
-// What the creators and the TTRS extension do when memory runs out: the process-wide allocation
-// functions are replaced here so that a test can make the allocations of one size fail.
+// What the framework, the creators and the extensions do when memory runs out: the process-wide
+// allocation functions are replaced here so that a test can make the allocations of one size, or
+// the n-th allocation from now, fail, and count the allocations still live.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <memory>
 #include <new>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "QORDAKLightCapture.h"
 #include "QORDAKLightContainer.h"
@@ -15,6 +19,7 @@
 #include "QORDAKLightTTRS.h"
 #include "QORDAKLightTTRSServicesImpl.h"
 #include "QORDAKLightView.h"
+#include "QORDAKResultSet.h"
 #include "QORFillDictionary.h"
 #include "QORICreateInstance.h"
 #include "QORIKOVIDServices.h"
@@ -29,9 +34,13 @@ namespace {
 std::size_t g_failingSize = 0;
 int g_failuresLeft = 0;
 long g_allocations = 0;
+// Decreased by each allocation while positive; the allocation that brings it to 0 fails.
+long g_failInAllocations = -1;
+long g_live = 0;
 
 bool FailsNow(std::size_t size) noexcept {
   ++g_allocations;
+  if (g_failInAllocations > 0 && --g_failInAllocations == 0) return true;
   if (g_failuresLeft <= 0 || size != g_failingSize) return false;
   --g_failuresLeft;
   return true;
@@ -39,14 +48,27 @@ bool FailsNow(std::size_t size) noexcept {
 
 // Kept out of line: the compiler would otherwise pair an inlined `new` with the `free` below and
 // report a mismatch that these replacements make sound.
-[[gnu::noinline]] void* Allocate(std::size_t size) noexcept { return std::malloc(size ? size : 1); }
-[[gnu::noinline]] void Release(void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void* Allocate(std::size_t size) noexcept {
+  void* p = std::malloc(size ? size : 1);
+  if (p) ++g_live;
+  return p;
+}
+[[gnu::noinline]] void Release(void* p) noexcept {
+  if (p) --g_live;
+  std::free(p);
+}
 
 // The next `count` allocations of `size` bytes fail.
 void FailAllocations(std::size_t size, int count = 1) {
   g_failingSize = size;
   g_failuresLeft = count;
 }
+
+// The n-th allocation from now fails (n from 1) until StopFailing; AllocationFailed tells whether it
+// has come.
+void FailAllocationNumber(long n) { g_failInAllocations = n; }
+bool AllocationFailed() { return g_failInAllocations == 0; }
+void StopFailing() { g_failInAllocations = -1; }
 
 }  // namespace
 
@@ -76,6 +98,145 @@ QOR_TEST_ALLOCATION void operator delete(void* p, const std::nothrow_t&) noexcep
 QOR_TEST_ALLOCATION void operator delete[](void* p, const std::nothrow_t&) noexcept { Release(p); }
 
 namespace {
+
+// --- Every query of every registered row ------------------------------------------------------
+
+// An object of a late type, made before any allocation is refused: a kernel object in a set of its
+// own for the light classes, the component itself for a class the framework can make by name,
+// else an object that only carries the late type.
+class QORTestObjectOfLateType {
+ public:
+  explicit QORTestObjectOfLateType(const std::string& lateType) {
+    m_container = QORMake<QORDAKLightContainer>();
+    if (lateType == "QORDAKLightContainer") {
+      m_object = QORBaseUnknown_var(m_container.get());
+      return;
+    }
+    if (lateType == "QORDAKLightRGE") {
+      m_object = QORBaseUnknown_var(QORMake<QORDAKLightRGE>().get());
+      return;
+    }
+    if (lateType == "QORDAKResultSet") {
+      m_object = QORBaseUnknown_var(QORMake<QORDAKResultSet>().get());
+      return;
+    }
+    EXPECT_EQ(m_container->CreateLightSet(m_set.Out(), nullptr), S_OK);
+    using Make = HRESULT (*)(QORDAKLightContainer&, QORIDAKLightSet*, QORBaseUnknown_var&);
+    const std::vector<std::pair<const char*, Make>> kernel = {
+        {"QORDAKLightSet",
+         [](QORDAKLightContainer&, QORIDAKLightSet* set, QORBaseUnknown_var& made) {
+           made = QORBaseUnknown_var(set);
+           return S_OK;
+         }},
+        {"QORDAKLightDAK", &Light<QORIDAKLightModel, &QORDAKLightContainer::CreateLightModel>},
+        {"QORDAKLightView", &Light<QORIDAKLightView, &QORDAKLightContainer::CreateLightView>},
+        {"QORDAKLightTTRS", &Light<QORIDAKLightTTRS, &QORDAKLightContainer::CreateLightTTRS>},
+        {"QORDAKLightRefFrame", &Light<QORIDAKLightRefFrame, &QORDAKLightContainer::CreateLightRefFrame>},
+        {"QORDAKLightCapture", &Light<QORIDAKLightCapture, &QORDAKLightContainer::CreateLightCapture>},
+        {"QORDAKLightCG", &Light<QORIDAKLightCG, &QORDAKLightContainer::CreateLightCG>},
+        {"QORDAKLightFake", &Light<QORIDAKLightFake, &QORDAKLightContainer::CreateLightFake>},
+    };
+    for (const auto& [name, make] : kernel)
+      if (lateType == name) {
+        EXPECT_EQ(make(*m_container, m_set, m_object), S_OK);
+        return;
+      }
+    void* component = nullptr;
+    if (SUCCEEDED(QORInstantiateComponent(lateType.c_str(), IID_QORBaseUnknown, &component)) && component) {
+      m_object = QORBaseUnknown_var::Adopt(static_cast<QORBaseUnknown*>(component));
+      return;
+    }
+    m_object = QORBaseUnknown_var(QORMake<QORTestLateTypeObject>(lateType.c_str()).get());
+  }
+  ~QORTestObjectOfLateType() {
+    m_object = nullptr;
+    if (m_set) m_set->Reset();
+  }
+
+  QORBaseUnknown* get() const { return m_object.get(); }
+
+ private:
+  template <class I, HRESULT (QORDAKLightContainer::*Create)(I**, QORIDAKLightSet*)>
+  static HRESULT Light(QORDAKLightContainer& container, QORIDAKLightSet* set, QORBaseUnknown_var& made) {
+    QORVar<I> object;
+    const HRESULT hr = (container.*Create)(object.Out(), set);
+    made = QORBaseUnknown_var(object.get());
+    return hr;
+  }
+
+  QORVar<QORDAKLightContainer> m_container;
+  QORIDAKLightSet_var m_set;
+  QORBaseUnknown_var m_object;
+};
+
+// The references an object holds now.
+ULONG References(QORBaseUnknown* object) {
+  object->AddRef();
+  return object->Release();
+}
+
+// One query of `iid` on a new object of `lateType` whose n-th allocation fails. A refused
+// allocation gives a failed query with a null output; else the query answers as it does with all
+// the memory it wants, its one new reference held by the object (the adapters are the object's
+// extensions). Nothing leaves the query, and once a query has run whole (the dictionary's answers
+// for the row kept), nothing made during a failed one outlives the object. Answers whether the
+// n-th allocation came.
+bool QueryWithAllocationNumberFailing(const std::string& lateType, const IID& iid, long n, bool wholeRunBefore) {
+  const long liveBefore = g_live;
+  bool refused = false;
+  {
+    QORTestObjectOfLateType object(lateType);
+    // The class's metaclass is made on the class's first need, not by this query.
+    EXPECT_NE(object.get()->GetMetaObject(), nullptr);
+    QORBaseUnknown* target = object.get()->GetImpl();
+    const ULONG references = References(target);
+    void* out = reinterpret_cast<void*>(1);
+    HRESULT hr = E_UNEXPECTED;
+    bool escaped = false;
+    FailAllocationNumber(n);
+    try {
+      hr = object.get()->QueryInterface(iid, &out);
+    } catch (...) {
+      escaped = true;
+    }
+    refused = AllocationFailed();
+    StopFailing();
+    EXPECT_FALSE(escaped) << "an exception left the query";
+    if (refused) {
+      EXPECT_TRUE(FAILED(hr)) << "allocation " << n;
+      EXPECT_EQ(out, nullptr) << "allocation " << n;
+    }
+    if (SUCCEEDED(hr) && out) {
+      EXPECT_EQ(References(target), references + 1) << "the adapter's reference is the object's";
+      target->Release();
+    }
+  }
+  if (wholeRunBefore && refused) {
+    EXPECT_EQ(g_live, liveBefore) << "allocation " << n << " refused";
+  }
+  return refused;
+}
+
+TEST(QORLightAllocationFailureTest, EveryQueryOfEveryRowFailsWhenAnyOfItsAllocationsIsRefused) {
+  const std::vector<QORDictionary::Entry> entries = QORDictionary::Entries();
+  ASSERT_FALSE(entries.empty());
+  int rows = 0;
+  for (const QORDictionary::Entry& entry : entries) {
+    for (const QORMetaClass* lateTypeMeta : entry.extension->GetExtendedLateTypes()) {
+      const std::string lateType = lateTypeMeta->IsA();
+      SCOPED_TRACE(lateType + " / " + entry.interfaceMeta->IsA() + " / " + entry.extension->IsA());
+      ++rows;
+      // First with the dictionary's answers for the row still to be kept, then once more after a
+      // whole query, counting what stays allocated.
+      for (bool wholeRunBefore : {false, true}) {
+        long n = 1;
+        while (QueryWithAllocationNumberFailing(lateType, entry.iid, n, wholeRunBefore) && !HasFailure()) ++n;
+        if (HasFailure()) return;
+      }
+    }
+  }
+  EXPECT_GT(rows, 0);
+}
 
 struct CreatorCase {
   const char* lateType;

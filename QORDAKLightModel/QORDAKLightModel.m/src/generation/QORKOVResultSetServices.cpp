@@ -87,10 +87,11 @@ QORIDAKComponent_var ItemAt(QORIDAKList* list, int index) {
 QORMetaClass* QORKOVResultSetServices::MetaObject() {
   static QORMetaClass* meta = nullptr;
   if (!meta) {
-    meta = fct_RetrieveMetaObject("QORKOVResultSetServices", QORTypeOfClass::Component, QORBaseUnknown::MetaObject(),
-                                  "QORKOVResultSetServices", QOR_CURRENT_MODULE, sizeof(QORKOVResultSetServices));
-    // Its own late type is the one its entries answer on.
-    meta->SetExtensionOf(meta);
+    QORMetaClass* made =
+        fct_RetrieveMetaObject("QORKOVResultSetServices", QORTypeOfClass::Component, QORBaseUnknown::MetaObject(),
+                               "QORKOVResultSetServices", QOR_CURRENT_MODULE, sizeof(QORKOVResultSetServices));
+    // Its own late type is the one its entries answer on. Kept once whole; else tried again next time.
+    if (made && made->SetExtensionOf(made)) meta = made;
   }
   return meta;
 }

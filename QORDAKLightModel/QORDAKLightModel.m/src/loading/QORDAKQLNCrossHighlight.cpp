@@ -90,10 +90,11 @@ QOR_REGISTER_CREATION("QORDAKQLNCrossHighlight", CreateCrossHighlight)
 QORMetaClass* QORDAKQLNCrossHighlight::MetaObject() {
   static QORMetaClass* meta = nullptr;
   if (!meta) {
-    meta = fct_RetrieveMetaObject("QORDAKQLNCrossHighlight", QORTypeOfClass::Component, QORBaseUnknown::MetaObject(),
-                                  "QORDAKQLNCrossHighlight", QOR_CURRENT_MODULE, sizeof(QORDAKQLNCrossHighlight));
-    // Its own late type is the one its entry answers on.
-    meta->SetExtensionOf(meta);
+    QORMetaClass* made =
+        fct_RetrieveMetaObject("QORDAKQLNCrossHighlight", QORTypeOfClass::Component, QORBaseUnknown::MetaObject(),
+                               "QORDAKQLNCrossHighlight", QOR_CURRENT_MODULE, sizeof(QORDAKQLNCrossHighlight));
+    // Its own late type is the one its entry answers on. Kept once whole; else tried again next time.
+    if (made && made->SetExtensionOf(made)) meta = made;
   }
   return meta;
 }

@@ -11,7 +11,12 @@
 template <class T>
 HRESULT QORDAKLightNewInstance(void** out) {
   if (!out) return E_FAIL;
-  QORBaseUnknown* made = new (std::nothrow) T();
+  QORBaseUnknown* made = nullptr;
+  try {
+    made = new (std::nothrow) T();
+  } catch (...) {
+    // The constructor could not get what it needed: no object either.
+  }
   *out = static_cast<void*>(made);
   return S_OK;
 }

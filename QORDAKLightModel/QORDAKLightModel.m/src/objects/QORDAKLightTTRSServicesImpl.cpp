@@ -87,11 +87,11 @@ QOR_REGISTER_CREATION("QORDAKLightTTRSServicesImpl", CreateTTRSServices)
 QORMetaClass* QORDAKLightTTRSServicesImpl::MetaObject() {
   static QORMetaClass* meta = nullptr;
   if (!meta) {
-    meta =
+    QORMetaClass* made =
         fct_RetrieveMetaObject("QORDAKLightTTRSServicesImpl", QORTypeOfClass::Component, QORBaseUnknown::MetaObject(),
                                "QORDAKLightTTRSServicesImpl", QOR_CURRENT_MODULE, sizeof(QORDAKLightTTRSServicesImpl));
-    // Its own late type is the one its entries answer on.
-    meta->SetExtensionOf(meta);
+    // Its own late type is the one its entries answer on. Kept once whole; else tried again next time.
+    if (made && made->SetExtensionOf(made)) meta = made;
   }
   return meta;
 }
