@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "QORAssert.h"
 #include "QORDAKLightCapture.h"
 #include "QORDAKLightContainer.h"
 #include "QORDAKLightDAK.h"
@@ -21,11 +22,20 @@
 #include "QORDAKLightView.h"
 #include "QORDAKResultSet.h"
 #include "QORFillDictionary.h"
+#include "QORI3DCamera.h"
 #include "QORICreateInstance.h"
+#include "QORIDAKList.h"
+#include "QORIDAKReferenceFrame.h"
+#include "QORIDAKView.h"
+#include "QORIKOVCapture.h"
+#include "QORIKOVGenerateId.h"
 #include "QORIKOVIDServices.h"
+#include "QORIKOVSet.h"
 #include "QORIKOVTTRSServices.h"
 #include "QORITTRS.h"
+#include "QORITTRSList.h"
 #include "QORLightKOVIDServices.h"
+#include "QORMathPlane.h"
 #include "QORTestLightObjects.h"
 #include "QORTestLogCapture.h"
 
@@ -237,6 +247,217 @@ TEST(QORLightAllocationFailureTest, EveryQueryOfEveryRowFailsWhenAnyOfItsAllocat
   }
   EXPECT_GT(rows, 0);
 }
+
+// --- The light objects' operations ------------------------------------------------------------
+
+// A set with a long (Base64) UUId and one object of each kind the operations below read, made
+// before any allocation is refused.
+struct QORTestOperationModel {
+  QORTestOperationModel() {
+    container = QORMake<QORDAKLightContainer>();
+    EXPECT_EQ(container->CreateLightSet(set.Out(), nullptr), S_OK);
+    QORQuery<QORIDAKLightObject>(set.get())->SetUUId(QORUnicodeString("AAECAwQFBgcICQoLDA0ODxAREhMUFRYXGBkaGxwdHh8="));
+    for (QORIDAKLightModel_var* made : {&first, &second}) {
+      EXPECT_EQ(container->CreateLightModel(made->Out(), set), S_OK);
+      QORQuery<QORIDAKLightObject>(made->get())->SetUUId(QORUnicodeString(made == &first ? "1" : "2"));
+    }
+    EXPECT_EQ(container->CreateLightRefFrame(frame.Out(), set), S_OK);
+    frame->AddDatumSimple(first.get());
+    frame->AddDatumSimple(second.get());
+    EXPECT_EQ(container->CreateLightView(view.Out(), set), S_OK);
+    view->SetPlaneNormal(0, 0, 1);
+    view->SetSecondPlaneDirect(0, 1, 0);
+    EXPECT_EQ(container->CreateLightCapture(capture.Out(), set), S_OK);
+    capture->SetDirection(0, 0, 1);
+    capture->SetZenith(0, 1, 0);
+    EXPECT_EQ(container->CreateLightTTRS(ttrs.Out(), set), S_OK);
+    for (int id : {1, 2, 3}) {
+      auto path = std::make_unique<QORRawCollint>();
+      path->Append(id);
+      ttrs->AddGeomPathId(std::move(path));
+    }
+  }
+  ~QORTestOperationModel() { set->Reset(); }
+
+  QORVar<QORDAKLightContainer> container;
+  QORIDAKLightSet_var set;
+  QORIDAKLightModel_var first, second;
+  QORIDAKLightRefFrame_var frame;
+  QORIDAKLightView_var view;
+  QORIDAKLightCapture_var capture;
+  QORIDAKLightTTRS_var ttrs;
+};
+
+// Runs one operation on a model with the n-th allocation of the operation refused (the interface is
+// asked for before): its answer, whether its output came out as a failure leaves it (nothing
+// handed out), and whether the refused allocation came.
+struct QORTestOperationRun {
+  HRESULT hr = E_UNEXPECTED;
+  bool outputEmpty = false;
+  bool refused = false;
+};
+
+template <class I, class Call>
+QORTestOperationRun RunRefusing(QORBaseUnknown* object, long n, Call call) {
+  QORTestOperationRun run;
+  auto itf = QORQuery<I>(object);
+  EXPECT_TRUE(itf);
+  if (!itf) return run;
+  FailAllocationNumber(n);
+  try {
+    run = call(itf.get());
+  } catch (...) {
+    ADD_FAILURE() << "an exception left the operation";
+  }
+  run.refused = AllocationFailed();
+  StopFailing();
+  return run;
+}
+
+struct OperationCase {
+  const char* name;
+  QORTestOperationRun (*run)(QORTestOperationModel& m, long n);
+  // S_OK with nothing handed out is an answer of its own (a list that cannot be made).
+  bool emptySuccess = false;
+  // The answer is S_OK whatever happens.
+  bool alwaysSucceeds = false;
+};
+
+void PrintTo(const OperationCase& c, std::ostream* os) { *os << c.name; }
+
+template <class List>
+bool Empty(List* list) {
+  QORVar<List>::Adopt(list).reset();
+  return list == nullptr;
+}
+
+const OperationCase kOperationCases[] = {
+    {"SetGetDAKs",
+     [](QORTestOperationModel& m, long n) {
+       return RunRefusing<QORIKOVSet>(m.set.get(), n, [](QORIKOVSet* set) {
+         QORIDAKList* list = nullptr;
+         const HRESULT hr = set->GetDAKs(&list);
+         return QORTestOperationRun{hr, Empty(list)};
+       });
+     },
+     false},
+    // A list that cannot take an item: E_FAIL; no list made at all: S_OK (and no list).
+    {"SetGetTTRS",
+     [](QORTestOperationModel& m, long n) {
+       return RunRefusing<QORIKOVSet>(m.set.get(), n, [](QORIKOVSet* set) {
+         QORITTRSList* list = nullptr;
+         const HRESULT hr = set->GetTTRS(&list);
+         return QORTestOperationRun{hr, Empty(list)};
+       });
+     },
+     true},
+    {"ViewGetPlane",
+     [](QORTestOperationModel& m, long n) {
+       return RunRefusing<QORIDAKView>(m.view.get(), n, [](QORIDAKView* view) {
+         QORMathPlane* plane = nullptr;
+         const HRESULT hr = view->GetPlane(&plane);
+         const bool empty = plane == nullptr;
+         delete plane;
+         return QORTestOperationRun{hr, empty};
+       });
+     },
+     false},
+    {"AnnotationGenerateId",
+     [](QORTestOperationModel& m, long n) {
+       return RunRefusing<QORIKOVGenerateId>(m.first.get(), n, [](QORIKOVGenerateId* generate) {
+         QORBaseUnknown* id = nullptr;
+         const HRESULT hr = generate->GenerateId(&id);
+         const bool empty = id == nullptr;
+         QORBaseUnknown_var::Adopt(id).reset();
+         return QORTestOperationRun{hr, empty};
+       });
+     },
+     false},
+    {"FrameGetDatums",
+     [](QORTestOperationModel& m, long n) {
+       return RunRefusing<QORIDAKReferenceFrame>(m.frame.get(), n, [](QORIDAKReferenceFrame* frame) {
+         QORIDAKList* list = nullptr;
+         const HRESULT hr = frame->GetDatums(&list);
+         return QORTestOperationRun{hr, Empty(list)};
+       });
+     },
+     false},
+    {"CaptureGetCamera",
+     [](QORTestOperationModel& m, long n) {
+       return RunRefusing<QORIKOVCapture>(m.capture.get(), n, [](QORIKOVCapture* capture) {
+         QORI3DCamera* camera = nullptr;
+         const HRESULT hr = capture->GetCamera(&camera);
+         return QORTestOperationRun{hr, Empty(camera)};
+       });
+     },
+     false},
+    // Its answer is S_OK whatever happens; an RGE that cannot be made is reported and skipped.
+    {"TTRSGetComponents",
+     [](QORTestOperationModel& m, long n) {
+       return RunRefusing<QORITTRS>(m.ttrs.get(), n, [](QORITTRS* ttrs) {
+         QORListValQORBaseUnknown_var components;
+         const HRESULT hr = ttrs->GetComponents(components);
+         return QORTestOperationRun{hr, components.Size() < 3};
+       });
+     },
+     false, true},
+};
+
+class QORLightAllocationFailureOperations : public testing::TestWithParam<OperationCase> {};
+
+TEST_P(QORLightAllocationFailureOperations, AnyRefusedAllocationGivesTheFailureAndLeavesNothingBehind) {
+  const OperationCase& c = GetParam();
+  {
+    QORTestLogCapture reports;
+    // A whole run first (allocation 0: none refused), and one report: what is made once for good
+    // (catalogs, the dictionary's answers, the last report's text) is made.
+    QOR_REPORT_POINTER();
+    QORTestOperationModel m;
+    const QORTestOperationRun whole = c.run(m, 0);
+    EXPECT_TRUE(SUCCEEDED(whole.hr));
+    EXPECT_FALSE(whole.outputEmpty);
+  }
+  // A refused allocation makes the operation fail with nothing handed out, or, where it was an
+  // item's query that was refused, leaves that item out as one that does not answer.
+  int failures = 0;
+  for (long n = 1;; ++n) {
+    SCOPED_TRACE("allocation " + std::to_string(n));
+    const long liveBefore = g_live;
+    QORTestOperationRun run;
+    {
+      QORTestLogCapture reports;  // an RGE that cannot be made is reported
+      QORTestOperationModel m;
+      run = c.run(m, n);
+    }
+    const long liveAfter = g_live;
+    if (!run.refused) {
+      EXPECT_EQ(run.hr, S_OK);
+      break;
+    }
+    EXPECT_EQ(liveAfter, liveBefore) << "what the operation made went with it";
+    if (c.alwaysSucceeds) {
+      EXPECT_EQ(run.hr, S_OK);
+    } else if (FAILED(run.hr)) {
+      ++failures;
+      EXPECT_EQ(run.hr, E_FAIL);
+      EXPECT_TRUE(run.outputEmpty) << "nothing is handed out";
+    } else {
+      EXPECT_EQ(run.hr, S_OK);
+      if (!c.emptySuccess) {
+        EXPECT_FALSE(run.outputEmpty);
+      }
+    }
+    if (HasFailure()) break;
+  }
+  if (!c.alwaysSucceeds && !c.emptySuccess) {
+    EXPECT_GT(failures, 0);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(LightObjects, QORLightAllocationFailureOperations, testing::ValuesIn(kOperationCases),
+                         [](const testing::TestParamInfo<OperationCase>& param) {
+                           return std::string(param.param.name);
+                         });
 
 struct CreatorCase {
   const char* lateType;

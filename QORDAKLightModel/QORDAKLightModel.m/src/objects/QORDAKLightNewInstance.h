@@ -9,7 +9,7 @@
 // pointer gives E_FAIL and makes nothing; memory that runs out gives S_OK with *out null (callers
 // test the object, not the result).
 template <class T>
-HRESULT QORDAKLightNewInstance(void** out) {
+HRESULT QORDAKLightNewInstance(void** out) noexcept {
   if (!out) return E_FAIL;
   QORBaseUnknown* made = nullptr;
   try {

@@ -39,7 +39,7 @@ _SEQUENCE_octet ObjectUUIdBytes(const QORUnicodeString& uuid) {
 
 }  // namespace
 
-HRESULT QOREKOVLightGenerateId::GenerateId(QORBaseUnknown** id) {
+HRESULT QOREKOVLightGenerateId::GenerateId(QORBaseUnknown** id) try {
   if (!id) return E_INVALIDARG;
   auto light = QORIDAKLightObject_var::CastTo(GetExtendedObject());
   if (!light) return E_FAIL;
@@ -54,4 +54,6 @@ HRESULT QOREKOVLightGenerateId::GenerateId(QORBaseUnknown** id) {
   if (FAILED(light->GetUUId(objectUUId)) || objectUUId.IsEmpty()) return E_FAIL;
   *id = QORMake<QOROMBWOnLinkable>(setBytes, ObjectUUIdBytes(objectUUId)).Detach();
   return S_OK;
+} catch (...) {
+  return E_FAIL;
 }
