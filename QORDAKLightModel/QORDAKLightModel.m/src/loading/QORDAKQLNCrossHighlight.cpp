@@ -225,7 +225,7 @@ HRESULT QORDAKQLNCrossHighlight::AddDAKRelatedSpecialTexts(QORBaseUnknown_var& a
       }
       if (itemIndex == index) names = true;
     }
-    if (complete && names) texts->Add(member, texts->Count());
+    if (complete && names && FAILED(texts->Add(member, texts->Count()))) complete = false;  // memory ran out
   }
   if (!complete) return S_OK;
   for (int i = 0; i < texts->Count(); ++i) {
