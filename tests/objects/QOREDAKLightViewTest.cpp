@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "../platform/QORLightKernelTestSupport.h"
 #include "QORDAKLightView.h"
 #include "QOREDAKExtractionViewLight.h"
 #include "QORIDAKComponent.h"
@@ -397,21 +398,26 @@ TEST_F(QOREDAKLightViewTest, TheConditionTellsExtractionViewsApart) {
 
 TEST(QOREDAKLightViewLifetimeTest, AViewWithItsExtractionExtensionGoesWithItsSet) {
   // The extraction extension keeps the kernel view without a reference of its own: once the set and
-  // every handle are gone, the view goes too (LeakSanitizer tells otherwise).
+  // every handle are gone, the view goes too, and its extensions with it. The probe representations
+  // of the view and the set count their ends.
   auto container = QORMake<QORDAKLightContainer>();
   QORIDAKLightSet_var set;
   ASSERT_EQ(container->CreateLightSet(set.Out(), nullptr), S_OK);
   QORIDAKLightView_var view;
   ASSERT_EQ(container->CreateLightView(view.Out(), set), S_OK);
+  int ends = 0;
+  QORTestGiveProbe(view.get(), &ends);
+  QORTestGiveProbe(set.get(), &ends);
   auto section = QORQuery<QORIDAKExtractionView>(view.get());
   ASSERT_TRUE(section);
+  ASSERT_NE(QORSysDynamicCast<QOREDAKExtractionViewLight>(view.get()), nullptr);
   CATBoolean inverted = 0;
   EXPECT_EQ(section->IsInverted(&inverted), S_OK);
   section = nullptr;
-  QORBaseUnknown* raw = view.get();
   view = nullptr;
+  EXPECT_EQ(ends, 0) << "the set still holds its view";
   set = nullptr;
-  (void)raw;
+  EXPECT_EQ(ends, 2) << "the view and its set went";
 }
 
 }  // namespace

@@ -103,8 +103,13 @@ TEST_F(QOREDAKSetLightTest, GetDAKsPutsTheReferenceFramesBeforeTheAnnotationsEac
   EXPECT_EQ(QORTestNames(fromDak.get()), (Texts{"r1", "r2", "a1", "a2"}));
 }
 
+// A departure kept on purpose: the reference frames are read also when the set hands out no
+// annotation list at all (a set that never held an annotation), so that such a set keeps its frames.
 TEST_F(QOREDAKSetLightTest, GetDAKsGivesTheReferenceFramesOfASetWithoutAnnotations) {
   auto r1 = AddItem<RefFrame>("r1");
+  const QORLightRawList* annotations = reinterpret_cast<const QORLightRawList*>(&r1);
+  ASSERT_EQ(set->GetDAKList(&annotations), S_OK);
+  ASSERT_EQ(annotations, nullptr) << "the set hands out no annotation list";
   QORIDAKList_var list;
   ASSERT_EQ(kov->GetDAKs(list.Out()), S_OK);
   EXPECT_EQ(QORTestNames(list.get()), (Texts{"r1"}));
@@ -267,6 +272,8 @@ TEST_F(QOREDAKSetLightTest, GetTTRSFillsTheCallersListPuttingTheSetsTTRSInFront)
   EXPECT_EQ(References(list.get()), 1u);
 
   EXPECT_EQ(kov->GetTTRS(nullptr), E_FAIL);
+  // A departure kept on purpose: a set whose TTRS cannot be read answers a failure, not S_OK, so
+  // that a caller does not take it for a set without TTRS.
   QORTestFail(set, "GetTTRSList");
   EXPECT_EQ(kov->GetTTRS(&passed), E_FAIL);
   EXPECT_EQ(QORTestNames(list.get()), (Texts{"t1", "t2", "old"})) << "nothing added on a failed read";
@@ -512,6 +519,7 @@ TEST_F(QOREDAKSetLightTest, ContextTypeGoesToTheKernelAndReadsZeroWhenTheKernelF
   type = 77;
   EXPECT_EQ(kov->GetContextType(&type), S_OK) << "the answer stays success";
   EXPECT_EQ(type, 0u) << "and the value read after it is defined";
+  // A departure kept on purpose: a value the kernel refused answers a failure, not S_OK.
   QORTestFail(set, "SetContextType");
   EXPECT_EQ(kov->SetContextType(6), E_FAIL) << "a value the kernel refused is not reported as stored";
 
