@@ -24,6 +24,7 @@
 #include "QORFillDictionary.h"
 #include "QORI3DCamera.h"
 #include "QORICreateInstance.h"
+#include "QORIDAK.h"
 #include "QORIDAKList.h"
 #include "QORIDAKReferenceFrame.h"
 #include "QORIDAKView.h"
@@ -38,6 +39,7 @@
 #include "QORMathPlane.h"
 #include "QORTestLightObjects.h"
 #include "QORTestLogCapture.h"
+#include "QORTypedList.h"
 
 namespace {
 
@@ -507,6 +509,26 @@ TEST(QORLightAllocationFailureTest, ServiceComponentsThatCannotBeMadeAreNotHande
   EXPECT_EQ(QORInstantiateComponent("QORDAKLightTTRSServicesImpl", IID_QORIKOVTTRSServices, &out), E_FAIL);
   EXPECT_EQ(out, nullptr);
   EXPECT_EQ(g_failuresLeft, 0);
+  g_failuresLeft = 0;
+}
+
+TEST(QORLightAllocationFailureTest, WhenNoTTRSListCanBeMadeASetAnswersSuccessAndAFrameAFailure) {
+  QORTestOperationModel m;
+  ASSERT_EQ(m.frame->AddTTRSLinkID(1), S_OK);
+  auto kov = QORQuery<QORIKOVSet>(m.set.get());
+  auto frame = QORQuery<QORIDAK>(m.frame.get());
+  ASSERT_TRUE(kov && frame);
+  QORITTRSList* list = nullptr;
+  FailAllocations(sizeof(QORTypedList<QORITTRSList>));
+  EXPECT_EQ(kov->GetTTRS(&list), S_OK) << "the set's answer for a list that cannot be made";
+  EXPECT_EQ(g_failuresLeft, 0);
+  EXPECT_EQ(list, nullptr);
+  // A departure kept on purpose: the frame answers a failure, so that no caller takes the missing
+  // list for a frame without TTRS.
+  FailAllocations(sizeof(QORTypedList<QORITTRSList>));
+  EXPECT_EQ(frame->GetTTRS(&list), E_FAIL);
+  EXPECT_EQ(g_failuresLeft, 0);
+  EXPECT_EQ(list, nullptr);
   g_failuresLeft = 0;
 }
 
