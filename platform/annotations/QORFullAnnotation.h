@@ -241,6 +241,8 @@ class QOR_PLATFORM_API QORFullAnnotation : public QORIDAKComponent,
   QORISpecAttrKey_var GetAttrKey(const char* name) override;
   int TestAttributeValue(QORISpecAttrKey* key) override;
   int GetBoolean(QORISpecAttrKey* key, int index) override;
+  // No attribute of a full annotation is read as a double.
+  double GetDouble(QORISpecAttrKey*, int) override { return 0.0; }
   HRESULT GetLabel(char16_t** label) override;
   HRESULT GetTargets(QORIDAKList** targets) override;
   HRESULT GetTargetList(QORIDAKList** targets) override;
@@ -253,6 +255,7 @@ class QOR_PLATFORM_API QORFullAnnotation : public QORIDAKComponent,
   HRESULT GetRoughnessText(int index, char16_t** text) override;
   HRESULT GetURLList(std::unique_ptr<QORListValQORUnicodeString>& list) override;
   HRESULT GetURLCount(int* count) override;
+  QORUnicodeString GetLinkName() override { return QORUnicodeString(); }
   // Datum-target direction and movable flag, reference-frame axis system: kept by the facts.
   HRESULT GetMovableDirection(QORBaseUnknown_var& direction) override { return FactMovableDirection(direction); }
   HRESULT GetMovable(unsigned char* movable) override { return FactMovable(movable); }

@@ -106,6 +106,8 @@ class QOR_PLATFORM_API QORFullAnnotationFacts : public QORFullObjectFacts,
   HRESULT GetMembers(QORIDAKList** members) override;
   HRESULT GetComplementaryFeatures(QORListValQORBaseUnknown_var& features) override;
   CATBoolean IsPrincipalFeature() override;
+  CATBoolean PrincipalFeatureOperation3() override { return 0; }
+  CATBoolean PrincipalFeatureOperation4() override { return 0; }
   HRESULT GetOrientationPlaneDF(QORIDAKDatumSimple** plane) override;
   HRESULT GetOrientationPlaneAngleCG(QORIDAKGeometry** angle) override;
   HRESULT GetOrientationPlaneAngleTED(QORIDAKBasicDim** angle) override;

@@ -20,6 +20,9 @@ class QOR_PLATFORM_API QORFullSpecFeature : public QORISpecAttrAccess, public QO
   QORISpecAttrKey_var GetAttrKey(const char* name) override;
   int TestAttributeValue(QORISpecAttrKey* key) override;
   double GetDouble(QORISpecAttrKey* key, int index) override;
+  // It holds numbers only: no boolean or object attribute.
+  int GetBoolean(QORISpecAttrKey*, int) override { return 0; }
+  QORBaseUnknown_var GetSpecObject(QORISpecAttrKey*) override { return nullptr; }
 
  private:
   const std::optional<double>* Find(QORISpecAttrKey* key) const;

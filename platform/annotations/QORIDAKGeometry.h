@@ -34,6 +34,6 @@ class QOR_PLATFORM_API QORIDAKGeometry : public virtual QORBaseUnknown {
     (void)set;
     return E_NOTIMPL;
   }
-  virtual HRESULT Operation6() { return E_FAIL; }
+  virtual HRESULT Operation6() { return E_NOTIMPL; }
 };
 using QORIDAKGeometry_var = QORVar<QORIDAKGeometry>;

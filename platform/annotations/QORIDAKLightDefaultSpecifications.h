@@ -21,6 +21,6 @@ class QOR_PLATFORM_API QORIDAKLightDefaultSpecifications : public virtual QORBas
     return E_NOTIMPL;
   }
   // The has-list flag, as the result.
-  virtual int HasDefaultSpecifications() { return 0; }
+  virtual int HasDefaultSpecifications() = 0;
 };
 using QORIDAKLightDefaultSpecifications_var = QORVar<QORIDAKLightDefaultSpecifications>;

@@ -17,7 +17,8 @@ inline constexpr IID IID_QORIDAKSet = QORNamedIID("QORIDAKSet");
 class QOR_PLATFORM_API QORIDAKSet : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORIDAKSet)
  public:
-  virtual HRESULT Operation1() { return S_OK; }
+  // Named apart from QORIKOVSet's first operation: one extension serves both and answers them apart.
+  virtual HRESULT DAKSetOperation1() { return E_NOTIMPL; }
   virtual HRESULT Operation2() { return E_NOTIMPL; }
   virtual HRESULT GetDAKs(QORIDAKList** list) {
     (void)list;
@@ -44,7 +45,7 @@ class QOR_PLATFORM_API QORIDAKSet : public virtual QORBaseUnknown {
     (void)type;
     return E_NOTIMPL;
   }
-  virtual HRESULT Operation9() { return S_QOR_DONE; }
+  virtual HRESULT Operation9() { return E_NOTIMPL; }
   virtual HRESULT GetViews(QORIDAKViewList** list) {
     (void)list;
     return E_NOTIMPL;

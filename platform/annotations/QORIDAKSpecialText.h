@@ -18,7 +18,7 @@ class QOR_PLATFORM_API QORIDAKSpecialText : public virtual QORBaseUnknown {
   }
   virtual HRESULT Operation3() { return E_NOTIMPL; }
   // True for a special text that lists its associated annotations.
-  virtual CATBoolean SpecialTextOperation4() { return 0; }
+  virtual CATBoolean SpecialTextOperation4() = 0;
   virtual HRESULT Operation5() { return E_NOTIMPL; }
 };
 using QORIDAKSpecialText_var = QORVar<QORIDAKSpecialText>;

@@ -33,7 +33,7 @@ class QOR_PLATFORM_API QORIDAKView : public virtual QORBaseUnknown {
     return E_NOTIMPL;
   }
   virtual HRESULT Operation5() { return E_NOTIMPL; }
-  virtual HRESULT Operation6() { return E_FAIL; }
+  virtual HRESULT Operation6() { return E_NOTIMPL; }
   virtual HRESULT Operation7() { return E_NOTIMPL; }
   virtual HRESULT Operation8() { return E_NOTIMPL; }
   virtual HRESULT GetPlane(QORMathPlane** plane) {
@@ -44,8 +44,8 @@ class QOR_PLATFORM_API QORIDAKView : public virtual QORBaseUnknown {
     (void)type;
     return E_NOTIMPL;
   }
-  virtual HRESULT Operation11() { return E_FAIL; }
-  virtual HRESULT Operation12() { return E_FAIL; }
+  virtual HRESULT Operation11() { return E_NOTIMPL; }
+  virtual HRESULT Operation12() { return E_NOTIMPL; }
   virtual HRESULT Operation13() { return E_NOTIMPL; }
   virtual HRESULT Operation14() { return E_NOTIMPL; }
   virtual HRESULT Operation15() { return E_NOTIMPL; }

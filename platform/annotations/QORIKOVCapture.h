@@ -40,7 +40,8 @@ class QOR_PLATFORM_API QORIKOVCapture : public virtual QORBaseUnknown {
     (void)list;
     return E_NOTIMPL;
   }
-  virtual HRESULT Operation7() { return E_FAIL; }
+  // Named apart from QORIDAKCapture's seventh operation: one extension serves both and answers them apart.
+  virtual HRESULT CaptureOperation7() { return E_NOTIMPL; }
   virtual HRESULT GetViews(QORIDAKViewList** list) {
     (void)list;
     return E_NOTIMPL;
@@ -99,8 +100,8 @@ class QOR_PLATFORM_API QORIKOVCapture : public virtual QORBaseUnknown {
     (void)attributes;
     return E_NOTIMPL;
   }
-  virtual HRESULT Operation33() { return E_FAIL; }
-  virtual HRESULT Operation34() { return E_FAIL; }
+  virtual HRESULT Operation33() { return E_NOTIMPL; }
+  virtual HRESULT Operation34() { return E_NOTIMPL; }
   virtual HRESULT Operation35() { return E_NOTIMPL; }
   virtual HRESULT GetViewMode(int* mode) {
     (void)mode;
@@ -151,7 +152,7 @@ class QOR_PLATFORM_API QORIKOVCapture : public virtual QORBaseUnknown {
     (void)supported;
     return E_NOTIMPL;
   }
-  virtual HRESULT Operation59() { return S_OK; }
+  virtual HRESULT Operation59() { return E_NOTIMPL; }
   virtual HRESULT GetManageFavoriteContext(CATBoolean* manage) {
     (void)manage;
     return E_NOTIMPL;

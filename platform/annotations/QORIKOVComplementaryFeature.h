@@ -14,8 +14,8 @@ class QOR_PLATFORM_API QORIKOVComplementaryFeature : public virtual QORBaseUnkno
     (void)feature;
     return E_NOTIMPL;
   }
-  virtual CATBoolean ComplementaryFeatureOperation2() { return 0; }
+  virtual CATBoolean ComplementaryFeatureOperation2() = 0;
   // True when the annotation complements a principal feature.
-  virtual CATBoolean IsComplementaryFeature() { return 0; }
+  virtual CATBoolean IsComplementaryFeature() = 0;
 };
 using QORIKOVComplementaryFeature_var = QORVar<QORIKOVComplementaryFeature>;

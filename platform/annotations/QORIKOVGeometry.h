@@ -12,19 +12,19 @@ inline constexpr IID IID_QORIKOVGeometry = QORNamedIID("QORIKOVGeometry");
 class QOR_PLATFORM_API QORIKOVGeometry : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORIKOVGeometry)
  public:
-  virtual HRESULT Operation1() { return E_FAIL; }
+  virtual HRESULT Operation1() { return E_NOTIMPL; }
   // The TTRS, added to the caller's list (made when *list is null).
   virtual HRESULT GetTTRSList(QORITTRSList** list) {
     (void)list;
     return E_NOTIMPL;
   }
-  virtual HRESULT Operation3() { return E_FAIL; }
+  virtual HRESULT Operation3() { return E_NOTIMPL; }
   // The TTRS of its representation, added to the caller's list (made when *list is null).
   virtual HRESULT GetTRepList(QORITTRSList** list) {
     (void)list;
     return E_NOTIMPL;
   }
-  virtual HRESULT Operation5() { return E_FAIL; }
+  virtual HRESULT Operation5() { return E_NOTIMPL; }
   virtual HRESULT GetStatus(int* status) {
     (void)status;
     return E_NOTIMPL;
@@ -38,8 +38,8 @@ class QOR_PLATFORM_API QORIKOVGeometry : public virtual QORBaseUnknown {
     (void)set;
     return E_NOTIMPL;
   }
-  virtual HRESULT Operation9() { return E_FAIL; }
-  virtual HRESULT Operation10() { return E_FAIL; }
+  virtual HRESULT Operation9() { return E_NOTIMPL; }
+  virtual HRESULT Operation10() { return E_NOTIMPL; }
   virtual HRESULT Operation11() { return E_NOTIMPL; }
 };
 using QORIKOVGeometry_var = QORVar<QORIKOVGeometry>;

@@ -10,9 +10,9 @@ inline constexpr IID IID_QORIKOVIDServices = QORMakeIID("{69F0F81A-5E86-4D59-A2D
 class QOR_PLATFORM_API QORIKOVIDServices : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORIKOVIDServices)
  public:
-  virtual HRESULT Operation1() { return E_FAIL; }
-  virtual HRESULT Operation2() { return E_FAIL; }
-  virtual HRESULT Operation3() { return E_FAIL; }
+  virtual HRESULT Operation1() { return E_NOTIMPL; }
+  virtual HRESULT Operation2() { return E_NOTIMPL; }
+  virtual HRESULT Operation3() { return E_NOTIMPL; }
   virtual HRESULT GetID(QORBaseUnknown* object, QORUnicodeString& identifier) {
     (void)object;
     (void)identifier;

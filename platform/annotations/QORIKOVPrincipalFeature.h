@@ -16,9 +16,9 @@ class QOR_PLATFORM_API QORIKOVPrincipalFeature : public virtual QORBaseUnknown {
     (void)features;
     return E_NOTIMPL;
   }
-  virtual CATBoolean PrincipalFeatureOperation3() { return 0; }
-  virtual CATBoolean PrincipalFeatureOperation4() { return 0; }
+  virtual CATBoolean PrincipalFeatureOperation3() = 0;
+  virtual CATBoolean PrincipalFeatureOperation4() = 0;
   // True when at least one complementary feature refers to the annotation.
-  virtual CATBoolean IsPrincipalFeature() { return 0; }
+  virtual CATBoolean IsPrincipalFeature() = 0;
 };
 using QORIKOVPrincipalFeature_var = QORVar<QORIKOVPrincipalFeature>;

@@ -30,7 +30,7 @@ class QOR_PLATFORM_API QORIKOVRestrictedArea : public virtual QORBaseUnknown {
   virtual HRESULT Operation6() { return E_NOTIMPL; }
   virtual HRESULT Operation7() { return E_NOTIMPL; }
   // A value given as a double.
-  virtual double RestrictedAreaOperation8() { return E_NOTIMPL; }
+  virtual double RestrictedAreaOperation8() = 0;
   virtual HRESULT Operation9() { return E_NOTIMPL; }
   virtual HRESULT Operation10() { return E_NOTIMPL; }
 };

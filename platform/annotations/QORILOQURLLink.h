@@ -37,7 +37,7 @@ class QOR_PLATFORM_API QORILOQURLLink : public virtual QORBaseUnknown {
   virtual HRESULT Operation5() { return E_NOTIMPL; }
   virtual HRESULT Operation6() { return E_NOTIMPL; }
   // The name shown for the link (the object's alias).
-  virtual QORUnicodeString GetLinkName() { return QORUnicodeString(); }
+  virtual QORUnicodeString GetLinkName() = 0;
   virtual HRESULT Operation8() { return E_NOTIMPL; }
   virtual HRESULT Operation9() { return E_NOTIMPL; }
   // The linkable object, with a reference for the caller, or null.

@@ -12,10 +12,7 @@ inline constexpr IID IID_QORIPlaneForNormalView = QORNamedIID("QORIPlaneForNorma
 class QOR_PLATFORM_API QORIPlaneForNormalView : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORIPlaneForNormalView)
  public:
-  virtual void GetOriginAndNormal(QORMathPoint& origin, QORMathVector& normal) {
-    (void)origin;
-    (void)normal;
-  }
-  virtual void GetPlane(QORMathPlane& plane) { (void)plane; }
+  virtual void GetOriginAndNormal(QORMathPoint& origin, QORMathVector& normal) = 0;
+  virtual void GetPlane(QORMathPlane& plane) = 0;
 };
 using QORIPlaneForNormalView_var = QORVar<QORIPlaneForNormalView>;

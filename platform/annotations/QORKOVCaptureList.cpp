@@ -27,6 +27,11 @@ HRESULT QORKOVCaptureList::Remove(QORBaseUnknown* item) {
 
 HRESULT QORCreateQORIKOVCaptureList(QORIKOVCaptureList** list) {
   if (!list) return E_FAIL;
-  *list = QORMake<QORKOVCaptureList>().Detach();
+  *list = nullptr;
+  try {
+    *list = QORMake<QORKOVCaptureList>().Detach();
+  } catch (...) {
+    return E_FAIL;
+  }
   return S_OK;
 }

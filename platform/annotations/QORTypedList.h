@@ -17,10 +17,15 @@ class QORTypedList : public ListInterface {
     return QORBaseUnknown::QueryInterface(iid, out);
   }
 
+  // E_FAIL, the list unchanged, for a null item or when memory runs out.
   HRESULT Add(Element* item, int position) override {
     if (!item) return E_FAIL;
     const int at = std::clamp(position, 0, Count());
-    m_items.insert(m_items.begin() + at, QORVar<Element>(item));
+    try {
+      m_items.insert(m_items.begin() + at, QORVar<Element>(item));
+    } catch (...) {
+      return E_FAIL;
+    }
     return S_OK;
   }
   int Count() const override { return static_cast<int>(m_items.size()); }

@@ -28,10 +28,7 @@ class QOR_PLATFORM_API QORIKRMFailureComponent : public virtual QORBaseUnknown {
     return E_NOTIMPL;
   }
   // True when the other failure stands for the same failure as this one.
-  virtual CATBoolean IsSameFailure(QORIKRMFailureComponent* other) {
-    (void)other;
-    return 0;
-  }
+  virtual CATBoolean IsSameFailure(QORIKRMFailureComponent* other) = 0;
 };
 using QORIKRMFailureComponent_var = QORVar<QORIKRMFailureComponent>;
 using QORListValQORIKRMFailureComponent_var = QORListVal<QORIKRMFailureComponent_var>;

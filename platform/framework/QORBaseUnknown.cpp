@@ -74,10 +74,14 @@ QORExtension* QORBaseUnknown::FindExtension(const QORMetaClass* extension) const
   return m_extensions ? m_extensions->Find(extension) : nullptr;
 }
 
-QORExtension* QORBaseUnknown::AttachExtension(std::unique_ptr<QORExtension> extension) {
+QORExtension* QORBaseUnknown::AttachExtension(std::unique_ptr<QORExtension> extension) noexcept {
   if (!extension) return nullptr;
-  if (!m_extensions) m_extensions = std::make_unique<QORExtensionTable>();
-  return m_extensions->Add(std::move(extension));
+  try {
+    if (!m_extensions) m_extensions = std::make_unique<QORExtensionTable>();
+    return m_extensions->Add(std::move(extension));
+  } catch (...) {
+    return nullptr;
+  }
 }
 
 void QORBaseUnknown::DestroyExtensions() noexcept {

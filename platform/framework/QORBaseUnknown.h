@@ -48,8 +48,9 @@ class QOR_PLATFORM_API QORBaseUnknown {
 
   // The extension of the given class that lives beside this object, or null.
   QORExtension* FindExtension(const QORMetaClass* extension) const noexcept;
-  // Keeps an extension beside this object until the object goes; returns it.
-  QORExtension* AttachExtension(std::unique_ptr<QORExtension> extension);
+  // Keeps an extension beside this object until the object goes; returns it. An extension that
+  // cannot be kept (memory) is destroyed at once and null returned.
+  QORExtension* AttachExtension(std::unique_ptr<QORExtension> extension) noexcept;
 
  protected:
   ULONG RefCount() const noexcept { return m_refs; }

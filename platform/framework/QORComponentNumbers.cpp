@@ -14,9 +14,15 @@ HRESULT Instantiate(QORComponentFamily family, int number, const IID& iid, void*
   *out = nullptr;
   auto it = Registry().find({family, number});
   if (it == Registry().end()) return E_FAIL;
-  QORBaseUnknown_var component = it->second();
-  if (!component) return E_FAIL;
-  return component->QueryInterface(iid, out);
+  try {
+    QORBaseUnknown_var component = it->second();
+    if (!component) return E_FAIL;
+    return component->QueryInterface(iid, out);
+  } catch (...) {
+    // A component that cannot be made (memory) is none.
+    *out = nullptr;
+    return E_FAIL;
+  }
 }
 }  // namespace
 

@@ -16,7 +16,8 @@ int QORExtension::IsAKindOf(const char* name) const { return m_object->IsAKindOf
 
 QORMetaClass* QORExtension::GetMetaObject() const { return m_object->GetMetaObject(); }
 
-QORExtension* QORTieContext(QORBaseUnknown* object, const QORMetaClass* extension, QORExtensionCreateFn create) {
+QORExtension* QORTieContext(QORBaseUnknown* object, const QORMetaClass* extension,
+                            QORExtensionCreateFn create) noexcept {
   if (!object || !extension || !create) return nullptr;
   QORBaseUnknown* impl = object->GetImpl();
   if (!impl) return nullptr;
@@ -24,7 +25,7 @@ QORExtension* QORTieContext(QORBaseUnknown* object, const QORMetaClass* extensio
   return impl->AttachExtension(create(impl));
 }
 
-QORBaseUnknown* QORSysDynamicCast(QORBaseUnknown* object, const QORMetaClass* meta) {
+QORBaseUnknown* QORSysDynamicCast(QORBaseUnknown* object, const QORMetaClass* meta) noexcept {
   if (!object || !meta) return nullptr;
   QORBaseUnknown* impl = object->GetImpl();
   if (!impl) return nullptr;

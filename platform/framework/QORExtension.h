@@ -31,16 +31,17 @@ class QOR_PLATFORM_API QORExtension : public virtual QORBaseUnknown {
   QORBaseUnknown* m_object;
 };
 
-using QORExtensionCreateFn = std::unique_ptr<QORExtension> (*)(QORBaseUnknown* object);
+// Makes an extension; null when it cannot be made.
+using QORExtensionCreateFn = std::unique_ptr<QORExtension> (*)(QORBaseUnknown* object) noexcept;
 
 // The framework's call context: the extension of class `extension` beside `object` (the object
-// behind any adapter), made with `create` on first need. Null when it cannot be made.
+// behind any adapter), made with `create` on first need. Null when it cannot be made or kept.
 QOR_PLATFORM_API QORExtension* QORTieContext(QORBaseUnknown* object, const QORMetaClass* extension,
-                                             QORExtensionCreateFn create);
+                                             QORExtensionCreateFn create) noexcept;
 
 // The object itself when it is of class `meta`, else the extension of class `meta` that lives
 // beside it; null when there is none. No new reference.
-QOR_PLATFORM_API QORBaseUnknown* QORSysDynamicCast(QORBaseUnknown* object, const QORMetaClass* meta);
+QOR_PLATFORM_API QORBaseUnknown* QORSysDynamicCast(QORBaseUnknown* object, const QORMetaClass* meta) noexcept;
 
 template <class T>
 T* QORSysDynamicCast(QORBaseUnknown* object) {

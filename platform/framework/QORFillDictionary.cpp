@@ -93,6 +93,7 @@ class LateTypeObject final : public QORBaseUnknown {
 
 HRESULT CreateThroughLateType(const char* lateType, const IID& iid, void** out) {
   QORMetaClass* meta = fct_FindMetaObject(lateType);
+  if (!meta) return E_FAIL;
   auto classObject = QORMake<LateTypeObject>(meta);
   auto creator = QORVar<QORICreateInstance>::CastTo(classObject);
   if (!creator) return E_FAIL;
@@ -105,68 +106,103 @@ HRESULT CreateThroughLateType(const char* lateType, const IID& iid, void** out) 
 }  // namespace
 
 QORFillDictionary::QORFillDictionary(const QORMetaClass* extension, const QORMetaClass* interfaceMeta,
-                                     QORAdapterCreateFn create, QORConditionFn condition, int /*flag*/)
+                                     QORAdapterCreateFn create, QORConditionFn condition, int /*flag*/) noexcept
     : m_extension(extension) {
   if (!extension || !interfaceMeta || !create) return;
   auto& store = DictionaryStore::Instance();
   const IID& iid = interfaceMeta->GetIID();
-  store.byIID[iid].push_back({extension, interfaceMeta, iid, create, condition});
+  try {
+    store.byIID[iid].push_back({extension, interfaceMeta, iid, create, condition});
+  } catch (...) {
+    m_extension = nullptr;
+  }
   store.Clear();  // entries moved or added: the candidate pointers are stale
 }
 
 QORFillDictionary::QORFillDictionary(const IID& iid, const CLSID& /*clsid*/, const QORMetaClass* interfaceMeta,
-                                     void* /*none*/) {
-  if (interfaceMeta) DictionaryStore::Instance().declared[iid] = interfaceMeta;
+                                     void* /*none*/) noexcept {
+  if (interfaceMeta)
+    AddDictionary(iid, CLSID_QORMetaClass, nullptr, nullptr, nullptr, interfaceMeta, nullptr, nullptr, 1, 0, 2,
+                  nullptr);
 }
 
-int QORFillDictionary::RegisterFunctionCreation(const char* className, QORComponentCreateFn create) {
+int QORFillDictionary::RegisterFunctionCreation(const char* className, QORComponentCreateFn create) noexcept {
   if (!className || !create) return 0;
-  DictionaryStore::Instance().creators[className] = create;
-  return 1;
+  try {
+    DictionaryStore::Instance().creators[className] = create;
+    return 1;
+  } catch (...) {
+    return 0;
+  }
 }
 
-void AddDictionary(const IID& iid, const CLSID& /*clsid*/, const char* /*interfaceName*/,
-                   const char* /*accessorName*/, void*, const QORMetaClass* meta, void*, void*, int, int, int,
-                   void*) {
-  if (meta) DictionaryStore::Instance().declared[iid] = meta;
+void AddDictionary(const IID& iid, const CLSID& /*clsid*/, const char* /*interfaceName*/, const char* /*accessorName*/,
+                   void*, const QORMetaClass* meta, void*, void*, int, int, int, void*) noexcept {
+  if (!meta) return;
+  try {
+    DictionaryStore::Instance().declared[iid] = meta;
+  } catch (...) {
+    // Not entered: FindDeclaredInterface answers null, as for an interface never declared.
+  }
 }
 
 const QORDictionary::Entry* QORDictionary::Find(const QORMetaClass* lateType, const IID& iid,
-                                                QORBaseUnknown* object) {
+                                                QORBaseUnknown* object) noexcept {
   if (!lateType) return nullptr;
-  for (const Entry* entry : DictionaryStore::Instance().Candidates(lateType, iid))
-    if (!entry->condition || entry->condition(object)) return entry;
+  try {
+    for (const Entry* entry : DictionaryStore::Instance().Candidates(lateType, iid))
+      if (!entry->condition || entry->condition(object)) return entry;
+  } catch (...) {
+    // The candidates could not be gathered: no entry answers this time.
+  }
   return nullptr;
 }
 
-HRESULT QORDictionary::Query(QORBaseUnknown* object, const IID& iid, void** out) {
+HRESULT QORDictionary::Query(QORBaseUnknown* object, const IID& iid, void** out) noexcept {
   if (!out) return E_INVALIDARG;
   *out = nullptr;
   if (!object) return E_NOINTERFACE;
   const Entry* entry = Find(object->GetMetaObject(), iid, object);
   if (!entry) return E_NOINTERFACE;
-  *out = entry->create(object, nullptr);
+  try {
+    *out = entry->create(object, nullptr);
+  } catch (...) {
+    *out = nullptr;
+  }
   return *out ? S_OK : E_NOINTERFACE;
 }
 
-const QORMetaClass* QORDictionary::FindDeclaredInterface(const IID& iid) {
+const QORMetaClass* QORDictionary::FindDeclaredInterface(const IID& iid) noexcept {
   auto& declared = DictionaryStore::Instance().declared;
   auto it = declared.find(iid);
   return it == declared.end() ? nullptr : it->second;
 }
 
-HRESULT QORDictionary::CreateByName(const char* className, const IID& iid, void** out) {
+HRESULT QORDictionary::CreateByName(const char* className, const IID& iid, void** out) noexcept {
   if (!out) return E_INVALIDARG;
   *out = nullptr;
   if (!className) return E_FAIL;
-  auto& creators = DictionaryStore::Instance().creators;
-  auto it = creators.find(std::string_view(className));
-  if (it == creators.end()) return CreateThroughLateType(className, iid, out);
-  QORBaseUnknown_var component = it->second();
-  if (!component) return E_FAIL;
-  return component->QueryInterface(iid, out);
+  try {
+    auto& creators = DictionaryStore::Instance().creators;
+    auto it = creators.find(std::string_view(className));
+    if (it == creators.end()) return CreateThroughLateType(className, iid, out);
+    QORBaseUnknown_var component = it->second();
+    if (!component) return E_FAIL;
+    return component->QueryInterface(iid, out);
+  } catch (...) {
+    // A component that cannot be made (memory) is none.
+    *out = nullptr;
+    return E_FAIL;
+  }
 }
 
-HRESULT QORInstantiateComponent(const char* className, const IID& iid, void** out) {
+std::vector<QORDictionary::Entry> QORDictionary::Entries() {
+  std::vector<Entry> entries;
+  for (const auto& [iid, list] : DictionaryStore::Instance().byIID)
+    entries.insert(entries.end(), list.begin(), list.end());
+  return entries;
+}
+
+HRESULT QORInstantiateComponent(const char* className, const IID& iid, void** out) noexcept {
   return QORDictionary::CreateByName(className, iid, out);
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "QORBaseUnknown.h"
 #include "QORMetaClass.h"
 #include "QORVar.h"
@@ -16,14 +18,15 @@ class QOR_PLATFORM_API QORFillDictionary {
  public:
   // Extension entry: `extension` answers the interface that `interfaceMeta` describes (an
   // interface metaclass or an adapter metaclass; either carries the IID) for every late type it
-  // extends, through `create`. `flag` is the framework's and unused here.
+  // extends, through `create`. `flag` is the framework's and unused here. An entry that cannot be
+  // kept (memory) is not entered.
   QORFillDictionary(const QORMetaClass* extension, const QORMetaClass* interfaceMeta, QORAdapterCreateFn create,
-                    QORConditionFn condition, int flag);
+                    QORConditionFn condition, int flag) noexcept;
   // Declared interface entry.
-  QORFillDictionary(const IID& iid, const CLSID& clsid, const QORMetaClass* interfaceMeta, void* none);
+  QORFillDictionary(const IID& iid, const CLSID& clsid, const QORMetaClass* interfaceMeta, void* none) noexcept;
 
   // Creation by class name; answers 1 when registered.
-  static int RegisterFunctionCreation(const char* className, QORComponentCreateFn create);
+  static int RegisterFunctionCreation(const char* className, QORComponentCreateFn create) noexcept;
 
   const QORMetaClass* GetExtension() const noexcept { return m_extension; }
 
@@ -35,9 +38,10 @@ class QOR_PLATFORM_API QORFillDictionary {
 // framework's own and carry no meaning for the caller.
 QOR_PLATFORM_API void AddDictionary(const IID& iid, const CLSID& clsid, const char* interfaceName,
                                     const char* accessorName, void* none1, const QORMetaClass* meta, void* none2,
-                                    void* none3, int n1, int n2, int n3, void* none4);
+                                    void* none3, int n1, int n2, int n3, void* none4) noexcept;
 
-// What the dictionary knows; the objects' QueryInterface asks it.
+// What the dictionary knows; the objects' QueryInterface asks it. Nothing here lets an exception
+// out: memory that runs out makes a query or a creation fail.
 class QOR_PLATFORM_API QORDictionary {
  public:
   struct Entry {
@@ -50,14 +54,16 @@ class QOR_PLATFORM_API QORDictionary {
 
   // The entry that answers `iid` for an object of late type `lateType` (its chain walked from
   // the most derived), or null. The object is given for the entries' conditions.
-  static const Entry* Find(const QORMetaClass* lateType, const IID& iid, QORBaseUnknown* object);
+  static const Entry* Find(const QORMetaClass* lateType, const IID& iid, QORBaseUnknown* object) noexcept;
   // Asks the dictionary for `iid` on `object`: the adapter, or E_NOINTERFACE with *out null.
-  static HRESULT Query(QORBaseUnknown* object, const IID& iid, void** out);
+  static HRESULT Query(QORBaseUnknown* object, const IID& iid, void** out) noexcept;
   // A declared interface's metaclass by IID, or null.
-  static const QORMetaClass* FindDeclaredInterface(const IID& iid);
+  static const QORMetaClass* FindDeclaredInterface(const IID& iid) noexcept;
   // Creation by class name: the component asked for `iid`.
-  static HRESULT CreateByName(const char* className, const IID& iid, void** out);
+  static HRESULT CreateByName(const char* className, const IID& iid, void** out) noexcept;
+  // Every extension entry, for the tests that walk them all.
+  static std::vector<Entry> Entries();
 };
 
 // Makes the component registered under `className` and asks it for `iid` into *out.
-QOR_PLATFORM_API HRESULT QORInstantiateComponent(const char* className, const IID& iid, void** out);
+QOR_PLATFORM_API HRESULT QORInstantiateComponent(const char* className, const IID& iid, void** out) noexcept;

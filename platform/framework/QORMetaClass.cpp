@@ -39,6 +39,15 @@ QORMetaClass::QORMetaClass(const char* name, QORTypeOfClass kind, const QORMetaC
     : m_name(name ? name : ""), m_kind(kind), m_base(base), m_lateType(lateType ? lateType : ""),
       m_module(module ? module : ""), m_size(size) {}
 
+bool QORMetaClass::SetFWname(const char* name) noexcept {
+  try {
+    m_fwName = name ? name : "";
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
 void QORMetaClass::Describe(QORTypeOfClass kind, const QORMetaClass* base, const char* lateType,
                             const char* module, std::size_t size) {
   m_kind = kind;
@@ -61,59 +70,83 @@ int QORMetaClass::IsAKindOf(const QORMetaClass* other) const noexcept {
   return 0;
 }
 
-void QORMetaClass::SetExtensionOf(const QORMetaClass* lateType) {
-  if (lateType && std::find(m_lateTypes.begin(), m_lateTypes.end(), lateType) == m_lateTypes.end())
+bool QORMetaClass::SetExtensionOf(const QORMetaClass* lateType) noexcept {
+  if (!lateType) return false;
+  if (std::find(m_lateTypes.begin(), m_lateTypes.end(), lateType) != m_lateTypes.end()) return true;
+  try {
     m_lateTypes.push_back(lateType);
+    return true;
+  } catch (...) {
+    return false;
+  }
 }
 
 bool QORMetaClass::Extends(const QORMetaClass* lateType) const noexcept {
   return std::find(m_lateTypes.begin(), m_lateTypes.end(), lateType) != m_lateTypes.end();
 }
 
-QORMetaClass* fct_FindMetaObject(const char* name) {
+QORMetaClass* fct_FindMetaObject(const char* name) noexcept {
   if (!name) return nullptr;
-  auto& named = MetaClassRegistry::Instance().named;
-  auto it = named.find(std::string_view(name));
-  if (it != named.end()) return it->second.get();
-  auto meta = std::make_unique<QORMetaClass>(name, kUndescribed, nullptr, name, "", 0);
-  QORMetaClass* result = meta.get();
-  named.emplace(name, std::move(meta));
-  return result;
+  try {
+    auto& named = MetaClassRegistry::Instance().named;
+    auto it = named.find(std::string_view(name));
+    if (it != named.end()) return it->second.get();
+    auto meta = std::make_unique<QORMetaClass>(name, kUndescribed, nullptr, name, "", 0);
+    QORMetaClass* result = meta.get();
+    named.emplace(name, std::move(meta));
+    return result;
+  } catch (...) {
+    return nullptr;
+  }
 }
 
 QORMetaClass* fct_RetrieveMetaObject(const char* className, QORTypeOfClass kind, const QORMetaClass* base,
-                                     const char* lateType, const char* module, std::size_t size) {
+                                     const char* lateType, const char* module, std::size_t size) noexcept {
   QORMetaClass* meta = fct_FindMetaObject(className);
   if (!meta) return nullptr;
-  meta->Describe(kind, base, lateType, module, size);
+  try {
+    meta->Describe(kind, base, lateType, module, size);
+  } catch (...) {
+    return nullptr;
+  }
   const bool isExtension = kind == QORTypeOfClass::DataExtension || kind == QORTypeOfClass::CodeExtension ||
                            kind == QORTypeOfClass::CacheExtension;
   // A component's late type is its own name or "Null"; an extension's is the class it extends.
-  if (lateType && *lateType && (isExtension || std::strcmp(lateType, className) != 0))
-    meta->SetExtensionOf(fct_FindMetaObject(lateType));
+  if (lateType && *lateType && (isExtension || std::strcmp(lateType, className) != 0) &&
+      !meta->SetExtensionOf(fct_FindMetaObject(lateType)))
+    return nullptr;
   return meta;
 }
 
-QORMetaClass* QORInterfaceMetaObject(const IID& iid, const char* name) {
-  auto& registry = MetaClassRegistry::Instance();
-  auto it = registry.interfaces.find(iid);
-  if (it != registry.interfaces.end()) return it->second;
-  auto meta = std::make_unique<QORMetaClass>(iid, name, QORBaseUnknown::MetaObject(),
-                                             nullptr, QORTypeOfClass::Interface);
-  QORMetaClass* result = meta.get();
-  registry.unnamedInterfaces.push_back(std::move(meta));
-  registry.interfaces.emplace(iid, result);
-  return result;
+QORMetaClass* QORInterfaceMetaObject(const IID& iid, const char* name) noexcept {
+  try {
+    auto& registry = MetaClassRegistry::Instance();
+    auto it = registry.interfaces.find(iid);
+    if (it != registry.interfaces.end()) return it->second;
+    auto meta =
+        std::make_unique<QORMetaClass>(iid, name, QORBaseUnknown::MetaObject(), nullptr, QORTypeOfClass::Interface);
+    registry.unnamedInterfaces.reserve(registry.unnamedInterfaces.size() + 1);
+    QORMetaClass* result = meta.get();
+    registry.interfaces.emplace(iid, result);
+    registry.unnamedInterfaces.push_back(std::move(meta));
+    return result;
+  } catch (...) {
+    return nullptr;
+  }
 }
 
 QORMetaClass* QORAdapterMetaObject(const IID& iid, const char* interfaceName, const QORMetaClass* interfaceMeta,
-                                   const QORMetaClass* extension, QORTypeOfClass kind) {
-  auto& adapters = MetaClassRegistry::Instance().adapters;
-  auto key = std::make_pair(extension, std::string(interfaceName ? interfaceName : ""));
-  auto it = adapters.find(key);
-  if (it != adapters.end()) return it->second.get();
-  auto meta = std::make_unique<QORMetaClass>(iid, interfaceName, interfaceMeta, extension, kind);
-  QORMetaClass* result = meta.get();
-  adapters.emplace(std::move(key), std::move(meta));
-  return result;
+                                   const QORMetaClass* extension, QORTypeOfClass kind) noexcept {
+  try {
+    auto& adapters = MetaClassRegistry::Instance().adapters;
+    auto key = std::make_pair(extension, std::string(interfaceName ? interfaceName : ""));
+    auto it = adapters.find(key);
+    if (it != adapters.end()) return it->second.get();
+    auto meta = std::make_unique<QORMetaClass>(iid, interfaceName, interfaceMeta, extension, kind);
+    QORMetaClass* result = meta.get();
+    adapters.emplace(std::move(key), std::move(meta));
+    return result;
+  } catch (...) {
+    return nullptr;
+  }
 }

@@ -43,12 +43,14 @@ class QOR_PLATFORM_API QORMetaClass {
   const char* GetModule() const noexcept { return m_module.c_str(); }
   std::size_t GetSize() const noexcept { return m_size; }
 
-  // The late types an extension extends: its main one first, then those added in order.
-  void SetExtensionOf(const QORMetaClass* lateType);
+  // The late types an extension extends: its main one first, then those added in order. False,
+  // nothing added, for a null late type or when memory runs out.
+  bool SetExtensionOf(const QORMetaClass* lateType) noexcept;
   const std::vector<const QORMetaClass*>& GetExtendedLateTypes() const noexcept { return m_lateTypes; }
   bool Extends(const QORMetaClass* lateType) const noexcept;
 
-  void SetFWname(const char* name) { m_fwName = name ? name : ""; }
+  // False, the name unchanged, when memory runs out.
+  bool SetFWname(const char* name) noexcept;
   const char* GetFWname() const noexcept { return m_fwName.c_str(); }
 
   // Fills a metaclass that was first met only by name (a late type named by an extension
@@ -70,21 +72,22 @@ class QOR_PLATFORM_API QORMetaClass {
 };
 
 // The metaclass of a named class, made on first call and the same ever after. The main late
-// type of an extension is entered as the first late type it extends.
+// type of an extension is entered as the first late type it extends. Each of these gives null when
+// memory runs out (a later call tries again).
 QOR_PLATFORM_API QORMetaClass* fct_RetrieveMetaObject(const char* className, QORTypeOfClass kind,
                                                       const QORMetaClass* base, const char* lateType,
-                                                      const char* module, std::size_t size);
+                                                      const char* module, std::size_t size) noexcept;
 // The metaclass of a late type or class by name. A name not described yet gets a metaclass that
 // its class fills when it describes itself, so the order of static initialisation never matters.
-QOR_PLATFORM_API QORMetaClass* fct_FindMetaObject(const char* name);
+QOR_PLATFORM_API QORMetaClass* fct_FindMetaObject(const char* name) noexcept;
 // The metaclass that stands for an interface known by its IID and name (one per IID).
-QOR_PLATFORM_API QORMetaClass* QORInterfaceMetaObject(const IID& iid, const char* name);
+QOR_PLATFORM_API QORMetaClass* QORInterfaceMetaObject(const IID& iid, const char* name) noexcept;
 // An adapter metaclass for (interface, extension), one per pair.
 QOR_PLATFORM_API QORMetaClass* QORAdapterMetaObject(const IID& iid, const char* interfaceName,
-                                                    const QORMetaClass* interfaceMeta,
-                                                    const QORMetaClass* extension, QORTypeOfClass kind);
+                                                    const QORMetaClass* interfaceMeta, const QORMetaClass* extension,
+                                                    QORTypeOfClass kind) noexcept;
 
 template <class I>
-QORMetaClass* QORInterfaceMetaObject() {
+QORMetaClass* QORInterfaceMetaObject() noexcept {
   return QORInterfaceMetaObject(I::ClassId(), I::ClassName());
 }

@@ -22,12 +22,12 @@
 
 #define QOR_EXPORTED __attribute__((visibility("default")))
 
-#define QOR_DECLARE_EXTENSION(Ext)                                                     \
- public:                                                                               \
-  static QORMetaClass* MetaObject();                                                   \
-  QORMetaClass* GetExtensionMetaObject() const override { return Ext::MetaObject(); } \
-  static std::unique_ptr<QORExtension> CreateInstance(QORBaseUnknown* object);         \
-                                                                                       \
+#define QOR_DECLARE_EXTENSION(Ext)                                                      \
+ public:                                                                                \
+  static QORMetaClass* MetaObject();                                                    \
+  QORMetaClass* GetExtensionMetaObject() const override { return Ext::MetaObject(); }   \
+  static std::unique_ptr<QORExtension> CreateInstance(QORBaseUnknown* object) noexcept; \
+                                                                                        \
  private:
 
 #ifndef QOR_CURRENT_MODULE
@@ -35,19 +35,27 @@
 #endif
 
 // The metaclass of an extension (made on first need, with its further late types added right
-// after, in order) and its creation function.
-#define QOR_IMPLEMENT_EXTENSION_IN_MODULE(Module, Ext, Kind, BaseMeta, MainLateType, ...)               \
-  QORMetaClass* Ext::MetaObject() {                                                                    \
-    static QORMetaClass* meta = nullptr;                                                               \
-    if (!meta) {                                                                                       \
-      meta = fct_RetrieveMetaObject(#Ext, Kind, BaseMeta, MainLateType, Module, sizeof(Ext));          \
-      for (const char* lateType : {"" __VA_OPT__(, ) __VA_ARGS__})                                    \
-        if (*lateType) meta->SetExtensionOf(fct_FindMetaObject(lateType));                             \
-    }                                                                                                  \
-    return meta;                                                                                       \
-  }                                                                                                    \
-  std::unique_ptr<QORExtension> Ext::CreateInstance(QORBaseUnknown* object) {                          \
-    return std::make_unique<Ext>(object);                                                              \
+// after, in order) and its creation function. A metaclass that cannot be made whole stays unset, so
+// the next call tries again; an extension that cannot be made (memory, or its constructor failing)
+// is none.
+#define QOR_IMPLEMENT_EXTENSION_IN_MODULE(Module, Ext, Kind, BaseMeta, MainLateType, ...)                   \
+  QORMetaClass* Ext::MetaObject() {                                                                         \
+    static QORMetaClass* meta = nullptr;                                                                    \
+    if (!meta) {                                                                                            \
+      QORMetaClass* made = fct_RetrieveMetaObject(#Ext, Kind, BaseMeta, MainLateType, Module, sizeof(Ext)); \
+      bool whole = made != nullptr;                                                                         \
+      for (const char* lateType : {"" __VA_OPT__(, ) __VA_ARGS__})                                          \
+        if (whole && *lateType) whole = made->SetExtensionOf(fct_FindMetaObject(lateType));                 \
+      if (whole) meta = made;                                                                               \
+    }                                                                                                       \
+    return meta;                                                                                            \
+  }                                                                                                         \
+  std::unique_ptr<QORExtension> Ext::CreateInstance(QORBaseUnknown* object) noexcept {                      \
+    try {                                                                                                   \
+      return std::make_unique<Ext>(object);                                                                 \
+    } catch (...) {                                                                                         \
+      return nullptr;                                                                                       \
+    }                                                                                                       \
   }
 
 #define QOR_IMPLEMENT_EXTENSION(Ext, Kind, BaseMeta, MainLateType, ...) \
@@ -65,7 +73,7 @@ const QORMetaClass* QORInterfaceOwnMetaObject() {
 // The adapter of interface I on `object`: the extension of class Ext beside it (made on first
 // need), seen as I, with a new reference.
 template <class I, class Ext>
-void* QORCreateAdapter(QORBaseUnknown* object, void* /*argument*/) {
+void* QORCreateAdapter(QORBaseUnknown* object, void* /*argument*/) noexcept {
   QORExtension* extension = QORTieContext(object, Ext::MetaObject(), &Ext::CreateInstance);
   if (!extension) return nullptr;
   I* adapter = static_cast<Ext*>(extension);
@@ -105,7 +113,7 @@ const QORMetaClass* QORRegisterAdapter(QORAdapterCreateFn create, QORTypeOfClass
 // on an object of any other class. One line per row, as for extensions; the kind is kept in the
 // adapter metaclass.
 template <class I, class Cls>
-void* QORCreateComponentAdapter(QORBaseUnknown* object, void* /*argument*/) {
+void* QORCreateComponentAdapter(QORBaseUnknown* object, void* /*argument*/) noexcept {
   auto* component = object ? dynamic_cast<Cls*>(object->GetImpl()) : nullptr;
   if (!component) return nullptr;
   I* adapter = component;

@@ -9,7 +9,7 @@ inline constexpr IID IID_QORICkeParm = QORNamedIID("QORICkeParm");
 class QOR_PLATFORM_API QORICkeParm : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORICkeParm)
  public:
-  virtual QORUnicodeString GetName() const { return QORUnicodeString(); }
-  virtual double GetValue() const { return 0.0; }
+  virtual QORUnicodeString GetName() const = 0;
+  virtual double GetValue() const = 0;
 };
 using QORICkeParm_var = QORVar<QORICkeParm>;

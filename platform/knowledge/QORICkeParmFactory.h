@@ -11,10 +11,6 @@ class QOR_PLATFORM_API QORICkeParmFactory : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORICkeParmFactory)
  public:
   // A new length parameter with its first reference in the handle (null when it cannot be made).
-  virtual QORICkeParm_var CreateLength(const QORUnicodeString& name, double value) {
-    (void)name;
-    (void)value;
-    return nullptr;
-  }
+  virtual QORICkeParm_var CreateLength(const QORUnicodeString& name, double value) = 0;
 };
 using QORICkeParmFactory_var = QORVar<QORICkeParmFactory>;

@@ -10,8 +10,8 @@ class QOR_PLATFORM_API QORIMechanicalImportInternal : public virtual QORBaseUnkn
   QOR_INTERFACE(QORIMechanicalImportInternal)
  public:
   // 1 for a contextual import, 0 otherwise.
-  virtual unsigned char IsContextual() { return 0; }
+  virtual unsigned char IsContextual() = 0;
   // The connector to the imported part (null when there is none).
-  virtual QORBaseUnknown_var GetConnector() { return nullptr; }
+  virtual QORBaseUnknown_var GetConnector() = 0;
 };
 using QORIMechanicalImportInternal_var = QORVar<QORIMechanicalImportInternal>;

@@ -9,6 +9,6 @@ class QOR_PLATFORM_API QORIMfBRep : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORIMfBRep)
  public:
   // The mechanical import the element comes from (null when it is the part's own geometry).
-  virtual QORBaseUnknown_var GetMechanicalImport() { return nullptr; }
+  virtual QORBaseUnknown_var GetMechanicalImport() = 0;
 };
 using QORIMfBRep_var = QORVar<QORIMfBRep>;

@@ -9,8 +9,8 @@ class QOR_PLATFORM_API QORIPrtContainer : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORIPrtContainer)
  public:
   // The part feature of the container, or null.
-  virtual QORBaseUnknown_var GetPart() { return nullptr; }
+  virtual QORBaseUnknown_var GetPart() = 0;
   // The container of the part's geometry (a QORGeoFactory), or null.
-  virtual QORBaseUnknown_var GetGeometricContainer() { return nullptr; }
+  virtual QORBaseUnknown_var GetGeometricContainer() = 0;
 };
 using QORIPrtContainer_var = QORVar<QORIPrtContainer>;

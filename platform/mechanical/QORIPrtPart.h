@@ -9,6 +9,6 @@ class QOR_PLATFORM_API QORIPrtPart : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORIPrtPart)
  public:
   // The product of the part (its reference product), or null.
-  virtual QORBaseUnknown_var GetProduct() { return nullptr; }
+  virtual QORBaseUnknown_var GetProduct() = 0;
 };
 using QORIPrtPart_var = QORVar<QORIPrtPart>;

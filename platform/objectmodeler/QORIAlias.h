@@ -9,7 +9,7 @@ inline constexpr IID IID_QORIAlias = QORNamedIID("QORIAlias");
 class QOR_PLATFORM_API QORIAlias : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORIAlias)
  public:
-  virtual void SetAlias(const QORUnicodeString& alias) { (void)alias; }
-  virtual QORUnicodeString GetAlias() { return QORUnicodeString(); }
+  virtual void SetAlias(const QORUnicodeString& alias) = 0;
+  virtual QORUnicodeString GetAlias() = 0;
 };
 using QORIAlias_var = QORVar<QORIAlias>;

@@ -10,17 +10,17 @@ inline constexpr IID IID_QORICutAndPastable = QORNamedIID("QORICutAndPastable");
 class QOR_PLATFORM_API QORICutAndPastable : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORICutAndPastable)
  public:
-  virtual QORListPtrQORFormat Operation1() { return {}; }
-  virtual int Operation2() { return 0; }
-  virtual QORBaseUnknown_var Operation3() { return nullptr; }
-  virtual QORListPtrQORFormat Operation4() { return {}; }
-  virtual QORListValQORBaseUnknown_var Operation5() { return {}; }
-  virtual int Operation6() { return 0; }
-  virtual int Operation7() { return 0; }
-  virtual QORListPtrQORFormat Operation8() { return {}; }
-  virtual QORListValQORBaseUnknown_var Operation9() { return {}; }
-  virtual QORListPtrQORFormat Operation10() { return {}; }
-  virtual int Operation11() { return 0; }
-  virtual int Operation12() { return 0; }
+  virtual QORListPtrQORFormat Operation1() = 0;
+  virtual int Operation2() = 0;
+  virtual QORBaseUnknown_var Operation3() = 0;
+  virtual QORListPtrQORFormat Operation4() = 0;
+  virtual QORListValQORBaseUnknown_var Operation5() = 0;
+  virtual int Operation6() = 0;
+  virtual int Operation7() = 0;
+  virtual QORListPtrQORFormat Operation8() = 0;
+  virtual QORListValQORBaseUnknown_var Operation9() = 0;
+  virtual QORListPtrQORFormat Operation10() = 0;
+  virtual int Operation11() = 0;
+  virtual int Operation12() = 0;
 };
 using QORICutAndPastable_var = QORVar<QORICutAndPastable>;

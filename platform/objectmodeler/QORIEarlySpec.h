@@ -23,7 +23,7 @@ class QOR_PLATFORM_API QORIEarlySpec : public virtual QORBaseUnknown {
   // The feature held by the attribute of that name, null (and E_FAIL) when the object has none.
   virtual HRESULT GetAttributeFeature(const char* name, QORBaseUnknown_var& feature) {
     (void)name;
-    feature = nullptr;
+    (void)feature;
     return E_NOTIMPL;
   }
 };

@@ -11,6 +11,6 @@ class QOR_PLATFORM_API QORILinkableObject : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORILinkableObject)
  public:
   // The document that holds the object (no new reference), or null.
-  virtual QORDocument* GetDocument() { return nullptr; }
+  virtual QORDocument* GetDocument() = 0;
 };
 using QORILinkableObject_var = QORVar<QORILinkableObject>;

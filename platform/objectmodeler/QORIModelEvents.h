@@ -16,6 +16,6 @@ class QOR_PLATFORM_API QORIModelEvents : public virtual QORBaseUnknown {
   }
   // The dispatcher through which the object's model events reach their subscribers (no new
   // reference), or null when nobody can subscribe to them.
-  virtual QORNotificationDispatcher* GetEventDispatcher() { return nullptr; }
+  virtual QORNotificationDispatcher* GetEventDispatcher() = 0;
 };
 using QORIModelEvents_var = QORVar<QORIModelEvents>;

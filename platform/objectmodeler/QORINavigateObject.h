@@ -14,7 +14,7 @@ class QOR_PLATFORM_API QORINavigateObject : public virtual QORBaseUnknown {
   // The names the object shows under, first the main one, as a new list for the caller (null
   // when it has none).
   virtual HRESULT GetIdentificators(std::unique_ptr<QORListValQORUnicodeString>& names) {
-    names.reset();
+    (void)names;
     return E_NOTIMPL;
   }
 };

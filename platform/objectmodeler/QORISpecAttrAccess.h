@@ -10,31 +10,14 @@ class QOR_PLATFORM_API QORISpecAttrAccess : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORISpecAttrAccess)
  public:
   // The key of the attribute of that name, or null when the object has no such attribute.
-  virtual QORISpecAttrKey_var GetAttrKey(const char* name) {
-    (void)name;
-    return nullptr;
-  }
+  virtual QORISpecAttrKey_var GetAttrKey(const char* name) = 0;
   // Non-zero when the attribute of the key holds a value.
-  virtual int TestAttributeValue(QORISpecAttrKey* key) {
-    (void)key;
-    return 0;
-  }
+  virtual int TestAttributeValue(QORISpecAttrKey* key) = 0;
   // The attribute's boolean value (the second argument is the framework's, 0 here).
-  virtual int GetBoolean(QORISpecAttrKey* key, int index) {
-    (void)key;
-    (void)index;
-    return 0;
-  }
+  virtual int GetBoolean(QORISpecAttrKey* key, int index) = 0;
   // The attribute's value as a double (the second argument is the framework's, 0 here).
-  virtual double GetDouble(QORISpecAttrKey* key, int index) {
-    (void)key;
-    (void)index;
-    return 0.0;
-  }
+  virtual double GetDouble(QORISpecAttrKey* key, int index) = 0;
   // The specification object the attribute points to, or null.
-  virtual QORBaseUnknown_var GetSpecObject(QORISpecAttrKey* key) {
-    (void)key;
-    return nullptr;
-  }
+  virtual QORBaseUnknown_var GetSpecObject(QORISpecAttrKey* key) = 0;
 };
 using QORISpecAttrAccess_var = QORVar<QORISpecAttrAccess>;

@@ -11,7 +11,7 @@ inline constexpr IID IID_QORISpecAttrKey = QORNamedIID("QORISpecAttrKey");
 class QOR_PLATFORM_API QORISpecAttrKey : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORISpecAttrKey)
  public:
-  virtual QORUnicodeString GetName() const { return QORUnicodeString(); }
+  virtual QORUnicodeString GetName() const = 0;
 };
 using QORISpecAttrKey_var = QORVar<QORISpecAttrKey>;
 

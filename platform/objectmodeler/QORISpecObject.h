@@ -9,15 +9,12 @@ class QOR_PLATFORM_API QORISpecObject : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORISpecObject)
  public:
   // The container that holds the object, or null.
-  virtual QORBaseUnknown_var GetFeatContainer() { return nullptr; }
+  virtual QORBaseUnknown_var GetFeatContainer() = 0;
   // The object the specification stands for (a product instance's part, a body), or null.
-  virtual QORBaseUnknown_var GetObjectBehind() { return nullptr; }
+  virtual QORBaseUnknown_var GetObjectBehind() = 0;
   // The specification that holds this one, or null at the top.
-  virtual QORBaseUnknown_var GetFatherSpec() { return nullptr; }
+  virtual QORBaseUnknown_var GetFatherSpec() = 0;
   // True while the specification is active; the argument is the framework's and may be null.
-  virtual bool GetStatusFlag(void* context) {
-    (void)context;
-    return true;
-  }
+  virtual bool GetStatusFlag(void* context) = 0;
 };
 using QORISpecObject_var = QORVar<QORISpecObject>;

@@ -10,6 +10,6 @@ class QOR_PLATFORM_API QORImplementationQuorvan : public virtual QORBaseUnknown 
  public:
   virtual HRESULT Operation1() { return E_NOTIMPL; }
   // The number of the implementation within its document.
-  virtual int GetImplementationNumber() { return 0; }
+  virtual int GetImplementationNumber() = 0;
 };
 using QORImplementationQuorvan_var = QORVar<QORImplementationQuorvan>;

@@ -9,9 +9,6 @@ class QOR_PLATFORM_API QORInit : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORInit)
  public:
   // The root container that answers the named interface (for example "QORIPrtContainer"), or null.
-  virtual QORBaseUnknown_var GetRootContainer(const char* interfaceName) {
-    (void)interfaceName;
-    return nullptr;
-  }
+  virtual QORBaseUnknown_var GetRootContainer(const char* interfaceName) = 0;
 };
 using QORInit_var = QORVar<QORInit>;

@@ -10,6 +10,6 @@ class QOR_PLATFORM_API QORIConnector : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORIConnector)
  public:
   // The connected object (null when there is none).
-  virtual QORBaseUnknown_var GetConnectedObject() { return nullptr; }
+  virtual QORBaseUnknown_var GetConnectedObject() = 0;
 };
 using QORIConnector_var = QORVar<QORIConnector>;

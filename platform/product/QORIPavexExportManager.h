@@ -22,9 +22,6 @@ class QOR_PLATFORM_API QORIPavexExportManager : public virtual QORBaseUnknown {
     return E_NOTIMPL;
   }
   // 1 when the object is known to the export.
-  virtual int IsKnownObject(QORBaseUnknown* object) {
-    (void)object;
-    return 0;
-  }
+  virtual int IsKnownObject(QORBaseUnknown* object) = 0;
 };
 using QORIPavexExportManager_var = QORVar<QORIPavexExportManager>;

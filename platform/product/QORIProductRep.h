@@ -12,7 +12,7 @@ class QOR_PLATFORM_API QORIProductRep : public virtual QORBaseUnknown {
   // The representation object of the product (it answers QORILinkableObject for the lightweight
   // document it comes from), with a reference for the caller; E_FAIL (output null) when none.
   virtual HRESULT GetRepresentation(QORBaseUnknown** representation) {
-    if (representation) *representation = nullptr;
+    (void)representation;
     return E_NOTIMPL;
   }
 };

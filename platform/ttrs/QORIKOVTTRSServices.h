@@ -67,7 +67,7 @@ class QOR_PLATFORM_API QORIKOVTTRSServices : public virtual QORBaseUnknown {
   virtual HRESULT Operation19() { return E_NOTIMPL; }
   virtual HRESULT Operation20() { return E_NOTIMPL; }
   virtual HRESULT Operation21() { return E_NOTIMPL; }
-  virtual HRESULT Operation22() { return S_OK; }
+  virtual HRESULT Operation22() { return E_NOTIMPL; }
   virtual HRESULT Operation23() { return E_NOTIMPL; }
   virtual HRESULT Operation24() { return E_NOTIMPL; }
   virtual HRESULT Operation25() { return E_NOTIMPL; }

@@ -17,7 +17,7 @@ class QOR_PLATFORM_API QORITTRS : public virtual QORBaseUnknown {
   virtual HRESULT Operation2() { return E_NOTIMPL; }
   virtual HRESULT Operation3() { return E_NOTIMPL; }
   // 1 for a TTRS composed of TTRS (its components are TTRS), 0 otherwise.
-  virtual int IsComposedOfTTRS() { return 0; }
+  virtual int IsComposedOfTTRS() = 0;
   // The components (geometric elements, or TTRS for a composed TTRS), appended to the caller's list.
   virtual HRESULT GetComponents(QORListValQORBaseUnknown_var& components) {
     (void)components;
@@ -32,9 +32,9 @@ class QOR_PLATFORM_API QORITTRS : public virtual QORBaseUnknown {
   virtual HRESULT Operation12() { return E_NOTIMPL; }
   virtual HRESULT Operation13() { return E_NOTIMPL; }
   virtual HRESULT Operation14() { return E_NOTIMPL; }
-  virtual HRESULT Operation15() { return S_OK; }
-  virtual HRESULT Operation16() { return S_OK; }
-  virtual HRESULT Operation17() { return S_OK; }
+  virtual HRESULT Operation15() { return E_NOTIMPL; }
+  virtual HRESULT Operation16() { return E_NOTIMPL; }
+  virtual HRESULT Operation17() { return E_NOTIMPL; }
   virtual HRESULT Operation18() { return E_NOTIMPL; }
   // The geometry paths, appended to the caller's collection.
   virtual HRESULT GetGeomPathIds(QORRawCollPV& paths) {

@@ -11,6 +11,6 @@ class QOR_PLATFORM_API QORI3DGeoVisu : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORI3DGeoVisu)
  public:
   // The object's own representation (it stays the object's), or null when it has none.
-  virtual QORRep* GetRep() { return nullptr; }
+  virtual QORRep* GetRep() = 0;
 };
 using QORI3DGeoVisu_var = QORVar<QORI3DGeoVisu>;

@@ -11,6 +11,6 @@ class QOR_PLATFORM_API QORI3DSideCompVisu : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORI3DSideCompVisu)
  public:
   // The object's own side representation (it stays the object's), or null.
-  virtual QORRep* GetRep() { return nullptr; }
+  virtual QORRep* GetRep() = 0;
 };
 using QORI3DSideCompVisu_var = QORVar<QORI3DSideCompVisu>;

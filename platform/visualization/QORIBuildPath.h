@@ -13,7 +13,7 @@ class QOR_PLATFORM_API QORIBuildPath : public virtual QORBaseUnknown {
   // framework's and null here.
   virtual HRESULT ExtractPathElement(QORBaseUnknown* context, QORPathElement** path) {
     (void)context;
-    if (path) *path = nullptr;
+    (void)path;
     return E_NOTIMPL;
   }
 };

@@ -15,13 +15,13 @@ class QOR_PLATFORM_API QORIQVRDocument : public virtual QORBaseUnknown {
   // handle) when the document has none.
   virtual HRESULT GetContainer(const char* name, std::unique_ptr<QORQVRContainer>& container) {
     (void)name;
-    container.reset();
+    (void)container;
     return E_NOTIMPL;
   }
   // The same, made when missing.
   virtual HRESULT CreateContainer(const char* name, std::unique_ptr<QORQVRContainer>& container) {
     (void)name;
-    container.reset();
+    (void)container;
     return E_NOTIMPL;
   }
 };

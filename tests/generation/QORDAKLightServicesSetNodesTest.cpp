@@ -390,6 +390,7 @@ class KOVOnlySet : public QORIKOVSet, public QORIAlias, public QORIDAKComponent 
     return QORBaseUnknown::QueryInterface(iid, out);
   }
   QORUnicodeString GetAlias() override { return QORUnicodeString(u"KOVOnly"); }
+  void SetAlias(const QORUnicodeString&) override {}
   HRESULT GetReferenceStandards(QORListValQORUnicodeString& /*standards*/) override { return S_OK; }
 };
 

@@ -3,8 +3,12 @@
 #include <string>
 
 #include "QORDAKDeclaredInterfaces.h"
+#include "QORDAKLightContainer.h"
+#include "QORDAKLightRGE.h"
 #include "QORDAKLightSet.h"
 #include "QORFillDictionary.h"
+#include "QORFullView.h"
+#include "QORIDAKLightView.h"
 #include "QORMetaClass.h"
 
 namespace {
@@ -41,12 +45,41 @@ TEST(QORDAKDeclaredInterfacesTest, EachHasItsIIDFrameworkNameAndOneMetaclass) {
   ExpectDeclared<QORIDAKLightRGE>("{7D6B6C20-F73C-4092-A982-C370A35690F8}", "QORDAKLightInterfaces");
 }
 
+// The handle of I cast from an object seen only as its base: the object itself as I when it
+// answers I, else none.
+template <class I>
+void ExpectCast(QORBaseUnknown* answers, QORBaseUnknown* answersNot) {
+  SCOPED_TRACE(I::ClassName());
+  const QORVar<I> cast = QORVar<I>::CastTo(answers);
+  ASSERT_TRUE(cast);
+  EXPECT_TRUE(cast->IsEqual(answers));
+  void* asked = nullptr;
+  ASSERT_EQ(answers->QueryInterface(I::ClassId(), &asked), S_OK);
+  const auto held = QORVar<I>::Adopt(static_cast<I*>(asked));
+  EXPECT_EQ(cast.get(), held.get()) << "the interface of the declared IID";
+  EXPECT_FALSE(QORVar<I>::CastTo(answersNot));
+  EXPECT_FALSE(QORVar<I>::CastTo(nullptr));
+}
+
 TEST(QORDAKDeclaredInterfacesTest, SmartHandleCastsAskForTheDeclaredInterface) {
-  auto set = QORMake<QORDAKLightSet>();
-  QORBaseUnknown* asBase = static_cast<QORIDAKLightSet*>(set.get());
-  EXPECT_TRUE(QORIDAKLightSet_var::CastTo(asBase));
-  EXPECT_FALSE(QORIDAKLightRGE_var::CastTo(asBase));
-  EXPECT_FALSE(QORIDAKLightDefaultSpecifications_var::CastTo(nullptr));
+  auto container = QORMake<QORDAKLightContainer>();
+  QORIDAKLightSet_var set;
+  ASSERT_EQ(container->CreateLightSet(set.Out(), nullptr), S_OK);
+  QORIDAKLightView_var view;
+  ASSERT_EQ(container->CreateLightView(view.Out(), set), S_OK);
+  auto rge = QORMake<QORDAKLightRGE>();
+  // A full-model object answers the hyperlinks manager once it has a hidden text.
+  auto full = QORMake<QORFullView>();
+  full->SetHiddenText(QORUnicodeString(u"hidden"));
+
+  QORBaseUnknown* lightSet = set.get();
+  QORBaseUnknown* lightView = view.get();
+  ExpectCast<QORIDAKSetISODefaultSpecifications>(lightSet, lightView);
+  ExpectCast<QORIKOVHyperlinksManager>(static_cast<QORIKOVHyperlinksManager*>(full.get()), lightView);
+  ExpectCast<QORIDAKLightSet>(lightSet, lightView);
+  ExpectCast<QORIDAKLightRGE>(static_cast<QORIDAKLightRGE*>(rge.get()), lightSet);
+  ExpectCast<QORIDAKLightDefaultSpecifications>(lightSet, lightView);
+  set->Reset();
 }
 
 }  // namespace

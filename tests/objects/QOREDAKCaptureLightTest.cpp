@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "../platform/QORLightKernelTestSupport.h"
 #include "QORDAKLightCapture.h"
 #include "QORFrm3DCamera.h"
 #include "QORIAlias.h"
@@ -230,8 +231,9 @@ TEST_F(QOREDAKCaptureLightTest, TheFlagsAreTheExtensionsOwn) {
   EXPECT_EQ(flag, 0);
   // The fixed answers of the unnamed slots.
   EXPECT_EQ(KOV()->Operation5(), E_NOTIMPL);
-  EXPECT_EQ(KOV()->Operation7(), E_FAIL);
+  EXPECT_EQ(KOV()->CaptureOperation7(), E_FAIL);
   EXPECT_EQ(KOV()->Operation33(), E_FAIL);
+  EXPECT_EQ(KOV()->Operation34(), E_FAIL);
   EXPECT_EQ(KOV()->Operation35(), E_NOTIMPL);
   EXPECT_EQ(KOV()->Operation59(), S_OK);
   EXPECT_EQ(KOV()->Operation64(), E_NOTIMPL);
@@ -507,8 +509,9 @@ TEST_F(QOREDAKCaptureLightTest, TheContextTypeGoesToAndComesFromTheKernel) {
 }
 
 TEST(QOREDAKCaptureLightLifetimeTest, TheCameraGoesWithTheCapture) {
-  // The camera kept beside the capture holds no reference to it: capture, camera and extension all
-  // go with the last handle (LeakSanitizer tells otherwise).
+  // The camera kept beside the capture holds no reference to it: capture and extension go with the
+  // last handle, and the extension lets its camera go as it goes. The probe representations of the
+  // capture and the set count their ends; the camera's last reference is then ours.
   auto container = QORMake<QORDAKLightContainer>();
   QORIDAKLightSet_var set;
   ASSERT_EQ(container->CreateLightSet(set.Out(), nullptr), S_OK);
@@ -516,11 +519,17 @@ TEST(QOREDAKCaptureLightLifetimeTest, TheCameraGoesWithTheCapture) {
   ASSERT_EQ(container->CreateLightCapture(capture.Out(), set), S_OK);
   ASSERT_EQ(capture->SetDirection(0, 0, 1), S_OK);
   ASSERT_EQ(capture->SetZenith(0, 1, 0), S_OK);
+  int ends = 0;
+  QORTestGiveProbe(capture.get(), &ends);
+  QORTestGiveProbe(set.get(), &ends);
   QORI3DCamera_var camera;
   ASSERT_EQ(QORQuery<QORIKOVCapture>(capture.get())->GetCamera(camera.Out()), S_OK);
-  camera = nullptr;
+  QORI3DCamera* kept = camera.Detach();
   capture = nullptr;
+  EXPECT_EQ(ends, 0) << "the set still holds its capture";
   set = nullptr;
+  EXPECT_EQ(ends, 2) << "the capture and its set went";
+  EXPECT_EQ(kept->Release(), 0u) << "the extension let its camera go";
 }
 
 }  // namespace

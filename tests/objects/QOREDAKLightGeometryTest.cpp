@@ -117,7 +117,8 @@ TEST_F(QOREDAKLightGeometryTest, AListPassedInIsFilledAndTheAnswerIsAFailure) {
   QORITTRSList* passed = mine.get();
   EXPECT_EQ(KOV()->GetTRepList(&passed), E_FAIL);
   EXPECT_EQ(passed, mine.get());
-  // The TTRS found go at positions 0, 1, ... of the list.
+  // Of two readings of what happens to a list passed in, the one kept on purpose: the TTRS found go
+  // at positions 0, 1, ... of the list (in front of what it held), not after it.
   EXPECT_EQ(QORTestNames(mine.get()), (std::vector<std::string>{"T2", "T5", "T4"}));
   EXPECT_EQ(DAK()->GetTTRSList(nullptr), E_FAIL);
 }
@@ -149,6 +150,26 @@ TEST_F(QOREDAKLightGeometryTest, TheTypeIsWrittenAndTheAnswerIsAFailure) {
   EXPECT_EQ(DAK()->GetGeometryKind(&kind), E_FAIL);
   EXPECT_EQ(kind, -3);
   EXPECT_EQ(DAK()->GetGeometryKind(nullptr), E_FAIL);
+}
+
+TEST_F(QOREDAKLightGeometryTest, TheStatusOfALightGeometryIsWhatItsRegisteredSemanticValiditySays) {
+  // The light geometry's own semantic validity extension reads the kernel status.
+  ASSERT_EQ(QORQuery<QORIDAKLightObject>(geometry.get())->SetStatus(2), S_OK);
+  for (bool kov : {true, false}) {
+    SCOPED_TRACE(kov ? "QORIKOVGeometry" : "QORIDAKGeometry");
+    int status = -1;
+    EXPECT_EQ(kov ? KOV()->GetStatus(&status) : DAK()->GetStatus(&status), E_FAIL);
+    EXPECT_EQ(status, 2);
+  }
+  ASSERT_EQ(QORQuery<QORIDAKLightObject>(geometry.get())->SetStatus(1), S_OK);
+  int status = -1;
+  EXPECT_EQ(KOV()->GetStatus(&status), E_FAIL);
+  EXPECT_EQ(status, 1);
+  // A status that cannot be read leaves the value as it was.
+  QORTestFail(geometry.get(), "GetStatus");
+  status = -1;
+  EXPECT_EQ(KOV()->GetStatus(&status), E_FAIL);
+  EXPECT_EQ(status, -1);
 }
 
 TEST_F(QOREDAKLightGeometryTest, TheStatusIsTheSemanticValidityOneAndTheAnswerIsAFailure) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "../platform/QORLightKernelTestSupport.h"
 #include "QORDAKLightView.h"
 #include "QOREDAKExtractionViewLight.h"
 #include "QORIDAKComponent.h"
@@ -192,15 +193,36 @@ TEST_F(QOREDAKLightViewTest, TheAnnotationsGoInFrontOfWhatTheListHeld) {
   QORIDAKList_var list;
   ASSERT_EQ(As<QORIDAKView>()->GetDAKs(list.Out()), S_OK);
   EXPECT_EQ(QORTestNames(list.get()), (std::vector<std::string>{"Datum.A", "Datum.B"}));
-  ASSERT_EQ(As<QORIDAKView>()->GetDAKs(list.Out()), S_OK);
-  QORIDAKList* held = list.get();
-  ASSERT_EQ(As<QORIDAKView>()->GetDAKs(&held), S_OK);
-  EXPECT_EQ(QORTestNames(list.get()), (std::vector<std::string>{"Datum.A", "Datum.B", "Datum.A", "Datum.B"}));
+  // A list that already holds an item of its own: the view's annotations go before it, in order.
+  QORIDAKList_var held;
+  ASSERT_EQ(QORCreateQORIDAKList(held.Out()), S_OK);
+  auto old = AddItem<QORTestAnnotation>("Old");
+  ASSERT_EQ(held->Add(QORQuery<QORIDAKComponent>(old.get()), 0), S_OK);
+  QORIDAKList* passed = held.get();
+  ASSERT_EQ(As<QORIDAKView>()->GetDAKs(&passed), S_OK);
+  EXPECT_EQ(passed, held.get()) << "the caller's list is filled, not replaced";
+  EXPECT_EQ(QORTestNames(held.get()), (std::vector<std::string>{"Datum.A", "Datum.B", "Old"}));
 
   QORTestFail(view.get(), "GetDAKList");
   QORIDAKList_var unread;
   EXPECT_EQ(As<QORIDAKView>()->GetDAKs(unread.Out()), S_OK);
   EXPECT_EQ(QORTestNames(unread.get()), std::vector<std::string>{});
+}
+
+TEST_F(QOREDAKLightViewTest, TheUnnamedOperationsGiveTheirFixedAnswers) {
+  auto v = As<QORIDAKView>();
+  QORIDAKViewDefinition* definition = nullptr;
+  EXPECT_EQ(v->GetViewDefinition(&definition), E_NOTIMPL);
+  EXPECT_EQ(v->Operation5(), E_NOTIMPL);
+  EXPECT_EQ(v->Operation6(), E_FAIL);
+  EXPECT_EQ(v->Operation7(), E_NOTIMPL);
+  EXPECT_EQ(v->Operation8(), E_NOTIMPL);
+  EXPECT_EQ(v->Operation11(), E_FAIL);
+  EXPECT_EQ(v->Operation12(), E_FAIL);
+  EXPECT_EQ(v->Operation13(), E_NOTIMPL);
+  EXPECT_EQ(v->Operation15(), E_NOTIMPL);
+  auto x = As<QORIDAKExtractionView>();
+  for (HRESULT hr : {x->Operation2(), x->Operation6(), x->Operation9(), x->Operation11()}) EXPECT_EQ(hr, E_NOTIMPL);
 }
 
 TEST_F(QOREDAKLightViewTest, TheSetIsTheOwningLightSet) {
@@ -395,21 +417,26 @@ TEST_F(QOREDAKLightViewTest, TheConditionTellsExtractionViewsApart) {
 
 TEST(QOREDAKLightViewLifetimeTest, AViewWithItsExtractionExtensionGoesWithItsSet) {
   // The extraction extension keeps the kernel view without a reference of its own: once the set and
-  // every handle are gone, the view goes too (LeakSanitizer tells otherwise).
+  // every handle are gone, the view goes too, and its extensions with it. The probe representations
+  // of the view and the set count their ends.
   auto container = QORMake<QORDAKLightContainer>();
   QORIDAKLightSet_var set;
   ASSERT_EQ(container->CreateLightSet(set.Out(), nullptr), S_OK);
   QORIDAKLightView_var view;
   ASSERT_EQ(container->CreateLightView(view.Out(), set), S_OK);
+  int ends = 0;
+  QORTestGiveProbe(view.get(), &ends);
+  QORTestGiveProbe(set.get(), &ends);
   auto section = QORQuery<QORIDAKExtractionView>(view.get());
   ASSERT_TRUE(section);
+  ASSERT_NE(QORSysDynamicCast<QOREDAKExtractionViewLight>(view.get()), nullptr);
   CATBoolean inverted = 0;
   EXPECT_EQ(section->IsInverted(&inverted), S_OK);
   section = nullptr;
-  QORBaseUnknown* raw = view.get();
   view = nullptr;
+  EXPECT_EQ(ends, 0) << "the set still holds its view";
   set = nullptr;
-  (void)raw;
+  EXPECT_EQ(ends, 2) << "the view and its set went";
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ namespace {
 
 using QORTestAnnotation = QORTestLightItem<QORLightListKind::DAK, QORIDAKComponent>;
 using QORTestPlainAnnotation = QORTestLightItem<QORLightListKind::DAK>;
-using QORTestTTRS = QORTestLightItem<QORLightListKind::TTRS, QORITTRS>;
+using QORTestTTRS = QORTestTTRSItem;
 using QORTestPlainTTRS = QORTestLightItem<QORLightListKind::TTRS>;
 
 template <class I>
@@ -180,8 +180,14 @@ TEST_F(QOREDAKReferenceFrameLightTest, TheTTRSOfTheLinksThatResolveInLinkOrder) 
   EXPECT_EQ(QORTestNames(list.get()), (std::vector<std::string>{"T2", "T1"}));
 
   // A list in hand is appended to, and the answer is a failure.
-  EXPECT_EQ(dak->GetTTRS(&made), E_FAIL);
-  EXPECT_EQ(QORTestNames(list.get()), (std::vector<std::string>{"T2", "T1", "T2", "T1"}));
+  QORITTRSList_var held;
+  ASSERT_EQ(QORCreateQORITTRSList(held.Out()), S_OK);
+  auto old = AddItem<QORTestTTRS>("Old");
+  ASSERT_EQ(held->Add(QORQuery<QORITTRS>(old.get()), 0), S_OK);
+  QORITTRSList* passed = held.get();
+  EXPECT_EQ(dak->GetTTRS(&passed), E_FAIL);
+  EXPECT_EQ(passed, held.get());
+  EXPECT_EQ(QORTestNames(held.get()), (std::vector<std::string>{"Old", "T2", "T1"}));
   EXPECT_EQ(dak->GetTTRS(nullptr), E_FAIL);
 }
 
@@ -253,15 +259,22 @@ TEST_F(QOREDAKReferenceFrameLightTest, TheBasicDimensionsAreAppendedToTheCallers
   EXPECT_EQ(associated->GetBasicDims(&made), S_OK);
   auto list = QORIDAKList_var::Adopt(made);
   EXPECT_EQ(QORTestNames(list.get()), (std::vector<std::string>{"D1", "D2"}));
-  EXPECT_EQ(associated->GetBasicDims(&made), S_OK);
-  EXPECT_EQ(QORTestNames(list.get()), (std::vector<std::string>{"D1", "D2", "D1", "D2"}));
+  // A list that already holds an item of its own: the dimensions go after it.
+  QORIDAKList_var held;
+  ASSERT_EQ(QORCreateQORIDAKList(held.Out()), S_OK);
+  auto old = AddItem<QORTestAnnotation>("Old");
+  ASSERT_EQ(held->Add(QORQuery<QORIDAKComponent>(old.get()), 0), S_OK);
+  QORIDAKList* passed = held.get();
+  EXPECT_EQ(associated->GetBasicDims(&passed), S_OK);
+  EXPECT_EQ(passed, held.get());
+  EXPECT_EQ(QORTestNames(held.get()), (std::vector<std::string>{"Old", "D1", "D2"}));
   EXPECT_EQ(associated->GetBasicDims(nullptr), E_FAIL);
 
-  // A frame whose dimensions cannot be read fails, so that a writer does not take it for a frame
-  // without any.
+  // A departure kept on purpose: a frame whose dimensions cannot be read fails, so that a writer
+  // does not take it for a frame without any.
   QORTestFail(frame.get(), "GetBasicDim");
-  EXPECT_EQ(associated->GetBasicDims(&made), E_FAIL);
-  EXPECT_EQ(list->Count(), 4);
+  EXPECT_EQ(associated->GetBasicDims(&passed), E_FAIL);
+  EXPECT_EQ(held->Count(), 3);
 }
 
 TEST_F(QOREDAKReferenceFrameLightTest, TheAxisSystemIsTheKernelsAndCannotBeSet) {

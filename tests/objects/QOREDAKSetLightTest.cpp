@@ -40,7 +40,7 @@ using RefFrame = QORTestLightItem<QORLightListKind::RefFrame, QORIDAKComponent>;
 using Geometry = QORTestLightItem<QORLightListKind::CG, QORIDAKComponent>;
 using View = QORTestLightItem<QORLightListKind::View, QORIDAKView>;
 using Capture = QORTestLightItem<QORLightListKind::Capture, QORIKOVCapture>;
-using TTRS = QORTestLightItem<QORLightListKind::TTRS, QORITTRS>;
+using TTRS = QORTestTTRSItem;
 template <QORLightListKind Kind>
 using Mute = QORTestLightItem<Kind>;  // answers none of the list element interfaces
 
@@ -103,8 +103,13 @@ TEST_F(QOREDAKSetLightTest, GetDAKsPutsTheReferenceFramesBeforeTheAnnotationsEac
   EXPECT_EQ(QORTestNames(fromDak.get()), (Texts{"r1", "r2", "a1", "a2"}));
 }
 
+// A departure kept on purpose: the reference frames are read also when the set hands out no
+// annotation list at all (a set that never held an annotation), so that such a set keeps its frames.
 TEST_F(QOREDAKSetLightTest, GetDAKsGivesTheReferenceFramesOfASetWithoutAnnotations) {
   auto r1 = AddItem<RefFrame>("r1");
+  const QORLightRawList* annotations = reinterpret_cast<const QORLightRawList*>(&r1);
+  ASSERT_EQ(set->GetDAKList(&annotations), S_OK);
+  ASSERT_EQ(annotations, nullptr) << "the set hands out no annotation list";
   QORIDAKList_var list;
   ASSERT_EQ(kov->GetDAKs(list.Out()), S_OK);
   EXPECT_EQ(QORTestNames(list.get()), (Texts{"r1"}));
@@ -267,6 +272,8 @@ TEST_F(QOREDAKSetLightTest, GetTTRSFillsTheCallersListPuttingTheSetsTTRSInFront)
   EXPECT_EQ(References(list.get()), 1u);
 
   EXPECT_EQ(kov->GetTTRS(nullptr), E_FAIL);
+  // A departure kept on purpose: a set whose TTRS cannot be read answers a failure, not S_OK, so
+  // that a caller does not take it for a set without TTRS.
   QORTestFail(set, "GetTTRSList");
   EXPECT_EQ(kov->GetTTRS(&passed), E_FAIL);
   EXPECT_EQ(QORTestNames(list.get()), (Texts{"t1", "t2", "old"})) << "nothing added on a failed read";
@@ -426,7 +433,7 @@ TEST_F(QOREDAKSetLightTest, UnservedOperationsGiveTheirFixedAnswers) {
       {"QORIKOVSet 39", [k] { return k->Operation39(); }, E_NOTIMPL},
       {"QORIKOVSet 40", [k] { return k->Operation40(); }, E_NOTIMPL},
       {"QORIKOVSet 17 null flag", [k] { return k->GetLightweightSaveFlag(nullptr); }, E_FAIL},
-      {"QORIDAKSet 1", [d] { return d->Operation1(); }, S_OK},
+      {"QORIDAKSet 1", [d] { return d->DAKSetOperation1(); }, S_OK},
       {"QORIDAKSet 2", [d] { return d->Operation2(); }, E_NOTIMPL},
       {"QORIDAKSet 9", [d] { return d->Operation9(); }, S_QOR_DONE},
       {"QORIDAKSet 15", [d] { return d->Operation15(); }, E_NOTIMPL},
@@ -512,6 +519,7 @@ TEST_F(QOREDAKSetLightTest, ContextTypeGoesToTheKernelAndReadsZeroWhenTheKernelF
   type = 77;
   EXPECT_EQ(kov->GetContextType(&type), S_OK) << "the answer stays success";
   EXPECT_EQ(type, 0u) << "and the value read after it is defined";
+  // A departure kept on purpose: a value the kernel refused answers a failure, not S_OK.
   QORTestFail(set, "SetContextType");
   EXPECT_EQ(kov->SetContextType(6), E_FAIL) << "a value the kernel refused is not reported as stored";
 
@@ -608,6 +616,7 @@ class QORTestContainer final : public QORIPrtContainer {
     return QORBaseUnknown::QueryInterface(iid, out);
   }
   QORBaseUnknown_var GetPart() override { return part; }
+  QORBaseUnknown_var GetGeometricContainer() override { return nullptr; }
   QORBaseUnknown_var part;
 };
 
@@ -618,6 +627,7 @@ class QORTestPart final : public QORIPrtPart {
     if (QORAnswerInterfaces<QORTestPart, QORIPrtPart>(this, iid, out) == S_OK) return S_OK;
     return QORBaseUnknown::QueryInterface(iid, out);
   }
+  QORBaseUnknown_var GetProduct() override { return nullptr; }
 };
 
 class QORETestSpecObject : public QORExtension, public QORISpecObject {
@@ -628,6 +638,9 @@ class QORETestSpecObject : public QORExtension, public QORISpecObject {
     auto* owner = dynamic_cast<QORTestSpecifiedLightSet*>(GetExtendedObject());
     return owner ? owner->container : nullptr;
   }
+  QORBaseUnknown_var GetObjectBehind() override { return nullptr; }
+  QORBaseUnknown_var GetFatherSpec() override { return nullptr; }
+  bool GetStatusFlag(void*) override { return true; }
 };
 QOR_IMPLEMENT_EXTENSION(QORETestSpecObject, QORTypeOfClass::CodeExtension, QORBaseUnknown::MetaObject(),
                         "QORTestSpecifiedLightSet")

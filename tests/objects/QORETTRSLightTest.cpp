@@ -161,6 +161,7 @@ TEST_F(QORETTRSLightTest, TheOtherTTRSOperationsGiveTheirFixedAnswers) {
   EXPECT_EQ(TTRS()->IsComposedOfTTRS(), 0);
   EXPECT_EQ(TTRS()->Operation14(), E_NOTIMPL);
   EXPECT_EQ(TTRS()->Operation15(), S_OK);
+  EXPECT_EQ(TTRS()->Operation16(), S_OK);
   EXPECT_EQ(TTRS()->Operation17(), S_OK);
   EXPECT_EQ(TTRS()->Operation18(), E_NOTIMPL);
   AddPath({1});

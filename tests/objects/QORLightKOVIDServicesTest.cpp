@@ -68,6 +68,7 @@ TEST_F(QORLightKOVIDServicesTest, TheIdentifierOfALightObjectIsItsUUId) {
   EXPECT_EQ(dak->GetID(view.get(), identifier), S_OK);
   EXPECT_EQ(identifier, QORUnicodeString("77"));
   EXPECT_EQ(services->Operation1(), E_FAIL);
+  EXPECT_EQ(services->Operation2(), E_FAIL);
   EXPECT_EQ(services->Operation3(), E_FAIL);
 }
 

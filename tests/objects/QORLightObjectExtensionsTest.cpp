@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "QORDAKAnnotationIIDs.h"
 #include "QORDAKLightRGE.h"
 #include "QOREAliasDAKLight.h"
 #include "QORECCPableDAKLight.h"
@@ -16,10 +17,12 @@
 #include "QORICutAndPastable.h"
 #include "QORIDAKSetTextContent.h"
 #include "QORIDAKTextContent.h"
+#include "QORIDAKView.h"
 #include "QORIKOVGenerateId.h"
 #include "QORMsgCatalog.h"
 #include "QOROMBWOnLinkable.h"
 #include "QORTestCoreutils.h"
+#include "QORTestLightFactory.h"
 #include "QORTestLightObjects.h"
 #include "QORTestLogCapture.h"
 
@@ -194,7 +197,6 @@ TEST_F(QORLightObjectExtensionsTest, GenerateIdMakesNothingWithoutTwoUsableUUIds
       {"empty object UUId", kSetUUId44, "", false},
       {"set UUId not Base64", "AAECAwQFBgcICQoLDA0ODxAREhMUFRYXGBkaGxwdHh*=", kUUId40, true},
       {"set UUId not ASCII", "AAECAwQFBgcICQoLDA0ODxAREhMUFRYXGBkaGxwdHh\xC3\xA9", kUUId40, true},
-      {"object UUId not Base64", kSetUUId44, "1", true},
   };
   QORIDAKLightModel_var annotation;
   ASSERT_EQ(container->CreateLightModel(annotation.Out(), set), S_OK);
@@ -210,6 +212,36 @@ TEST_F(QORLightObjectExtensionsTest, GenerateIdMakesNothingWithoutTwoUsableUUIds
     EXPECT_EQ(!log.Reports().empty(), c.reported);
   }
   EXPECT_EQ(generate->GenerateId(nullptr), E_INVALIDARG);
+}
+
+// Declared mend: an object's UUId that is not Base64 (the factory's decimal UUIds) gives the bytes of
+// its text, so that such objects get identifiers, and never the same one.
+using QORLightObjectExtensionsFactoryTest = QORTestLightFactoryFixture;
+
+TEST_F(QORLightObjectExtensionsFactoryTest, GenerateIdOfAnObjectWhoseUUIdIsNotBase64UsesTheBytesOfItsText) {
+  SetUUId(set, kSetUUId44);
+  QORBaseUnknown_var first, second, view;
+  ASSERT_EQ(Create(IID_QORIDAKDimension, IID_QORIDAKLinearDimension, {}, &first), S_OK);
+  ASSERT_EQ(Create(IID_QORIDAKDimension, IID_QORIDAKLinearDimension, {}, &second), S_OK);
+  ASSERT_EQ(Create(IID_QORIDAKView, IID_QORIDAKView, {}, &view), S_OK);
+  std::vector<std::vector<std::uint8_t>> identifiers;
+  for (QORBaseUnknown* object : {first.get(), second.get(), view.get()}) {
+    QORUnicodeString uuid;
+    ASSERT_EQ(QORQuery<QORIDAKLightObject>(object)->GetUUId(uuid), S_OK);
+    SCOPED_TRACE(uuid.ConvertToUTF8());
+    QORBaseUnknown* id = nullptr;
+    ASSERT_EQ(QORIKOVGenerateId_var::CastTo(object)->GenerateId(&id), S_OK);
+    auto held = QORBaseUnknown_var::Adopt(id);
+    auto* linkable = dynamic_cast<QOROMBWOnLinkable*>(held.get());
+    ASSERT_NE(linkable, nullptr);
+    EXPECT_EQ(linkable->GetContainerId().bytes, DecodedByCoreutils(kSetUUId44));
+    const std::string text = uuid.ConvertToUTF8();
+    EXPECT_EQ(linkable->GetObjectId().bytes, std::vector<std::uint8_t>(text.begin(), text.end()));
+    identifiers.push_back(linkable->GetObjectId().bytes);
+  }
+  EXPECT_NE(identifiers[0], identifiers[1]);
+  EXPECT_NE(identifiers[1], identifiers[2]);
+  EXPECT_NE(identifiers[0], identifiers[2]);
 }
 
 TEST_F(QORLightObjectExtensionsTest, GenerateIdFailsWhenTheKernelCannotGiveTheSetOrAUUId) {

@@ -27,7 +27,7 @@
 
 namespace {
 
-using QORTestTTRS = QORTestLightItem<QORLightListKind::TTRS, QORITTRS>;
+using QORTestTTRS = QORTestTTRSItem;
 using QORTestPlainTTRS = QORTestLightItem<QORLightListKind::TTRS>;
 using QORTestPlainAnnotation = QORTestLightItem<QORLightListKind::DAK>;
 
@@ -404,6 +404,7 @@ class QORTestLinkedDAK final : public QORDAKLightDAK, public QORILOQURLLink {
     if (QORAnswerInterfaces<QORTestLinkedDAK, QORILOQURLLink>(this, iid, out) == S_OK) return S_OK;
     return QORDAKLightDAK::QueryInterface(iid, out);
   }
+  QORUnicodeString GetLinkName() override { return QORUnicodeString(); }
   HRESULT AddURL(const QORUnicodeString& url) override {
     urls.Append(url);
     return S_OK;

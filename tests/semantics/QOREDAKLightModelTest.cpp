@@ -16,7 +16,7 @@
 
 namespace {
 
-using QORTestTTRS = QORTestLightItem<QORLightListKind::TTRS, QORITTRS>;
+using QORTestTTRS = QORTestTTRSItem;
 using QORTestPlainTTRS = QORTestLightItem<QORLightListKind::TTRS>;
 
 class QOREDAKLightModelTest : public QORTestLightObjectsFixture {

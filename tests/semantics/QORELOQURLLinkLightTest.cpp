@@ -136,6 +136,7 @@ class QORTestLinkableDAK final : public QORDAKLightDAK, public QORILinkableObjec
     if (QORAnswerInterfaces<QORTestLinkableDAK, QORILinkableObject>(this, iid, out) == S_OK) return S_OK;
     return QORDAKLightDAK::QueryInterface(iid, out);
   }
+  QORDocument* GetDocument() override { return nullptr; }
 };
 
 TEST_F(QORELOQURLLinkLightTest, TheLinkableObjectIsTheAnnotationsWithAReference) {

@@ -20,6 +20,7 @@
 #include "QORIDAKLightSet.h"
 #include "QORIDAKLightTTRS.h"
 #include "QORIDAKLightView.h"
+#include "QORITTRS.h"
 #include "QORLightFailureSwitch.h"
 #include "QORMetaClass.h"
 #include "QORVar.h"
@@ -37,6 +38,19 @@ class QORTestLightItem final : public QORDAKLightAdapt, public Answers... {
     }
     return QORDAKLightAdapt::QueryInterface(iid, out);
   }
+};
+
+// A TTRS of our own for a set's TTRS list: an object of the kernel's TTRS kind that answers
+// QORITTRS (composed of no TTRS) and nothing the module registers.
+class QORTestTTRSItem final : public QORDAKLightAdapt, public QORITTRS {
+ public:
+  QORLightListKind ListKind() const noexcept override { return QORLightListKind::TTRS; }
+  HRESULT QueryInterface(const IID& iid, void** out) override {
+    if (!out) return E_INVALIDARG;
+    if (QORAnswerInterfaces<QORTestTTRSItem, QORITTRS>(this, iid, out) == S_OK) return S_OK;
+    return QORDAKLightAdapt::QueryInterface(iid, out);
+  }
+  int IsComposedOfTTRS() override { return 0; }
 };
 
 // An object of any late type, answering nothing of its own.

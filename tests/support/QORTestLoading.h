@@ -82,6 +82,9 @@ class QORTestInstance final : public QORIProduct,
     return QORBaseUnknown::QueryInterface(iid, out);
   }
 
+  // QORIModelEvents: nobody subscribes to an instance's own events.
+  QORNotificationDispatcher* GetEventDispatcher() override { return nullptr; }
+
   // QORIProduct: the reference product, or the instance itself.
   HRESULT GetReferenceProduct(QORIProduct** out) override {
     if (!out) return E_FAIL;

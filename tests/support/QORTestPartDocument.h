@@ -26,6 +26,7 @@ class QORTestPrtContainer final : public QORIPrtContainer {
     if (QORAnswerInterfaces<QORTestPrtContainer, QORIPrtContainer>(this, iid, out) == S_OK) return S_OK;
     return QORBaseUnknown::QueryInterface(iid, out);
   }
+  QORBaseUnknown_var GetPart() override { return nullptr; }
   QORBaseUnknown_var GetGeometricContainer() override { return QORBaseUnknown_var(geometry.get()); }
 
   QORGeoFactory_var geometry = QORMake<QORGeoFactory>();

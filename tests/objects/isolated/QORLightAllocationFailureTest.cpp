@@ -1,11 +1,16 @@
-// What the creators and the TTRS extension do when memory runs out: the process-wide allocation
-// functions are replaced here so that a test can make the allocations of one size fail.
+// What the framework, the creators and the extensions do when memory runs out: the process-wide
+// allocation functions are replaced here so that a test can make the allocations of one size, or
+// the n-th allocation from now, fail, and count the allocations still live.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <memory>
 #include <new>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "QORAssert.h"
 #include "QORDAKLightCapture.h"
 #include "QORDAKLightContainer.h"
 #include "QORDAKLightDAK.h"
@@ -15,23 +20,39 @@
 #include "QORDAKLightTTRS.h"
 #include "QORDAKLightTTRSServicesImpl.h"
 #include "QORDAKLightView.h"
+#include "QORDAKResultSet.h"
 #include "QORFillDictionary.h"
+#include "QORI3DCamera.h"
 #include "QORICreateInstance.h"
+#include "QORIDAK.h"
+#include "QORIDAKList.h"
+#include "QORIDAKReferenceFrame.h"
+#include "QORIDAKView.h"
+#include "QORIKOVCapture.h"
+#include "QORIKOVGenerateId.h"
 #include "QORIKOVIDServices.h"
+#include "QORIKOVSet.h"
 #include "QORIKOVTTRSServices.h"
 #include "QORITTRS.h"
+#include "QORITTRSList.h"
 #include "QORLightKOVIDServices.h"
+#include "QORMathPlane.h"
 #include "QORTestLightObjects.h"
 #include "QORTestLogCapture.h"
+#include "QORTypedList.h"
 
 namespace {
 
 std::size_t g_failingSize = 0;
 int g_failuresLeft = 0;
 long g_allocations = 0;
+// Decreased by each allocation while positive; the allocation that brings it to 0 fails.
+long g_failInAllocations = -1;
+long g_live = 0;
 
 bool FailsNow(std::size_t size) noexcept {
   ++g_allocations;
+  if (g_failInAllocations > 0 && --g_failInAllocations == 0) return true;
   if (g_failuresLeft <= 0 || size != g_failingSize) return false;
   --g_failuresLeft;
   return true;
@@ -39,14 +60,27 @@ bool FailsNow(std::size_t size) noexcept {
 
 // Kept out of line: the compiler would otherwise pair an inlined `new` with the `free` below and
 // report a mismatch that these replacements make sound.
-[[gnu::noinline]] void* Allocate(std::size_t size) noexcept { return std::malloc(size ? size : 1); }
-[[gnu::noinline]] void Release(void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void* Allocate(std::size_t size) noexcept {
+  void* p = std::malloc(size ? size : 1);
+  if (p) ++g_live;
+  return p;
+}
+[[gnu::noinline]] void Release(void* p) noexcept {
+  if (p) --g_live;
+  std::free(p);
+}
 
 // The next `count` allocations of `size` bytes fail.
 void FailAllocations(std::size_t size, int count = 1) {
   g_failingSize = size;
   g_failuresLeft = count;
 }
+
+// The n-th allocation from now fails (n from 1) until StopFailing; AllocationFailed tells whether it
+// has come.
+void FailAllocationNumber(long n) { g_failInAllocations = n; }
+bool AllocationFailed() { return g_failInAllocations == 0; }
+void StopFailing() { g_failInAllocations = -1; }
 
 }  // namespace
 
@@ -76,6 +110,356 @@ QOR_TEST_ALLOCATION void operator delete(void* p, const std::nothrow_t&) noexcep
 QOR_TEST_ALLOCATION void operator delete[](void* p, const std::nothrow_t&) noexcept { Release(p); }
 
 namespace {
+
+// --- Every query of every registered row ------------------------------------------------------
+
+// An object of a late type, made before any allocation is refused: a kernel object in a set of its
+// own for the light classes, the component itself for a class the framework can make by name,
+// else an object that only carries the late type.
+class QORTestObjectOfLateType {
+ public:
+  explicit QORTestObjectOfLateType(const std::string& lateType) {
+    m_container = QORMake<QORDAKLightContainer>();
+    if (lateType == "QORDAKLightContainer") {
+      m_object = QORBaseUnknown_var(m_container.get());
+      return;
+    }
+    if (lateType == "QORDAKLightRGE") {
+      m_object = QORBaseUnknown_var(QORMake<QORDAKLightRGE>().get());
+      return;
+    }
+    if (lateType == "QORDAKResultSet") {
+      m_object = QORBaseUnknown_var(QORMake<QORDAKResultSet>().get());
+      return;
+    }
+    EXPECT_EQ(m_container->CreateLightSet(m_set.Out(), nullptr), S_OK);
+    using Make = HRESULT (*)(QORDAKLightContainer&, QORIDAKLightSet*, QORBaseUnknown_var&);
+    const std::vector<std::pair<const char*, Make>> kernel = {
+        {"QORDAKLightSet",
+         [](QORDAKLightContainer&, QORIDAKLightSet* set, QORBaseUnknown_var& made) {
+           made = QORBaseUnknown_var(set);
+           return S_OK;
+         }},
+        {"QORDAKLightDAK", &Light<QORIDAKLightModel, &QORDAKLightContainer::CreateLightModel>},
+        {"QORDAKLightView", &Light<QORIDAKLightView, &QORDAKLightContainer::CreateLightView>},
+        {"QORDAKLightTTRS", &Light<QORIDAKLightTTRS, &QORDAKLightContainer::CreateLightTTRS>},
+        {"QORDAKLightRefFrame", &Light<QORIDAKLightRefFrame, &QORDAKLightContainer::CreateLightRefFrame>},
+        {"QORDAKLightCapture", &Light<QORIDAKLightCapture, &QORDAKLightContainer::CreateLightCapture>},
+        {"QORDAKLightCG", &Light<QORIDAKLightCG, &QORDAKLightContainer::CreateLightCG>},
+        {"QORDAKLightFake", &Light<QORIDAKLightFake, &QORDAKLightContainer::CreateLightFake>},
+    };
+    for (const auto& [name, make] : kernel)
+      if (lateType == name) {
+        EXPECT_EQ(make(*m_container, m_set, m_object), S_OK);
+        return;
+      }
+    void* component = nullptr;
+    if (SUCCEEDED(QORInstantiateComponent(lateType.c_str(), IID_QORBaseUnknown, &component)) && component) {
+      m_object = QORBaseUnknown_var::Adopt(static_cast<QORBaseUnknown*>(component));
+      return;
+    }
+    m_object = QORBaseUnknown_var(QORMake<QORTestLateTypeObject>(lateType.c_str()).get());
+  }
+  ~QORTestObjectOfLateType() {
+    m_object = nullptr;
+    if (m_set) m_set->Reset();
+  }
+
+  QORBaseUnknown* get() const { return m_object.get(); }
+
+ private:
+  template <class I, HRESULT (QORDAKLightContainer::*Create)(I**, QORIDAKLightSet*)>
+  static HRESULT Light(QORDAKLightContainer& container, QORIDAKLightSet* set, QORBaseUnknown_var& made) {
+    QORVar<I> object;
+    const HRESULT hr = (container.*Create)(object.Out(), set);
+    made = QORBaseUnknown_var(object.get());
+    return hr;
+  }
+
+  QORVar<QORDAKLightContainer> m_container;
+  QORIDAKLightSet_var m_set;
+  QORBaseUnknown_var m_object;
+};
+
+// The references an object holds now.
+ULONG References(QORBaseUnknown* object) {
+  object->AddRef();
+  return object->Release();
+}
+
+// One query of `iid` on a new object of `lateType` whose n-th allocation fails. A refused
+// allocation gives a failed query with a null output; else the query answers as it does with all
+// the memory it wants, its one new reference held by the object (the adapters are the object's
+// extensions). Nothing leaves the query, and once a query has run whole (the dictionary's answers
+// for the row kept), nothing made during a failed one outlives the object. Answers whether the
+// n-th allocation came.
+bool QueryWithAllocationNumberFailing(const std::string& lateType, const IID& iid, long n, bool wholeRunBefore) {
+  const long liveBefore = g_live;
+  bool refused = false;
+  {
+    QORTestObjectOfLateType object(lateType);
+    // The class's metaclass is made on the class's first need, not by this query.
+    EXPECT_NE(object.get()->GetMetaObject(), nullptr);
+    QORBaseUnknown* target = object.get()->GetImpl();
+    const ULONG references = References(target);
+    void* out = reinterpret_cast<void*>(1);
+    HRESULT hr = E_UNEXPECTED;
+    bool escaped = false;
+    FailAllocationNumber(n);
+    try {
+      hr = object.get()->QueryInterface(iid, &out);
+    } catch (...) {
+      escaped = true;
+    }
+    refused = AllocationFailed();
+    StopFailing();
+    EXPECT_FALSE(escaped) << "an exception left the query";
+    if (refused) {
+      EXPECT_TRUE(FAILED(hr)) << "allocation " << n;
+      EXPECT_EQ(out, nullptr) << "allocation " << n;
+    }
+    if (SUCCEEDED(hr) && out) {
+      EXPECT_EQ(References(target), references + 1) << "the adapter's reference is the object's";
+      target->Release();
+    }
+  }
+  if (wholeRunBefore && refused) {
+    EXPECT_EQ(g_live, liveBefore) << "allocation " << n << " refused";
+  }
+  return refused;
+}
+
+TEST(QORLightAllocationFailureTest, EveryQueryOfEveryRowFailsWhenAnyOfItsAllocationsIsRefused) {
+  const std::vector<QORDictionary::Entry> entries = QORDictionary::Entries();
+  ASSERT_FALSE(entries.empty());
+  int rows = 0;
+  for (const QORDictionary::Entry& entry : entries) {
+    for (const QORMetaClass* lateTypeMeta : entry.extension->GetExtendedLateTypes()) {
+      const std::string lateType = lateTypeMeta->IsA();
+      SCOPED_TRACE(lateType + " / " + entry.interfaceMeta->IsA() + " / " + entry.extension->IsA());
+      ++rows;
+      // First with the dictionary's answers for the row still to be kept, then once more after a
+      // whole query, counting what stays allocated.
+      for (bool wholeRunBefore : {false, true}) {
+        long n = 1;
+        while (QueryWithAllocationNumberFailing(lateType, entry.iid, n, wholeRunBefore) && !HasFailure()) ++n;
+        if (HasFailure()) return;
+      }
+    }
+  }
+  EXPECT_GT(rows, 0);
+}
+
+// --- The light objects' operations ------------------------------------------------------------
+
+// A set with a long (Base64) UUId and one object of each kind the operations below read, made
+// before any allocation is refused.
+struct QORTestOperationModel {
+  QORTestOperationModel() {
+    container = QORMake<QORDAKLightContainer>();
+    EXPECT_EQ(container->CreateLightSet(set.Out(), nullptr), S_OK);
+    QORQuery<QORIDAKLightObject>(set.get())->SetUUId(QORUnicodeString("AAECAwQFBgcICQoLDA0ODxAREhMUFRYXGBkaGxwdHh8="));
+    for (QORIDAKLightModel_var* made : {&first, &second}) {
+      EXPECT_EQ(container->CreateLightModel(made->Out(), set), S_OK);
+      QORQuery<QORIDAKLightObject>(made->get())->SetUUId(QORUnicodeString(made == &first ? "1" : "2"));
+    }
+    EXPECT_EQ(container->CreateLightRefFrame(frame.Out(), set), S_OK);
+    frame->AddDatumSimple(first.get());
+    frame->AddDatumSimple(second.get());
+    EXPECT_EQ(container->CreateLightView(view.Out(), set), S_OK);
+    view->SetPlaneNormal(0, 0, 1);
+    view->SetSecondPlaneDirect(0, 1, 0);
+    EXPECT_EQ(container->CreateLightCapture(capture.Out(), set), S_OK);
+    capture->SetDirection(0, 0, 1);
+    capture->SetZenith(0, 1, 0);
+    EXPECT_EQ(container->CreateLightTTRS(ttrs.Out(), set), S_OK);
+    for (int id : {1, 2, 3}) {
+      auto path = std::make_unique<QORRawCollint>();
+      path->Append(id);
+      ttrs->AddGeomPathId(std::move(path));
+    }
+  }
+  ~QORTestOperationModel() { set->Reset(); }
+
+  QORVar<QORDAKLightContainer> container;
+  QORIDAKLightSet_var set;
+  QORIDAKLightModel_var first, second;
+  QORIDAKLightRefFrame_var frame;
+  QORIDAKLightView_var view;
+  QORIDAKLightCapture_var capture;
+  QORIDAKLightTTRS_var ttrs;
+};
+
+// Runs one operation on a model with the n-th allocation of the operation refused (the interface is
+// asked for before): its answer, whether its output came out as a failure leaves it (nothing
+// handed out), and whether the refused allocation came.
+struct QORTestOperationRun {
+  HRESULT hr = E_UNEXPECTED;
+  bool outputEmpty = false;
+  bool refused = false;
+};
+
+template <class I, class Call>
+QORTestOperationRun RunRefusing(QORBaseUnknown* object, long n, Call call) {
+  QORTestOperationRun run;
+  auto itf = QORQuery<I>(object);
+  EXPECT_TRUE(itf);
+  if (!itf) return run;
+  FailAllocationNumber(n);
+  try {
+    run = call(itf.get());
+  } catch (...) {
+    ADD_FAILURE() << "an exception left the operation";
+  }
+  run.refused = AllocationFailed();
+  StopFailing();
+  return run;
+}
+
+struct OperationCase {
+  const char* name;
+  QORTestOperationRun (*run)(QORTestOperationModel& m, long n);
+  // S_OK with nothing handed out is an answer of its own (a list that cannot be made).
+  bool emptySuccess = false;
+  // The answer is S_OK whatever happens.
+  bool alwaysSucceeds = false;
+};
+
+void PrintTo(const OperationCase& c, std::ostream* os) { *os << c.name; }
+
+template <class List>
+bool Empty(List* list) {
+  QORVar<List>::Adopt(list).reset();
+  return list == nullptr;
+}
+
+const OperationCase kOperationCases[] = {
+    {"SetGetDAKs",
+     [](QORTestOperationModel& m, long n) {
+       return RunRefusing<QORIKOVSet>(m.set.get(), n, [](QORIKOVSet* set) {
+         QORIDAKList* list = nullptr;
+         const HRESULT hr = set->GetDAKs(&list);
+         return QORTestOperationRun{hr, Empty(list)};
+       });
+     },
+     false},
+    // A list that cannot take an item: E_FAIL; no list made at all: S_OK (and no list).
+    {"SetGetTTRS",
+     [](QORTestOperationModel& m, long n) {
+       return RunRefusing<QORIKOVSet>(m.set.get(), n, [](QORIKOVSet* set) {
+         QORITTRSList* list = nullptr;
+         const HRESULT hr = set->GetTTRS(&list);
+         return QORTestOperationRun{hr, Empty(list)};
+       });
+     },
+     true},
+    {"ViewGetPlane",
+     [](QORTestOperationModel& m, long n) {
+       return RunRefusing<QORIDAKView>(m.view.get(), n, [](QORIDAKView* view) {
+         QORMathPlane* plane = nullptr;
+         const HRESULT hr = view->GetPlane(&plane);
+         const bool empty = plane == nullptr;
+         delete plane;
+         return QORTestOperationRun{hr, empty};
+       });
+     },
+     false},
+    {"AnnotationGenerateId",
+     [](QORTestOperationModel& m, long n) {
+       return RunRefusing<QORIKOVGenerateId>(m.first.get(), n, [](QORIKOVGenerateId* generate) {
+         QORBaseUnknown* id = nullptr;
+         const HRESULT hr = generate->GenerateId(&id);
+         const bool empty = id == nullptr;
+         QORBaseUnknown_var::Adopt(id).reset();
+         return QORTestOperationRun{hr, empty};
+       });
+     },
+     false},
+    {"FrameGetDatums",
+     [](QORTestOperationModel& m, long n) {
+       return RunRefusing<QORIDAKReferenceFrame>(m.frame.get(), n, [](QORIDAKReferenceFrame* frame) {
+         QORIDAKList* list = nullptr;
+         const HRESULT hr = frame->GetDatums(&list);
+         return QORTestOperationRun{hr, Empty(list)};
+       });
+     },
+     false},
+    {"CaptureGetCamera",
+     [](QORTestOperationModel& m, long n) {
+       return RunRefusing<QORIKOVCapture>(m.capture.get(), n, [](QORIKOVCapture* capture) {
+         QORI3DCamera* camera = nullptr;
+         const HRESULT hr = capture->GetCamera(&camera);
+         return QORTestOperationRun{hr, Empty(camera)};
+       });
+     },
+     false},
+    // Its answer is S_OK whatever happens; an RGE that cannot be made is reported and skipped.
+    {"TTRSGetComponents",
+     [](QORTestOperationModel& m, long n) {
+       return RunRefusing<QORITTRS>(m.ttrs.get(), n, [](QORITTRS* ttrs) {
+         QORListValQORBaseUnknown_var components;
+         const HRESULT hr = ttrs->GetComponents(components);
+         return QORTestOperationRun{hr, components.Size() < 3};
+       });
+     },
+     false, true},
+};
+
+class QORLightAllocationFailureOperations : public testing::TestWithParam<OperationCase> {};
+
+TEST_P(QORLightAllocationFailureOperations, AnyRefusedAllocationGivesTheFailureAndLeavesNothingBehind) {
+  const OperationCase& c = GetParam();
+  {
+    QORTestLogCapture reports;
+    // A whole run first (allocation 0: none refused), and one report: what is made once for good
+    // (catalogs, the dictionary's answers, the last report's text) is made.
+    QOR_REPORT_POINTER();
+    QORTestOperationModel m;
+    const QORTestOperationRun whole = c.run(m, 0);
+    EXPECT_TRUE(SUCCEEDED(whole.hr));
+    EXPECT_FALSE(whole.outputEmpty);
+  }
+  // A refused allocation makes the operation fail with nothing handed out, or, where it was an
+  // item's query that was refused, leaves that item out as one that does not answer.
+  int failures = 0;
+  for (long n = 1;; ++n) {
+    SCOPED_TRACE("allocation " + std::to_string(n));
+    const long liveBefore = g_live;
+    QORTestOperationRun run;
+    {
+      QORTestLogCapture reports;  // an RGE that cannot be made is reported
+      QORTestOperationModel m;
+      run = c.run(m, n);
+    }
+    const long liveAfter = g_live;
+    if (!run.refused) {
+      EXPECT_EQ(run.hr, S_OK);
+      break;
+    }
+    EXPECT_EQ(liveAfter, liveBefore) << "what the operation made went with it";
+    if (c.alwaysSucceeds) {
+      EXPECT_EQ(run.hr, S_OK);
+    } else if (FAILED(run.hr)) {
+      ++failures;
+      EXPECT_EQ(run.hr, E_FAIL);
+      EXPECT_TRUE(run.outputEmpty) << "nothing is handed out";
+    } else {
+      EXPECT_EQ(run.hr, S_OK);
+      if (!c.emptySuccess) {
+        EXPECT_FALSE(run.outputEmpty);
+      }
+    }
+    if (HasFailure()) break;
+  }
+  if (!c.alwaysSucceeds && !c.emptySuccess) {
+    EXPECT_GT(failures, 0);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(LightObjects, QORLightAllocationFailureOperations, testing::ValuesIn(kOperationCases),
+                         [](const testing::TestParamInfo<OperationCase>& param) {
+                           return std::string(param.param.name);
+                         });
 
 struct CreatorCase {
   const char* lateType;
@@ -125,6 +509,26 @@ TEST(QORLightAllocationFailureTest, ServiceComponentsThatCannotBeMadeAreNotHande
   EXPECT_EQ(QORInstantiateComponent("QORDAKLightTTRSServicesImpl", IID_QORIKOVTTRSServices, &out), E_FAIL);
   EXPECT_EQ(out, nullptr);
   EXPECT_EQ(g_failuresLeft, 0);
+  g_failuresLeft = 0;
+}
+
+TEST(QORLightAllocationFailureTest, WhenNoTTRSListCanBeMadeASetAnswersSuccessAndAFrameAFailure) {
+  QORTestOperationModel m;
+  ASSERT_EQ(m.frame->AddTTRSLinkID(1), S_OK);
+  auto kov = QORQuery<QORIKOVSet>(m.set.get());
+  auto frame = QORQuery<QORIDAK>(m.frame.get());
+  ASSERT_TRUE(kov && frame);
+  QORITTRSList* list = nullptr;
+  FailAllocations(sizeof(QORTypedList<QORITTRSList>));
+  EXPECT_EQ(kov->GetTTRS(&list), S_OK) << "the set's answer for a list that cannot be made";
+  EXPECT_EQ(g_failuresLeft, 0);
+  EXPECT_EQ(list, nullptr);
+  // A departure kept on purpose: the frame answers a failure, so that no caller takes the missing
+  // list for a frame without TTRS.
+  FailAllocations(sizeof(QORTypedList<QORITTRSList>));
+  EXPECT_EQ(frame->GetTTRS(&list), E_FAIL);
+  EXPECT_EQ(g_failuresLeft, 0);
+  EXPECT_EQ(list, nullptr);
   g_failuresLeft = 0;
 }
 

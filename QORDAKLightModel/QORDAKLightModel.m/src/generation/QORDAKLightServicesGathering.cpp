@@ -209,7 +209,8 @@ HRESULT QORDAKLightServices::CasSecondaryTTRS(QORIDAK* annotation, QORITTRSList*
   if (!*list && FAILED(QORCreateQORITTRSList(list))) return E_INVALIDARG;
   for (const char* name : kSecondaryTTRSNames) {
     QORITTRS_var ttrs;
-    if (SUCCEEDED(GetSecondaryTTRSFromDAK(annotation, name, ttrs.Out())) && ttrs) (*list)->Add(ttrs, (*list)->Count());
+    if (FAILED(GetSecondaryTTRSFromDAK(annotation, name, ttrs.Out())) || !ttrs) continue;
+    if (FAILED((*list)->Add(ttrs, (*list)->Count()))) return E_FAIL;  // memory ran out
   }
   return S_OK;
 }
@@ -241,7 +242,9 @@ HRESULT QORDAKLightServices::GetProjTolZoneDims(QORIDAKComponent* annotation, QO
     QORISpecAttrKey_var key = access->GetAttrKey(name);
     if (!key || !access->TestAttributeValue(key)) continue;
     auto dimension = QORIDAKComponent_var::CastTo(access->GetSpecObject(key).get());
-    if (dimension && SUCCEEDED((*dimensions)->Add(dimension, position))) ++position;
+    if (!dimension) continue;
+    if (FAILED((*dimensions)->Add(dimension, position))) return E_FAIL;  // memory ran out
+    ++position;
   }
   return result;
 }
@@ -356,8 +359,9 @@ HRESULT QORDAKLightServices::GetSaveQVRSetList(QORIDAKList* sets, QORIDAKList** 
     if (FAILED(sets->Item(i, item.Out())) || !item) continue;
     auto set = QORIKOVSet_var::CastTo(item.get());
     unsigned char flag = 0;
-    if (set && SUCCEEDED(set->GetLightweightSaveFlag(&flag)) && flag == 1 && SUCCEEDED((*saved)->Add(item, position)))
-      ++position;
+    if (!set || FAILED(set->GetLightweightSaveFlag(&flag)) || flag != 1) continue;
+    if (FAILED((*saved)->Add(item, position))) return E_FAIL;  // memory ran out
+    ++position;
   }
   return created;
 }

@@ -313,8 +313,7 @@ HRESULT QORDAKLightServices::GetKOVLightModelBlob(QORBaseUnknown* annotation, QO
   auto component = QORIDAKComponent_var::CastTo(annotation);
   if (!component) return E_FAIL;
   QORIDAKList_var list;
-  if (FAILED(QORCreateQORIDAKList(list.Out())) || !list) return E_FAIL;
-  list->Add(component, 0);
+  if (FAILED(QORCreateQORIDAKList(list.Out())) || !list || FAILED(list->Add(component, 0))) return E_FAIL;
   QORDAKLightServices services;
   QORUnicodeString text;
   if (FAILED(services.GenerateXmlKOVLightModel(list, QORDAKXMLBase64, version, text, nullptr, nullptr, nullptr)))
@@ -332,6 +331,6 @@ HRESULT QORDAKLightServices::MergeAndGenerateXmlKOVLightModel(QORIDAKSet* first,
   if (FAILED(QORCreateQORIDAKList(list.Out())) || !list) return E_FAIL;
   // Both go in at position 0: the second set comes first in the document.
   for (QORIDAKSet* set : {first, second})
-    if (auto component = QORIDAKComponent_var::CastTo(set)) list->Add(component, 0);
+    if (auto component = QORIDAKComponent_var::CastTo(set); component && FAILED(list->Add(component, 0))) return E_FAIL;
   return GenerateXmlKOVLightModel(list, mode, version, text, buffer, length, compressedLength, releaseTarget, nullptr);
 }

@@ -43,16 +43,19 @@ bool ReadKernelList(QORIDAKLightSet* set, KernelRead read, const QORLightRawList
 }
 
 // Inserts each item of a kernel list that answers the list's element interface at positions
-// 0, 1, 2, ... counted over the items added.
+// 0, 1, 2, ... counted over the items added. False when memory runs out.
 template <class List>
-void InsertItems(const QORLightRawList* raw, List* list) {
-  if (!raw) return;
+bool InsertItems(const QORLightRawList* raw, List* list) {
+  if (!raw) return true;
   int position = 0;
   for (const QORBaseUnknown_var& item : *raw) {
     if (!item) continue;
     auto element = QORQuery<typename List::element_type>(item.get());
-    if (element && SUCCEEDED(list->Add(element, position))) ++position;
+    if (!element) continue;
+    if (FAILED(list->Add(element, position))) return false;
+    ++position;
   }
+  return true;
 }
 
 // What the list operations share: the caller's list made when it is null, the set's kernel lists
@@ -76,7 +79,13 @@ HRESULT CopyKernelLists(QORBaseUnknown* set, List** list, Create create, std::in
     }
     raws.push_back(raw);
   }
-  for (const QORLightRawList* raw : raws) InsertItems(raw, *list);
+  for (const QORLightRawList* raw : raws) {
+    if (!InsertItems(raw, *list)) {
+      // Memory ran out: as for a failed read.
+      if (made) const QORVar<List> dropped = QORVar<List>::Adopt(std::exchange(*list, nullptr));
+      return E_FAIL;
+    }
+  }
   return S_OK;
 }
 
@@ -108,10 +117,11 @@ QORIDAKComponent_var ItemAt(QORIDAKList* list, int index) {
 QORMetaClass* QORKOVResultSetServices::MetaObject() {
   static QORMetaClass* meta = nullptr;
   if (!meta) {
-    meta = fct_RetrieveMetaObject("QORKOVResultSetServices", QORTypeOfClass::Component, QORBaseUnknown::MetaObject(),
-                                  "QORKOVResultSetServices", QOR_CURRENT_MODULE, sizeof(QORKOVResultSetServices));
-    // Its own late type is the one its entries answer on.
-    meta->SetExtensionOf(meta);
+    QORMetaClass* made =
+        fct_RetrieveMetaObject("QORKOVResultSetServices", QORTypeOfClass::Component, QORBaseUnknown::MetaObject(),
+                               "QORKOVResultSetServices", QOR_CURRENT_MODULE, sizeof(QORKOVResultSetServices));
+    // Its own late type is the one its entries answer on. Kept once whole; else tried again next time.
+    if (made && made->SetExtensionOf(made)) meta = made;
   }
   return meta;
 }

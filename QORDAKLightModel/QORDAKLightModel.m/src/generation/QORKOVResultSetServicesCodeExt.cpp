@@ -10,7 +10,12 @@ QOR_TIE(QORICreateInstance, QORKOVResultSetServicesCodeExt)
 
 HRESULT QORKOVResultSetServicesCodeExt::CreateInstance(void** out) {
   if (!out) return E_INVALIDARG;
-  QORBaseUnknown* made = new (std::nothrow) QORKOVResultSetServices();
+  QORBaseUnknown* made = nullptr;
+  try {
+    made = new (std::nothrow) QORKOVResultSetServices();
+  } catch (...) {
+    // Its constructor could not get what it needed: none.
+  }
   *out = static_cast<void*>(made);
   return made ? S_OK : E_FAIL;
 }

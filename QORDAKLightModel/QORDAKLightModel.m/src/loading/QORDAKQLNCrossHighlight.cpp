@@ -91,10 +91,11 @@ QOR_REGISTER_CREATION("QORDAKQLNCrossHighlight", CreateCrossHighlight)
 QORMetaClass* QORDAKQLNCrossHighlight::MetaObject() {
   static QORMetaClass* meta = nullptr;
   if (!meta) {
-    meta = fct_RetrieveMetaObject("QORDAKQLNCrossHighlight", QORTypeOfClass::Component, QORBaseUnknown::MetaObject(),
-                                  "QORDAKQLNCrossHighlight", QOR_CURRENT_MODULE, sizeof(QORDAKQLNCrossHighlight));
-    // Its own late type is the one its entry answers on.
-    meta->SetExtensionOf(meta);
+    QORMetaClass* made =
+        fct_RetrieveMetaObject("QORDAKQLNCrossHighlight", QORTypeOfClass::Component, QORBaseUnknown::MetaObject(),
+                               "QORDAKQLNCrossHighlight", QOR_CURRENT_MODULE, sizeof(QORDAKQLNCrossHighlight));
+    // Its own late type is the one its entry answers on. Kept once whole; else tried again next time.
+    if (made && made->SetExtensionOf(made)) meta = made;
   }
   return meta;
 }
@@ -225,7 +226,7 @@ HRESULT QORDAKQLNCrossHighlight::AddDAKRelatedSpecialTexts(QORBaseUnknown_var& a
       }
       if (itemIndex == index) names = true;
     }
-    if (complete && names) texts->Add(member, texts->Count());
+    if (complete && names && FAILED(texts->Add(member, texts->Count()))) complete = false;  // memory ran out
   }
   if (!complete) return S_OK;
   for (int i = 0; i < texts->Count(); ++i) {

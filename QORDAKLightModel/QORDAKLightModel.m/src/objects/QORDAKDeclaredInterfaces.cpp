@@ -7,13 +7,13 @@
 namespace {
 
 // Made once: the interface metaclass (base QORBaseUnknown, kind interface), entered in the
-// dictionary under its accessor's name, with its framework name.
-QORMetaClass* DeclareInterface(const IID& iid, const char* name, const char* frameworkName) {
+// dictionary under its accessor's name, with its framework name. Null when memory runs out (the
+// next call tries again).
+QORMetaClass* DeclareInterface(const IID& iid, const char* name, const char* frameworkName) noexcept {
   QORMetaClass* meta = QORInterfaceMetaObject(iid, name);
   if (!meta) return nullptr;
   AddDictionary(iid, CLSID_QORMetaClass, name, "MetaObject", nullptr, meta, nullptr, nullptr, 1, 0, 2, nullptr);
-  meta->SetFWname(frameworkName);
-  return meta;
+  return meta->SetFWname(frameworkName) ? meta : nullptr;
 }
 
 }  // namespace

@@ -9,9 +9,14 @@
 // pointer gives E_FAIL and makes nothing; memory that runs out gives S_OK with *out null (callers
 // test the object, not the result).
 template <class T>
-HRESULT QORDAKLightNewInstance(void** out) {
+HRESULT QORDAKLightNewInstance(void** out) noexcept {
   if (!out) return E_FAIL;
-  QORBaseUnknown* made = new (std::nothrow) T();
+  QORBaseUnknown* made = nullptr;
+  try {
+    made = new (std::nothrow) T();
+  } catch (...) {
+    // The constructor could not get what it needed: no object either.
+  }
   *out = static_cast<void*>(made);
   return S_OK;
 }

@@ -87,11 +87,11 @@ QOR_REGISTER_CREATION("QORDAKLightTTRSServicesImpl", CreateTTRSServices)
 QORMetaClass* QORDAKLightTTRSServicesImpl::MetaObject() {
   static QORMetaClass* meta = nullptr;
   if (!meta) {
-    meta =
+    QORMetaClass* made =
         fct_RetrieveMetaObject("QORDAKLightTTRSServicesImpl", QORTypeOfClass::Component, QORBaseUnknown::MetaObject(),
                                "QORDAKLightTTRSServicesImpl", QOR_CURRENT_MODULE, sizeof(QORDAKLightTTRSServicesImpl));
-    // Its own late type is the one its entries answer on.
-    meta->SetExtensionOf(meta);
+    // Its own late type is the one its entries answer on. Kept once whole; else tried again next time.
+    if (made && made->SetExtensionOf(made)) meta = made;
   }
   return meta;
 }
@@ -106,21 +106,25 @@ HRESULT QORDAKLightTTRSServicesImpl::QueryInterface(const IID& iid, void** out) 
   return QORBaseUnknown::QueryInterface(iid, out);
 }
 
-HRESULT QORDAKLightTTRSServicesImpl::GetTTRSClassName(QORITTRS* ttrs, QORUnicodeString& name) {
+HRESULT QORDAKLightTTRSServicesImpl::GetTTRSClassName(QORITTRS* ttrs, QORUnicodeString& name) try {
   if (!ttrs) return E_FAIL;
   int code = kUntoldClass;
   if (FAILED(ttrs->GetTTRSClass(&code))) code = kUntoldClass;
   name = QORMsgCatalog::BuildMessage(kCatalog, ClassKey(code).c_str(), nullptr, 0, QORUnicodeString());
   return S_OK;
+} catch (...) {
+  return E_FAIL;
 }
 
-HRESULT QORDAKLightTTRSServicesImpl::GetTTRSKind(QORITTRS* ttrs, QORUnicodeString& kind) {
+HRESULT QORDAKLightTTRSServicesImpl::GetTTRSKind(QORITTRS* ttrs, QORUnicodeString& kind) try {
   if (!ttrs) return E_FAIL;
   kind = QORUnicodeString(ttrs->IsComposedOfTTRS() == 1 ? "Node" : "Support");
   return S_OK;
+} catch (...) {
+  return E_FAIL;
 }
 
-HRESULT QORDAKLightTTRSServicesImpl::GetDAKsUsingTTRS(QORITTRS* ttrs, QORIDAKList** list) {
+HRESULT QORDAKLightTTRSServicesImpl::GetDAKsUsingTTRS(QORITTRS* ttrs, QORIDAKList** list) try {
   if (!ttrs || !list) return E_FAIL;
   if (!EnsureList(list, [](QORIDAKList** made) { return QORCreateQORIDAKList(made); })) return E_FAIL;
   int position = (*list)->Count();
@@ -148,25 +152,34 @@ HRESULT QORDAKLightTTRSServicesImpl::GetDAKsUsingTTRS(QORITTRS* ttrs, QORIDAKLis
         QOR_REPORT_POINTER();
         continue;
       }
-      if (auto axis = QORQuery<QORITTRS>(axisSystem.get())) copy->Add(axis, copy->Count());
+      if (auto axis = QORQuery<QORITTRS>(axisSystem.get()); axis && FAILED(copy->Add(axis, copy->Count())))
+        return E_FAIL;  // memory ran out
       for (int t = 0; t < copy->Count(); ++t) {
         const QORITTRS_var entry = ItemAt(copy.get(), t);
-        if (entry && entry->IsEqual(ttrs) && SUCCEEDED((*list)->Add(component, position))) ++position;
+        if (!entry || !entry->IsEqual(ttrs)) continue;
+        if (FAILED((*list)->Add(component, position))) return E_FAIL;  // memory ran out
+        ++position;
       }
     }
   }
   return S_OK;
+} catch (...) {
+  return E_FAIL;
 }
 
-HRESULT QORDAKLightTTRSServicesImpl::GetDAKsUsingTTRSOperation10(QORITTRS* ttrs, QORIDAKList** list) {
+HRESULT QORDAKLightTTRSServicesImpl::GetDAKsUsingTTRSOperation10(QORITTRS* ttrs, QORIDAKList** list) try {
   return GetDAKsUsingTTRS(ttrs, list);
+} catch (...) {
+  return E_FAIL;
 }
 
-HRESULT QORDAKLightTTRSServicesImpl::GetDAKsUsingTTRSOperation11(QORITTRS* ttrs, QORIDAKList** list) {
+HRESULT QORDAKLightTTRSServicesImpl::GetDAKsUsingTTRSOperation11(QORITTRS* ttrs, QORIDAKList** list) try {
   return GetDAKsUsingTTRS(ttrs, list);
+} catch (...) {
+  return E_FAIL;
 }
 
-HRESULT QORDAKLightTTRSServicesImpl::GetTTRSOfGeometry(QORBaseUnknown* geometry, QORITTRSList** list) {
+HRESULT QORDAKLightTTRSServicesImpl::GetTTRSOfGeometry(QORBaseUnknown* geometry, QORITTRSList** list) try {
   if (!geometry || geometry->IsAKindOf("QORModelForSubElement") || !QORQuery<QORIKOVGeometry>(geometry) || !list)
     return E_FAIL;
   if (!EnsureList(list, [](QORITTRSList** made) { return QORCreateQORITTRSList(made); })) return E_FAIL;
@@ -186,15 +199,19 @@ HRESULT QORDAKLightTTRSServicesImpl::GetTTRSOfGeometry(QORBaseUnknown* geometry,
       if (!light || FAILED(light->GetReferencedCGs(referenced))) continue;
       for (const QORBaseUnknown_var& cg : referenced) {
         if (!cg || !cg->IsEqual(geometry)) continue;
-        if (SUCCEEDED((*list)->Add(ttrs, position))) ++position;
+        if (FAILED((*list)->Add(ttrs, position))) return E_FAIL;  // memory ran out
+        ++position;
         break;
       }
     }
   }
   return S_OK;
+} catch (...) {
+  return E_FAIL;
 }
 
-HRESULT QORDAKLightTTRSServicesImpl::GetDAKsOfGeometry(QORBaseUnknown* geometry, QORIDAKList** list, int /*option*/) {
+HRESULT QORDAKLightTTRSServicesImpl::GetDAKsOfGeometry(QORBaseUnknown* geometry, QORIDAKList** list,
+                                                       int /*option*/) try {
   if (!list) return E_FAIL;
   const bool made = !*list;
   if (!EnsureList(list, [](QORIDAKList** created) { return QORCreateQORIDAKList(created); })) return E_FAIL;
@@ -209,4 +226,8 @@ HRESULT QORDAKLightTTRSServicesImpl::GetDAKsOfGeometry(QORBaseUnknown* geometry,
   for (int t = 0; t < found->Count(); ++t)
     if (const QORITTRS_var ttrs = ItemAt(found.get(), t)) GetDAKsUsingTTRS(ttrs, list);
   return S_OK;
+} catch (...) {
+  return E_FAIL;
 }
+
+HRESULT QORDAKLightTTRSServicesImpl::Operation22() { return S_OK; }

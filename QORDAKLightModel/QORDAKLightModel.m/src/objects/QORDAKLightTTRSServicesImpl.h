@@ -35,4 +35,6 @@ class QORDAKLightTTRSServicesImpl : public QORIKOVTTRSServices, public QORIDAKTT
   // The annotations that use any TTRS referencing the geometry, in TTRS order. When no TTRS is
   // found, the answer of GetTTRSOfGeometry (a list made here is dropped when that is a failure).
   HRESULT GetDAKsOfGeometry(QORBaseUnknown* geometry, QORIDAKList** list, int option) override;
+  // QORIKOVTTRSServices' position 22 answers S_OK.
+  HRESULT Operation22() override;
 };

@@ -7,15 +7,18 @@ QOR_IMPLEMENT_EXTENSION(QOREAliasDAKLight, QORTypeOfClass::CodeExtension, QORBas
                         "QORDAKLightCapture", "QORDAKLightCG", "QORDAKLightFake")
 QOR_TIE(QORIAlias, QOREAliasDAKLight)
 
-void QOREAliasDAKLight::SetAlias(const QORUnicodeString& alias) {
+void QOREAliasDAKLight::SetAlias(const QORUnicodeString& alias) try {
   if (auto light = QORIDAKLightObject_var::CastTo(GetExtendedObject())) light->SetName(QORUnicodeString(alias));
+} catch (...) {
 }
 
-QORUnicodeString QOREAliasDAKLight::GetAlias() {
+QORUnicodeString QOREAliasDAKLight::GetAlias() try {
   QORUnicodeString alias;
   auto light = QORIDAKLightObject_var::CastTo(GetExtendedObject());
   if (!light) return alias;
   QORUnicodeString name;
   if (SUCCEEDED(light->GetName(name))) alias = name;
   return alias;
+} catch (...) {
+  return QORUnicodeString();
 }

@@ -20,10 +20,16 @@ HRESULT Refuse(int* allowed, QORUnicodeString& message, const char* key) {
 
 }  // namespace
 
-HRESULT QORECCPableDAKLight::CanBeDeleted(QORBaseUnknown* /*object*/, int* allowed, QORUnicodeString& message) {
+HRESULT QORECCPableDAKLight::CanBeDeleted(QORBaseUnknown* /*object*/, int* allowed, QORUnicodeString& message) try {
   return Refuse(allowed, message, "QORDAKLight.ResultCantBeDeletedMessage");
+} catch (...) {
+  // The refusal stands (the flag is 0); only the message is missing.
+  return S_OK;
 }
 
-HRESULT QORECCPableDAKLight::CanBeCopied(QORBaseUnknown* /*object*/, int* allowed, QORUnicodeString& message) {
+HRESULT QORECCPableDAKLight::CanBeCopied(QORBaseUnknown* /*object*/, int* allowed, QORUnicodeString& message) try {
   return Refuse(allowed, message, "QORDAKLight.ResultCantBeCopiedMessage");
+} catch (...) {
+  // The refusal stands (the flag is 0); only the message is missing.
+  return S_OK;
 }

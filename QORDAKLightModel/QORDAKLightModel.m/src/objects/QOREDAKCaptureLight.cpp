@@ -57,7 +57,9 @@ HRESULT MakeCaptureList(QORBaseUnknown* object, List** list, Create create, Kern
   for (const QORBaseUnknown_var& item : *items) {
     if (!item) continue;
     auto element = QORQuery<Element>(item.get());
-    if (element && SUCCEEDED((*list)->Add(element, position))) ++position;
+    if (!element) continue;
+    if (FAILED((*list)->Add(element, position))) return fail();  // memory ran out
+    ++position;
   }
   return S_OK;
 }
@@ -99,22 +101,26 @@ QOREDAKCaptureLight::QOREDAKCaptureLight(QORBaseUnknown* object) : QORExtension(
 
 QOREDAKCaptureLight::~QOREDAKCaptureLight() { m_camera = nullptr; }
 
-HRESULT QOREDAKCaptureLight::GetSet(QORIKOVSet** set) {
+HRESULT QOREDAKCaptureLight::GetSet(QORIKOVSet** set) try {
   if (!set) return E_FAIL;
   *set = nullptr;
   auto light = GetExtendedObject() ? QORQuery<QORIDAKLightObject>(GetExtendedObject()) : QORIDAKLightObject_var();
   QORIDAKLightSet_var lightSet;
   if (!light || FAILED(light->GetLightSet(lightSet.Out())) || !lightSet) return E_FAIL;
   return QueryInto(lightSet.get(), set);
+} catch (...) {
+  return E_FAIL;
 }
 
-HRESULT QOREDAKCaptureLight::GetSet(QORIDAKSet** set) {
+HRESULT QOREDAKCaptureLight::GetSet(QORIDAKSet** set) try {
   if (!set) return E_FAIL;
   *set = nullptr;
   QORIKOVSet_var kovSet;
   const HRESULT hr = GetSet(kovSet.Out());
   if (FAILED(hr) || !kovSet) return FAILED(hr) ? hr : E_FAIL;
   return QueryInto(kovSet.get(), set);
+} catch (...) {
+  return E_FAIL;
 }
 
 HRESULT QOREDAKCaptureLight::GetCaptureFlag(unsigned char* flag) {
@@ -139,30 +145,38 @@ HRESULT QOREDAKCaptureLight::SetCameraFlag(unsigned char flag) {
   return S_OK;
 }
 
-HRESULT QOREDAKCaptureLight::GetDAKs(QORIDAKList** list) {
+HRESULT QOREDAKCaptureLight::GetDAKs(QORIDAKList** list) try {
   return MakeCaptureList<QORIDAKComponent>(
       GetExtendedObject(), list, [](QORIDAKList** made) { return QORCreateQORIDAKList(made); },
       &QORIDAKLightCapture::GetDAKs);
+} catch (...) {
+  return E_FAIL;
 }
 
-HRESULT QOREDAKCaptureLight::GetSubCaptures(QORIDAKCaptureList** list) {
+HRESULT QOREDAKCaptureLight::GetSubCaptures(QORIDAKCaptureList** list) try {
   return MakeCaptureList<QORBaseUnknown>(GetExtendedObject(), list, &QORCreateQORIDAKCaptureList,
                                          &QORIDAKLightCapture::GetDAKCaptures);
+} catch (...) {
+  return E_FAIL;
 }
 
-HRESULT QOREDAKCaptureLight::GetViews(QORIDAKViewList** list) {
+HRESULT QOREDAKCaptureLight::GetViews(QORIDAKViewList** list) try {
   return MakeCaptureList<QORIDAKView>(
       GetExtendedObject(), list, [](QORIDAKViewList** made) { return QORCreateQORIDAKViewList(made); },
       &QORIDAKLightCapture::GetDAKViews);
+} catch (...) {
+  return E_FAIL;
 }
 
-HRESULT QOREDAKCaptureLight::GetGeometries(QORIUnknownList** list) {
+HRESULT QOREDAKCaptureLight::GetGeometries(QORIUnknownList** list) try {
   return MakeCaptureList<QORBaseUnknown>(
       GetExtendedObject(), list, [](QORIUnknownList** made) { return QORCreateQORIUnknownList(made); },
       &QORIDAKLightCapture::GetDAKCGs);
+} catch (...) {
+  return E_FAIL;
 }
 
-HRESULT QOREDAKCaptureLight::GetActiveView(QORIDAKView** view) {
+HRESULT QOREDAKCaptureLight::GetActiveView(QORIDAKView** view) try {
   if (!view) return E_FAIL;
   *view = nullptr;
   auto capture = GetExtendedObject() ? QORQuery<QORIDAKLightCapture>(GetExtendedObject()) : QORIDAKLightCapture_var();
@@ -170,6 +184,8 @@ HRESULT QOREDAKCaptureLight::GetActiveView(QORIDAKView** view) {
   QORBaseUnknown_var active;
   if (FAILED(capture->GetActiveView(active.Out())) || !active) return E_FAIL;
   return QueryInto(active.get(), view);
+} catch (...) {
+  return E_FAIL;
 }
 
 HRESULT QOREDAKCaptureLight::GetActiveViewState(CATBoolean* state) {
@@ -180,12 +196,16 @@ HRESULT QOREDAKCaptureLight::GetClippingPlane(CATBoolean* clipping) {
   return RaiseWhenSet(GetExtendedObject(), &QORIDAKLightCapture::GetClippingPlane, clipping);
 }
 
-HRESULT QOREDAKCaptureLight::GetCamera(QORI3DCamera** camera) {
+HRESULT QOREDAKCaptureLight::GetCamera(QORI3DCamera** camera) try {
   return CameraUnlessNature(u"EquivalentCamera", camera);
+} catch (...) {
+  return E_FAIL;
 }
 
-HRESULT QOREDAKCaptureLight::GetEquivalentCamera(QORI3DCamera** camera) {
+HRESULT QOREDAKCaptureLight::GetEquivalentCamera(QORI3DCamera** camera) try {
   return CameraUnlessNature(u"RealCamera", camera);
+} catch (...) {
+  return E_FAIL;
 }
 
 HRESULT QOREDAKCaptureLight::CameraUnlessNature(const char16_t* refused, QORI3DCamera** camera) {
@@ -245,43 +265,55 @@ void QOREDAKCaptureLight::BuildCamera() {
   if (m_camera) m_cameraFlag = 1;
 }
 
-HRESULT QOREDAKCaptureLight::GetAttributes(char16_t** attributes) {
+HRESULT QOREDAKCaptureLight::GetAttributes(char16_t** attributes) try {
   auto capture = QORQuery<QORIDAKLightCapture>(GetExtendedObject());
   if (!capture) return E_FAIL;
   return capture->GetAttributes(attributes);
+} catch (...) {
+  return E_FAIL;
 }
 
-HRESULT QOREDAKCaptureLight::SetAttributes(const char16_t* attributes) {
+HRESULT QOREDAKCaptureLight::SetAttributes(const char16_t* attributes) try {
   auto capture = QORQuery<QORIDAKLightCapture>(GetExtendedObject());
   if (!capture) return E_FAIL;
   return capture->SetAttributes(attributes);
+} catch (...) {
+  return E_FAIL;
 }
 
-HRESULT QOREDAKCaptureLight::GetViewMode(int* mode) {
+HRESULT QOREDAKCaptureLight::GetViewMode(int* mode) try {
   auto capture = QORQuery<QORIDAKLightCapture>(GetExtendedObject());
   if (!capture) return E_FAIL;
   return capture->GetViewMode(mode);
+} catch (...) {
+  return E_FAIL;
 }
 
-HRESULT QOREDAKCaptureLight::SetViewMode(int mode) {
+HRESULT QOREDAKCaptureLight::SetViewMode(int mode) try {
   auto capture = QORQuery<QORIDAKLightCapture>(GetExtendedObject());
   if (!capture) return E_FAIL;
   return capture->SetViewMode(mode);
+} catch (...) {
+  return E_FAIL;
 }
 
-HRESULT QOREDAKCaptureLight::GetManageViewMode(unsigned char* flag) {
+HRESULT QOREDAKCaptureLight::GetManageViewMode(unsigned char* flag) try {
   auto capture = QORQuery<QORIDAKLightCapture>(GetExtendedObject());
   if (!capture) return E_FAIL;
   return capture->GetManageViewMode(flag);
+} catch (...) {
+  return E_FAIL;
 }
 
-HRESULT QOREDAKCaptureLight::SetManageViewMode(unsigned char flag) {
+HRESULT QOREDAKCaptureLight::SetManageViewMode(unsigned char flag) try {
   auto capture = QORQuery<QORIDAKLightCapture>(GetExtendedObject());
   if (!capture) return E_FAIL;
   return capture->SetManageViewMode(flag);
+} catch (...) {
+  return E_FAIL;
 }
 
-HRESULT QOREDAKCaptureLight::Is3DShapeExternalLinksSupported(CATBoolean* supported) {
+HRESULT QOREDAKCaptureLight::Is3DShapeExternalLinksSupported(CATBoolean* supported) try {
   if (!supported) {
     QOR_REPORT_POINTER();
     return E_UNEXPECTED;
@@ -304,9 +336,11 @@ HRESULT QOREDAKCaptureLight::Is3DShapeExternalLinksSupported(CATBoolean* support
   }
   if (value != 0) *supported = 1;
   return S_OK;
+} catch (...) {
+  return E_FAIL;
 }
 
-HRESULT QOREDAKCaptureLight::GetManageFavoriteContext(CATBoolean* manage) {
+HRESULT QOREDAKCaptureLight::GetManageFavoriteContext(CATBoolean* manage) try {
   QORBaseUnknown* object = GetExtendedObject();
   auto capture = object ? QORQuery<QORIDAKLightCapture>(object) : QORIDAKLightCapture_var();
   if (!capture) {
@@ -317,9 +351,11 @@ HRESULT QOREDAKCaptureLight::GetManageFavoriteContext(CATBoolean* manage) {
   const HRESULT hr = capture->GetManageFavoriteContext(value);
   if (manage) *manage = value != 0 ? 1 : 0;
   return hr;
+} catch (...) {
+  return E_FAIL;
 }
 
-HRESULT QOREDAKCaptureLight::GetContextType(unsigned int* type) {
+HRESULT QOREDAKCaptureLight::GetContextType(unsigned int* type) try {
   if (!type) {
     QOR_REPORT_POINTER();
     return E_UNEXPECTED;
@@ -333,9 +369,11 @@ HRESULT QOREDAKCaptureLight::GetContextType(unsigned int* type) {
   }
   *type = value;
   return S_OK;
+} catch (...) {
+  return E_FAIL;
 }
 
-HRESULT QOREDAKCaptureLight::SetContextType(unsigned int type) {
+HRESULT QOREDAKCaptureLight::SetContextType(unsigned int type) try {
   auto capture = ContextCapture(GetExtendedObject());
   if (!capture) return E_UNEXPECTED;
   if (FAILED(capture->SetContextType(type))) {
@@ -343,4 +381,14 @@ HRESULT QOREDAKCaptureLight::SetContextType(unsigned int type) {
     return E_UNEXPECTED;
   }
   return S_OK;
+} catch (...) {
+  return E_FAIL;
 }
+
+HRESULT QOREDAKCaptureLight::CaptureOperation7() { return E_FAIL; }
+
+HRESULT QOREDAKCaptureLight::Operation33() { return E_FAIL; }
+
+HRESULT QOREDAKCaptureLight::Operation34() { return E_FAIL; }
+
+HRESULT QOREDAKCaptureLight::Operation59() { return S_OK; }

@@ -68,6 +68,12 @@ class QOREDAKCaptureLight : public QORExtension, public QORIKOVCapture, public Q
   HRESULT GetContextType(unsigned int* type) override;
   HRESULT SetContextType(unsigned int type) override;
 
+  // QORIKOVCapture's positions 7, 33 and 34 answer E_FAIL, position 59 S_OK.
+  HRESULT CaptureOperation7() override;
+  HRESULT Operation33() override;
+  HRESULT Operation34() override;
+  HRESULT Operation59() override;
+
  private:
   HRESULT CameraUnlessNature(const char16_t* refused, QORI3DCamera** camera);
   void BuildCamera();

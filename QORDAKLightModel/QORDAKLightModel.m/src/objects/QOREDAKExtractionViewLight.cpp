@@ -21,7 +21,7 @@ QOREDAKExtractionViewLight::QOREDAKExtractionViewLight(QORBaseUnknown* object) :
 
 QOREDAKExtractionViewLight::~QOREDAKExtractionViewLight() { m_lightView = nullptr; }
 
-HRESULT QOREDAKExtractionViewLight::GetCompoundingViews(QORIDAKViewList** list) {
+HRESULT QOREDAKExtractionViewLight::GetCompoundingViews(QORIDAKViewList** list) try {
   if (!list || !m_lightView) return E_FAIL;
   if (!*list && (FAILED(QORCreateQORIDAKViewList(list)) || !*list)) {
     *list = nullptr;
@@ -33,21 +33,27 @@ HRESULT QOREDAKExtractionViewLight::GetCompoundingViews(QORIDAKViewList** list) 
   for (const QORBaseUnknown_var& item : *views) {
     if (!item) continue;
     auto view = QORQuery<QORIDAKView>(item.get());
-    if (view && SUCCEEDED((*list)->Add(view, position))) ++position;
+    if (!view) continue;
+    if (FAILED((*list)->Add(view, position))) return E_FAIL;  // memory ran out
+    ++position;
   }
   return S_OK;
+} catch (...) {
+  return E_FAIL;
 }
 
-HRESULT QOREDAKExtractionViewLight::IsInverted(CATBoolean* inverted) {
+HRESULT QOREDAKExtractionViewLight::IsInverted(CATBoolean* inverted) try {
   if (!inverted || !m_lightView) return E_FAIL;
   int value = 0;
   if (FAILED(m_lightView->GetInverted(&value))) return E_FAIL;
   *inverted = value == 1 ? 1 : 0;
   return S_OK;
+} catch (...) {
+  return E_FAIL;
 }
 
 HRESULT QOREDAKExtractionViewLight::GetClippingProfile(CATBoolean* inverted, QORRawCollPV* points,
-                                                       QORMathPlane* plane) {
+                                                       QORMathPlane* plane) try {
   if (!points || !plane || !m_lightView) return E_FAIL;
   if (FAILED(IsInverted(inverted))) return E_FAIL;
   QORMathPoint origin;
@@ -67,6 +73,8 @@ HRESULT QOREDAKExtractionViewLight::GetClippingProfile(CATBoolean* inverted, QOR
     points->Append(point.release());
   }
   return n % 3 == 0 ? S_OK : E_FAIL;
+} catch (...) {
+  return E_FAIL;
 }
 
 int QOREDAKExtractionViewLightCond(QORBaseUnknown* object) {

@@ -8,15 +8,19 @@ QOREDAKLightDefaultSpecifications::QOREDAKLightDefaultSpecifications(QORBaseUnkn
 
 QOREDAKLightDefaultSpecifications::~QOREDAKLightDefaultSpecifications() = default;
 
-HRESULT QOREDAKLightDefaultSpecifications::SetDefaultSpecifications(QORListValQORBaseUnknown_var& specifications) {
+HRESULT QOREDAKLightDefaultSpecifications::SetDefaultSpecifications(QORListValQORBaseUnknown_var& specifications) try {
   m_specifications = specifications;
   if (!specifications.IsEmpty()) m_hasList = 1;
   return S_OK;
+} catch (...) {
+  return E_FAIL;
 }
 
-HRESULT QOREDAKLightDefaultSpecifications::GetDefaultSpecifications(QORListValQORBaseUnknown_var& specifications) {
+HRESULT QOREDAKLightDefaultSpecifications::GetDefaultSpecifications(QORListValQORBaseUnknown_var& specifications) try {
   specifications = m_specifications;
   return S_OK;
+} catch (...) {
+  return E_FAIL;
 }
 
 int QOREDAKLightDefaultSpecifications::HasDefaultSpecifications() { return m_hasList; }

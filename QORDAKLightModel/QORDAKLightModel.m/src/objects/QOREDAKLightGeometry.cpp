@@ -47,7 +47,10 @@ HRESULT TTRSAtPositions(QORBaseUnknown* object, QORITTRSList** list, PositionsRe
   for (int position : *positions) {
     QORBaseUnknown_var found;
     if (FAILED(lookup->GetLightObject(position, QORIDAKLightSetLookup::KindTTRS, found.Out())) || !found) continue;
-    if (auto ttrs = QORQuery<QORITTRS>(found.get()); ttrs && SUCCEEDED((*list)->Add(ttrs, added))) ++added;
+    auto ttrs = QORQuery<QORITTRS>(found.get());
+    if (!ttrs) continue;
+    if (FAILED((*list)->Add(ttrs, added))) return E_FAIL;  // memory ran out
+    ++added;
   }
   return result;
 }
@@ -60,20 +63,26 @@ QOREDAKLightGeometry::QOREDAKLightGeometry(QORBaseUnknown* object) : QORExtensio
 
 QOREDAKLightGeometry::~QOREDAKLightGeometry() { m_services = nullptr; }
 
-HRESULT QOREDAKLightGeometry::GetTTRSList(QORITTRSList** list) {
+HRESULT QOREDAKLightGeometry::GetTTRSList(QORITTRSList** list) try {
   return TTRSAtPositions(GetExtendedObject(), list, &QORIDAKLightCG::GetTTRSLinkIds);
-}
-
-HRESULT QOREDAKLightGeometry::GetTRepList(QORITTRSList** list) {
-  return TTRSAtPositions(GetExtendedObject(), list, &QORIDAKLightCG::GetSecondTTRSLinkIds);
-}
-
-HRESULT QOREDAKLightGeometry::GetStatus(int* status) {
-  if (auto validity = QORQuery<QORIDAKSemanticValidity>(GetExtendedObject())) validity->GetStatus(status);
+} catch (...) {
   return E_FAIL;
 }
 
-HRESULT QOREDAKLightGeometry::GetType(int* type) {
+HRESULT QOREDAKLightGeometry::GetTRepList(QORITTRSList** list) try {
+  return TTRSAtPositions(GetExtendedObject(), list, &QORIDAKLightCG::GetSecondTTRSLinkIds);
+} catch (...) {
+  return E_FAIL;
+}
+
+HRESULT QOREDAKLightGeometry::GetStatus(int* status) try {
+  if (auto validity = QORQuery<QORIDAKSemanticValidity>(GetExtendedObject())) validity->GetStatus(status);
+  return E_FAIL;
+} catch (...) {
+  return E_FAIL;
+}
+
+HRESULT QOREDAKLightGeometry::GetType(int* type) try {
   if (!type) return E_FAIL;
   if (auto light = QORQuery<QORIDAKLightObject>(GetExtendedObject())) {
     unsigned short code = 0;
@@ -81,18 +90,22 @@ HRESULT QOREDAKLightGeometry::GetType(int* type) {
     *type = code;
   }
   return E_FAIL;
+} catch (...) {
+  return E_FAIL;
 }
 
-HRESULT QOREDAKLightGeometry::GetGeometryKind(int* kind) {
+HRESULT QOREDAKLightGeometry::GetGeometryKind(int* kind) try {
   if (!kind || !m_services) return E_FAIL;
   auto geometry = QORQuery<QORIKOVGeometry>(GetExtendedObject());
   int type = 0;
   if (!geometry || FAILED(geometry->GetType(&type))) return E_FAIL;
   *kind = type;
   return S_OK;
+} catch (...) {
+  return E_FAIL;
 }
 
-HRESULT QOREDAKLightGeometry::GetSet(QORIDAKSet** set) {
+HRESULT QOREDAKLightGeometry::GetSet(QORIDAKSet** set) try {
   if (!set) return E_FAIL;
   *set = nullptr;
   QORBaseUnknown* object = GetExtendedObject();
@@ -104,4 +117,18 @@ HRESULT QOREDAKLightGeometry::GetSet(QORIDAKSet** set) {
   const HRESULT hr = lightSet->QueryInterface(IID_QORIDAKSet, &answered);
   if (SUCCEEDED(hr)) *set = static_cast<QORIDAKSet*>(answered);
   return hr;
+} catch (...) {
+  return E_FAIL;
 }
+
+HRESULT QOREDAKLightGeometry::Operation1() { return E_FAIL; }
+
+HRESULT QOREDAKLightGeometry::Operation3() { return E_FAIL; }
+
+HRESULT QOREDAKLightGeometry::Operation5() { return E_FAIL; }
+
+HRESULT QOREDAKLightGeometry::Operation9() { return E_FAIL; }
+
+HRESULT QOREDAKLightGeometry::Operation10() { return E_FAIL; }
+
+HRESULT QOREDAKLightGeometry::Operation6() { return E_FAIL; }

@@ -37,6 +37,14 @@ class QOREDAKLightGeometry : public QORExtension,
   // The owning set, with a reference for the caller. E_FAIL (and *set null) when there is none.
   HRESULT GetSet(QORIDAKSet** set) override;
 
+  // QORIKOVGeometry's positions 1, 3, 5, 9 and 10 and QORIDAKGeometry's position 6 answer E_FAIL.
+  HRESULT Operation1() override;
+  HRESULT Operation3() override;
+  HRESULT Operation5() override;
+  HRESULT Operation9() override;
+  HRESULT Operation10() override;
+  HRESULT Operation6() override;
+
  private:
   QORBaseUnknown_var m_services;
 };

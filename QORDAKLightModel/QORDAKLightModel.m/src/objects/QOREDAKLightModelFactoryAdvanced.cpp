@@ -213,7 +213,7 @@ HRESULT QOREDAKLightModelFactoryAdvanced::GetNewUUId(QORIDAKLightSet* set, QORUn
 
 // --- Interface operations ---------------------------------------------------------------------------
 
-HRESULT QOREDAKLightModelFactoryAdvanced::CreateDAKLightSet(QORBaseUnknown* owner, QORBaseUnknown** set) {
+HRESULT QOREDAKLightModelFactoryAdvanced::CreateDAKLightSet(QORBaseUnknown* owner, QORBaseUnknown** set) try {
   if (set) *set = nullptr;
   if (!owner || !set) return E_FAIL;
   if (!QORQuery<QORIDAKLightSetOwner>(owner)) return E_FAIL;
@@ -239,6 +239,8 @@ HRESULT QOREDAKLightModelFactoryAdvanced::CreateDAKLightSet(QORBaseUnknown* owne
   QORIDAKLightSet_var made;
   if (!factory || FAILED(factory->CreateLightSet(made.Out(), owner)) || !made) return E_FAIL;
   return HandOut(made.get(), set);
+} catch (...) {
+  return E_FAIL;
 }
 
 HRESULT QOREDAKLightModelFactoryAdvanced::CreateSetOfProduct(QORBaseUnknown* owner, Context context,
@@ -275,7 +277,7 @@ HRESULT QOREDAKLightModelFactoryAdvanced::CreateDAKLightObject(
     const QORRawCollPV* geometryPaths, const QORLightRawList* linked, const QORUnicodeString* alias,
     const QORUnicodeString* text, const QORUnicodeString* noaName, const double* toleranceValue,
     const QORRawCollPV* cameraOrProfile, const QORMathPlane* plane, const QORRawCollPV* hiddenBodies,
-    const QORRawCollPV* visibleBodies, const QORLightRawList* geometries, const QORLightRawList* gdtPlanes) {
+    const QORRawCollPV* visibleBodies, const QORLightRawList* geometries, const QORLightRawList* gdtPlanes) try {
   if (object) *object = nullptr;
   if (!set || !object || !family || !type) return E_FAIL;
   auto factory = QORQuery<QORIDAKLightModelFactory>(GetExtendedObject());
@@ -333,18 +335,22 @@ HRESULT QOREDAKLightModelFactoryAdvanced::CreateDAKLightObject(
     }
   }
   return hr;
+} catch (...) {
+  return E_FAIL;
 }
 
-HRESULT QOREDAKLightModelFactoryAdvanced::SetTextContent(QORBaseUnknown* annotation, const QORUnicodeString* text) {
+HRESULT QOREDAKLightModelFactoryAdvanced::SetTextContent(QORBaseUnknown* annotation, const QORUnicodeString* text) try {
   if (!annotation || !text) return E_FAIL;
   auto content = QORQuery<QORIDAKTextContent>(annotation);
   if (!content) return E_FAIL;
   auto* extension = QORSysDynamicCast<QOREDAKLightTextContent>(content->GetImpl());
   if (!extension) return E_FAIL;
   return extension->SetTextContent(*text);
+} catch (...) {
+  return E_FAIL;
 }
 
-HRESULT QOREDAKLightModelFactoryAdvanced::UpdateResultSet(QORBaseUnknown* object) {
+HRESULT QOREDAKLightModelFactoryAdvanced::UpdateResultSet(QORBaseUnknown* object) try {
   if (!object) {
     QOR_REPORT_POINTER();
     return E_UNEXPECTED;
@@ -361,4 +367,6 @@ HRESULT QOREDAKLightModelFactoryAdvanced::UpdateResultSet(QORBaseUnknown* object
     return E_UNEXPECTED;
   }
   return S_OK;
+} catch (...) {
+  return E_FAIL;
 }

@@ -9,14 +9,18 @@ QOREDAKLightTextContent::QOREDAKLightTextContent(QORBaseUnknown* object) : QOREx
 
 QOREDAKLightTextContent::~QOREDAKLightTextContent() { m_isSet = 0; }
 
-HRESULT QOREDAKLightTextContent::SetTextContent(const QORUnicodeString& text) {
+HRESULT QOREDAKLightTextContent::SetTextContent(const QORUnicodeString& text) try {
   m_isSet = 1;
   m_text = text;
   return S_OK;
+} catch (...) {
+  return E_FAIL;
 }
 
-HRESULT QOREDAKLightTextContent::GetTextContent(QORUnicodeString& text) {
+HRESULT QOREDAKLightTextContent::GetTextContent(QORUnicodeString& text) try {
   if (m_isSet != 1) return E_FAIL;
   text = m_text;
   return S_OK;
+} catch (...) {
+  return E_FAIL;
 }

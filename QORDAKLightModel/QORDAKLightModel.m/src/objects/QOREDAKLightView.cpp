@@ -27,7 +27,7 @@ QORIDAKLightSet_var OwningSet(QORBaseUnknown* object) {
 
 }  // namespace
 
-HRESULT QOREDAKLightView::GetSet(QORIDAKSet** set) {
+HRESULT QOREDAKLightView::GetSet(QORIDAKSet** set) try {
   if (!set) return E_FAIL;
   *set = nullptr;
   QORBaseUnknown* object = GetExtendedObject();
@@ -38,9 +38,11 @@ HRESULT QOREDAKLightView::GetSet(QORIDAKSet** set) {
   const HRESULT hr = lightSet->QueryInterface(IID_QORIDAKSet, &answered);
   if (SUCCEEDED(hr)) *set = static_cast<QORIDAKSet*>(answered);
   return hr;
+} catch (...) {
+  return E_FAIL;
 }
 
-HRESULT QOREDAKLightView::GetDAKs(QORIDAKList** list) {
+HRESULT QOREDAKLightView::GetDAKs(QORIDAKList** list) try {
   if (!list) return E_FAIL;
   if (!*list && (FAILED(QORCreateQORIDAKList(list)) || !*list)) {
     *list = nullptr;
@@ -55,12 +57,16 @@ HRESULT QOREDAKLightView::GetDAKs(QORIDAKList** list) {
   for (const QORBaseUnknown_var& item : *annotations) {
     if (!item) continue;
     auto component = QORQuery<QORIDAKComponent>(item.get());
-    if (component && SUCCEEDED((*list)->Add(component, position))) ++position;
+    if (!component) continue;
+    if (FAILED((*list)->Add(component, position))) return E_FAIL;  // memory ran out
+    ++position;
   }
   return S_OK;
+} catch (...) {
+  return E_FAIL;
 }
 
-HRESULT QOREDAKLightView::IsActiveView(CATBoolean* active) {
+HRESULT QOREDAKLightView::IsActiveView(CATBoolean* active) try {
   QORBaseUnknown* object = GetExtendedObject();
   if (!active || !object) return S_OK;
   const QORIDAKLightSet_var lightSet = OwningSet(object);
@@ -70,9 +76,12 @@ HRESULT QOREDAKLightView::IsActiveView(CATBoolean* active) {
   auto activeObject = QORQuery<QORBaseUnknown>(activeView.get());
   if (activeObject && activeObject->IsEqual(object)) *active = 1;
   return S_OK;
+} catch (...) {
+  // Its answer is S_OK whatever happens; *active stays unwritten.
+  return S_OK;
 }
 
-HRESULT QOREDAKLightView::GetPlane(QORMathPlane** plane) {
+HRESULT QOREDAKLightView::GetPlane(QORMathPlane** plane) try {
   if (!plane) return E_FAIL;
   *plane = nullptr;
   QORBaseUnknown* object = GetExtendedObject();
@@ -92,9 +101,11 @@ HRESULT QOREDAKLightView::GetPlane(QORMathPlane** plane) {
     made = std::make_unique<QORMathPlane>(o, d.Cross(n), d);
   *plane = made.release();
   return S_OK;
+} catch (...) {
+  return E_FAIL;
 }
 
-HRESULT QOREDAKLightView::GetViewType(int* type) {
+HRESULT QOREDAKLightView::GetViewType(int* type) try {
   if (!type) return E_FAIL;
   QORBaseUnknown* object = GetExtendedObject();
   if (!object) return S_OK;
@@ -104,4 +115,12 @@ HRESULT QOREDAKLightView::GetViewType(int* type) {
   if (!light || FAILED(light->GetType(&code))) return S_OK;
   if (code >= 1 && code <= 3) *type = code - 1;
   return S_OK;
+} catch (...) {
+  return E_FAIL;
 }
+
+HRESULT QOREDAKLightView::Operation6() { return E_FAIL; }
+
+HRESULT QOREDAKLightView::Operation11() { return E_FAIL; }
+
+HRESULT QOREDAKLightView::Operation12() { return E_FAIL; }

@@ -28,4 +28,9 @@ class QOREDAKLightView : public QORExtension, public QORIDAKView {
   // The view type of the kernel type code: 1, 2, 3 give 0, 1, 2; any other code (or one that cannot
   // be read) gives 0. E_FAIL for a null argument.
   HRESULT GetViewType(int* type) override;
+
+  // Positions 6, 11 and 12 answer E_FAIL.
+  HRESULT Operation6() override;
+  HRESULT Operation11() override;
+  HRESULT Operation12() override;
 };

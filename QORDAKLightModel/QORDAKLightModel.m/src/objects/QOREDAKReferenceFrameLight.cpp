@@ -44,17 +44,21 @@ char16_t* NewText(std::u16string_view label) {
 }
 
 // Adds each item of a kernel list that answers QORIDAKComponent at `position`, `position` + 1, ...
-void AddComponents(const QORLightRawList& items, QORIDAKList* list, int position) {
+// False when memory runs out.
+bool AddComponents(const QORLightRawList& items, QORIDAKList* list, int position) {
   for (const QORBaseUnknown_var& item : items) {
     if (!item) continue;
-    if (auto component = QORQuery<QORIDAKComponent>(item.get()); component && SUCCEEDED(list->Add(component, position)))
-      ++position;
+    auto component = QORQuery<QORIDAKComponent>(item.get());
+    if (!component) continue;
+    if (FAILED(list->Add(component, position))) return false;
+    ++position;
   }
+  return true;
 }
 
 }  // namespace
 
-HRESULT QOREDAKReferenceFrameLight::GetTTRS(QORITTRSList** list) {
+HRESULT QOREDAKReferenceFrameLight::GetTTRS(QORITTRSList** list) try {
   if (!list) return E_FAIL;
   // A list made here answers 0, one passed in E_FAIL (filled all the same).
   HRESULT result = E_FAIL;
@@ -78,12 +82,17 @@ HRESULT QOREDAKReferenceFrameLight::GetTTRS(QORITTRSList** list) {
   for (int id : *owned) {
     QORBaseUnknown_var object;
     if (FAILED(lookup->GetLightObject(id, QORIDAKLightSetLookup::KindTTRS, object.Out())) || !object) continue;
-    if (auto ttrs = QORQuery<QORITTRS>(object.get()); ttrs && SUCCEEDED((*list)->Add(ttrs, position))) ++position;
+    auto ttrs = QORQuery<QORITTRS>(object.get());
+    if (!ttrs) continue;
+    if (FAILED((*list)->Add(ttrs, position))) return E_FAIL;  // memory ran out
+    ++position;
   }
   return result;
+} catch (...) {
+  return E_FAIL;
 }
 
-HRESULT QOREDAKReferenceFrameLight::GetSet(QORIDAKSet** set) {
+HRESULT QOREDAKReferenceFrameLight::GetSet(QORIDAKSet** set) try {
   if (!set) return E_FAIL;
   *set = nullptr;
   auto light = QORQuery<QORIDAKLightObject>(GetExtendedObject());
@@ -91,9 +100,11 @@ HRESULT QOREDAKReferenceFrameLight::GetSet(QORIDAKSet** set) {
   QORIDAKLightSet_var lightSet;
   if (FAILED(light->GetLightSet(lightSet.Out())) || !lightSet) return E_FAIL;
   return lightSet->QueryInterface(IID_QORIDAKSet, reinterpret_cast<void**>(set));
+} catch (...) {
+  return E_FAIL;
 }
 
-HRESULT QOREDAKReferenceFrameLight::GetDatumLabels(char16_t** label1, char16_t** label2, char16_t** label3) {
+HRESULT QOREDAKReferenceFrameLight::GetDatumLabels(char16_t** label1, char16_t** label2, char16_t** label3) try {
   if (!label1 || !label2 || !label3) return E_FAIL;
   auto frame = QORQuery<QORIDAKLightRefFrame>(GetExtendedObject());
   if (!frame) return E_FAIL;
@@ -134,9 +145,11 @@ HRESULT QOREDAKReferenceFrameLight::GetDatumLabels(char16_t** label1, char16_t**
   }
   for (int i = 0; i < written; ++i) *outputs[i] = copies[i];
   return S_OK;
+} catch (...) {
+  return E_FAIL;
 }
 
-HRESULT QOREDAKReferenceFrameLight::GetDatums(QORIDAKList** list) {
+HRESULT QOREDAKReferenceFrameLight::GetDatums(QORIDAKList** list) try {
   if (!list) return E_FAIL;
   auto frame = QORQuery<QORIDAKLightRefFrame>(GetExtendedObject());
   if (!frame) return E_FAIL;
@@ -147,14 +160,16 @@ HRESULT QOREDAKReferenceFrameLight::GetDatums(QORIDAKList** list) {
   QORIDAKList_var made;
   const HRESULT result = QORCreateQORIDAKList(made.Out());
   if (FAILED(result) || !made) return FAILED(result) ? result : E_FAIL;
-  if (datums) AddComponents(*datums, made.get(), 0);
+  if (datums && !AddComponents(*datums, made.get(), 0)) return E_FAIL;  // memory ran out
   *list = made.Detach();
   return result;
+} catch (...) {
+  return E_FAIL;
 }
 
 HRESULT QOREDAKReferenceFrameLight::SetAxisSystem(const QORITTRS_var& /*ttrs*/) { return E_NOTIMPL; }
 
-HRESULT QOREDAKReferenceFrameLight::GetAxisSystem(QORBaseUnknown_var& ttrs) {
+HRESULT QOREDAKReferenceFrameLight::GetAxisSystem(QORBaseUnknown_var& ttrs) try {
   if (!GetExtendedObject()) {
     QOR_REPORT_POINTER();
     return E_UNEXPECTED;
@@ -169,9 +184,11 @@ HRESULT QOREDAKReferenceFrameLight::GetAxisSystem(QORBaseUnknown_var& ttrs) {
     return E_UNEXPECTED;
   }
   return S_OK;
+} catch (...) {
+  return E_FAIL;
 }
 
-HRESULT QOREDAKReferenceFrameLight::GetBasicDims(QORIDAKList** list) {
+HRESULT QOREDAKReferenceFrameLight::GetBasicDims(QORIDAKList** list) try {
   if (!list) return E_FAIL;
   const bool passed = *list != nullptr;
   HRESULT made = S_OK;
@@ -187,6 +204,7 @@ HRESULT QOREDAKReferenceFrameLight::GetBasicDims(QORIDAKList** list) {
   // An unreadable frame is a failure (the list stays the caller's), not a frame without dimensions.
   if (FAILED(frame->GetBasicDim(&dimensions))) return E_FAIL;
   if (!dimensions || dimensions->Count() < 1) return S_OK;
-  AddComponents(*dimensions, *list, count);
-  return S_OK;
+  return AddComponents(*dimensions, *list, count) ? S_OK : E_FAIL;  // E_FAIL: memory ran out
+} catch (...) {
+  return E_FAIL;
 }

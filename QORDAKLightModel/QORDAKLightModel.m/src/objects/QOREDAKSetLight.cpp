@@ -49,7 +49,9 @@ HRESULT AddFromKernel(QORIDAKLightSet* set, KernelListRead read, List* list) {
   for (const QORBaseUnknown_var& item : *items) {
     if (!item) continue;
     auto element = QORVar<Element>::CastTo(item.get());
-    if (element && SUCCEEDED(list->Add(element.get(), position))) ++position;
+    if (!element) continue;
+    if (FAILED(list->Add(element.get(), position))) return E_FAIL;  // memory ran out
+    ++position;
   }
   return S_OK;
 }
@@ -88,34 +90,42 @@ QOREDAKSetLight::QOREDAKSetLight(QORBaseUnknown* object) : QORExtension(object) 
 
 QOREDAKSetLight::~QOREDAKSetLight() = default;
 
-HRESULT QOREDAKSetLight::GetDAKs(QORIDAKList** list) {
+HRESULT QOREDAKSetLight::GetDAKs(QORIDAKList** list) try {
   // Annotations first, then the reference frames, each inserted from position 0: the reference
   // frames stand before the annotations. The reference frames are read even when the set has no
   // annotation.
   return MakeSetList<QORIDAKComponent>(GetExtendedObject(), list,
                                        [](QORIDAKList** made) { return QORCreateQORIDAKList(nullptr, made); },
                                        {&QORIDAKLightSet::GetDAKList, &QORIDAKLightSet::GetRefFrameList});
+} catch (...) {
+  return E_FAIL;
 }
 
 HRESULT QOREDAKSetLight::GetAllDAKs(QORIDAKList** list) { return GetDAKs(list); }
 
-HRESULT QOREDAKSetLight::GetGeometries(QORIDAKGeometryList** list) {
+HRESULT QOREDAKSetLight::GetGeometries(QORIDAKGeometryList** list) try {
   return MakeSetList<QORIDAKComponent>(GetExtendedObject(), list, &QORCreateQORIDAKGeometryList,
                                        {&QORIDAKLightSet::GetCGList});
+} catch (...) {
+  return E_FAIL;
 }
 
-HRESULT QOREDAKSetLight::GetViews(QORIDAKViewList** list) {
+HRESULT QOREDAKSetLight::GetViews(QORIDAKViewList** list) try {
   return MakeSetList<QORIDAKView>(GetExtendedObject(), list,
                                   [](QORIDAKViewList** made) { return QORCreateQORIDAKViewList(nullptr, made); },
                                   {&QORIDAKLightSet::GetViewList});
+} catch (...) {
+  return E_FAIL;
 }
 
-HRESULT QOREDAKSetLight::GetCaptures(QORIKOVCaptureList** list) {
+HRESULT QOREDAKSetLight::GetCaptures(QORIKOVCaptureList** list) try {
   return MakeSetList<QORIKOVCapture>(GetExtendedObject(), list, &QORCreateQORIKOVCaptureList,
                                      {&QORIDAKLightSet::GetCaptureList});
+} catch (...) {
+  return E_FAIL;
 }
 
-HRESULT QOREDAKSetLight::GetCaptures(QORIDAKCaptureList** list) {
+HRESULT QOREDAKSetLight::GetCaptures(QORIDAKCaptureList** list) try {
   if (!list) return E_FAIL;
   if (*list) {
     QORIDAKCaptureList_var::Adopt(std::exchange(*list, nullptr)).reset();
@@ -124,49 +134,62 @@ HRESULT QOREDAKSetLight::GetCaptures(QORIDAKCaptureList** list) {
   QORIKOVCaptureList_var captures;
   if (FAILED(GetCaptures(captures.Out())) || !captures) return E_FAIL;
   return QueryInto(captures.get(), list);
+} catch (...) {
+  return E_FAIL;
 }
 
-HRESULT QOREDAKSetLight::GetTTRS(QORITTRSList** list) {
+HRESULT QOREDAKSetLight::GetTTRS(QORITTRSList** list) try {
   if (!list) return E_FAIL;
   // A list given by the caller is filled: the set's TTRS go in front of what it holds.
   QORITTRSList_var target(*list);
-  if (!target && (FAILED(QORCreateQORITTRSList(nullptr, target.Out())) || !target)) return E_FAIL;
+  // No list can be made: nothing to fill, and the answer is S_OK with *list still null.
+  if (!target && (FAILED(QORCreateQORITTRSList(nullptr, target.Out())) || !target)) return S_OK;
   if (auto set = QORIDAKLightSet_var::CastTo(GetExtendedObject())) {
     if (FAILED(AddFromKernel<QORITTRS>(set.get(), &QORIDAKLightSet::GetTTRSList, target.get()))) return E_FAIL;
   }
   if (!*list) *list = target.Detach();
   return S_OK;
+} catch (...) {
+  return E_FAIL;
 }
 
-HRESULT QOREDAKSetLight::GetParentStandardName(char16_t** name) {
+HRESULT QOREDAKSetLight::GetParentStandardName(char16_t** name) try {
   if (!name) return E_FAIL;
   *name = nullptr;
   auto set = QORIDAKLightSet_var::CastTo(GetExtendedObject());
   if (!set) return E_FAIL;
   return set->GetName(name);
+} catch (...) {
+  return E_FAIL;
 }
 
-HRESULT QOREDAKSetLight::GetStandardName(char16_t** name) {
+HRESULT QOREDAKSetLight::GetStandardName(char16_t** name) try {
   if (!name) return E_FAIL;
   *name = nullptr;
   auto set = QORIDAKLightSet_var::CastTo(GetExtendedObject());
   if (!set) return E_FAIL;
   return set->GetStdName(name);
+} catch (...) {
+  return E_FAIL;
 }
 
-HRESULT QOREDAKSetLight::GetActiveView(QORIDAKView** view) {
+HRESULT QOREDAKSetLight::GetActiveView(QORIDAKView** view) try {
   if (!view) return E_FAIL;
   *view = QORIDAKView_var(m_activeView).Detach();
   return *view ? S_OK : E_FAIL;
+} catch (...) {
+  return E_FAIL;
 }
 
-HRESULT QOREDAKSetLight::SetActiveView(QORIDAKView* view) {
+HRESULT QOREDAKSetLight::SetActiveView(QORIDAKView* view) try {
   if (!view) return E_FAIL;
   m_activeView = view;
   return S_OK;
+} catch (...) {
+  return E_FAIL;
 }
 
-HRESULT QOREDAKSetLight::GetProduct(QORIProduct** product) {
+HRESULT QOREDAKSetLight::GetProduct(QORIProduct** product) try {
   if (!product) return E_FAIL;
   *product = nullptr;
   auto set = QORIDAKLightSet_var::CastTo(GetExtendedObject());
@@ -174,18 +197,22 @@ HRESULT QOREDAKSetLight::GetProduct(QORIProduct** product) {
   QORBaseUnknown_var owner;
   if (FAILED(set->GetProduct(owner.Out())) || !owner) return E_FAIL;
   return SUCCEEDED(QueryInto(owner.get(), product)) ? S_OK : E_FAIL;
+} catch (...) {
+  return E_FAIL;
 }
 
-HRESULT QOREDAKSetLight::GetSetType(unsigned int* type) {
+HRESULT QOREDAKSetLight::GetSetType(unsigned int* type) try {
   if (!type) return E_FAIL;
   auto light = QORIDAKLightObject_var::CastTo(GetExtendedObject());
   unsigned short code = 0;
   if (!light || FAILED(light->GetType(&code))) return E_FAIL;
   *type = code;
   return S_OK;
+} catch (...) {
+  return E_FAIL;
 }
 
-HRESULT QOREDAKSetLight::GetSetKind(unsigned int* kind) {
+HRESULT QOREDAKSetLight::GetSetKind(unsigned int* kind) try {
   if (!kind) return E_FAIL;
   *kind = kSetKindLight;
   QORUnicodeString uuid;
@@ -193,6 +220,8 @@ HRESULT QOREDAKSetLight::GetSetKind(unsigned int* kind) {
       light && SUCCEEDED(light->GetUUId(uuid)) && uuid.GetLengthInChar() > kShortUUIdLength)
     *kind = kSetKindIdentified;
   // The kind is written, yet the answer stays a failure: callers of the host rely on it.
+  return E_FAIL;
+} catch (...) {
   return E_FAIL;
 }
 
@@ -202,7 +231,7 @@ HRESULT QOREDAKSetLight::GetLightweightSaveFlag(unsigned char* flag) {
   return S_OK;
 }
 
-HRESULT QOREDAKSetLight::ForwardToSetServices(int request, QORBaseUnknown* input, QORBaseUnknown** output) {
+HRESULT QOREDAKSetLight::ForwardToSetServices(int request, QORBaseUnknown* input, QORBaseUnknown** output) try {
   auto set = QORIDAKSet_var::CastTo(GetExtendedObject());
   if (!set) return E_FAIL;
   QORIKOVSetServices_var services;
@@ -210,9 +239,11 @@ HRESULT QOREDAKSetLight::ForwardToSetServices(int request, QORBaseUnknown* input
       !services)
     return E_FAIL;
   return services->ForwardToSetServices(set.get(), request, input, output);
+} catch (...) {
+  return E_FAIL;
 }
 
-HRESULT QOREDAKSetLight::GetPart(QORIPrtPart** part) {
+HRESULT QOREDAKSetLight::GetPart(QORIPrtPart** part) try {
   if (!part) return E_FAIL;
   *part = nullptr;
   void* raw = nullptr;
@@ -233,9 +264,11 @@ HRESULT QOREDAKSetLight::GetPart(QORIPrtPart** part) {
     return E_UNEXPECTED;
   }
   return QueryInto(prtPart.get(), part);
+} catch (...) {
+  return E_FAIL;
 }
 
-HRESULT QOREDAKSetLight::GetReferenceStandards(QORListValQORUnicodeString& standards) {
+HRESULT QOREDAKSetLight::GetReferenceStandards(QORListValQORUnicodeString& standards) try {
   auto set = QORIDAKLightSet_var::CastTo(GetExtendedObject());
   if (!set) {
     QOR_REPORT_NULL_HANDLER();
@@ -270,9 +303,11 @@ HRESULT QOREDAKSetLight::GetReferenceStandards(QORListValQORUnicodeString& stand
     return E_UNEXPECTED;
   }
   return S_OK;
+} catch (...) {
+  return E_FAIL;
 }
 
-HRESULT QOREDAKSetLight::GetContextType(unsigned int* type) {
+HRESULT QOREDAKSetLight::GetContextType(unsigned int* type) try {
   if (!type) return E_FAIL;
   // Callers read the value whatever the kernel answered: 0 stands for "not set".
   *type = 0;
@@ -281,15 +316,19 @@ HRESULT QOREDAKSetLight::GetContextType(unsigned int* type) {
   unsigned int value = 0;
   if (SUCCEEDED(set->GetContextType(&value))) *type = value;
   return S_OK;
+} catch (...) {
+  return E_FAIL;
 }
 
-HRESULT QOREDAKSetLight::SetContextType(unsigned int type) {
+HRESULT QOREDAKSetLight::SetContextType(unsigned int type) try {
   auto set = QORIDAKLightSet_var::CastTo(GetExtendedObject());
   if (!set) return E_FAIL;
   return SUCCEEDED(set->SetContextType(type)) ? S_OK : E_FAIL;
+} catch (...) {
+  return E_FAIL;
 }
 
-HRESULT QOREDAKSetLight::GetSpecificationType(int* type) {
+HRESULT QOREDAKSetLight::GetSpecificationType(int* type) try {
   QORBaseUnknown* object = GetExtendedObject();
   if (!object || !type) {
     QOR_REPORT_POINTER();
@@ -312,4 +351,10 @@ HRESULT QOREDAKSetLight::GetSpecificationType(int* type) {
   }
   *type = value;
   return S_QOR_DONE;
+} catch (...) {
+  return E_FAIL;
 }
+
+HRESULT QOREDAKSetLight::DAKSetOperation1() { return S_OK; }
+
+HRESULT QOREDAKSetLight::Operation9() { return S_QOR_DONE; }

@@ -44,6 +44,10 @@ class QOREDAKSetLight : public QORExtension, public QORIKOVSet, public QORIDAKCo
   HRESULT SetContextType(unsigned int type) override;
   HRESULT GetSpecificationType(int* type) override;
 
+  // QORIDAKSet's first operation answers S_OK, its ninth S_QOR_DONE.
+  HRESULT DAKSetOperation1() override;
+  HRESULT Operation9() override;
+
  private:
   QORIDAKView_var m_activeView;
 };

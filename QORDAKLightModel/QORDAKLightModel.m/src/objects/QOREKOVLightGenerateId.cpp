@@ -1,5 +1,7 @@
 #include "QOREKOVLightGenerateId.h"
 
+#include <string>
+
 #include "QORAssert.h"
 #include "QORIDAKLightObject.h"
 #include "QORIDAKLightSet.h"
@@ -16,8 +18,8 @@ namespace {
 // Sets with a UUId up to this length come from light models only and have no Base64 identifier.
 constexpr int kShortUUIdLength = 40;
 
-// The bytes of a non-empty Base64 UUId; a text that does not decode is reported.
-bool DecodeUUId(const QORUnicodeString& uuid, _SEQUENCE_octet& bytes) {
+// The bytes of the set's Base64 UUId; a text that does not decode is reported and gives none.
+bool DecodeSetUUId(const QORUnicodeString& uuid, _SEQUENCE_octet& bytes) {
   if (FAILED(QOROMBBase64Converter::Base64StringToSequence(uuid, -1, bytes))) {
     QOR_REPORT(QOR_ASSERT_BOOL, "UUId is not Base64");
     return false;
@@ -25,9 +27,19 @@ bool DecodeUUId(const QORUnicodeString& uuid, _SEQUENCE_octet& bytes) {
   return !bytes.empty();
 }
 
+// The bytes of an object's UUId: decoded when it is Base64, else the bytes of the text itself, so
+// that objects whose UUIds are not Base64 (the factory's decimal ones) keep identifiers of their own.
+_SEQUENCE_octet ObjectUUIdBytes(const QORUnicodeString& uuid) {
+  _SEQUENCE_octet bytes;
+  if (SUCCEEDED(QOROMBBase64Converter::Base64StringToSequence(uuid, -1, bytes)) && !bytes.empty()) return bytes;
+  const std::string text = uuid.ConvertToUTF8();
+  bytes.bytes.assign(text.begin(), text.end());
+  return bytes;
+}
+
 }  // namespace
 
-HRESULT QOREKOVLightGenerateId::GenerateId(QORBaseUnknown** id) {
+HRESULT QOREKOVLightGenerateId::GenerateId(QORBaseUnknown** id) try {
   if (!id) return E_INVALIDARG;
   auto light = QORIDAKLightObject_var::CastTo(GetExtendedObject());
   if (!light) return E_FAIL;
@@ -37,11 +49,11 @@ HRESULT QOREKOVLightGenerateId::GenerateId(QORBaseUnknown** id) {
   QORUnicodeString setUUId;
   if (!setObject || FAILED(setObject->GetUUId(setUUId)) || setUUId.GetLengthInChar() <= kShortUUIdLength) return E_FAIL;
   _SEQUENCE_octet setBytes;
-  if (!DecodeUUId(setUUId, setBytes)) return E_FAIL;
+  if (!DecodeSetUUId(setUUId, setBytes)) return E_FAIL;
   QORUnicodeString objectUUId;
   if (FAILED(light->GetUUId(objectUUId)) || objectUUId.IsEmpty()) return E_FAIL;
-  _SEQUENCE_octet objectBytes;
-  if (!DecodeUUId(objectUUId, objectBytes)) return E_FAIL;
-  *id = QORMake<QOROMBWOnLinkable>(setBytes, objectBytes).Detach();
+  *id = QORMake<QOROMBWOnLinkable>(setBytes, ObjectUUIdBytes(objectUUId)).Detach();
   return S_OK;
+} catch (...) {
+  return E_FAIL;
 }

@@ -24,13 +24,15 @@ std::unique_ptr<QORMathPlane> ViewPlane(QORBaseUnknown* object) {
 
 }  // namespace
 
-void QOREPlaneForNormalViewLightView::GetOriginAndNormal(QORMathPoint& origin, QORMathVector& normal) {
+void QOREPlaneForNormalViewLightView::GetOriginAndNormal(QORMathPoint& origin, QORMathVector& normal) try {
   QORMathPlane plane;
   if (const auto given = ViewPlane(GetExtendedObject())) plane = *given;
   origin = plane.GetOrigin();
   normal = plane.GetNormal();
+} catch (...) {
 }
 
-void QOREPlaneForNormalViewLightView::GetPlane(QORMathPlane& plane) {
+void QOREPlaneForNormalViewLightView::GetPlane(QORMathPlane& plane) try {
   if (const auto given = ViewPlane(GetExtendedObject())) plane = *given;
+} catch (...) {
 }

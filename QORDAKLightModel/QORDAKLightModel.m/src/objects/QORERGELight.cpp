@@ -47,7 +47,7 @@ QORGeoFactory_var GeometricContainer(QORBaseUnknown* object, bool& noDocument) {
 
 }  // namespace
 
-HRESULT QORERGELight::GetReferencedGeometry(QORBaseUnknown_var& geometry) {
+HRESULT QORERGELight::GetReferencedGeometry(QORBaseUnknown_var& geometry) try {
   QORBaseUnknown* object = GetExtendedObject();
   if (!object) {
     QOR_REPORT_NULL_HANDLER();
@@ -69,4 +69,6 @@ HRESULT QORERGELight::GetReferencedGeometry(QORBaseUnknown_var& geometry) {
     }
   }
   return geometry ? S_OK : E_FAIL;
+} catch (...) {
+  return E_FAIL;
 }

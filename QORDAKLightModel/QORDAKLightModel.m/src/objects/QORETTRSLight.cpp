@@ -13,7 +13,7 @@
 QOR_IMPLEMENT_EXTENSION(QORETTRSLight, QORTypeOfClass::CodeExtension, QORBaseUnknown::MetaObject(), "QORDAKLightTTRS")
 QOR_TIE(QORITTRS, QORETTRSLight)
 
-HRESULT QORETTRSLight::GetComponents(QORListValQORBaseUnknown_var& components) {
+HRESULT QORETTRSLight::GetComponents(QORListValQORBaseUnknown_var& components) try {
   QORBaseUnknown* object = GetExtendedObject();
   auto ttrs = object ? QORQuery<QORIDAKLightTTRS>(object) : QORIDAKLightTTRS_var();
   if (!ttrs) return S_OK;
@@ -41,9 +41,12 @@ HRESULT QORETTRSLight::GetComponents(QORListValQORBaseUnknown_var& components) {
     if (auto element = QORQuery<QORIDAKLightObject>(rge.get()); element && set) element->SetLightSet(set);
   }
   return S_OK;
+} catch (...) {
+  // Its answer is S_OK whatever happens; the list keeps what was appended.
+  return S_OK;
 }
 
-HRESULT QORETTRSLight::GetGeomPathIds(QORRawCollPV& paths) {
+HRESULT QORETTRSLight::GetGeomPathIds(QORRawCollPV& paths) try {
   QORBaseUnknown* object = GetExtendedObject();
   auto ttrs = object ? QORQuery<QORIDAKLightTTRS>(object) : QORIDAKLightTTRS_var();
   if (!ttrs) return E_FAIL;
@@ -54,4 +57,14 @@ HRESULT QORETTRSLight::GetGeomPathIds(QORRawCollPV& paths) {
     if (const auto* path = static_cast<const QORRawCollint*>(held[i]))
       paths.Append(std::make_unique<QORRawCollint>(*path).release());
   return hr;
+} catch (...) {
+  return E_FAIL;
 }
+
+int QORETTRSLight::IsComposedOfTTRS() { return 0; }
+
+HRESULT QORETTRSLight::Operation15() { return S_OK; }
+
+HRESULT QORETTRSLight::Operation16() { return S_OK; }
+
+HRESULT QORETTRSLight::Operation17() { return S_OK; }

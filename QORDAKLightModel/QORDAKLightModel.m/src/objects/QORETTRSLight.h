@@ -18,4 +18,10 @@ class QORETTRSLight : public QORExtension, public QORITTRS {
   // Appends a copy (a new QORRawCollint, owned and deleted by the caller) of each geometry path.
   // The kernel's result; E_FAIL for an object that is no light TTRS.
   HRESULT GetGeomPathIds(QORRawCollPV& paths) override;
+
+  // Not composed of TTRS: 0. Positions 15 to 17 answer S_OK and touch nothing.
+  int IsComposedOfTTRS() override;
+  HRESULT Operation15() override;
+  HRESULT Operation16() override;
+  HRESULT Operation17() override;
 };

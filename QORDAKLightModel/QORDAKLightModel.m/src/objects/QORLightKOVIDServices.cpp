@@ -46,7 +46,7 @@ HRESULT QORLightKOVIDServices::QueryInterface(const IID& iid, void** out) {
   return QORBaseUnknown::QueryInterface(iid, out);
 }
 
-HRESULT QORLightKOVIDServices::GetID(QORBaseUnknown* object, QORUnicodeString& identifier) {
+HRESULT QORLightKOVIDServices::GetID(QORBaseUnknown* object, QORUnicodeString& identifier) try {
   if (!object) return E_FAIL;
   auto light = QORQuery<QORIDAKLightObject>(object);
   if (!light) return E_FAIL;
@@ -54,9 +54,12 @@ HRESULT QORLightKOVIDServices::GetID(QORBaseUnknown* object, QORUnicodeString& i
   if (!ReadUUId(light.get(), uuid)) return E_FAIL;
   identifier = uuid;
   return S_OK;
+} catch (...) {
+  return E_FAIL;
 }
 
-HRESULT QORLightKOVIDServices::FindObjectFromID(QORUnicodeString& identifier, QORBaseUnknown* document, void** object) {
+HRESULT QORLightKOVIDServices::FindObjectFromID(QORUnicodeString& identifier, QORBaseUnknown* document,
+                                                void** object) try {
   if (object) *object = nullptr;
   if (identifier.IsEmpty() || !document || !object) return E_FAIL;
   auto kovDocument = QORQuery<QORIKOVDocument>(document);
@@ -87,4 +90,12 @@ HRESULT QORLightKOVIDServices::FindObjectFromID(QORUnicodeString& identifier, QO
     }
   }
   return result;
+} catch (...) {
+  return E_FAIL;
 }
+
+HRESULT QORLightKOVIDServices::Operation1() { return E_FAIL; }
+
+HRESULT QORLightKOVIDServices::Operation2() { return E_FAIL; }
+
+HRESULT QORLightKOVIDServices::Operation3() { return E_FAIL; }

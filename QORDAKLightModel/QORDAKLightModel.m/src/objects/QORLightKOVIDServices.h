@@ -15,6 +15,10 @@ class QORLightKOVIDServices : public QORIKOVIDServices, public QORIDAKIDServices
   QORMetaClass* GetMetaObject() const override;
   HRESULT QueryInterface(const IID& iid, void** out) override;
 
+  HRESULT Operation1() override;
+  HRESULT Operation2() override;
+  HRESULT Operation3() override;
+
   // The object's UUId text into `identifier`. E_FAIL, the identifier unchanged, for a null object,
   // an object that is no light object, or one whose UUId cannot be read.
   HRESULT GetID(QORBaseUnknown* object, QORUnicodeString& identifier) override;

@@ -57,7 +57,8 @@ HRESULT QOREDAKLightModel::GetTTRS(QORITTRSList** list) {
     if (FAILED(lookup->GetLightObject((*ids)[i], QORIDAKLightSetLookup::KindTTRS, linked.Out())) || !linked) continue;
     auto ttrs = QORQuery<QORITTRS>(linked.get());
     if (!ttrs) continue;
-    if (SUCCEEDED((*list)->Add(ttrs, added))) ++added;
+    if (FAILED((*list)->Add(ttrs, added))) return E_FAIL;  // memory ran out
+    ++added;
   }
   return result;
 }

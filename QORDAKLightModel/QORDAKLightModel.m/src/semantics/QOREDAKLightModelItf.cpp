@@ -340,7 +340,8 @@ HRESULT QOREDAKLightModelItf::GetBasicDims(QORIDAKList** list) {
   if (SUCCEEDED(model->GetBasicDim(&dimensions)) && dimensions) {
     for (QORBaseUnknown* item : *dimensions) {
       if (!item) continue;
-      if (auto component = QORQuery<QORIDAKComponent>(item)) (*list)->Add(component, (*list)->Count());
+      auto component = QORQuery<QORIDAKComponent>(item);
+      if (component && FAILED((*list)->Add(component, (*list)->Count()))) return E_FAIL;  // memory ran out
     }
   }
   return S_OK;
@@ -436,7 +437,8 @@ HRESULT QOREDAKLightModelItf::GetLinkedAnnotations(QORIDAKList** list) {
           QORBaseUnknown_var linked;
           if (FAILED(lookup->GetLightObject(index, QORIDAKLightSetLookup::KindAnnotation, linked.Out())) || !linked)
             continue;
-          if (auto component = QORQuery<QORIDAKComponent>(linked.get())) (*list)->Add(component, (*list)->Count());
+          auto component = QORQuery<QORIDAKComponent>(linked.get());
+          if (component && FAILED((*list)->Add(component, (*list)->Count()))) return E_FAIL;  // memory ran out
         }
       }
     }
@@ -489,10 +491,11 @@ HRESULT QOREDAKLightModelItf::AddHoldingReferenceFrames(QORIDAKList* list) {
     if (FAILED(frame->GetBasicDim(&dimensions)) || !dimensions) continue;
     for (QORBaseUnknown* dimension : *dimensions) {
       if (!dimension || dimension->IsEqual(object) != 1) continue;
-      if (auto component = QORQuery<QORIDAKComponent>(frame.get()))
-        list->Add(component, list->Count());
-      else
+      if (auto component = QORQuery<QORIDAKComponent>(frame.get())) {
+        if (FAILED(list->Add(component, list->Count()))) return E_FAIL;  // memory ran out
+      } else {
         QOR_REPORT_POINTER();
+      }
       break;
     }
   }
@@ -562,7 +565,8 @@ HRESULT QOREDAKLightModelItf::GetTargets(QORIDAKList** targets) {
   for (int index : QORDAKLightAttributeReader::ReadDatumTargetIndexes(links.Text())) {
     const QORBaseUnknown_var target = links.Annotation(index);
     if (!target) continue;
-    if (auto component = QORQuery<QORIDAKComponent>(target.get())) (*targets)->Add(component, (*targets)->Count());
+    auto component = QORQuery<QORIDAKComponent>(target.get());
+    if (component && FAILED((*targets)->Add(component, (*targets)->Count()))) return E_FAIL;  // memory ran out
   }
   return result;
 }

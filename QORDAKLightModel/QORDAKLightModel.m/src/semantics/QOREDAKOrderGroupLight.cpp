@@ -50,7 +50,9 @@ HRESULT QOREDAKOrderGroupLight::GetMembers(QORIDAKList** members) {
       for (QORBaseUnknown* member : *group) {
         if (!member) continue;
         const auto component = QORQuery<QORIDAKComponent>(member);
-        if (component && SUCCEEDED(made->Add(component, added))) ++added;
+        if (!component) continue;
+        if (FAILED(made->Add(component, added))) return E_FAIL;  // memory ran out
+        ++added;
       }
     }
     m_members = made.get();

@@ -26,3 +26,5 @@ CATBoolean QOREKOVLightComplementaryFeature::IsComplementaryFeature() {
   QORBaseUnknown_var principal;
   return SUCCEEDED(GetPrincipalFeature(principal)) && principal ? 1 : 0;
 }
+
+CATBoolean QOREKOVLightComplementaryFeature::ComplementaryFeatureOperation2() { return 0; }

@@ -14,6 +14,8 @@ class QOREKOVLightComplementaryFeature : public QORExtension, public QORIKOVComp
   // handle untouched for an object that is no light annotation; E_UNEXPECTED, reported, when the
   // annotation is missing or the kernel cannot read the link.
   HRESULT GetPrincipalFeature(QORBaseUnknown_var& feature) override;
+  // The unnamed query: false.
+  CATBoolean ComplementaryFeatureOperation2() override;
   // True when there is a principal feature; false on any failure.
   CATBoolean IsComplementaryFeature() override;
 };

@@ -26,3 +26,7 @@ CATBoolean QOREKOVLightPrincipalFeature::IsPrincipalFeature() {
   QORListValQORBaseUnknown_var features;
   return SUCCEEDED(GetComplementaryFeatures(features)) && !features.IsEmpty() ? 1 : 0;
 }
+
+CATBoolean QOREKOVLightPrincipalFeature::PrincipalFeatureOperation3() { return 0; }
+
+CATBoolean QOREKOVLightPrincipalFeature::PrincipalFeatureOperation4() { return 0; }

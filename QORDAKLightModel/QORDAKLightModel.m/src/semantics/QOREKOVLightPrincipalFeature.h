@@ -17,4 +17,7 @@ class QOREKOVLightPrincipalFeature : public QORExtension, public QORIKOVPrincipa
   HRESULT GetComplementaryFeatures(QORListValQORBaseUnknown_var& features) override;
   // True when at least one complementary feature refers to the annotation; false on any failure.
   CATBoolean IsPrincipalFeature() override;
+  // The two unnamed queries: false.
+  CATBoolean PrincipalFeatureOperation3() override;
+  CATBoolean PrincipalFeatureOperation4() override;
 };
