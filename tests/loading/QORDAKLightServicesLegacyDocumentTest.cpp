@@ -568,6 +568,41 @@ TEST_F(QORLegacyDocument, DocumentsAreReadAsTheirValuesStand) {
        }},
       {"a version read as its leading number", Hex("<Legacy Ver=\"51200x\">" + kFull + "</Legacy>"),
        [](QORIDAKLightSet* set) { EXPECT_EQ(Annotations(set).size(), 2u); }},
+      // Behind the last record of a kind no value moves: a short one is not made, a long one is
+      // made of its first values, and the other kinds are read.
+      {"a short last record is not made",
+       Hex(Document(kSetRecord + E("View", R(I(1) + S("Front") + I(1) + S("v1")) + R(I(2) + S("Section")) +
+                                               "\n  <!-- end -->\n") +
+                    kTTRS)),
+       [](QORIDAKLightSet* set) {
+         ASSERT_EQ(Views(set).size(), 1u);
+         EXPECT_EQ(QORTestNameOf(Views(set)[0]), "Front");
+         EXPECT_EQ(TTRS(set).size(), 1u);
+       }},
+      {"a last record without V is not made",
+       Hex(Document(kSetRecord + E("View", R(I(1) + "<A T=\"S\"/>" + I(1) + S(""))) + kTTRS)),
+       [](QORIDAKLightSet* set) {
+         EXPECT_TRUE(Views(set).empty());
+         EXPECT_EQ(QORTestNameOf(TTRS(set)[0]), "TTRS.1");
+       }},
+      {"a long last record is made of its first values",
+       Hex(Document(kSetRecord + E("TTRSRoot", R(S("t") + I(1)) + R(S("u") + I(2) + I(9)) + " ") + kViews)),
+       [](QORIDAKLightSet* set) {
+         const auto ttrs = TTRS(set);
+         ASSERT_EQ(ttrs.size(), 2u);
+         EXPECT_EQ(QORTestNameOf(ttrs[1]), "u");
+         EXPECT_EQ(NumbersOf(ttrs[1]).index, 2);
+         EXPECT_EQ(Views(set).size(), 2u);
+       }},
+      // The records of a kind follow one another whatever nodes hold them: two records' values in
+      // one last node make two records when the kind element has a node for each.
+      {"a last node of two records' values",
+       Hex(Document(kSetRecord + E("TTRSRoot", R(S("t") + I(1) + S("u") + I(2)) + " "))),
+       [](QORIDAKLightSet* set) {
+         const auto ttrs = TTRS(set);
+         ASSERT_EQ(ttrs.size(), 2u);
+         EXPECT_EQ(QORTestNameOf(ttrs[1]), "u");
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
@@ -579,6 +614,23 @@ TEST_F(QORLegacyDocument, DocumentsAreReadAsTheirValuesStand) {
     c.check(set);
     EXPECT_TRUE(log.Reports().empty());
   }
+}
+
+// A value of an unknown type letter ends its record, which is then short; as the last record of
+// its kind it is not made and the document is read. The report of the letter pins a departure: the
+// reading itself reports nothing.
+TEST_F(QORLegacyDocument, AnUnknownTypeLetterInTheLastRecordEndsItAndIsReported) {
+  Store(Document(kSetRecord + E("View", R(I(1) + S("Front") + I(1) + S("v1")) +
+                                            R(I(2) + "<A T=\"Z\" V=\"v\"/>" + I(2) + S("v2"))) +
+                 kTTRS));
+  const auto set = Read();
+  ASSERT_TRUE(set);
+  EXPECT_EQ(QORTestNameOf(set), "Set1");
+  ASSERT_EQ(Views(set).size(), 1u);
+  EXPECT_EQ(QORTestNameOf(Views(set)[0]), "Front");
+  EXPECT_EQ(TTRS(set).size(), 1u);
+  ASSERT_EQ(log.Reports().size(), 1u);
+  EXPECT_TRUE(log.Reported("value type"));
 }
 
 // Documents that cannot be read: the set is made, empty and without name, the result is that of
@@ -609,13 +661,19 @@ TEST_F(QORLegacyDocument, DamagedDocumentsGiveAnEmptySet) {
       {"version not a number", Hex("<Legacy Ver=\"x51200\">" + kFull + "</Legacy>"), true},
       {"comment before the root", Hex("<!-- legacy -->" + good), true},
       {"document type with an entity", Hex("<!DOCTYPE Legacy [<!ENTITY n \"Set1\">]>" + good), true},
-      {"unknown type letter in a record",
-       Hex(Document(kSetRecord + E("View", R(I(1) + "<A T=\"Z\" V=\"v\"/>" + I(1) + S(""))))), true},
-      {"value without V in a record", Hex(Document(kSetRecord + E("View", R(I(1) + "<A T=\"S\"/>" + I(1) + S(""))))),
-       true},
-      {"record with a value too many", Hex(Document(kSetRecord + E("TTRSRoot", R(S("t") + I(1) + I(2))))), true},
+      // A record short or long of its values moves every later record of its kind.
       {"a short record between whole ones",
        Hex(Document(kSetRecord + E("TTRSRoot", R(S("t") + I(1)) + " " + R(S("u")) + " " + R(S("v") + I(3))))), true},
+      {"a long record between whole ones",
+       Hex(Document(kSetRecord + E("TTRSRoot", R(S("t") + I(1) + I(2)) + "<!-- next -->" + R(S("v") + I(3))))), true},
+      {"unknown type letter in a record before another",
+       Hex(Document(kSetRecord + E("View", R(I(1) + "<A T=\"Z\" V=\"v\"/>" + I(1) + S("")) +
+                                               R(I(2) + S("Section") + I(2) + S("v2"))))),
+       true},
+      {"value without V in a record before another",
+       Hex(Document(kSetRecord +
+                    E("View", R(I(1) + "<A T=\"S\"/>" + I(1) + S("")) + R(I(2) + S("Section") + I(2) + S("v2"))))),
+       true},
   };
   for (const Case& c : cases) {
     log.Clear();
