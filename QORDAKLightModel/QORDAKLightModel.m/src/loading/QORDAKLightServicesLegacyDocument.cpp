@@ -10,7 +10,8 @@
 // another record's place: such a document is not read at all (the set stays empty and the damage
 // is reported), as for any document that cannot be read. Everything else is read as it stands:
 // the last record of a kind that is short is not made, one that is long is made of its first
-// values; a value of another type than its slot's reads as 0 or the empty text, a set record short
+// values (the rest read as the records behind it, as far as the kind has nodes and values for
+// them); a value of another type than its slot's reads as 0 or the empty text, a set record short
 // of its values is not applied, a trailing odd character of the hexadecimal text is ignored.
 #include <cstdint>
 #include <cstdlib>
