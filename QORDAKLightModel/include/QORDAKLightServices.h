@@ -176,9 +176,9 @@ class QOR_DAK_API QORDAKLightServices {
   HRESULT CreateDAKLightCapture(QORIDAKLightModelFactory* factory, QORIDAKLightSet* set, int count,
                                 _SEQUENCE_CORBAAny values);
   // The link passes: the k-th object of a kind (set order) takes the values of the k-th link
-  // element of its tag. E_FAIL when the pass cannot start (see each), and E_FAIL, reported, when a
-  // value could not be used (a position that names no object, a text that is not the numbers it
-  // should be): the other links are made all the same. Else 0.
+  // element of its tag. E_FAIL when the pass cannot start (see each), else 0. A value that cannot
+  // be used (of another type, a position that names no object, a text field that holds no number)
+  // is reported and skipped or read as 0; the other values and links are made all the same.
   // Annotations' TTRS link ids ("TId"); only when there are as many elements as annotations.
   HRESULT AssoDAKLinkTTRSModel(QORIDAKLightSet* set, QORListValDOM_Node ttrsIds);
   // Annotations' order groups ("Gr": annotation positions); only with one element per annotation.
@@ -193,7 +193,7 @@ class QOR_DAK_API QORDAKLightServices {
   // Reference frames' TTRS link ids ("RefTI").
   HRESULT AssoRefFrameTTRSLink(QORIDAKLightSet* set, QORListValDOM_Node refFrameTTRSIds);
   // Captures' annotations ("IdDAK"), views ("IdView") and camera ("Cam": origin, direction,
-  // zenith, then optionally target and camera type). E_FAIL only for a null set or unusable values.
+  // zenith, then optionally target and camera type). E_FAIL only for a null set.
   HRESULT AssoCaptureLink(QORIDAKLightSet* set, QORListValDOM_Node captureDAKIds, QORListValDOM_Node captureViewIds,
                           QORListValDOM_Node cameras);
 

@@ -16,11 +16,22 @@ HRESULT QORFullCapture::QueryInterface(const IID& iid, void** out) {
     *out = nullptr;
     return E_NOINTERFACE;
   }
-  if (QORAnswerInterfaces<QORFullCapture, QORIDAKCapture, QORIKOVCapture, QORI3DGeoVisu, QORIKOVThumbnail>(
-          this, iid, out) == S_OK)
+  if (iid == IID_QORILOQURLLink && !m_urlLink) {
+    *out = nullptr;
+    return E_NOINTERFACE;
+  }
+  if (QORAnswerInterfaces<QORFullCapture, QORIDAKCapture, QORIKOVCapture, QORI3DGeoVisu, QORIKOVThumbnail,
+                          QORILOQURLLink>(this, iid, out) == S_OK)
     return S_OK;
   if (AnswerFacts(iid, out) == S_OK) return S_OK;
   return QORBaseUnknown::QueryInterface(iid, out);
+}
+
+HRESULT QORFullCapture::GetURLList(std::unique_ptr<QORListValQORUnicodeString>& list) {
+  QOR_LIGHT_FAILPOINT();
+  list.reset();
+  if (m_urls) list = std::make_unique<QORListValQORUnicodeString>(*m_urls);
+  return S_OK;
 }
 
 HRESULT QORFullCapture::GetAttributes(char16_t** attributes) {

@@ -10,6 +10,7 @@
 #include "QORIDAKView.h"
 #include "QORIKOVCapture.h"
 #include "QORIKOVThumbnail.h"
+#include "QORILOQURLLink.h"
 #include "QORLightFailureSwitch.h"
 #include "QORI3DCamera.h"
 #include "QORUnicodeString.h"
@@ -17,13 +18,14 @@
 // A capture of the full model, in memory: it answers QORIDAKCapture and QORIKOVCapture with its
 // attribute text, its clipping flag, its active view and its state, the annotations, views,
 // constructed geometries and sub-captures it shows, its cameras, view mode and context type;
-// QORI3DGeoVisu once it has a representation (its own) and QORIKOVThumbnail once it has a
-// thumbnail. FailOperation makes an operation fail as on QORFullAnnotation ("GetRep" then answers
-// null).
+// QORI3DGeoVisu once it has a representation (its own), QORIKOVThumbnail once it has a thumbnail
+// and QORILOQURLLink once it has been given URLs (a list, or none at all). FailOperation makes an
+// operation fail as on QORFullAnnotation ("GetRep" then answers null).
 class QOR_PLATFORM_API QORFullCapture : public QORIDAKCapture,
                                         public QORIKOVCapture,
                                         public QORI3DGeoVisu,
                                         public QORIKOVThumbnail,
+                                        public QORILOQURLLink,
                                         public QORFullCaptureFacts,
                                         public QORLightFailureSwitch {
  public:
@@ -62,6 +64,11 @@ class QOR_PLATFORM_API QORFullCapture : public QORIDAKCapture,
   void SetContextTypeValue(std::optional<unsigned int> type) noexcept { m_contextType = type; }
   // Its own picture (kind 1).
   void SetThumbnail(_SEQUENCE_octet thumbnail) { m_thumbnail = std::move(thumbnail); }
+  // Its URLs (QORILOQURLLink from then on): a list, or none at all.
+  void SetURLs(std::optional<QORListValQORUnicodeString> urls) {
+    m_urls = std::move(urls);
+    m_urlLink = true;
+  }
   // Late-type names it is also a kind of ("QORDAKCaptureG1", ...).
   void AddKindName(std::string name) { m_kindNames.push_back(std::move(name)); }
   int IsAKindOf(const char* name) const override;
@@ -78,6 +85,8 @@ class QOR_PLATFORM_API QORFullCapture : public QORIDAKCapture,
   HRESULT GetViewMode(int* mode) override;
   HRESULT GetContextType(unsigned int* type) override;
   HRESULT GetThumbnail(_SEQUENCE_octet& thumbnail, int kind) override;
+  HRESULT GetURLList(std::unique_ptr<QORListValQORUnicodeString>& list) override;
+  QORUnicodeString GetLinkName() override { return QORUnicodeString(); }
 
  private:
   std::optional<QORUnicodeString> m_attributes;
@@ -95,6 +104,8 @@ class QOR_PLATFORM_API QORFullCapture : public QORIDAKCapture,
   std::optional<int> m_viewMode;
   std::optional<unsigned int> m_contextType = 0u;
   std::optional<_SEQUENCE_octet> m_thumbnail;
+  bool m_urlLink = false;
+  std::optional<QORListValQORUnicodeString> m_urls;
   std::vector<std::string> m_kindNames;
 };
 using QORFullCapture_var = QORVar<QORFullCapture>;

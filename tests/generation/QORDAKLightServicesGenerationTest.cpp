@@ -262,6 +262,8 @@ TEST_F(QORGenerationDriver, FailuresReportAndLeaveNothingBehind) {
   };
   const Case cases[] = {
       {"null set list", [] {}, [] {}, nullptr, QORDAKXMLPlain, E_UNEXPECTED},
+      // A departure: an unknown mode would produce nothing and still answer success; it is
+      // refused and reported instead, as a generation that cannot hand out what it was asked for.
       {"unknown mode", [] {}, [] {}, sets, static_cast<QORDAKXMLMode>(3), E_INVALIDARG},
       {"no annotation services", [] { QORRegisterNumberedComponent(QORComponentFamily::DAK, 0, nullptr); },
        [] { QORRegisterFullModelComponents(); }, sets, QORDAKXMLPlain, E_FAIL},
@@ -404,6 +406,7 @@ TEST(QORGenerationFinalStream, EachFormAndItsFailures) {
   text = u"before";
   EXPECT_EQ(Access::GenerateFinalStream(QORUnicodeString(), QORDAKXMLPlain, text, &raw, &length, &compressed),
             E_UNEXPECTED);
+  // A departure, as in the driver: an unknown mode is refused, not answered with success and nothing.
   EXPECT_EQ(Access::GenerateFinalStream(xml, static_cast<QORDAKXMLMode>(-1), text, &raw, &length, &compressed),
             E_UNEXPECTED);
   EXPECT_EQ(Access::GenerateFinalStream(xml, QORDAKXMLCompressed, text, nullptr, &length, &compressed), E_UNEXPECTED);

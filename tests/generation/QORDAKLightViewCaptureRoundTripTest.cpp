@@ -414,6 +414,24 @@ TEST_F(QORViewCaptureRoundTrip, TheLoadedCapturesAnswerWhatTheFullCapturesAnswer
   EXPECT_TRUE(log.Reports().empty());
 }
 
+// A capture's URLs are stored behind its attribute text, which the loaded capture hands out as it
+// stands: the text and the URLs, with no end mark between them.
+TEST_F(QORViewCaptureRoundTrip, ALoadedCapturesAttributesAreItsTextAndItsURLs) {
+  shot->SetURLs(QORListValQORUnicodeString{u"http://h/p;s=1", u"file:///a^b!c"});
+  close->SetURLs(std::nullopt);
+  ASSERT_NO_FATAL_FAILURE(GenerateAndRead());
+  ASSERT_EQ(lightCaptures.size(), 2u);
+  std::vector<std::string> texts;
+  for (QORBaseUnknown* capture : lightCaptures) {
+    char16_t* attributes = nullptr;
+    EXPECT_EQ(QORQuery<QORIKOVCapture>(capture)->GetAttributes(&attributes), S_OK);
+    texts.push_back(attributes ? QORUnicodeString(attributes).ConvertToUTF8() : "-");
+    std::free(attributes);
+  }
+  EXPECT_EQ(texts, (std::vector<std::string>{"shot attributes#x&http://h/p;s=1#x&file:///a^b!c",
+                                             "close attributes#x&"}));
+}
+
 // The representations of the views and captures go with their own objects.
 TEST_F(QORViewCaptureRoundTrip, EachLoadedObjectCarriesItsOwnRepresentation) {
   ASSERT_NO_FATAL_FAILURE(GenerateAndRead());

@@ -9,6 +9,7 @@
 
 #include "QORComponentNumbers.h"
 #include "QORDAKLightContainer.h"
+#include "QORDAKLightServices.h"
 #include "QORDAKResultSet.h"
 #include "QORIDAKList.h"
 #include "QORIKOVResultSet.h"
@@ -284,6 +285,73 @@ TEST_F(QORKOVResultSetServicesSets, AGeneratedTextReadsBackIntoALightSet) {
   // Tolerance, bare, framed and set 2's annotation; the reference frame and the type-33 datum.
   EXPECT_EQ(written[0], 4);
   EXPECT_EQ(written[3], 2);
+}
+
+// A generation given a light set, which the gathering does not take, would answer success with
+// that set's objects missing. A departure: every road to the generation refuses it instead, naming
+// the set, and hands out nothing.
+TEST_F(QORKOVResultSetServicesSets, AGenerationGivenALightSetSaysSoAndHandsOutNothing) {
+  const std::string before = model.Describe();
+  struct Case {
+    const char* name;
+    std::vector<QORBaseUnknown*> items;
+    const char* report;
+  };
+  const std::vector<Case> cases = {
+      {"result set first", {Result(), Full(1)}, "generation cannot gather Result"},
+      {"result set last", {Full(1), Full(2), Result()}, "generation cannot gather Result"},
+      {"a light set", {Full(2), lightSet.get()}, "generation cannot gather QORDAKLightSet"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QORIDAKList_var list;
+    ASSERT_EQ(QORCreateQORIDAKList(list.Out()), S_OK);
+    for (QORBaseUnknown* item : c.items) list->Add(QORQuery<QORIDAKComponent>(item), list->Count());
+    for (QORDAKXMLMode mode : {QORDAKXMLCompressed, QORDAKXMLBase64, QORDAKXMLPlain}) {
+      QORTestLogCapture log;
+      QORDAKLightServices generation;
+      int version = -1;
+      QORUnicodeString text("untouched");
+      char* buffer = nullptr;
+      int length = -1;
+      int compressedLength = -1;
+      EXPECT_EQ(generation.GenerateXmlKOVLightModel(list, mode, version, text, &buffer, &length, &compressedLength),
+                E_FAIL)
+          << mode;
+      EXPECT_EQ(version, -1);
+      EXPECT_EQ(text, QORUnicodeString("untouched"));
+      EXPECT_EQ(buffer, nullptr);
+      EXPECT_EQ(length, -1);
+      EXPECT_EQ(compressedLength, -1);
+      ASSERT_EQ(log.Reports().size(), 1u);
+      EXPECT_NE(log.Reports()[0].find(std::string("BOOL IS FALSE: ") + c.report), std::string::npos)
+          << log.Reports()[0];
+    }
+    QORTestLogCapture log;
+    int version = -1;
+    QORUnicodeString text("untouched");
+    EXPECT_EQ(services->GenerateXml(list, version, text), E_FAIL);
+    EXPECT_EQ(text, QORUnicodeString("untouched"));
+    EXPECT_TRUE(log.Reported(c.report));
+    EXPECT_EQ(list->Count(), static_cast<int>(c.items.size())) << "the list is only read";
+  }
+  // The merge of two sets given one by one goes the same road.
+  for (const bool resultFirst : {true, false}) {
+    QORTestLogCapture log;
+    QORDAKLightServices generation;
+    int version = -1;
+    QORUnicodeString text("untouched");
+    auto result = QORQuery<QORIDAKSet>(Result());
+    auto full = QORQuery<QORIDAKSet>(Full(1));
+    EXPECT_EQ(generation.MergeAndGenerateXmlKOVLightModel(resultFirst ? result.get() : full.get(),
+                                                          resultFirst ? full.get() : result.get(), QORDAKXMLPlain,
+                                                          version, text, nullptr, nullptr, nullptr),
+              E_FAIL);
+    EXPECT_EQ(text, QORUnicodeString("untouched"));
+    EXPECT_TRUE(log.Reported("generation cannot gather Result"));
+  }
+  EXPECT_EQ(model.Describe(), before);
+  EXPECT_EQ(CountOf(resultSet, &QORIDAKLightSet::GetDAKList), 2) << "the result set keeps its objects";
 }
 
 TEST_F(QORKOVResultSetServicesSets, ParseAndGenerateRefusals) {

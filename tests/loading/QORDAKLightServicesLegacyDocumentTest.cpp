@@ -345,6 +345,9 @@ TEST_F(QORLegacyDocument, LinksJoinTheObjects) {
 }
 
 // Each row: a document body and what its set must show. Documents keep to what the row is about.
+// A value that cannot be used is read as the format's reader reads it (skipped, or 0 for a field
+// that holds no number) and takes no other value with it. Rows marked reported pin a departure: the
+// unusable value is reported, where the passes report nothing.
 TEST_F(QORLegacyDocument, LinkPasses) {
   const std::string twoAnnotations =
       E("Annotation", R(I(1) + D("0") + S("a1") + I(1) + I(0) + I(0) + I(0) + S("") + S("")) +
@@ -359,7 +362,7 @@ TEST_F(QORLegacyDocument, LinkPasses) {
   struct Case {
     const char* label;
     std::string body;
-    bool reported;
+    bool reported;  // a departure: see above
     std::function<void(QORIDAKLightSet*)> check;
   };
   const Case cases[] = {
@@ -386,15 +389,22 @@ TEST_F(QORLegacyDocument, LinkPasses) {
          EXPECT_EQ(Triple(Views(set)[0], &QORIDAKLightView::GetPlaneNormal), (std::array<double, 3>{0, 0, 1}));
          EXPECT_EQ(Triple(Views(set)[0], &QORIDAKLightView::GetSecondPlaneDirect), (std::array<double, 3>{0, 0, 0}));
        }},
-      {"Mt of four numbers is refused", oneView + E("DAKId", "") + E("Mt", S("0;0;1;1")), true,
+      {"Mt of four numbers sets the normal of the first three", oneView + E("DAKId", "") + E("Mt", S("0;0;1;1")),
+       true,
        [](QORIDAKLightSet* set) {
-         EXPECT_EQ(Triple(Views(set)[0], &QORIDAKLightView::GetPlaneNormal), (std::array<double, 3>{0, 0, 0}));
+         EXPECT_EQ(Triple(Views(set)[0], &QORIDAKLightView::GetPlaneNormal), (std::array<double, 3>{0, 0, 1}));
+         EXPECT_EQ(Triple(Views(set)[0], &QORIDAKLightView::GetSecondPlaneDirect), (std::array<double, 3>{0, 0, 0}));
        }},
-      {"Mt with a field that is no number", oneView + E("DAKId", "") + E("Mt", S("0;x;1") + S("1;2;3")), true,
+      {"Mt fields that hold no number read 0",
+       oneView + E("DAKId", "") + E("Mt", S("0;x;1;1;0;y") + S("1;2;3")), true,
        [](QORIDAKLightSet* set) {
-         EXPECT_EQ(Triple(Views(set)[0], &QORIDAKLightView::GetPlaneNormal), (std::array<double, 3>{0, 0, 0}));
-         // The origin, whole, is still set.
+         EXPECT_EQ(Triple(Views(set)[0], &QORIDAKLightView::GetPlaneNormal), (std::array<double, 3>{0, 0, 1}));
+         EXPECT_EQ(Triple(Views(set)[0], &QORIDAKLightView::GetSecondPlaneDirect), (std::array<double, 3>{1, 0, 0}));
          EXPECT_EQ(Triple(Views(set)[0], &QORIDAKLightView::GetPlaneOrigin), (std::array<double, 3>{1, 2, 3}));
+       }},
+      {"Mt origin of two numbers leaves the third 0", oneView + E("DAKId", "") + E("Mt", S("0;0;1") + S("4;5")), true,
+       [](QORIDAKLightSet* set) {
+         EXPECT_EQ(Triple(Views(set)[0], &QORIDAKLightView::GetPlaneOrigin), (std::array<double, 3>{4, 5, 0}));
        }},
       {"DAKId past the annotations", twoAnnotations + oneView + E("DAKId", I(9) + I(2)) + E("Mt", S("")), true,
        [](QORIDAKLightSet* set) {
@@ -409,8 +419,12 @@ TEST_F(QORLegacyDocument, LinkPasses) {
          ASSERT_NE(group, nullptr);
          EXPECT_EQ(group->size(), 1u);
        }},
-      {"GId of one number, and a text that is no path", oneTTRS + E("GId", S("5") + S("1;a") + S("")), true,
-       [](QORIDAKLightSet* set) { EXPECT_EQ(Paths(TTRS(set)[0]), (std::vector<std::vector<int>>{{5}})); }},
+      // A field that holds no number reads 0: dropped inside the path, kept as its last step.
+      {"GId of one number, and texts that are not all numbers",
+       oneTTRS + E("GId", S("5") + S("1;a") + S("b;3") + S("")), true,
+       [](QORIDAKLightSet* set) {
+         EXPECT_EQ(Paths(TTRS(set)[0]), (std::vector<std::vector<int>>{{5}, {1, 0}, {3}}));
+       }},
       {"more link elements than objects", oneTTRS + E("GId", S("1")) + E("GId", S("2")), false,
        [](QORIDAKLightSet* set) { EXPECT_EQ(Paths(TTRS(set)[0]), (std::vector<std::vector<int>>{{1}})); }},
       {"Cam of four values leaves the camera type",
@@ -428,6 +442,18 @@ TEST_F(QORLegacyDocument, LinkPasses) {
          EXPECT_EQ(Triple(capture, &QORIDAKLightCapture::GetZenith), (std::array<double, 3>{3, 3, 3}));
          EXPECT_EQ(Triple(capture, &QORIDAKLightCapture::GetTarget), (std::array<double, 3>{0, 0, 0}));
        }},
+      {"Cam vectors read field by field",
+       oneCapture + E("Cam", S("1;x;3") + S("2;2") + S("3;3;3;9") + S("7;y") + I(2)), true,
+       [](QORIDAKLightSet* set) {
+         auto capture = QORQuery<QORIDAKLightCapture>(Captures(set)[0]);
+         EXPECT_EQ(Triple(capture, &QORIDAKLightCapture::GetOrigin), (std::array<double, 3>{1, 0, 3}));
+         EXPECT_EQ(Triple(capture, &QORIDAKLightCapture::GetDirection), (std::array<double, 3>{2, 2, 0}));
+         EXPECT_EQ(Triple(capture, &QORIDAKLightCapture::GetZenith), (std::array<double, 3>{3, 3, 3}));
+         EXPECT_EQ(Triple(capture, &QORIDAKLightCapture::GetTarget), (std::array<double, 3>{7, 0, 0}));
+         int type = -1;
+         capture->GetCameraType(&type);
+         EXPECT_EQ(type, 2);
+       }},
       {"IdView past the views and a link value of another type",
        oneView + oneCapture + E("IdView", I(2) + I(1) + S("1")), true,
        [](QORIDAKLightSet* set) {
@@ -435,10 +461,10 @@ TEST_F(QORLegacyDocument, LinkPasses) {
          QORQuery<QORIDAKLightCapture>(Captures(set)[0])->GetDAKViews(&shown);
          EXPECT_EQ(Items(shown), std::vector<QORBaseUnknown*>{Views(set)[0]});
        }},
-      {"a damaged link element is skipped", twoAnnotations + E("TId", I(1) + "<A T=\"Q\" V=\"2\"/>") + E("TId", I(3)),
-       true,
+      {"an unknown type letter ends the element's values, those before it stay",
+       twoAnnotations + E("TId", I(1) + "<A T=\"Q\" V=\"2\"/>" + I(4)) + E("TId", I(3)), true,
        [](QORIDAKLightSet* set) {
-         EXPECT_TRUE(TTRSLinks(Annotations(set)[0]).empty());
+         EXPECT_EQ(TTRSLinks(Annotations(set)[0]), std::vector<int>{1});
          EXPECT_EQ(TTRSLinks(Annotations(set)[1]), std::vector<int>{3});
        }},
   };
@@ -450,6 +476,48 @@ TEST_F(QORLegacyDocument, LinkPasses) {
     ASSERT_TRUE(set) << c.label;
     c.check(set);
     EXPECT_EQ(!log.Reports().empty(), c.reported) << c.label;
+  }
+}
+
+// A pass that meets values it cannot use still links the others and answers success, as a pass
+// that could start does; the reports pin a departure (the passes report nothing).
+TEST_F(QORLegacyDocument, APassThatMeetsUnusableValuesStillSucceeds) {
+  Store(Document(kSetRecord + kAnnotations + kViews + kTTRS + kFrames + kCaptures));
+  const auto set = Read();
+  ASSERT_TRUE(set);
+  log.Clear();
+  struct Case {
+    const char* label;
+    const char* element;  // one link element, the document's root
+    std::function<HRESULT(const QORListValDOM_Node&)> pass;
+  };
+  const Case cases[] = {
+      {"TId", "<TId><A T=\"S\" V=\"1\"/><A T=\"I\" V=\"1\"/></TId>",
+       [&](const QORListValDOM_Node& l) {
+         return Access::AssoDAKLinkTTRSModel(services, set, QORListValDOM_Node{l[1], l[1]});
+       }},
+      {"Gr", "<Gr><A T=\"I\" V=\"9\"/><A T=\"I\" V=\"1\"/></Gr>",
+       [&](const QORListValDOM_Node& l) {
+         return Access::AssoDAKOrderGroup(services, set, QORListValDOM_Node{l[1], l[1]});
+       }},
+      {"DAKId/Mt", "<Mt><A T=\"S\" V=\"0;x;1\"/><A T=\"I\" V=\"3\"/></Mt>",
+       [&](const QORListValDOM_Node& l) { return Access::AssoDAKViewLink(services, set, l, l); }},
+      {"DaId", "<DaId><A T=\"I\" V=\"7\"/><A T=\"Q\" V=\"1\"/></DaId>",
+       [&](const QORListValDOM_Node& l) { return Access::AssoDAKRefFrameLink(services, set, l); }},
+      {"GId", "<GId><A T=\"S\" V=\"a;b\"/><A T=\"I\" V=\"2\"/></GId>",
+       [&](const QORListValDOM_Node& l) { return Access::AssoDAKTTRSLink(services, set, l); }},
+      {"RefTI", "<RefTI><A T=\"D\" V=\"1.5\"/></RefTI>",
+       [&](const QORListValDOM_Node& l) { return Access::AssoRefFrameTTRSLink(services, set, l); }},
+      {"IdDAK/IdView/Cam", "<Cam><A T=\"I\" V=\"5\"/><A T=\"S\" V=\"x\"/><A T=\"S\" V=\"1\"/></Cam>",
+       [&](const QORListValDOM_Node& l) { return Access::AssoCaptureLink(services, set, l, l, l); }},
+  };
+  for (const Case& c : cases) {
+    log.Clear();
+    QORDAKParser parser;
+    const std::string text = c.element;
+    ASSERT_EQ(parser.LoadStream(_SEQUENCE_octet{std::vector<unsigned char>(text.begin(), text.end())}), S_OK) << c.label;
+    EXPECT_EQ(c.pass(QORListValDOM_Node{DOM_Node(parser.GetRoot())}), S_OK) << c.label;
+    EXPECT_FALSE(log.Reports().empty()) << c.label;
   }
 }
 
@@ -568,6 +636,41 @@ TEST_F(QORLegacyDocument, DocumentsAreReadAsTheirValuesStand) {
        }},
       {"a version read as its leading number", Hex("<Legacy Ver=\"51200x\">" + kFull + "</Legacy>"),
        [](QORIDAKLightSet* set) { EXPECT_EQ(Annotations(set).size(), 2u); }},
+      // Behind the last record of a kind no value moves: a short one is not made, a long one is
+      // made of its first values, and the other kinds are read.
+      {"a short last record is not made",
+       Hex(Document(kSetRecord + E("View", R(I(1) + S("Front") + I(1) + S("v1")) + R(I(2) + S("Section")) +
+                                               "\n  <!-- end -->\n") +
+                    kTTRS)),
+       [](QORIDAKLightSet* set) {
+         ASSERT_EQ(Views(set).size(), 1u);
+         EXPECT_EQ(QORTestNameOf(Views(set)[0]), "Front");
+         EXPECT_EQ(TTRS(set).size(), 1u);
+       }},
+      {"a last record without V is not made",
+       Hex(Document(kSetRecord + E("View", R(I(1) + "<A T=\"S\"/>" + I(1) + S(""))) + kTTRS)),
+       [](QORIDAKLightSet* set) {
+         EXPECT_TRUE(Views(set).empty());
+         EXPECT_EQ(QORTestNameOf(TTRS(set)[0]), "TTRS.1");
+       }},
+      {"a long last record is made of its first values",
+       Hex(Document(kSetRecord + E("TTRSRoot", R(S("t") + I(1)) + R(S("u") + I(2) + I(9)) + " ") + kViews)),
+       [](QORIDAKLightSet* set) {
+         const auto ttrs = TTRS(set);
+         ASSERT_EQ(ttrs.size(), 2u);
+         EXPECT_EQ(QORTestNameOf(ttrs[1]), "u");
+         EXPECT_EQ(NumbersOf(ttrs[1]).index, 2);
+         EXPECT_EQ(Views(set).size(), 2u);
+       }},
+      // The records of a kind follow one another whatever nodes hold them: two records' values in
+      // one last node make two records when the kind element has a node for each.
+      {"a last node of two records' values",
+       Hex(Document(kSetRecord + E("TTRSRoot", R(S("t") + I(1) + S("u") + I(2)) + " "))),
+       [](QORIDAKLightSet* set) {
+         const auto ttrs = TTRS(set);
+         ASSERT_EQ(ttrs.size(), 2u);
+         EXPECT_EQ(QORTestNameOf(ttrs[1]), "u");
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
@@ -579,6 +682,23 @@ TEST_F(QORLegacyDocument, DocumentsAreReadAsTheirValuesStand) {
     c.check(set);
     EXPECT_TRUE(log.Reports().empty());
   }
+}
+
+// A value of an unknown type letter ends its record, which is then short; as the last record of
+// its kind it is not made and the document is read. The report of the letter pins a departure: the
+// reading itself reports nothing.
+TEST_F(QORLegacyDocument, AnUnknownTypeLetterInTheLastRecordEndsItAndIsReported) {
+  Store(Document(kSetRecord + E("View", R(I(1) + S("Front") + I(1) + S("v1")) +
+                                            R(I(2) + "<A T=\"Z\" V=\"v\"/>" + I(2) + S("v2"))) +
+                 kTTRS));
+  const auto set = Read();
+  ASSERT_TRUE(set);
+  EXPECT_EQ(QORTestNameOf(set), "Set1");
+  ASSERT_EQ(Views(set).size(), 1u);
+  EXPECT_EQ(QORTestNameOf(Views(set)[0]), "Front");
+  EXPECT_EQ(TTRS(set).size(), 1u);
+  ASSERT_EQ(log.Reports().size(), 1u);
+  EXPECT_TRUE(log.Reported("value type"));
 }
 
 // Documents that cannot be read: the set is made, empty and without name, the result is that of
@@ -609,13 +729,19 @@ TEST_F(QORLegacyDocument, DamagedDocumentsGiveAnEmptySet) {
       {"version not a number", Hex("<Legacy Ver=\"x51200\">" + kFull + "</Legacy>"), true},
       {"comment before the root", Hex("<!-- legacy -->" + good), true},
       {"document type with an entity", Hex("<!DOCTYPE Legacy [<!ENTITY n \"Set1\">]>" + good), true},
-      {"unknown type letter in a record",
-       Hex(Document(kSetRecord + E("View", R(I(1) + "<A T=\"Z\" V=\"v\"/>" + I(1) + S(""))))), true},
-      {"value without V in a record", Hex(Document(kSetRecord + E("View", R(I(1) + "<A T=\"S\"/>" + I(1) + S(""))))),
-       true},
-      {"record with a value too many", Hex(Document(kSetRecord + E("TTRSRoot", R(S("t") + I(1) + I(2))))), true},
+      // A record short or long of its values moves every later record of its kind.
       {"a short record between whole ones",
        Hex(Document(kSetRecord + E("TTRSRoot", R(S("t") + I(1)) + " " + R(S("u")) + " " + R(S("v") + I(3))))), true},
+      {"a long record between whole ones",
+       Hex(Document(kSetRecord + E("TTRSRoot", R(S("t") + I(1) + I(2)) + "<!-- next -->" + R(S("v") + I(3))))), true},
+      {"unknown type letter in a record before another",
+       Hex(Document(kSetRecord + E("View", R(I(1) + "<A T=\"Z\" V=\"v\"/>" + I(1) + S("")) +
+                                               R(I(2) + S("Section") + I(2) + S("v2"))))),
+       true},
+      {"value without V in a record before another",
+       Hex(Document(kSetRecord +
+                    E("View", R(I(1) + "<A T=\"S\"/>" + I(1) + S("")) + R(I(2) + S("Section") + I(2) + S("v2"))))),
+       true},
   };
   for (const Case& c : cases) {
     log.Clear();

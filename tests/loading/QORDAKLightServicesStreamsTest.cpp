@@ -67,7 +67,8 @@ TEST_F(QORStreamReaders, PlainStreamWithoutRepresentationHasNoProduct) {
 }
 
 TEST_F(QORStreamReaders, PlainStreamMissingPiecesFailQuietlyWithoutReachingTheParser) {
-  QORIDAKLightSet* set = reinterpret_cast<QORIDAKLightSet*>(this);  // stale: must be nulled
+  // Stale: nulled on every failure (a departure, see above).
+  QORIDAKLightSet* set = reinterpret_cast<QORIDAKLightSet*>(this);
   EXPECT_EQ(Access::GenerateWithNewParser(services, Representation(), document, nullptr, &set), E_FAIL);
   EXPECT_EQ(set, nullptr);
   EXPECT_EQ(Access::GenerateWithNewParser(services, Representation(), document, container.get(), nullptr), E_FAIL);
@@ -81,6 +82,10 @@ TEST_F(QORStreamReaders, PlainStreamMissingPiecesFailQuietlyWithoutReachingThePa
   EXPECT_TRUE(log.Reports().empty());
 }
 
+// A departure, here and in the failures below: a failed reader hands back no set at all (the
+// output is nulled first, and a set a failed parse left behind is released), where the readers
+// would leave the output as the parser left it; a caller that looks only at the set pointer is
+// never handed a half-built set.
 TEST_F(QORStreamReaders, PlainStreamTheParserRefusesGivesItsFailureAndNoSet) {
   QORTestPutPlainStream(*container, "<Kovad_Annotation><Unknown/></Kovad_Annotation>");
   QORIDAKLightSet_var set;
@@ -179,7 +184,8 @@ TEST_F(QORStreamReaders, ANullRepresentationStillParsesWithANullBase) {
 
 TEST_F(QORStreamReaders, SetFromStreamTextFailures) {
   QORBaseUnknown_var base = Base();
-  QORIDAKLightSet* set = reinterpret_cast<QORIDAKLightSet*>(this);  // stale: must be nulled
+  // Stale: nulled on every failure (a departure, see above).
+  QORIDAKLightSet* set = reinterpret_cast<QORIDAKLightSet*>(this);
   QORUnicodeString empty;
   EXPECT_EQ(Access::CreateLightSetFromStringStream(services, base, document, empty, &set), E_UNEXPECTED);
   EXPECT_EQ(set, nullptr);

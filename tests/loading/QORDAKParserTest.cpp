@@ -229,6 +229,8 @@ TEST(QORDAKParserRecords, ValuesReadByTheirTypeLetter) {
     expected.insert(expected.end(), c.values.begin(), c.values.end());
     EXPECT_EQ(Describe(values), expected) << c.label;
     EXPECT_TRUE(names.IsEmpty());
+    // A departure: a value of an unknown type is reported as well as answered with the failure, so
+    // that the values it cuts off do not go unnoticed.
     EXPECT_EQ(!log.Reports().empty(), FAILED(c.result)) << c.label;
   }
   QORListValQORUnicodeString names;

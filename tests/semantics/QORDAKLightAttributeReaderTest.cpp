@@ -539,4 +539,17 @@ TEST(QORDAKLightAttributeReaderHostile, MissingClosingSeparators) {
   EXPECT_EQ(u.record.UnitBasis2, 0.0);
 }
 
+// The second unit-basis value ends at the first ":" behind its ";". A departure only for texts no
+// writer writes, with a ":" inside the free state or the first value: a search from the free
+// state's start would find that ":" and end the token before it begins, so the value standing
+// there would be lost. Where no ":" comes early the two searches give the same token.
+TEST(QORDAKLightAttributeReaderHostile, AColonBeforeTheSecondUnitBasisDoesNotEndIt) {
+  const Decoded early = Decode(7, u"0^0^0^0^0^2;1:x!0.1;0.2");
+  EXPECT_EQ(early.record.FreeState, 1);
+  EXPECT_EQ(early.record.UnitBasis1, 0.1);
+  EXPECT_EQ(early.record.UnitBasis2, 0.2);
+  const Decoded pointed = Decode(7, u"0^0^0^0^0^2;0!0.1;0.25:4:");
+  EXPECT_EQ(pointed.record.UnitBasis2, 0.25);
+}
+
 }  // namespace

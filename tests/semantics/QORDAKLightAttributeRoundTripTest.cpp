@@ -613,8 +613,14 @@ TEST(QORDAKLightModelBuilderAttributes, ObjectsOfNoKind) {
   EXPECT_EQ(WriteFor(capture), u" ");
   capture->SetAttributeText(QORUnicodeString(u"cap;1"));
   EXPECT_EQ(WriteFor(capture), u"cap;1");
+  // A capture's URLs follow its text without an end mark: no reader takes values out of the text,
+  // which its clients get as it stands.
+  capture->SetURLs(QORListValQORUnicodeString{u"http://h/p;s=1", u"file:///a^b#c"});
+  EXPECT_EQ(WriteFor(capture), u"cap;1#x&http://h/p;s=1#x&file:///a^b#c");
+  capture->SetURLs(std::nullopt);
+  EXPECT_EQ(WriteFor(capture), u"cap;1#x&");
   capture->FailOperation("GetAttributes");
-  EXPECT_EQ(WriteFor(capture), u" ");
+  EXPECT_EQ(WriteFor(capture), u" #x&");
 }
 
 TEST(QORDAKLightModelBuilderAttributes, ExactTextOfATolerance) {

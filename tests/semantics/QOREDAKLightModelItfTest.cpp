@@ -395,7 +395,9 @@ TEST_F(QOREDAKLightModelItfTest, FreeStateComesFromTheKernelAndFromTheStringWhen
   auto model = Annotation(7, u"0^0^0^0^0^2@#1@#0@#0@#0@#0@#0@#0@#0@#0@#0@#0@#0@#0@#0@#0@#0@#0@#0@#0@#0;0");
   int freeState = 9;
   // Every light annotation answers QORIDAKDimension, so the kernel's property is asked first; its
-  // "none" (-1, the initial value) gives the value decoded from the string.
+  // "none" (-1, the initial value) gives the value decoded from the string. A departure: the
+  // property alone would answer -1, and a tolerance, whose free state is stored in its string only,
+  // would lose it on every round trip.
   EXPECT_EQ(As<QORIDAKFreeState>(model)->GetFreeState(&freeState), S_OK);
   EXPECT_EQ(freeState, 0);
   ASSERT_EQ(model->SetFreeStateProperty(1), S_OK);

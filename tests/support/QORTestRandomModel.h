@@ -6,8 +6,9 @@
 //
 // A model holds one to three sets, each with its own product. Annotations of every family carry
 // random values (tiny, huge, negative, 1e-5 and around it, denormals, negative zero), texts with
-// markup characters, non-ASCII, surrogate pairs, tabs and line ends, URLs holding the separators of
-// the attribute string, links to the other kinds, hyperlinks; datums and their targets, reference
+// markup characters, non-ASCII, surrogate pairs, tabs and line ends and the separators of the
+// attribute string that their place can hold, URLs holding those separators, links to the other
+// kinds, hyperlinks; datums and their targets, reference
 // frames over datums and basic dimensions, views with and without plane, captures with and without
 // camera and clipping, TTRS on faces and on constructed geometry, constructed geometries on TTRS.
 // Random objects have no alias, lie on the filtered layer (QORTestRandomModel::kFilteredLayer, which
@@ -107,15 +108,45 @@ class QORTestRandom {
   }
   std::array<double, 3> Vector() { return {Number(), Number(), Number()}; }
 
+  // Where a text goes, and so which separators of the attribute string it can hold and still come
+  // back whole.
+  enum class TextUse {
+    Name,        // names, standards, camera names, hyperlinks: not inside an attribute string
+    Note,        // a text's or a flag note's texts: ";", "^", "#", "!" (a "#x&" would end it)
+    Roughness,   // a roughness text: "^", "#", "!" (a ";" cuts the texts apart)
+    Label,       // a datum or target label: "#", "!" (a ";" ends it, a "^" is read as a value)
+    FrameLabel,  // a reference-frame label: "^", "#", "!" (a ";" joins the labels)
+  };
+
   // A text of one to five pieces: letters and digits, markup characters, non-ASCII, a surrogate
-  // pair, tabs and line ends. Never exactly " " (the writers' form of a missing text).
-  QORUnicodeString Text() {
+  // pair, tabs and line ends, and the separators of the attribute string that its use can hold.
+  // Never exactly " " (the writers' form of a missing text).
+  QORUnicodeString Text(TextUse use = TextUse::Name) {
     static const char16_t* const kPieces[] = {u"A",  u"bc", u"Datum", u"7",  u".",      u"-", u" ", u"<", u">",
                                               u"&",  u"\"", u"'",     u"é",  u"\u20AC", u"\U0001F600", u"\t",
                                               u"\n", u"\r\n", u"\u00DF", u"Ω"};
+    // Separators, and runs of them that look like the values behind them.
+    static const char16_t* const kName[] = {u";", u"^", u"#", u"!", u":", u"#x&", u";4", u":4:", u"!3", u"#ISO#2"};
+    static const char16_t* const kNote[] = {u";", u"^", u"#", u"!", u";4", u"^1^", u"!3", u"#ISO#2"};
+    static const char16_t* const kRoughness[] = {u"^", u"#", u"!", u"^1^", u"!3", u"#ISO#2"};
+    static const char16_t* const kLabel[] = {u"#", u"!", u"!3", u"#ISO#2"};
+    static const char16_t* const kFrameLabel[] = {u"^", u"#", u"!", u"^1^", u"!3", u"#ISO#2"};
+    const auto pick = [this](const auto& pieces) { return pieces[Int(0, static_cast<int>(std::size(pieces)) - 1)]; };
     std::u16string text;
     const int pieces = Int(1, 5);
-    for (int i = 0; i < pieces; ++i) text += kPieces[Int(0, static_cast<int>(std::size(kPieces)) - 1)];
+    for (int i = 0; i < pieces; ++i) {
+      if (!Chance(25)) {
+        text += pick(kPieces);
+        continue;
+      }
+      switch (use) {
+        case TextUse::Name: text += pick(kName); break;
+        case TextUse::Note: text += pick(kNote); break;
+        case TextUse::Roughness: text += pick(kRoughness); break;
+        case TextUse::Label: text += pick(kLabel); break;
+        case TextUse::FrameLabel: text += pick(kFrameLabel); break;
+      }
+    }
     if (text == u" ") text = u"x";
     return QORUnicodeString(text);
   }
@@ -316,27 +347,27 @@ class QORTestRandomModel {
         break;
       case Family::Datum:
         a = set->CreateAnnotation({IID_QORIDAKDatumSimple, IID_QORIKOVDatumSimple});
-        a->SetLabel(m_random.Text());
+        a->SetLabel(m_random.Text(QORTestRandom::TextUse::Label));
         datums.push_back(a);
         break;
       case Family::Target:
         a = set->CreateAnnotation({IID_QORIDAKDatumTarget});
-        a->SetLabel(m_random.Text());
+        a->SetLabel(m_random.Text(QORTestRandom::TextUse::Label));
         break;
       case Family::Text:
         a = set->CreateAnnotation({IID_QORIDAKText});
-        a->SetText(m_random.Text());
+        a->SetText(m_random.Text(QORTestRandom::TextUse::Note));
         break;
       case Family::Note:
         a = set->CreateAnnotation({IID_QORIDAKFlagNote});
-        a->SetText(m_random.Text());
-        a->SetSecondText(m_random.Text());
+        a->SetText(m_random.Text(QORTestRandom::TextUse::Note));
+        a->SetSecondText(m_random.Text(QORTestRandom::TextUse::Note));
         break;
       case Family::Roughness:
         a = set->CreateAnnotation({IID_QORIDAKRoughness});
         a->SetRoughnessValues(m_random.Int(0, 9), m_random.Int(0, 9));
         for (int k = 1; k <= 9; ++k)
-          if (m_random.Chance(30)) a->SetRoughnessText(k, m_random.Text());
+          if (m_random.Chance(30)) a->SetRoughnessText(k, m_random.Text(QORTestRandom::TextUse::Roughness));
         break;
     }
     a->Answer(family.type);
@@ -403,7 +434,9 @@ class QORTestRandomModel {
       if (m_random.Chance(12)) {
         Annotation* frame = set->CreateAnnotation({IID_QORIDAKReferenceFrame});
         frame->SetSemanticType(IID_QORIDAKReferenceFrame, IID_QORIDAKDatum);
-        frame->SetDatumLabels(m_random.Text(), m_random.Text(), m_random.Chance(50) ? m_random.Text() : QORUnicodeString());
+        using Use = QORTestRandom::TextUse;
+        frame->SetDatumLabels(m_random.Text(Use::FrameLabel), m_random.Text(Use::FrameLabel),
+                              m_random.Chance(50) ? m_random.Text(Use::FrameLabel) : QORUnicodeString());
         frames.push_back(frame);
         annotations.push_back(nullptr);  // keeps the set's order; filled below
         codes.push_back(32);

@@ -217,7 +217,8 @@ HRESULT QORDAKLightModelBuilder::ExtractAttributes(QORBaseUnknown* object, const
                                                    QORUnicodeString& text) {
   if (!object) return E_FAIL;
   text = QORUnicodeString(u" ");
-  if (auto capture = QORQuery<QORIDAKCapture>(object))
+  const auto capture = QORQuery<QORIDAKCapture>(object);
+  if (capture)
     if (const QORWideText attributes = ReadText([&](char16_t** t) { return capture->GetAttributes(t); }))
       text = QORUnicodeString(attributes.get());
   if (auto plainText = QORQuery<QORIDAKText>(object))
@@ -227,17 +228,18 @@ HRESULT QORDAKLightModelBuilder::ExtractAttributes(QORBaseUnknown* object, const
   if (auto zone = QORQuery<QORIDAKToleranceZone>(object)) WriteTolerance(*this, object, zone, text);
 
   // The URL reader skips the first two "#x&" pieces: a flag note or NOA fills them with its two
-  // texts; any other object puts the end mark "#x&$)" in front of its first URL, which both ends
-  // the last token of the value part (so the URLs do not run into it) and fills the second piece.
-  // A URL link without a list gets its lone "#x&" only: behind an end mark it would read as one
-  // empty URL.
-  bool secondPieceWritten = false;
+  // texts; any other annotation puts the end mark "#x&$)" in front of its first URL, which both
+  // ends the last token of the value part (so the URLs do not run into it) and fills the second
+  // piece. A URL link without a list gets its lone "#x&" only: behind an end mark it would read as
+  // one empty URL. A capture's text is handed to its clients as it stands and no reader takes
+  // values out of it: it gets its URLs without an end mark.
+  bool endMarkBeforeURLs = !capture;
   if (auto flagNote = QORQuery<QORIDAKFlagNote>(object)) {
     WriteNote(flagNote.get(), text);
-    secondPieceWritten = true;
+    endMarkBeforeURLs = false;
   } else if (auto noa = QORQuery<QORIDAKNoa>(object)) {
     WriteNote(noa.get(), text);
-    secondPieceWritten = true;
+    endMarkBeforeURLs = false;
   } else if (auto limits = QORQuery<QORIDAKDimensionLimits>(object)) {
     WriteDimension(*this, object, limits, text);
   } else if (auto datum = QORQuery<QORIDAKDatumSimple>(object)) {
@@ -254,7 +256,7 @@ HRESULT QORDAKLightModelBuilder::ExtractAttributes(QORBaseUnknown* object, const
     std::unique_ptr<QORListValQORUnicodeString> urls;
     link->GetURLList(urls);
     if (urls) {
-      if (!secondPieceWritten && !urls->IsEmpty()) text += kEndMark;
+      if (endMarkBeforeURLs && !urls->IsEmpty()) text += kEndMark;
       for (const QORUnicodeString& url : *urls) text += kURLSeparator + url;
     } else {
       text += kURLSeparator;

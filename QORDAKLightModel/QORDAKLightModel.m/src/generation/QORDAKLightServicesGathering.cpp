@@ -22,6 +22,7 @@
 #include "QOR3DBagRep.h"
 #include "QORAssert.h"
 #include "QORComponentNumbers.h"
+#include "QORDAKGatheredSets.h"
 #include "QORDAKGatheringJournal.h"
 #include "QORDAKLightServices.h"
 #include "QORDAKLightUtil.h"
@@ -145,9 +146,9 @@ void ForEachSet(QORIDAKList* sets, const std::function<void(QORIKOVSet*)>& walk)
   for (int i = 0; i < count; ++i) {
     QORIDAKComponent_var item;
     if (FAILED(sets->Item(i, item.Out())) || !item) continue;
+    if (!QORDAKGatheredSets::CanBeGathered(item.get())) continue;
     auto set = QORIKOVSet_var::CastTo(item.get());
     auto mode = QORIKOVSetGenerationMode_var::CastTo(item.get());
-    if (!set || !mode) continue;
     GenerationModeScope scope(mode);
     walk(set);
   }

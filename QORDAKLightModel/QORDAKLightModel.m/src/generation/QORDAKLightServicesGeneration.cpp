@@ -18,6 +18,7 @@
 #include "QORAssert.h"
 #include "QORCodePage.h"
 #include "QORDAKEncodingStreamToolbox.h"
+#include "QORDAKGatheredSets.h"
 #include "QORDAKLightServices.h"
 #include "QORDAKLightUtil.h"
 #include "QORGetEnv.h"
@@ -194,6 +195,9 @@ HRESULT QORDAKLightServices::GenerateXmlKOVLightModel(QORIDAKList* sets, QORDAKX
     QOR_REPORT_BOOL();
     return E_INVALIDARG;
   }
+  // A set the gathering would leave out (a light set) is refused before anything is made: a
+  // document without its objects, answered with success, would lose them unseen.
+  if (FAILED(QORDAKGatheredSets::RefuseSetsNotGathered(sets, "generation"))) return E_FAIL;
   QORDAKLightUtil util;
 
   // The sets are attached to a viewpoint of this call, so that their representations exist.

@@ -1,15 +1,13 @@
 #include "QORKOVResultSetServices.h"
 
 #include <initializer_list>
-#include <string>
 #include <utility>
 #include <vector>
 
-#include "QORAssert.h"
 #include "QORComponentNumbers.h"
+#include "QORDAKGatheredSets.h"
 #include "QORDAKLightParserUtil.h"
 #include "QORDAKLightServices.h"
-#include "QORIAlias.h"
 #include "QORIDAKComponent.h"
 #include "QORIDAKGeometryList.h"
 #include "QORIDAKLightObject.h"
@@ -21,8 +19,6 @@
 #include "QORIKOVCapture.h"
 #include "QORIKOVCaptureList.h"
 #include "QORIKOVResultSet.h"
-#include "QORIKOVSet.h"
-#include "QORIKOVSetGenerationMode.h"
 #include "QORITTRS.h"
 #include "QORITTRSList.h"
 #include "QORMetaClass.h"
@@ -87,22 +83,6 @@ HRESULT CopyKernelLists(QORBaseUnknown* set, List** list, Create create, std::in
     }
   }
   return S_OK;
-}
-
-// Whether the generation gathers the set's objects: it takes only sets that answer the generation
-// mode, which a light set (a kernel result set among them) does not.
-bool CanBeGathered(QORBaseUnknown* set) {
-  return QORQuery<QORIKOVSet>(set) && QORQuery<QORIKOVSetGenerationMode>(set);
-}
-
-// What a report calls a set: its alias, its light name, or its class.
-std::string NameOf(QORBaseUnknown* set) {
-  if (auto alias = QORQuery<QORIAlias>(set); alias && !alias->GetAlias().IsEmpty())
-    return alias->GetAlias().ConvertToUTF8();
-  QORUnicodeString name;
-  if (auto light = QORQuery<QORIDAKLightObject>(set); light && SUCCEEDED(light->GetName(name)) && !name.IsEmpty())
-    return name.ConvertToUTF8();
-  return set->IsA();
 }
 
 // The item at a 0-based position of a set list, or null.
@@ -186,12 +166,7 @@ HRESULT QORKOVResultSetServices::MergeResultSets(QORIDAKList* list) {
   if (!first || !second) return E_FAIL;
   // A set whose objects the generation cannot take would be left out of the merged set while the
   // merge answered success: the merge is refused instead, naming the set.
-  for (QORIDAKSet* set : {first.get(), second.get()})
-    if (!CanBeGathered(set)) {
-      const std::string what = "merge cannot gather " + NameOf(set);
-      QOR_REPORT(QOR_ASSERT_BOOL, what.c_str());
-      return E_FAIL;
-    }
+  if (FAILED(QORDAKGatheredSets::RefuseSetsNotGathered(list, "merge"))) return E_FAIL;
 
   int version = 0;
   QORUnicodeString text;

@@ -6,11 +6,13 @@
 // A record is the "A" values of one child node of its kind element, at fixed positions, and record
 // k starts right after record k-1. A node that gives no value (whitespace or a comment between
 // records) holds no record and moves nothing. A node that gives some values but not exactly a
-// record's would move every later value of its kind into another record's place: such a document
-// is not read at all (the set stays empty and the damage is reported), as for any document that
-// cannot be read. Everything else is read as it stands: a value of another type than its slot's
-// reads as 0 or the empty text, a set record short of its values is not applied, a trailing odd
-// character of the hexadecimal text is ignored.
+// record's, followed by a node of its kind that gives values, would move those later values into
+// another record's place: such a document is not read at all (the set stays empty and the damage
+// is reported), as for any document that cannot be read. Everything else is read as it stands:
+// the last record of a kind that is short is not made, one that is long is made of its first
+// values (the rest read as the records behind it, as far as the kind has nodes and values for
+// them); a value of another type than its slot's reads as 0 or the empty text, a set record short
+// of its values is not applied, a trailing odd character of the hexadecimal text is ignored.
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -81,17 +83,21 @@ void CollectLinks(const DOM_Document& document, const char16_t* tag, QORListValD
 }
 
 // The values of the node's records appended to the kind's values; every child node counts. False
-// when a node gives some values but not exactly a record's: one more or less would move every
-// later record. A value the parser cannot take ends its node's values, as it ends them for any
-// reader; only the number of values that remain tells.
+// when a node that gives some values but not exactly a record's is followed by one that gives
+// values: one value more or less would move those into another record's place. Behind the last
+// such node nothing moves, so its values stay and the record creators make what they hold whole.
+// A value the parser cannot take ends its node's values, as it ends them for any reader; only the
+// number of values that remain tells.
 bool ReadRecords(const DOM_Document& document, DOMNode* element, const KindRead& kind) {
+  bool mismatched = false;
   for (DOMNode* child = element->getFirstChild(); child; child = child->getNextSibling()) {
     ++*kind.count;
     QORListValQORUnicodeString names;
     _SEQUENCE_CORBAAny record;
     QORDAKParser::ExtractAttributes(DOM_Node(document, child), names, record);
     if (record.IsEmpty()) continue;
-    if (record.Size() != kind.layout->size) return false;
+    if (mismatched) return false;
+    mismatched = record.Size() != kind.layout->size;
     kind.values->Append(record);
   }
   return true;

@@ -1,7 +1,9 @@
 // The link passes of the legacy light-model document: once its objects are made, the k-th object
 // of a kind (in the set's order) takes the values of the k-th link element of its tag (document
-// order). Positions are 1-based positions of objects of the set. A value that cannot be used is
-// reported and skipped; the pass makes every other link and then answers E_FAIL.
+// order). Positions are 1-based positions of objects of the set. The values are read as the
+// format's own reader reads them: a value that cannot be used (of another type, a position that
+// names no object, a text field that holds no number) is reported and skipped or read as 0, and
+// takes nothing else with it; a pass that could start answers S_OK, the document loads.
 #include <array>
 #include <list>
 #include <memory>
@@ -22,41 +24,28 @@
 
 namespace {
 
-// What a pass met that it could not use, reported where met.
-class Faults {
- public:
-  void Add(const char* what) {
-    QOR_REPORT(QOR_ASSERT_BOOL, what);
-    m_any = true;
-  }
-  HRESULT Result() const { return m_any ? E_FAIL : S_OK; }
+// What a pass met that it could not use, reported where met; the pass goes on.
+void Unusable(const char* what) { QOR_REPORT(QOR_ASSERT_BOOL, what); }
 
- private:
-  bool m_any = false;
-};
-
-// The values of link element k (1-based) of the list: none when the list has no such element or
-// its values cannot be read.
-_SEQUENCE_CORBAAny LinkValues(const QORListValDOM_Node& links, int k, Faults& faults) {
+// The values of link element k (1-based) of the list: none when the list has no such element. A
+// value of an unknown type ends the element's values (the parser reports it); those before it stay.
+_SEQUENCE_CORBAAny LinkValues(const QORListValDOM_Node& links, int k) {
   _SEQUENCE_CORBAAny values;
   if (k < 1 || k > links.Size()) return values;
   QORListValQORUnicodeString names;
-  if (FAILED(QORDAKParser::ExtractAttributes(links[k], names, values))) {
-    faults.Add("legacy link element damaged");
-    values.RemoveAll();
-  }
+  (void)QORDAKParser::ExtractAttributes(links[k], names, values);
   return values;
 }
 
 // The integer values of a link element; values of another type are reported and left out.
-std::vector<int> Integers(const _SEQUENCE_CORBAAny& values, Faults& faults) {
+std::vector<int> Integers(const _SEQUENCE_CORBAAny& values) {
   std::vector<int> integers;
   for (const QORCORBAAny& value : values) {
     long integer = 0;
     if (value.Get(integer))
       integers.push_back(static_cast<int>(integer));
     else
-      faults.Add("legacy link value not an integer");
+      Unusable("legacy link value not an integer");
   }
   return integers;
 }
@@ -84,30 +73,31 @@ std::vector<std::u16string_view> Fields(std::u16string_view text) {
   }
 }
 
-// The numbers of a ";"-separated text, each read as "%le" reads it; false when a field holds none.
-bool Doubles(std::u16string_view text, std::vector<double>& numbers) {
-  numbers.clear();
-  for (std::u16string_view field : Fields(text)) {
-    double number = 0.0;
-    if (QORScanNum(field, &number) != 1) return false;
-    numbers.push_back(number);
+// The first numbers.size() fields of the fields, each read as "%le" reads it: the number it
+// starts with, or 0 where it holds none or the text has fewer fields. False when one of them held
+// no number.
+bool ReadDoubles(const std::vector<std::u16string_view>& fields, double* numbers, std::size_t count) {
+  bool whole = true;
+  for (std::size_t i = 0; i < count; ++i) {
+    numbers[i] = 0.0;
+    whole = i < fields.size() && QORScanNum(fields[i], &numbers[i]) == 1 && whole;
   }
-  return true;
+  return whole;
 }
 
-// Exactly three numbers x;y;z.
-bool Vector(const QORUnicodeString& text, std::array<double, 3>& vector) {
-  std::vector<double> numbers;
-  if (!Doubles(text.Native(), numbers) || numbers.size() != 3) return false;
-  vector = {numbers[0], numbers[1], numbers[2]};
-  return true;
+// A vector x;y;z read field by field; reported when it is not three numbers, set all the same.
+std::array<double, 3> Vector(const QORUnicodeString& text, const char* what) {
+  const std::vector<std::u16string_view> fields = Fields(text.Native());
+  std::array<double, 3> vector{};
+  if (!ReadDoubles(fields, vector.data(), 3) || fields.size() != 3) Unusable(what);
+  return vector;
 }
 
 // The object of a kind at a position of the set, or null (reported) when the position names none.
-QORBaseUnknown_var Resolve(QORIDAKLightSetLookup* lookup, int position, int kind, Faults& faults) {
+QORBaseUnknown_var Resolve(QORIDAKLightSetLookup* lookup, int position, int kind) {
   QORBaseUnknown_var object;
   if (FAILED(lookup->GetLightObject(position, kind, object.Out())) || !object) {
-    faults.Add("legacy link position names no object");
+    Unusable("legacy link position names no object");
     return nullptr;
   }
   return object;
@@ -138,11 +128,10 @@ HRESULT QORDAKLightServices::AssoDAKLinkTTRSModel(QORIDAKLightSet* set, QORListV
   if (!annotations) return E_FAIL;
   // Without one element per annotation, which belongs to which cannot be told.
   if (annotations->Count() != ttrsIds.Size()) return S_OK;
-  Faults faults;
   ForEachObject<QORIDAKLightModel>(*annotations, [&](QORIDAKLightModel_var& annotation, int k) {
-    for (int id : Integers(LinkValues(ttrsIds, k, faults), faults)) annotation->AddTTRSLinkID(id);
+    for (int id : Integers(LinkValues(ttrsIds, k))) annotation->AddTTRSLinkID(id);
   });
-  return faults.Result();
+  return S_OK;
 }
 
 HRESULT QORDAKLightServices::AssoDAKOrderGroup(QORIDAKLightSet* set, QORListValDOM_Node orderGroups) {
@@ -152,19 +141,18 @@ HRESULT QORDAKLightServices::AssoDAKOrderGroup(QORIDAKLightSet* set, QORListValD
   if (annotations->Count() != orderGroups.Size()) return S_OK;
   auto lookup = QORQuery<QORIDAKLightSetLookup>(set);
   if (!lookup) return S_OK;
-  Faults faults;
   ForEachObject<QORIDAKLightModel>(*annotations, [&](QORIDAKLightModel_var& annotation, int k) {
-    const std::vector<int> positions = Integers(LinkValues(orderGroups, k, faults), faults);
+    const std::vector<int> positions = Integers(LinkValues(orderGroups, k));
     if (positions.empty()) return;
     auto members = std::make_unique<QORLightMemberList>();
     for (int position : positions) {
       // The set keeps its annotations; the group names them and the kernel holds them.
-      if (auto member = Resolve(lookup, position, QORIDAKLightSetLookup::KindAnnotation, faults))
+      if (auto member = Resolve(lookup, position, QORIDAKLightSetLookup::KindAnnotation))
         members->push_back(member.get());
     }
     annotation->SetOrderGroup(std::move(members));
   });
-  return faults.Result();
+  return S_OK;
 }
 
 HRESULT QORDAKLightServices::AssoDAKViewLink(QORIDAKLightSet* set, QORListValDOM_Node viewDAKIds,
@@ -174,34 +162,39 @@ HRESULT QORDAKLightServices::AssoDAKViewLink(QORIDAKLightSet* set, QORListValDOM
   if (!views) return E_FAIL;
   auto lookup = QORQuery<QORIDAKLightSetLookup>(set);
   if (!lookup) return S_OK;
-  Faults faults;
   ForEachObject<QORIDAKLightView>(*views, [&](QORIDAKLightView_var& view, int k) {
-    for (int position : Integers(LinkValues(viewDAKIds, k, faults), faults)) {
-      auto annotation = Resolve(lookup, position, QORIDAKLightSetLookup::KindAnnotation, faults);
+    for (int position : Integers(LinkValues(viewDAKIds, k))) {
+      auto annotation = Resolve(lookup, position, QORIDAKLightSetLookup::KindAnnotation);
       if (!annotation) continue;
       if (auto model = QORQuery<QORIDAKLightModel>(annotation.get())) model->SetLightView(view);
       view->AddDAK(annotation);
     }
-    const _SEQUENCE_CORBAAny plane = LinkValues(viewPlanes, k, faults);
+    const _SEQUENCE_CORBAAny plane = LinkValues(viewPlanes, k);
+    // The normal from the first three fields; the second direction when there are six.
     if (plane.Size() >= 1 && !(IsText(plane[1]) && Text(plane[1]).IsEmpty())) {
-      std::vector<double> numbers;
-      if (!IsText(plane[1]) || !Doubles(Text(plane[1]).Native(), numbers) ||
-          (numbers.size() != 3 && numbers.size() != 6)) {
-        faults.Add("legacy view plane not three or six numbers");
+      if (!IsText(plane[1])) {
+        Unusable("legacy view plane not a text");
       } else {
+        const QORUnicodeString text = Text(plane[1]);
+        const std::vector<std::u16string_view> fields = Fields(text.Native());
+        const bool second = fields.size() >= 6;
+        std::array<double, 6> numbers{};
+        if (!ReadDoubles(fields, numbers.data(), second ? 6 : 3) || (fields.size() != 3 && fields.size() != 6))
+          Unusable("legacy view plane not three or six numbers");
         view->SetPlaneNormal(numbers[0], numbers[1], numbers[2]);
-        if (numbers.size() == 6) view->SetSecondPlaneDirect(numbers[3], numbers[4], numbers[5]);
+        if (second) view->SetSecondPlaneDirect(numbers[3], numbers[4], numbers[5]);
       }
     }
     if (plane.Size() >= 2 && !(IsText(plane[2]) && Text(plane[2]).IsEmpty())) {
-      std::array<double, 3> origin{};
-      if (IsText(plane[2]) && Vector(Text(plane[2]), origin))
+      if (!IsText(plane[2])) {
+        Unusable("legacy view origin not a text");
+      } else {
+        const std::array<double, 3> origin = Vector(Text(plane[2]), "legacy view origin not three numbers");
         view->SetPlaneOrigin(origin[0], origin[1], origin[2]);
-      else
-        faults.Add("legacy view origin not three numbers");
+      }
     }
   });
-  return faults.Result();
+  return S_OK;
 }
 
 HRESULT QORDAKLightServices::AssoDAKRefFrameLink(QORIDAKLightSet* set, QORListValDOM_Node datumIds) {
@@ -210,55 +203,50 @@ HRESULT QORDAKLightServices::AssoDAKRefFrameLink(QORIDAKLightSet* set, QORListVa
   if (!frames) return E_FAIL;
   auto lookup = QORQuery<QORIDAKLightSetLookup>(set);
   if (!lookup) return S_OK;
-  Faults faults;
   ForEachObject<QORIDAKLightRefFrame>(*frames, [&](QORIDAKLightRefFrame_var& frame, int k) {
-    for (int position : Integers(LinkValues(datumIds, k, faults), faults))
-      if (auto datum = Resolve(lookup, position, QORIDAKLightSetLookup::KindAnnotation, faults))
-        frame->AddDatumSimple(datum);
+    for (int position : Integers(LinkValues(datumIds, k)))
+      if (auto datum = Resolve(lookup, position, QORIDAKLightSetLookup::KindAnnotation)) frame->AddDatumSimple(datum);
   });
-  return faults.Result();
+  return S_OK;
 }
 
 HRESULT QORDAKLightServices::AssoDAKTTRSLink(QORIDAKLightSet* set, QORListValDOM_Node geometryIds) {
   if (!set || geometryIds.IsEmpty()) return E_FAIL;
   const QORLightRawList* ttrsList = ListOf(set, &QORIDAKLightSet::GetTTRSList);
   if (!ttrsList) return E_FAIL;
-  Faults faults;
   ForEachObject<QORIDAKLightTTRS>(*ttrsList, [&](QORIDAKLightTTRS_var& ttrs, int k) {
-    for (const QORCORBAAny& value : LinkValues(geometryIds, k, faults)) {
+    for (const QORCORBAAny& value : LinkValues(geometryIds, k)) {
       if (!IsText(value)) {
-        faults.Add("legacy geometry path not a text");
+        Unusable("legacy geometry path not a text");
         continue;
       }
       const QORUnicodeString text = Text(value);
       if (text.IsEmpty()) continue;
-      // Every field but the last is a step of the path only when not 0; the last always is.
+      // Every field but the last is a step of the path only when not 0; the last always is. A
+      // field is read as "%d" reads it: 0 where it holds no number.
       const std::vector<std::u16string_view> fields = Fields(text.Native());
       auto path = std::make_unique<QORRawCollint>();
       bool whole = true;
-      for (std::size_t i = 0; i < fields.size() && whole; ++i) {
+      for (std::size_t i = 0; i < fields.size(); ++i) {
         int id = 0;
-        whole = QORScanNum(fields[i], &id) == 1;
-        if (whole && (id != 0 || i + 1 == fields.size())) path->Append(id);
+        if (QORScanNum(fields[i], &id) != 1) whole = false;
+        if (id != 0 || i + 1 == fields.size()) path->Append(id);
       }
-      if (whole)
-        ttrs->AddGeomPathId(std::move(path));
-      else
-        faults.Add("legacy geometry path not numbers");
+      if (!whole) Unusable("legacy geometry path not numbers");
+      ttrs->AddGeomPathId(std::move(path));
     }
   });
-  return faults.Result();
+  return S_OK;
 }
 
 HRESULT QORDAKLightServices::AssoRefFrameTTRSLink(QORIDAKLightSet* set, QORListValDOM_Node refFrameTTRSIds) {
   if (!set || refFrameTTRSIds.IsEmpty()) return E_FAIL;
   const QORLightRawList* frames = ListOf(set, &QORIDAKLightSet::GetRefFrameList);
   if (!frames) return E_FAIL;
-  Faults faults;
   ForEachObject<QORIDAKLightRefFrame>(*frames, [&](QORIDAKLightRefFrame_var& frame, int k) {
-    for (int id : Integers(LinkValues(refFrameTTRSIds, k, faults), faults)) frame->AddTTRSLinkID(id);
+    for (int id : Integers(LinkValues(refFrameTTRSIds, k))) frame->AddTTRSLinkID(id);
   });
-  return faults.Result();
+  return S_OK;
 }
 
 HRESULT QORDAKLightServices::AssoCaptureLink(QORIDAKLightSet* set, QORListValDOM_Node captureDAKIds,
@@ -268,42 +256,42 @@ HRESULT QORDAKLightServices::AssoCaptureLink(QORIDAKLightSet* set, QORListValDOM
   if (!captures) return S_OK;
   auto lookup = QORQuery<QORIDAKLightSetLookup>(set);
   if (!lookup) return S_OK;
-  Faults faults;
   ForEachObject<QORIDAKLightCapture>(*captures, [&](QORIDAKLightCapture_var& capture, int k) {
     // Positions 0 and below stand for nothing.
-    for (int position : Integers(LinkValues(captureDAKIds, k, faults), faults))
+    for (int position : Integers(LinkValues(captureDAKIds, k)))
       if (position > 0)
-        if (auto annotation = Resolve(lookup, position, QORIDAKLightSetLookup::KindAnnotation, faults))
+        if (auto annotation = Resolve(lookup, position, QORIDAKLightSetLookup::KindAnnotation))
           capture->AddDAK(annotation);
-    for (int position : Integers(LinkValues(captureViewIds, k, faults), faults))
+    for (int position : Integers(LinkValues(captureViewIds, k)))
       if (position > 0)
-        if (auto view = Resolve(lookup, position, QORIDAKLightSetLookup::KindView, faults)) capture->AddDAKView(view);
+        if (auto view = Resolve(lookup, position, QORIDAKLightSetLookup::KindView)) capture->AddDAKView(view);
 
-    const _SEQUENCE_CORBAAny camera = LinkValues(cameras, k, faults);
+    const _SEQUENCE_CORBAAny camera = LinkValues(cameras, k);
     // Origin, direction and zenith; the target only when more than three values are stored.
     const int vectors = camera.Size() > 3 ? 4 : camera.Size();
     for (int i = 1; i <= vectors; ++i) {
       if (IsText(camera[i]) && Text(camera[i]).IsEmpty()) continue;
-      std::array<double, 3> v{};
-      if (!IsText(camera[i]) || !Vector(Text(camera[i]), v)) {
-        faults.Add("legacy camera vector not three numbers");
-      } else if (i == 1) {
-        capture->SetOrigin(v[0], v[1], v[2]);
-      } else if (i == 2) {
-        capture->SetDirection(v[0], v[1], v[2]);
-      } else if (i == 3) {
-        capture->SetZenith(v[0], v[1], v[2]);
-      } else {
-        capture->SetTarget(v[0], v[1], v[2]);
+      if (!IsText(camera[i])) {
+        Unusable("legacy camera vector not a text");
+        continue;
       }
+      const std::array<double, 3> v = Vector(Text(camera[i]), "legacy camera vector not three numbers");
+      if (i == 1)
+        capture->SetOrigin(v[0], v[1], v[2]);
+      else if (i == 2)
+        capture->SetDirection(v[0], v[1], v[2]);
+      else if (i == 3)
+        capture->SetZenith(v[0], v[1], v[2]);
+      else
+        capture->SetTarget(v[0], v[1], v[2]);
     }
     if (camera.Size() >= 5) {
       long type = 0;
       if (camera[5].Get(type))
         capture->SetCameraType(static_cast<int>(type));
       else
-        faults.Add("legacy camera type not an integer");
+        Unusable("legacy camera type not an integer");
     }
   });
-  return faults.Result();
+  return S_OK;
 }

@@ -1,0 +1,42 @@
+#include "QORDAKGatheredSets.h"
+
+#include "QORAssert.h"
+#include "QORIAlias.h"
+#include "QORIDAKComponent.h"
+#include "QORIDAKLightObject.h"
+#include "QORIDAKList.h"
+#include "QORIDAKSet.h"
+#include "QORIKOVSet.h"
+#include "QORIKOVSetGenerationMode.h"
+
+namespace QORDAKGatheredSets {
+
+bool CanBeGathered(QORBaseUnknown* set) {
+  return QORQuery<QORIKOVSet>(set) && QORQuery<QORIKOVSetGenerationMode>(set);
+}
+
+std::string NameOf(QORBaseUnknown* set) {
+  if (auto alias = QORQuery<QORIAlias>(set); alias && !alias->GetAlias().IsEmpty())
+    return alias->GetAlias().ConvertToUTF8();
+  QORUnicodeString name;
+  if (auto light = QORQuery<QORIDAKLightObject>(set); light && SUCCEEDED(light->GetName(name)) && !name.IsEmpty())
+    return name.ConvertToUTF8();
+  return set->IsA();
+}
+
+HRESULT RefuseSetsNotGathered(QORIDAKList* sets, const char* who) {
+  if (!sets) return S_OK;
+  for (int i = 0; i < sets->Count(); ++i) {
+    QORIDAKComponent_var item;
+    if (FAILED(sets->Item(i, item.Out())) || !item) continue;
+    const bool isSet = QORQuery<QORIKOVSet>(item.get()) || QORQuery<QORIDAKSet>(item.get());
+    if (isSet && !CanBeGathered(item.get())) {
+      const std::string what = std::string(who) + " cannot gather " + NameOf(item.get());
+      QOR_REPORT(QOR_ASSERT_BOOL, what.c_str());
+      return E_FAIL;
+    }
+  }
+  return S_OK;
+}
+
+}  // namespace QORDAKGatheredSets
