@@ -240,7 +240,8 @@ class QOR_DAK_API QORDAKLightServices {
                                    char** buffer, int* length, int* compressedLength,
                                    unsigned int* releaseTarget = nullptr,
                                    QORIPavexExportManager* exportManager = nullptr);
-  // The Base64 light model of one annotation object: 0, or E_FAIL.
+  // The Base64 light model of one object: 0, or E_FAIL. The gathering takes sets only, so an
+  // annotation is refused (reported) rather than answered with a document that lacks it.
   static HRESULT GetKOVLightModelBlob(QORBaseUnknown* annotation, QORUnicodeString& blob, int& version);
   // The light model of two sets, the second written first. The driver's result, or E_FAIL when a
   // set is null or the list cannot be made.

@@ -367,20 +367,36 @@ TEST_F(QORGenerationDriver, TheOldStreamCompressesTheNarrowTextAndCopiesTheBytes
               static_cast<char16_t>(static_cast<unsigned char>(compressed.buffer.get()[k])));
 }
 
-TEST_F(QORGenerationDriver, TheBlobOfOneAnnotationIsABase64Document) {
-  QORUnicodeString blob;
-  int version = 0;
-  ASSERT_EQ(QORDAKLightServices::GetKOVLightModelBlob(static_cast<QORIDAKComponent*>(model.tolerance), blob, version),
-            S_OK);
-  EXPECT_EQ(version, QOR_LIGHT_MODEL_CURRENT_VERSION);
-  std::string decoded;
-  ASSERT_TRUE(QORTestBase64Decode(Utf8(blob), &decoded));
-  EXPECT_EQ(U8(Parse(decoded).name), "Kovad_Annotation");
+// Departure: the gathering takes sets only, so the light model of one annotation would hold
+// nothing of it; the blob says so with a failure instead of a document without the annotation.
+TEST_F(QORGenerationDriver, TheBlobOfOneAnnotationIsRefusedSinceTheGatheringTakesSetsOnly) {
+  QORTestLogCapture log;
+  QORUnicodeString blob = u"before";
+  int version = 7;
+  EXPECT_EQ(QORDAKLightServices::GetKOVLightModelBlob(static_cast<QORIDAKComponent*>(model.tolerance), blob, version),
+            E_FAIL);
+  EXPECT_EQ(blob, u"before");
+  EXPECT_EQ(version, 7);
+  EXPECT_TRUE(log.Reported("generation cannot gather"));
 
   EXPECT_EQ(QORDAKLightServices::GetKOVLightModelBlob(nullptr, blob, version), E_FAIL);
   // An object that is no annotation component.
   EXPECT_EQ(QORDAKLightServices::GetKOVLightModelBlob(static_cast<QORITTRS*>(model.ttrs1.get()), blob, version),
             E_FAIL);
+}
+
+// A set is what the blob can carry: its Base64 document holds the set's annotations.
+TEST_F(QORGenerationDriver, TheBlobOfAFullSetIsABase64DocumentOfItsAnnotations) {
+  QORUnicodeString blob;
+  int version = 0;
+  ASSERT_EQ(QORDAKLightServices::GetKOVLightModelBlob(static_cast<QORIDAKComponent*>(model.set1.get()), blob, version),
+            S_OK);
+  EXPECT_EQ(version, QOR_LIGHT_MODEL_CURRENT_VERSION);
+  std::string decoded;
+  ASSERT_TRUE(QORTestBase64Decode(Utf8(blob), &decoded));
+  const auto root = Parse(decoded);
+  EXPECT_EQ(U8(root.name), "Kovad_Annotation");
+  EXPECT_NE(decoded.find("<DAK "), std::string::npos);
 }
 
 TEST(QORGenerationFinalStream, EachFormAndItsFailures) {

@@ -5,7 +5,6 @@
 #include "QORIDAKComponent.h"
 #include "QORIDAKLightObject.h"
 #include "QORIDAKList.h"
-#include "QORIDAKSet.h"
 #include "QORIKOVSet.h"
 #include "QORIKOVSetGenerationMode.h"
 
@@ -29,8 +28,7 @@ HRESULT RefuseSetsNotGathered(QORIDAKList* sets, const char* who) {
   for (int i = 0; i < sets->Count(); ++i) {
     QORIDAKComponent_var item;
     if (FAILED(sets->Item(i, item.Out())) || !item) continue;
-    const bool isSet = QORQuery<QORIKOVSet>(item.get()) || QORQuery<QORIDAKSet>(item.get());
-    if (isSet && !CanBeGathered(item.get())) {
+    if (!CanBeGathered(item.get())) {
       const std::string what = std::string(who) + " cannot gather " + NameOf(item.get());
       QOR_REPORT(QOR_ASSERT_BOOL, what.c_str());
       return E_FAIL;

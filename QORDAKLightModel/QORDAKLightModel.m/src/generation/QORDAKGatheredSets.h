@@ -16,10 +16,10 @@ bool CanBeGathered(QORBaseUnknown* set);
 // What a report calls a set: its alias, its light name, or its class.
 std::string NameOf(QORBaseUnknown* set);
 
-// The first item of the list that is a set (it answers QORIKOVSet or QORIDAKSet) and that the
-// gathering would leave out is reported as "<who> cannot gather <name>", and the answer is E_FAIL;
-// S_OK when there is none. A generation or merge that answered success without that set's objects
-// would lose them unseen.
+// The first item of the list that the gathering would leave out (a light set, or an object that
+// is no set at all, such as the one annotation of a blob) is reported as "<who> cannot gather
+// <name>", and the answer is E_FAIL; S_OK when there is none. A generation or merge that answered
+// success without that item's objects would lose them unseen.
 HRESULT RefuseSetsNotGathered(QORIDAKList* sets, const char* who);
 
 }  // namespace QORDAKGatheredSets
