@@ -1,4 +1,4 @@
-#include "QORLightXmlParserElement.h"
+#include "lightparser/QORLightXmlParserElement.h"
 
 // Elements made a block at a time; a block is filled before the next is made, and all go at once
 // (no recursion through the tree, however deep or wide).

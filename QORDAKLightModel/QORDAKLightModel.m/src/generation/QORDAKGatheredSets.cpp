@@ -1,12 +1,12 @@
 #include "QORDAKGatheredSets.h"
 
-#include "QORAssert.h"
-#include "QORIAlias.h"
-#include "QORIDAKComponent.h"
-#include "QORIDAKLightObject.h"
-#include "QORIDAKList.h"
-#include "QORIKOVSet.h"
-#include "QORIKOVSetGenerationMode.h"
+#include "framework/QORAssert.h"
+#include "objectmodeler/QORIAlias.h"
+#include "annotations/QORIDAKComponent.h"
+#include "lightkernel/QORIDAKLightObject.h"
+#include "annotations/QORIDAKList.h"
+#include "annotations/QORIKOVSet.h"
+#include "annotations/QORIKOVSetGenerationMode.h"
 
 namespace QORDAKGatheredSets {
 

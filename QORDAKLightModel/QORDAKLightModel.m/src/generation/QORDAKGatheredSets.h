@@ -3,7 +3,7 @@
 // must refuse a set that the gathering would leave out.
 #include <string>
 
-#include "QORBaseUnknown.h"
+#include "framework/QORBaseUnknown.h"
 
 class QORIDAKList;
 
