@@ -1,5 +1,6 @@
 #include "framework/QORBaseUnknown.h"
 
+#include <atomic>
 #include <cstdlib>
 
 #include "framework/QORAssert.h"
@@ -13,18 +14,33 @@ QORMetaClass* QORBaseUnknown::MetaObject() {
   return meta;
 }
 
-QORBaseUnknown::QORBaseUnknown() noexcept = default;
-
-QORBaseUnknown::QORBaseUnknown(const QORBaseUnknown&) noexcept {}
-
 namespace {
 // Written into the count of a destroyed object, so that a late Release is recognised.
 constexpr ULONG kDestroyedCount = 0xDEAD0000u;
+
+#ifdef QOR_COUNT_OBJECTS
+std::atomic<long>& LiveObjects() noexcept {
+  static std::atomic<long> live{0};
+  return live;
+}
+void CountObject(long change) noexcept { LiveObjects().fetch_add(change, std::memory_order_relaxed); }
+#else
+void CountObject(long /*change*/) noexcept {}
+#endif
 }  // namespace
+
+#ifdef QOR_COUNT_OBJECTS
+long QORLiveObjectCount() noexcept { return LiveObjects().load(std::memory_order_relaxed); }
+#endif
+
+QORBaseUnknown::QORBaseUnknown() noexcept { CountObject(1); }
+
+QORBaseUnknown::QORBaseUnknown(const QORBaseUnknown&) noexcept { CountObject(1); }
 
 QORBaseUnknown::~QORBaseUnknown() {
   DestroyExtensions();
   m_refs = kDestroyedCount;
+  CountObject(-1);
 }
 
 HRESULT QORBaseUnknown::QueryInterface(const IID& iid, void** out) {

@@ -62,6 +62,13 @@ class QOR_PLATFORM_API QORBaseUnknown {
   std::unique_ptr<QORExtensionTable> m_extensions;
 };
 
+#ifdef QOR_COUNT_OBJECTS
+// The framework objects alive in the process (every QORBaseUnknown: objects, extensions and
+// adapters alike). Counted only in a build made with the tests, whose leak gate reads it; the
+// library built without them neither counts nor has this function.
+QOR_PLATFORM_API long QORLiveObjectCount() noexcept;
+#endif
+
 // Hands out `self` through a QueryInterface out-parameter with a new reference.
 template <class I>
 HRESULT QORAnswerInterface(I* self, void** out) {

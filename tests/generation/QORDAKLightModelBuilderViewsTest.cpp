@@ -123,7 +123,6 @@ TEST_F(QORBuilderViewsTest, FullViewWithoutAReframeFeatureHasNone) {
   view->SetReframeAreaFeature(QORMake<QORFullView>());
   EXPECT_EQ(Extract(view, area), E_UNEXPECTED) << "a feature without attributes";
   EXPECT_EQ(Reports(), (std::vector<std::string>{"ON POINTER : NULL handler"}));
-  view->DropFactLinks();
 }
 
 TEST_F(QORBuilderViewsTest, ViewTypeComesFromTheDefinitionElseFromTheViewType) {

@@ -89,7 +89,6 @@ class QORRefFrameRoundTrip : public testing::Test {
     frame->SetAxisSystemTTRS(ttrs[3]);
   }
   void TearDown() override {
-    if (light) light->Reset();
     QORRegisterFullModelExtractionComponents(false);
     QORRegisterFullModelComponents(false);
   }
@@ -332,11 +331,6 @@ TEST(QORRefFrameNodeReadBack, TheFramesLinksLeadToTheObjectsAtTheirPositions) {
   ASSERT_EQ(QORDAKLightParserUtil().GenerateLightModelFromBase(text, nullptr, raw, 0, nullptr, 0, 0), S_OK);
   QORIDAKLightSet_var set = QORIDAKLightSet_var::Adopt(raw);
   ASSERT_TRUE(set);
-  // The set's objects hold each other: the set drops their links when the test ends, on every path.
-  struct DropLinks {
-    QORIDAKLightSet* set;
-    ~DropLinks() { set->Reset(); }
-  } dropLinks{set.get()};
   const QORLightRawList* frames = nullptr;
   ASSERT_EQ(set->GetRefFrameList(&frames), S_OK);
   ASSERT_TRUE(frames && frames->Count() == 1);

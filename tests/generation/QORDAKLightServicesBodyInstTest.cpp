@@ -154,7 +154,6 @@ TEST_F(QORBodyInstTest, VisibleComponentsGiveTheirOccurrencePathsThroughTheExpor
   EXPECT_EQ(Access::BufferizeBodyInst(capture, hidden, visible, components, exportManager), E_UNEXPECTED);
   EXPECT_EQ(QORTestTexts(hidden), (std::vector<std::string>{"1 9 "}));
   EXPECT_TRUE(components.IsEmpty());
-  capture->DropFactLinks();
 }
 
 // --- Occurrence paths ------------------------------------------------------------------------
@@ -197,7 +196,6 @@ TEST_F(QORBodyInstTest, OccurrencePathWalksUpTheSpecificationsToAnObjectTheExpor
   EXPECT_EQ(QORDAKRGEPathToolbox::GetOccCompXmlIdPath(QORBaseUnknown_var(Product(part)), path, exportManager), S_OK);
   EXPECT_EQ(path.ConvertToUTF8(), "Assy#31");
   EXPECT_EQ(Reports(), (std::vector<std::string>{"BOOL IS FALSE: "}));
-  body->DropFactLinks();
 }
 
 TEST_F(QORBodyInstTest, OccurrencePathFailsWithoutChangingThePath) {

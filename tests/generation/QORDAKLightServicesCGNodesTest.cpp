@@ -36,7 +36,6 @@ class QORCGWalkTest : public testing::Test {
     }
   }
   void TearDown() override {
-    for (auto& geometry : m_geometries) geometry->DropLinks();
     QORRegisterFullModelExtractionComponents(false);
   }
 

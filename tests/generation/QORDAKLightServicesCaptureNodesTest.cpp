@@ -283,7 +283,6 @@ TEST_F(CaptureWalk, BodiesAndVisibleComponentsAreWrittenAsPaths) {
   }
   EXPECT_EQ(children, (std::vector<std::string>{"HiddenBodyInst=1 12 30 ", "VisibleBodyInst=1 9 ",
                                                 "VisibleBodyInst=1 12 ", "VisibleCompXmlId=[Assy#31]"}));
-  capture->DropFactLinks();
 }
 
 TEST_F(CaptureWalk, SkippedEntriesKeepTheirPositions) {

@@ -253,7 +253,6 @@ TEST_F(QORGathering, SecondaryTTRSComeInTheOrderOfTheirNames) {
   EXPECT_EQ(found, nullptr);
   EXPECT_EQ(Access::GetSecondaryTTRSFromDAK(nullptr, u"CtrlRefElem", found.Out()), E_INVALIDARG);
   EXPECT_EQ(Access::GetSecondaryTTRSFromDAK(dak, u"CtrlRefElem", nullptr), E_INVALIDARG);
-  annotation->DropLinks();
 }
 
 // A set of the annotation product that does not answer the generation mode.

@@ -320,7 +320,6 @@ TEST_F(QORGenerationDriver, WithoutVersioningServicesTheDocumentIsWrittenWithAnE
   const QORLightRawList* annotations = nullptr;
   ASSERT_EQ(loaded->GetDAKList(&annotations), S_OK);
   EXPECT_EQ(annotations ? annotations->Count() : 0, 4);
-  loaded->Reset();
 }
 
 TEST_F(QORGenerationDriver, TheDumpHoldsTheTextAndAFailingDumpFailsTheCall) {

@@ -470,7 +470,6 @@ TEST_F(OldLightModel, WithoutVersioningServicesTheVersionIsEmptyAndTheContainerK
   const QORLightRawList* annotations = nullptr;
   ASSERT_EQ(loaded->GetDAKList(&annotations), S_OK);
   EXPECT_NE(annotations, nullptr);
-  loaded->Reset();
 }
 
 TEST_F(OldLightModel, TheStoredDocumentLoadsThroughTheParser) {

@@ -88,10 +88,6 @@ class QORTTRSWalkTest : public testing::Test {
     exportManager->SetObjectId(Product(part), 31);
   }
   void TearDown() override {
-    for (auto& element : elements) element->DropLinks();
-    for (auto& rge : rges) rge->DropLinks();
-    for (auto& geometry : geometryObjects) geometry->DropLinks();
-    for (auto& item : ttrsObjects) item->DropComponents();
     QORRegisterNumberedComponent(QORComponentFamily::KOV, 46, nullptr);
     QORRegisterFullModelExtractionComponents(false);
     QORRegisterFullModelComponents(false);

@@ -325,7 +325,6 @@ class QORViewCaptureRoundTrip : public testing::Test {
     set->AddCapture(static_cast<QORIKOVCapture*>(close.get()));
   }
   void TearDown() override {
-    if (light) light->Reset();
     QORRegisterFullModelExtractionComponents(false);
     QORRegisterFullModelComponents(false);
   }

@@ -35,8 +35,6 @@ class QORRGEPathToolboxTest : public QORExtractionTest {
   }
   void TearDown() override {
     unsetenv("QOR_KOV_ASSY_COMP_LINKS_TRACES");
-    for (auto* element : {geometry.get(), import.get(), connector.get(), connected.get()}) element->DropLinks();
-    rge->DropLinks();
     QORExtractionTest::TearDown();
   }
 

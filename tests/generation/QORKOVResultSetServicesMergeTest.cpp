@@ -81,8 +81,6 @@ class QORKOVResultSetServicesSets : public testing::Test {
   void TearDown() override {
     QORRegisterNumberedComponent(QORComponentFamily::KOV, kProductComponent, nullptr);
     EXPECT_EQ(alive, 0) << "the service component is only held during the call";
-    resultSet->Reset();
-    lightSet->Reset();
   }
 
   void RegisterProductComponent() {
@@ -191,7 +189,6 @@ TEST_F(QORKOVResultSetServicesSets, AMergeReplacesTheTwoSetsByOneNewLightSetHold
   EXPECT_EQ(computed->Count(), 2);
   EXPECT_EQ(model.set2->Count(), 1);
   EXPECT_EQ(QORTestRefCount(result), referencesBefore);
-  merged->Reset();
 }
 
 // The kernel's result set holds light objects, which the gathering does not take (it takes only

@@ -108,9 +108,6 @@ class QORKOVResultSetServicesLists : public QORTestLightObjectsFixture {
     services = MakeServices();
     ASSERT_TRUE(services);
   }
-  void TearDown() override {
-    if (set) set->Reset();
-  }
 
   template <class Object, class Create>
   void Make(Create create, std::initializer_list<const char*> names) {
@@ -266,7 +263,6 @@ TEST_F(QORKOVResultSetServicesLists, ListRefusalsLeaveTheCallersListAsItWas) {
     QORTestFail(failing.get(), op.kernelRead);
     EXPECT_EQ(op.call(failing, false, names, made), E_FAIL) << "failing read";
     EXPECT_FALSE(made) << "no list is left to a caller told of a failure";
-    failing->Reset();
   }
 
   // A caller's own list stays the caller's, and the annotations read before the frames failed are

@@ -38,7 +38,6 @@ class QORNonFiniteRoundTrip : public testing::Test {
     QORRegisterFullModelExtractionComponents();
   }
   void TearDown() override {
-    if (light) light->Reset();
     QORRegisterFullModelExtractionComponents(false);
     QORRegisterFullModelComponents(false);
   }

@@ -73,9 +73,8 @@ class QORWholePartRoundTrip : public testing::Test {
     BuildModel();
   }
   void TearDown() override {
-    if (light) light->Reset();
-    for (auto& rge : rges) rge->DropLinks();
-    for (auto& geometry : geometries) geometry->DropLinks();
+    // A TTRS holds its elements, an element its geometry and the geometry its TTRS: a ring that no
+    // full set owns, so it is cut here (the leak gate fails without).
     for (auto& item : ttrs) item->DropComponents();
     std::error_code ignored;
     std::filesystem::remove(path, ignored);

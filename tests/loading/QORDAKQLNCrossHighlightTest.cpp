@@ -179,7 +179,6 @@ class QORDAKQLNCrossHighlightTest : public QORTestLightObjectsFixture {
     ASSERT_EQ(s2->AddAssociatedDAK(a2), S_OK);
   }
   void TearDown() override {
-    if (set) set->Reset();
     QORRegisterNumberedComponent(QORComponentFamily::KOV, 12, nullptr);
   }
 

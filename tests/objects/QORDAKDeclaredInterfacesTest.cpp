@@ -79,7 +79,6 @@ TEST(QORDAKDeclaredInterfacesTest, SmartHandleCastsAskForTheDeclaredInterface) {
   ExpectCast<QORIDAKLightSet>(lightSet, lightView);
   ExpectCast<QORIDAKLightRGE>(static_cast<QORIDAKLightRGE*>(rge.get()), lightSet);
   ExpectCast<QORIDAKLightDefaultSpecifications>(lightSet, lightView);
-  set->Reset();
 }
 
 }  // namespace

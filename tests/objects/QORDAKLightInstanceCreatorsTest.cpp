@@ -40,7 +40,7 @@ TEST_P(QORDAKLightInstanceCreatorsTest, MakesANewKernelObjectOfItsClassForTheCal
   void* second = nullptr;
   ASSERT_EQ(creator->CreateInstance(&first), S_OK);
   ASSERT_EQ(creator->CreateInstance(&second), S_OK);
-  // The caller owns the only reference: the handles end the objects (LeakSanitizer tells).
+  // The caller owns the only reference: the handles end the objects (the leak gate tells).
   auto a = QORBaseUnknown_var::Adopt(static_cast<QORBaseUnknown*>(first));
   auto b = QORBaseUnknown_var::Adopt(static_cast<QORBaseUnknown*>(second));
   ASSERT_TRUE(a && b);
@@ -102,7 +102,6 @@ TEST(QORDAKLightInstanceCreatorsOthersTest, AMadeContainerMakesSetsAndTheirObjec
   int index = 0;
   EXPECT_EQ(QORQuery<QORIDAKLightObject>(view.get())->GetIndex(&index), S_OK);
   EXPECT_EQ(index, 1);
-  set->Reset();
 }
 
 }  // namespace

@@ -100,9 +100,6 @@ class QORDAKLightTTRSServicesImplTest : public QORTestLightObjectsFixture {
     ASSERT_EQ(frame->AddTTRSLinkID(2), S_OK);
     ASSERT_EQ(frame->SetAxisSystemTTRS(t1.get()), S_OK);
   }
-  void TearDown() override {
-    if (set) set->Reset();
-  }
 
   template <class Object, class Create>
   QORVar<Object> Named(Create create, const char* name) {

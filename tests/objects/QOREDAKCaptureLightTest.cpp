@@ -25,6 +25,7 @@
 #include "annotations/QORIKOVCapture.h"
 #include "annotations/QORIKOVSet.h"
 #include "annotations/QORIUnknownList.h"
+#include "QORTestLeakGate.h"
 #include "QORTestLightObjects.h"
 #include "QORTestLogCapture.h"
 
@@ -55,9 +56,6 @@ class QOREDAKCaptureLightTest : public QORTestLightObjectsFixture {
   void SetUp() override {
     QORTestLightObjectsFixture::SetUp();
     capture = NewCapture();
-  }
-  void TearDown() override {
-    if (set) set->Reset();
   }
 
   QORIDAKLightCapture_var NewCapture() {
@@ -275,17 +273,22 @@ TEST_F(QOREDAKCaptureLightTest, TheListsHoldWhatTheCaptureShowsInOrder) {
 }
 
 TEST_F(QOREDAKCaptureLightTest, AListPassedInIsReleasedAndThePointerNulled) {
+  // The getter takes the reference it is handed: the lists go in the calls.
+  const auto kov = KOV();
+  const auto dak = DAK();
+  const long before = QORTestLeakGate::Live();
   QORIDAKViewList_var mine;
   ASSERT_EQ(QORCreateQORIDAKViewList(mine.Out()), S_OK);
-  // The getter takes the reference it is handed: LeakSanitizer tells when it keeps it.
   QORIDAKViewList* passed = mine.Detach();
-  EXPECT_EQ(KOV()->GetViews(&passed), E_FAIL);
+  EXPECT_EQ(kov->GetViews(&passed), E_FAIL);
   EXPECT_EQ(passed, nullptr);
+  EXPECT_EQ(QORTestLeakGate::Live(), before) << "the view list passed in went";
   QORIDAKList_var annotations;
   ASSERT_EQ(QORCreateQORIDAKList(annotations.Out()), S_OK);
   QORIDAKList* passedList = annotations.Detach();
-  EXPECT_EQ(DAK()->GetDAKs(&passedList), E_FAIL);
+  EXPECT_EQ(dak->GetDAKs(&passedList), E_FAIL);
   EXPECT_EQ(passedList, nullptr);
+  EXPECT_EQ(QORTestLeakGate::Live(), before) << "the list passed in went";
   EXPECT_EQ(KOV()->GetDAKs(nullptr), E_FAIL);
 }
 
@@ -511,7 +514,9 @@ TEST_F(QOREDAKCaptureLightTest, TheContextTypeGoesToAndComesFromTheKernel) {
 TEST(QOREDAKCaptureLightLifetimeTest, TheCameraGoesWithTheCapture) {
   // The camera kept beside the capture holds no reference to it: capture and extension go with the
   // last handle, and the extension lets its camera go as it goes. The probe representations of the
-  // capture and the set count their ends; the camera's last reference is then ours.
+  // capture and the set count their ends; the camera's last reference is then ours, and the count
+  // of live objects shows that nothing else is left.
+  const long before = QORTestLeakGate::Live();
   auto container = QORMake<QORDAKLightContainer>();
   QORIDAKLightSet_var set;
   ASSERT_EQ(container->CreateLightSet(set.Out(), nullptr), S_OK);
@@ -530,6 +535,8 @@ TEST(QOREDAKCaptureLightLifetimeTest, TheCameraGoesWithTheCapture) {
   set = nullptr;
   EXPECT_EQ(ends, 2) << "the capture and its set went";
   EXPECT_EQ(kept->Release(), 0u) << "the extension let its camera go";
+  container = nullptr;
+  EXPECT_EQ(QORTestLeakGate::Live(), before) << "the capture's extensions went with it";
 }
 
 }  // namespace

@@ -59,9 +59,6 @@ class QOREDAKLightGeometryTest : public QORTestLightObjectsFixture {
     }
     ASSERT_EQ(container->CreateLightCG(geometry.Out(), set), S_OK);
   }
-  void TearDown() override {
-    if (set) set->Reset();
-  }
 
   QORIKOVGeometry_var KOV(QORBaseUnknown* object = nullptr) {
     auto answered = QORQuery<QORIKOVGeometry>(object ? object : geometry.get());

@@ -204,9 +204,6 @@ class QOREDAKLightModelFactorySetTest : public QOREDAKLightModelFactoryAdvancedT
  protected:
   void TearDown() override {
     QOREDAKServicesContainers::ClearFailures();
-    if (made) {
-      if (auto light = QORQuery<QORIDAKLightSet>(made.get())) light->Reset();
-    }
     QOREDAKLightModelFactoryAdvancedTest::TearDown();
   }
 
@@ -277,7 +274,6 @@ TEST_F(QOREDAKLightModelFactorySetTest, APartAndAProductInstanceGetTheResultSetO
     EXPECT_TRUE(call.name.IsEmpty());
     EXPECT_EQ(call.flags, 0);
     QORIDAKLightSet_var light = QORQuery<QORIDAKLightSet>(made.get());
-    light->Reset();
   }
 }
 
@@ -396,7 +392,6 @@ TEST_F(QOREDAKLightModelFactoryAdvancedTest, TheIndexOfAnObjectIsItsPositionInTh
   QORTestLogCapture log;
   EXPECT_EQ(Factory::GetLightObjectIndex(set, stranger.get()), 0) << "not in the set's list";
   EXPECT_TRUE(log.Reports().empty());
-  other->Reset();
 }
 
 // An object that answers no interface at all, not even QORBaseUnknown.

@@ -22,6 +22,7 @@
 #include "annotations/QORIPlaneForNormalView.h"
 #include "lightkernel/QORLightRawDoubleList.h"
 #include "math/QORMathPlane.h"
+#include "QORTestLeakGate.h"
 #include "QORTestLightObjects.h"
 
 namespace {
@@ -61,9 +62,6 @@ class QOREDAKLightViewTest : public QORTestLightObjectsFixture {
   void SetUp() override {
     QORTestLightObjectsFixture::SetUp();
     view = NewView("View.1");
-  }
-  void TearDown() override {
-    if (set) set->Reset();
   }
 
   QORIDAKLightView_var NewView(const char* name) {
@@ -418,7 +416,9 @@ TEST_F(QOREDAKLightViewTest, TheConditionTellsExtractionViewsApart) {
 TEST(QOREDAKLightViewLifetimeTest, AViewWithItsExtractionExtensionGoesWithItsSet) {
   // The extraction extension keeps the kernel view without a reference of its own: once the set and
   // every handle are gone, the view goes too, and its extensions with it. The probe representations
-  // of the view and the set count their ends.
+  // of the view and the set count their ends; the count of live objects shows that nothing else
+  // of them is left.
+  const long before = QORTestLeakGate::Live();
   auto container = QORMake<QORDAKLightContainer>();
   QORIDAKLightSet_var set;
   ASSERT_EQ(container->CreateLightSet(set.Out(), nullptr), S_OK);
@@ -437,6 +437,8 @@ TEST(QOREDAKLightViewLifetimeTest, AViewWithItsExtractionExtensionGoesWithItsSet
   EXPECT_EQ(ends, 0) << "the set still holds its view";
   set = nullptr;
   EXPECT_EQ(ends, 2) << "the view and its set went";
+  container = nullptr;
+  EXPECT_EQ(QORTestLeakGate::Live(), before) << "the view's extensions went with it";
 }
 
 }  // namespace

@@ -53,9 +53,6 @@ class QOREDAKReferenceFrameLightTest : public QORTestLightObjectsFixture {
     QORTestLightObjectsFixture::SetUp();
     ASSERT_EQ(container->CreateLightRefFrame(frame.Out(), set), S_OK);
   }
-  void TearDown() override {
-    if (set) set->Reset();
-  }
 
   template <class I>
   QORVar<I> As() {

@@ -42,9 +42,6 @@ class QORETTRSLightTest : public QORTestLightObjectsFixture {
     ASSERT_EQ(set->SetProduct(product.get()), S_OK);
     ASSERT_EQ(container->CreateLightTTRS(ttrs.Out(), set), S_OK);
   }
-  void TearDown() override {
-    if (set) set->Reset();
-  }
 
   void AddPath(std::vector<int> ids, QORIDAKLightTTRS* to = nullptr) {
     auto path = std::make_unique<QORRawCollint>();

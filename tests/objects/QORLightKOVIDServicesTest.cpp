@@ -21,10 +21,6 @@ class QORLightKOVIDServicesTest : public QORTestLightObjectsFixture {
     ASSERT_TRUE(services);
     document = QORMake<QORTestPartDocument>();
   }
-  void TearDown() override {
-    for (QORIDAKLightSet_var& s : extraSets) s->Reset();
-    if (set) set->Reset();
-  }
 
   // A light object of the fixture's set (or of `inSet`) with a name and a UUId.
   template <class Object, class Create>

@@ -235,7 +235,6 @@ TEST(QORLightObjectExtensionsRegistrationTest, EveryLightViewInterfaceIsServedBe
   ASSERT_EQ(container->CreateLightCG(geometry.Out(), set), S_OK);
   EXPECT_FALSE(QORQuery<QORIDAKView>(geometry.get()));
   EXPECT_FALSE(QORQuery<QORIKOVCapture>(geometry.get()));
-  set->Reset();
 }
 
 }  // namespace

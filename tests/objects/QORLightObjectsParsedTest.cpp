@@ -88,9 +88,6 @@ class QORLightObjectsParsedTest : public testing::Test {
     ASSERT_TRUE(lookup);
     document->sets.emplace_back(set.get());
   }
-  void TearDown() override {
-    if (set) set->Reset();
-  }
 
   // The loaded object of a kernel list at a 1-based position.
   QORBaseUnknown_var At(HRESULT (QORIDAKLightSet::*list)(const QORLightRawList**), int position) {

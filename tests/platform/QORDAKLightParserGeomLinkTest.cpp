@@ -44,7 +44,6 @@ TEST_P(QORDAKLightParserGeomLink, IdsOfTheExportAreRead) {
   ASSERT_EQ(set->GetTTRSList(&ttrs), S_OK);
   ASSERT_NE(ttrs, nullptr);
   EXPECT_EQ(ttrs->Count(), 1);
-  set->Reset();
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, QORDAKLightParserGeomLink,

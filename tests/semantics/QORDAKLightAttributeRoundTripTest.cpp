@@ -408,9 +408,6 @@ class QORDAKLightAttributeRoundTrip : public testing::TestWithParam<RoundTripPar
     container = QORMake<QORDAKLightContainer>();
     ASSERT_EQ(container->CreateLightSet(lightSet.Out(), nullptr), S_OK);
   }
-  void TearDown() override {
-    if (lightSet) lightSet->Reset();
-  }
 
   // The writer's text for the case's annotation, the set's annotations being the gathered ones,
   // with the variant's URLs and pointing part.

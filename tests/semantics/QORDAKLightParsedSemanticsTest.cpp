@@ -187,7 +187,6 @@ class QORDAKLightParsedSemanticsTest : public testing::Test {
     QORRegisterISOSpecServices();
   }
   void TearDown() override {
-    if (light) light->Reset();
     QORRegisterISOSpecServices(false);
     QORRegisterFullModelExtractionComponents(false);
     QORRegisterFullModelComponents(false);

@@ -193,7 +193,6 @@ class QORDAKLightParsedValuesTest : public testing::Test {
  protected:
   void SetUp() override { QORRegisterFullModelComponents(); }
   void TearDown() override {
-    if (light) light->Reset();
     QORRegisterFullModelComponents(false);
   }
 

@@ -73,9 +73,6 @@ using QORTypeInterfaces = QORTypeList<
 
 class QOREDAKLightModelItfTest : public QORTestLightObjectsFixture {
  protected:
-  void TearDown() override {
-    if (set) set->Reset();
-  }
 
   // A light annotation of the set with a type code and an attribute string.
   QORIDAKLightModel_var Annotation(unsigned short type, const char16_t* attributes, unsigned short subType = 0) {

@@ -41,7 +41,6 @@ std::string Take(char16_t* text) {
 
 class QOREDAKLightModelItfValuesTest : public QORTestLightObjectsFixture {
  protected:
-  void TearDown() override { set->Reset(); }
 
   // A light annotation of the set (the next position of its annotation list), named.
   QORIDAKLightModel_var Annotation(unsigned short type, const char16_t* attributes, const char* name = "") {

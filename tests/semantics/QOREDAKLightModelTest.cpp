@@ -29,7 +29,6 @@ class QOREDAKLightModelTest : public QORTestLightObjectsFixture {
     AddItem<QORTestPlainTTRS>("not a TTRS");
     AddItem<QORTestTTRS>("TTRS3");
   }
-  void TearDown() override { set->Reset(); }
 
   QORIDAK_var Dak() {
     auto dak = QORVar<QORIDAK>::CastTo(annotation);

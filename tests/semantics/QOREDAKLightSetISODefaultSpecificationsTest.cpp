@@ -118,7 +118,6 @@ class QOREDAKLightSetISODefaultSpecificationsTest : public QORTestLightObjectsFi
   void TearDown() override {
     QORRegisterISOSpecServices(false);
     ScriptedServices::script = nullptr;
-    set->Reset();
   }
 
   void Store(const std::vector<QORBaseUnknown_var>& items) {

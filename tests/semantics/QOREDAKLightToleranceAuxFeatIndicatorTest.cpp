@@ -57,7 +57,6 @@ class QOREDAKLightToleranceAuxFeatIndicatorTest : public QORTestLightObjectsFixt
     indicator = QORQuery<QORIDAKToleranceAuxFeatIndicator>(tolerance.get());
     ASSERT_TRUE(indicator);
   }
-  void TearDown() override { set->Reset(); }
 
   // The five planes. The angle given as constructed geometry is linked by its position in the set;
   // `object` is then one of the two constructed geometries of the fixture.

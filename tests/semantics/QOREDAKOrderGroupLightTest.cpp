@@ -41,9 +41,6 @@ class QOREDAKOrderGroupLightTest : public QORTestLightObjectsFixture {
     }
     ASSERT_EQ(container->CreateLightTTRS(ttrs.Out(), set), S_OK);
   }
-  void TearDown() override {
-    if (set) set->Reset();
-  }
 
   // Puts every listed annotation in one group with the members given.
   void Group(const std::vector<QORIDAKLightModel*>& of, const std::vector<QORBaseUnknown*>& members) {
@@ -128,7 +125,7 @@ TEST_F(QOREDAKOrderGroupLightTest, AGroupNeverKeepsItsAnnotationsAliveOnceTheSet
 }
 
 TEST_F(QOREDAKOrderGroupLightTest, AGroupWhoseListsAreLetGoGoesWithItsSet) {
-  // Checked by the leak sanitizer too: nothing of the set outlives it.
+  // Checked by the leak gate too: nothing of the set outlives it.
   QORIDAKLightModel* a = annotations[0];
   QORIDAKLightModel* b = annotations[1];
   Group({a, b}, {a, b});

@@ -87,7 +87,6 @@ const std::string kToleranceWithUnitBasis = std::string(kTolerance) + "!0.1;0.2"
 
 class QOREDAKSemanticValidityLightTest : public QORTestLightObjectsFixture {
  protected:
-  void TearDown() override { set->Reset(); }
 
   QORIDAKLightModel_var Annotation(unsigned short code, const std::string& attributes = "") {
     QORIDAKLightModel_var annotation;

@@ -47,7 +47,6 @@ class QOREKOVLightHyperlinksTest : public QORTestLightObjectsFixture {
     ASSERT_TRUE(setter);
     ASSERT_TRUE(getter);
   }
-  void TearDown() override { set->Reset(); }
 
   std::vector<std::string> Handed() {
     QOROmxList<HyperlinkCompExtLinks> list;

@@ -29,7 +29,6 @@ class QOREKOVLightPrincipalFeatureTest : public QORTestLightObjectsFixture {
       ASSERT_EQ(annotations[static_cast<std::size_t>(i)]->SetPrincipalFeature(annotations[0]), S_OK);
     }
   }
-  void TearDown() override { set->Reset(); }
 
   std::vector<QORIDAKLightModel_var> annotations;
   QORTestLogCapture log;

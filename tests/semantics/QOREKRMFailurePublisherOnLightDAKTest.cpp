@@ -36,7 +36,6 @@ class QOREKRMFailurePublisherOnLightDAKTest : public QORTestLightObjectsFixture 
     lightPublisher = QORQuery<QORIDAKLightFailurePublisher>(annotation.get());
     ASSERT_TRUE(publisher && lightPublisher);
   }
-  void TearDown() override { set->Reset(); }
 
   QORIDAKLightModel_var annotation;
   QORIKRFailurePublisher_var publisher;

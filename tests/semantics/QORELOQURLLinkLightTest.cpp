@@ -22,7 +22,6 @@ std::vector<std::string> Utf8(const QORListValQORUnicodeString& list) {
 
 class QORELOQURLLinkLightTest : public QORTestLightObjectsFixture {
  protected:
-  void TearDown() override { set->Reset(); }
 
   QORIDAKLightModel_var Annotation(unsigned short type, const char16_t* attributes) {
     QORIDAKLightModel_var model;

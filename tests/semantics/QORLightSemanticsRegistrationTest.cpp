@@ -137,7 +137,6 @@ TEST(QORLightSemanticsRegistrationTest, TheLightFailureComponentIsMadeByNameAndA
 
 class QORLightSemanticsObjectsTest : public QORTestLightObjectsFixture {
  protected:
-  void TearDown() override { set->Reset(); }
 };
 
 TEST_F(QORLightSemanticsObjectsTest, OtherLightObjectsAnswerNoneOfTheAnnotationInterfaces) {

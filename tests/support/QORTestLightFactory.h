@@ -68,9 +68,6 @@ class QORTestLightFactoryFixture : public QORTestLightObjectsFixture {
     extension = QORSysDynamicCast<QOREDAKLightModelFactoryAdvanced>(container.get());
     ASSERT_NE(extension, nullptr);
   }
-  void TearDown() override {
-    if (set) set->Reset();
-  }
 
   // CreateDAKLightObject in the fixture's set (or `in`), the new object in `made`.
   HRESULT Create(const IID& family, const IID& type, const QORTestObjectDescription& d = {},

@@ -216,12 +216,10 @@ class QORTestRandomModel {
     const int setCount = m_random.Int(1, 3);
     for (int s = 0; s < setCount; ++s) BuildSet();
   }
+  // A TTRS holds its elements, an element its geometry and the geometry its TTRS: a ring that no
+  // full set owns, so it is cut here (the leak gate fails without).
   ~QORTestRandomModel() {
-    for (auto& rge : m_rges) rge->DropLinks();
-    for (auto& geometry : m_geometries) geometry->DropLinks();
     for (auto& item : m_ttrs) item->DropComponents();
-    for (auto& view : m_views) view->DropLinks();
-    for (auto& capture : m_captures) capture->DropLinks();
   }
   QORTestRandomModel(const QORTestRandomModel&) = delete;
   QORTestRandomModel& operator=(const QORTestRandomModel&) = delete;

@@ -186,7 +186,6 @@ TEST(QORDAKLightServicesFilteredAnnotationNodes, ALastAnnotationOnTheLayerStillL
     const QORLightRawList* views = nullptr;
     loadedCapture->GetDAKViews(&views);
     EXPECT_EQ(Aliases(views), "View ");
-    light->Reset();
   }
   EXPECT_TRUE(log.Reports().empty()) << log.Reports().front();
   QORRegisterFullModelExtractionComponents(false);

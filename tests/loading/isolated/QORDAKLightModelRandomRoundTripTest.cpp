@@ -85,7 +85,6 @@ class QORRandomRoundTrip : public testing::Test {
     for (std::size_t i = 0; i < differences.size() && i < 12; ++i) shown += "\n  " + differences[i];
     EXPECT_TRUE(differences.empty()) << "seed " << seed << ", " << road << ": " << differences.size()
                                      << " differences" << shown;
-    set->Reset();
   }
 
   // A lightweight document holding the annotation container of a version, saved at `path`; `fill`

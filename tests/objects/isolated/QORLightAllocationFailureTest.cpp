@@ -160,10 +160,6 @@ class QORTestObjectOfLateType {
     }
     m_object = QORBaseUnknown_var(QORMake<QORTestLateTypeObject>(lateType.c_str()).get());
   }
-  ~QORTestObjectOfLateType() {
-    m_object = nullptr;
-    if (m_set) m_set->Reset();
-  }
 
   QORBaseUnknown* get() const { return m_object.get(); }
 
@@ -279,7 +275,6 @@ struct QORTestOperationModel {
       ttrs->AddGeomPathId(std::move(path));
     }
   }
-  ~QORTestOperationModel() { set->Reset(); }
 
   QORVar<QORDAKLightContainer> container;
   QORIDAKLightSet_var set;
@@ -556,7 +551,6 @@ TEST(QORLightAllocationFailureTest, AnRGEThatCannotBeMadeIsReportedAndItsPathSki
   EXPECT_EQ((*static_cast<QORRawCollint*>(paths[1]))[1], 2) << "the first path was the one skipped";
   ASSERT_EQ(log.Reports().size(), 1u);
   EXPECT_TRUE(log.Reported("ON POINTER "));
-  set->Reset();
 }
 
 }  // namespace
