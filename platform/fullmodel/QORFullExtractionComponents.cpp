@@ -35,8 +35,8 @@ QORBaseUnknown_var MakeKOVIDServices() { return Make<QORFullKOVIDServices>(kName
 void QORRegisterFullModelExtractionComponents(bool registered) {
   if (!registered) {
     for (const char* name : kNames) Withdrawn().emplace(name);
-    QORRegisterNumberedComponent(QORComponentFamily::DAK, 1, nullptr);
-    QORRegisterNumberedComponent(QORComponentFamily::KOV, 1, nullptr);
+    QORRegisterNumberedComponent(QORComponentFamily::DAK, QORDAKGeomPathServicesComponent, nullptr);
+    QORRegisterNumberedComponent(QORComponentFamily::KOV, QORKOVGeomPathServicesComponent, nullptr);
     return;
   }
   Withdrawn().clear();
@@ -45,8 +45,8 @@ void QORRegisterFullModelExtractionComponents(bool registered) {
   QORFillDictionary::RegisterFunctionCreation(kNames[2], &MakeAnnotationServices);
   QORFillDictionary::RegisterFunctionCreation(kNames[3], &MakeKOVIDServices);
   const auto makePaths = [] { return QORBaseUnknown_var::Adopt(new QORFullGeomPathServices); };
-  QORRegisterNumberedComponent(QORComponentFamily::DAK, 1, makePaths);
-  QORRegisterNumberedComponent(QORComponentFamily::KOV, 1, makePaths);
+  QORRegisterNumberedComponent(QORComponentFamily::DAK, QORDAKGeomPathServicesComponent, makePaths);
+  QORRegisterNumberedComponent(QORComponentFamily::KOV, QORKOVGeomPathServicesComponent, makePaths);
 }
 
 void QORSetFullModelComponentAvailable(const char* name, bool available) {

@@ -13,19 +13,19 @@ QORBaseUnknown_var MakeOperatorSect() { return QORBaseUnknown_var::Adopt(new QOR
 
 void QORRegisterFullModelComponents(bool registered) {
   if (!registered) {
-    QORRegisterNumberedComponent(QORComponentFamily::DAK, 0, nullptr);
-    QORRegisterNumberedComponent(QORComponentFamily::KOV, 40, nullptr);
-    QORRegisterNumberedComponent(QORComponentFamily::DAK, 45, nullptr);
-    QORRegisterNumberedComponent(QORComponentFamily::KOV, 64, nullptr);
+    QORRegisterNumberedComponent(QORComponentFamily::DAK, QORDAKAnnotationServicesComponent, nullptr);
+    QORRegisterNumberedComponent(QORComponentFamily::KOV, QORKOVGeometryServicesComponent, nullptr);
+    QORRegisterNumberedComponent(QORComponentFamily::DAK, QORDAKViewServicesComponent, nullptr);
+    QORRegisterNumberedComponent(QORComponentFamily::KOV, QORKOVCameraServicesComponent, nullptr);
     return;
   }
-  QORRegisterNumberedComponent(QORComponentFamily::DAK, 0,
+  QORRegisterNumberedComponent(QORComponentFamily::DAK, QORDAKAnnotationServicesComponent,
                                [] { return QORBaseUnknown_var::Adopt(new QORFullAnnotationServices); });
-  QORRegisterNumberedComponent(QORComponentFamily::KOV, 40,
+  QORRegisterNumberedComponent(QORComponentFamily::KOV, QORKOVGeometryServicesComponent,
                                [] { return QORBaseUnknown_var::Adopt(new QORFullGeometryServices); });
-  QORRegisterNumberedComponent(QORComponentFamily::DAK, 45,
+  QORRegisterNumberedComponent(QORComponentFamily::DAK, QORDAKViewServicesComponent,
                                [] { return QORBaseUnknown_var::Adopt(new QORFullViewServices); });
-  QORRegisterNumberedComponent(QORComponentFamily::KOV, 64,
+  QORRegisterNumberedComponent(QORComponentFamily::KOV, QORKOVCameraServicesComponent,
                                [] { return QORBaseUnknown_var::Adopt(new QORFullCameraServices); });
   QORFillDictionary::RegisterFunctionCreation("QORKOVOperatorSect", &MakeOperatorSect);
 }

@@ -196,7 +196,7 @@ TEST_P(CaptureWalkName, ComesFromTheCameraOrTheCapture) {
   QORFullCapture* capture = Capture();
   if (GetParam().nodeNames) capture->SetNodeNames(QORListValQORUnicodeString{u"Capture.3"});
   if (GetParam().camera) capture->SetCamera(Camera(u"Camera.3"));
-  if (!GetParam().cameraServices) QORRegisterNumberedComponent(QORComponentFamily::KOV, 64, nullptr);
+  if (!GetParam().cameraServices) QORRegisterNumberedComponent(QORComponentFamily::KOV, QORKOVCameraServicesComponent, nullptr);
   const QORTestXmlNode root = Run();
   ASSERT_EQ(root.children.size(), 1u);
   EXPECT_EQ(QORTestUtf8(root.children[0].Child(u"DAKId")->Attribute(u"Name")), GetParam().expected);

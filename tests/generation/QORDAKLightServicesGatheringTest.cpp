@@ -282,7 +282,8 @@ TEST_F(QORGathering, ASetWithoutGenerationModeIsNotGathered) {
 
 TEST_F(QORGathering, MissingServicesFailTheGatheringBeforeAnythingIsTouched) {
   QORIDAKList_var sets = model.BothSets();
-  for (auto [family, number] : {std::pair{QORComponentFamily::DAK, 0}, std::pair{QORComponentFamily::KOV, 40}}) {
+  for (auto [family, number] : {std::pair{QORComponentFamily::DAK, QORDAKAnnotationServicesComponent},
+                                std::pair{QORComponentFamily::KOV, QORKOVGeometryServicesComponent}}) {
     QORTestLogCapture log;
     QORRegisterNumberedComponent(family, number, nullptr);
     EXPECT_EQ(Gather(sets), E_FAIL) << number;
@@ -293,7 +294,7 @@ TEST_F(QORGathering, MissingServicesFailTheGatheringBeforeAnythingIsTouched) {
   }
   {
     QORTestLogCapture log;
-    QORRegisterNumberedComponent(QORComponentFamily::KOV, 40, nullptr);
+    QORRegisterNumberedComponent(QORComponentFamily::KOV, QORKOVGeometryServicesComponent, nullptr);
     EXPECT_EQ(Access::GrabListOfQVReps(services, sets, &lists[8]), E_FAIL);
     QORRegisterFullModelComponents();
     EXPECT_TRUE(log.Reported("NULL handler"));
@@ -339,12 +340,12 @@ TEST_F(QORGathering, AClippingCaptureTakesTheSectionOfTheViewTheViewServicesGive
   auto replacement = QORMake<QORFullView>();
   replacement->SetSectionView();
   replacement->SetSectionRepMaker([] { return QORTestBagRep(u"X", 0xA00u); });
-  QORRegisterNumberedComponent(QORComponentFamily::DAK, 45, [replacement] {
+  QORRegisterNumberedComponent(QORComponentFamily::DAK, QORDAKViewServicesComponent, [replacement] {
     return QORBaseUnknown_var::Adopt(new ReplacingViewServices(replacement.get()));
   });
   QORIDAKList_var sets = model.BothSets();
   const HRESULT gathered = Gather(sets);
-  QORRegisterNumberedComponent(QORComponentFamily::DAK, 45, nullptr);
+  QORRegisterNumberedComponent(QORComponentFamily::DAK, QORDAKViewServicesComponent, nullptr);
   ASSERT_EQ(gathered, S_OK);
   ASSERT_EQ(List(7).size(), 2u);
   EXPECT_EQ(List(7).front()->GetGraphicAttributeSet().word1, 0xA00u);

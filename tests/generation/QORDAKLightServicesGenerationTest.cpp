@@ -265,9 +265,9 @@ TEST_F(QORGenerationDriver, FailuresReportAndLeaveNothingBehind) {
       // A departure: an unknown mode would produce nothing and still answer success; it is
       // refused and reported instead, as a generation that cannot hand out what it was asked for.
       {"unknown mode", [] {}, [] {}, sets, static_cast<QORDAKXMLMode>(3), E_INVALIDARG},
-      {"no annotation services", [] { QORRegisterNumberedComponent(QORComponentFamily::DAK, 0, nullptr); },
+      {"no annotation services", [] { QORRegisterNumberedComponent(QORComponentFamily::DAK, QORDAKAnnotationServicesComponent, nullptr); },
        [] { QORRegisterFullModelComponents(); }, sets, QORDAKXMLPlain, E_FAIL},
-      {"no geometry services", [] { QORRegisterNumberedComponent(QORComponentFamily::KOV, 40, nullptr); },
+      {"no geometry services", [] { QORRegisterNumberedComponent(QORComponentFamily::KOV, QORKOVGeometryServicesComponent, nullptr); },
        [] { QORRegisterFullModelComponents(); }, sets, QORDAKXMLCompressed, E_FAIL},
   };
   QORDAKLightServices services;

@@ -199,11 +199,11 @@ struct OldModel {
   OldModel() {
     QORRegisterFullModelComponents();
     QORRegisterFullModelExtractionComponents();
-    QORRegisterNumberedComponent(QORComponentFamily::DAK, 0,
+    QORRegisterNumberedComponent(QORComponentFamily::DAK, QORDAKAnnotationServicesComponent,
                                  [] { return QORBaseUnknown_var::Adopt(new TestAnnotationServices); });
-    QORRegisterNumberedComponent(QORComponentFamily::DAK, 1,
+    QORRegisterNumberedComponent(QORComponentFamily::DAK, QORDAKGeomPathServicesComponent,
                                  [] { return QORBaseUnknown_var::Adopt(new TestGeomPaths); });
-    QORRegisterNumberedComponent(QORComponentFamily::KOV, 64,
+    QORRegisterNumberedComponent(QORComponentFamily::KOV, QORKOVCameraServicesComponent,
                                  [] { return QORBaseUnknown_var::Adopt(new TestCameraServices); });
 
     set->SetLightweightSaveFlag(1);
@@ -267,7 +267,7 @@ struct OldModel {
     set->SetProduct(product);
   }
   ~OldModel() {
-    QORRegisterNumberedComponent(QORComponentFamily::KOV, 64, nullptr);
+    QORRegisterNumberedComponent(QORComponentFamily::KOV, QORKOVCameraServicesComponent, nullptr);
     QORRegisterFullModelExtractionComponents(false);
     QORRegisterFullModelComponents(false);
   }
@@ -758,7 +758,7 @@ TEST_F(OldLightModel, ACaptureWithANodeNameWritesItInsteadOfTheCameraName) {
   EXPECT_NE(capture.find("|Id=|Vi=|Cg=|Cam{Po=1 2 3|"), std::string::npos) << capture;
 
   // Without camera services the camera list stays empty and the name is the node name still.
-  QORRegisterNumberedComponent(QORComponentFamily::KOV, 64, nullptr);
+  QORRegisterNumberedComponent(QORComponentFamily::KOV, QORKOVCameraServicesComponent, nullptr);
   QORLightXmlElement again(u"CaptureRoot");
   EXPECT_EQ(Access::GenerateXMLCapture(services, {}, captures, {}, {}, again), S_OK);
   EXPECT_NE(Written(again).find("|Na=Capture.3|Ui= |Id=|Vi=|Cg=|Cam{}|Gd{}"), std::string::npos) << Written(again);
@@ -781,7 +781,7 @@ TEST_F(OldLightModel, TheTTRSOfAComposedTTRSWriteThePathsOfTheirRGEs) {
   EXPECT_EQ(Written(section), "TTRS{Na=composed|In=2|Ui= |Gd{Ge=;8;9|Ge=;12;5;7|Ge=;3}}");
 
   // Without the set's path element no path is written.
-  QORRegisterNumberedComponent(QORComponentFamily::DAK, 0, nullptr);
+  QORRegisterNumberedComponent(QORComponentFamily::DAK, QORDAKAnnotationServicesComponent, nullptr);
   QORLightXmlElement again(u"TTRSRoot");
   EXPECT_EQ(Access::GenerateXMLTTRS(services, ttrs, model.set, again), S_OK);
   EXPECT_EQ(Written(again), "TTRS{Na=composed|In=2|Ui= |Gd{}}");
@@ -929,7 +929,7 @@ TEST_F(OldLightModel, WithNoSetToSaveTheDocumentIsEmpty) {
 }
 
 TEST_F(OldLightModel, AFailedGatheringWritesNothing) {
-  QORRegisterNumberedComponent(QORComponentFamily::KOV, 40, nullptr);
+  QORRegisterNumberedComponent(QORComponentFamily::KOV, QORKOVGeometryServicesComponent, nullptr);
   QORIDAKList_var sets = model.Sets();
   EXPECT_EQ(GenerateOld(services, sets, &container, handed, model.set.get()), E_FAIL);
   EXPECT_EQ(StoredText(container), "<none>");

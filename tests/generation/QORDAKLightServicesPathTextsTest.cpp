@@ -166,11 +166,11 @@ class QORDAKLightBufferizeMultiClippingFullView : public ::testing::Test {
  protected:
   void SetUp() override {
     ViewServices::fail = false;
-    QORRegisterNumberedComponent(QORComponentFamily::DAK, 45, [] {
+    QORRegisterNumberedComponent(QORComponentFamily::DAK, QORDAKViewServicesComponent, [] {
       return QORBaseUnknown_var::Adopt(static_cast<QORIDAKViewServices*>(new ViewServices));
     });
   }
-  void TearDown() override { QORRegisterNumberedComponent(QORComponentFamily::DAK, 45, nullptr); }
+  void TearDown() override { QORRegisterNumberedComponent(QORComponentFamily::DAK, QORDAKViewServicesComponent, nullptr); }
 };
 
 TEST_F(QORDAKLightBufferizeMultiClippingFullView, GivesFlagPlanePointsAndSubViews) {
@@ -199,7 +199,7 @@ TEST_F(QORDAKLightBufferizeMultiClippingFullView, NeedsTheViewServicesAndAnExtra
   auto view = QORMake<FullView>();
   QORRawCollPV views;
   QORListValQORUnicodeString values;
-  QORRegisterNumberedComponent(QORComponentFamily::DAK, 45, nullptr);
+  QORRegisterNumberedComponent(QORComponentFamily::DAK, QORDAKViewServicesComponent, nullptr);
   EXPECT_EQ(Access::BufferizeMultiClipping(static_cast<QORIDAKView*>(view.get()), views, values), E_FAIL);
   EXPECT_EQ(Access::BufferizeMultiClipping(nullptr, views, values), E_FAIL);
   SetUp();

@@ -80,7 +80,7 @@ class QORTTRSWalkTest : public testing::Test {
     QORRegisterFullModelComponents();
     QORRegisterFullModelExtractionComponents();
     g_contextMode = 0;
-    QORRegisterNumberedComponent(QORComponentFamily::KOV, 46, [] { return QORBaseUnknown_var(QORMake<ContextServices>().get()); });
+    QORRegisterNumberedComponent(QORComponentFamily::KOV, QORKOVProductContextComponent, [] { return QORBaseUnknown_var(QORMake<ContextServices>().get()); });
     set->SetProduct(product);
     set->SetPathInstance(Product(part));
     exportManager->SetFileName(QORUnicodeString(u"/exports/Assy"));
@@ -88,7 +88,7 @@ class QORTTRSWalkTest : public testing::Test {
     exportManager->SetObjectId(Product(part), 31);
   }
   void TearDown() override {
-    QORRegisterNumberedComponent(QORComponentFamily::KOV, 46, nullptr);
+    QORRegisterNumberedComponent(QORComponentFamily::KOV, QORKOVProductContextComponent, nullptr);
     QORRegisterFullModelExtractionComponents(false);
     QORRegisterFullModelComponents(false);
   }

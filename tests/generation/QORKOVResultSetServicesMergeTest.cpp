@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr int kProductComponent = 23;
-
 // Counts the annotation product's service components alive, so that a merge can be seen to make
 // one and let it go.
 class QORTestProductComponent final : public QORBaseUnknown {
@@ -79,12 +77,12 @@ class QORKOVResultSetServicesSets : public testing::Test {
     ASSERT_EQ(container->CreateLightSet(lightSet.Out(), nullptr), S_OK);
   }
   void TearDown() override {
-    QORRegisterNumberedComponent(QORComponentFamily::KOV, kProductComponent, nullptr);
+    QORRegisterNumberedComponent(QORComponentFamily::KOV, QORKOVAnnotationProductComponent, nullptr);
     EXPECT_EQ(alive, 0) << "the service component is only held during the call";
   }
 
   void RegisterProductComponent() {
-    QORRegisterNumberedComponent(QORComponentFamily::KOV, kProductComponent, [this] {
+    QORRegisterNumberedComponent(QORComponentFamily::KOV, QORKOVAnnotationProductComponent, [this] {
       ++made;
       return QORBaseUnknown_var(QORMake<QORTestProductComponent>(alive));
     });
@@ -227,10 +225,10 @@ TEST_F(QORKOVResultSetServicesSets, RefusedMergesLeaveTheListAsItWas) {
       {"one result set", {Result()}, [] {}},
       {"no service component",
        {fullResult, Full(2)},
-       [] { QORRegisterNumberedComponent(QORComponentFamily::KOV, kProductComponent, nullptr); }},
+       [] { QORRegisterNumberedComponent(QORComponentFamily::KOV, QORKOVAnnotationProductComponent, nullptr); }},
       {"no text: the gathering fails",
        {fullResult, Full(2)},
-       [] { QORRegisterNumberedComponent(QORComponentFamily::DAK, 0, nullptr); }},
+       [] { QORRegisterNumberedComponent(QORComponentFamily::DAK, QORDAKAnnotationServicesComponent, nullptr); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -400,12 +400,12 @@ class QORMultiGraphRep : public testing::Test {
     QORDAKEditorUIKOVInfraSettingCtrl::ClearFailures();
     UpdateRecorder::Calls().clear();
     UpdateRecorder::Result() = S_OK;
-    QORRegisterNumberedComponent(QORComponentFamily::KOV, 56,
+    QORRegisterNumberedComponent(QORComponentFamily::KOV, QORKOVAnnotationProductUpdateComponent,
                                  [] { return QORBaseUnknown_var::Adopt(new UpdateRecorder); });
     ASSERT_EQ(QORCreateQORIDAKList(list.Out()), S_OK);
   }
   void TearDown() override {
-    QORRegisterNumberedComponent(QORComponentFamily::KOV, 56, nullptr);
+    QORRegisterNumberedComponent(QORComponentFamily::KOV, QORKOVAnnotationProductUpdateComponent, nullptr);
     QORDAKEditorUIKOVInfraSettingCtrl::ClearFailures();
     QORDAKEditorUIKOVInfraSettingCtrl::ResetSettings();
   }
@@ -455,7 +455,7 @@ TEST_F(QORMultiGraphRep, AnIncompleteSwitchPutsTheSettingsBack) {
     HRESULT expected;
   };
   const Case cases[] = {
-      {"no display update", [] { QORRegisterNumberedComponent(QORComponentFamily::KOV, 56, nullptr); }, E_FAIL},
+      {"no display update", [] { QORRegisterNumberedComponent(QORComponentFamily::KOV, QORKOVAnnotationProductUpdateComponent, nullptr); }, E_FAIL},
       {"the update fails", [] { UpdateRecorder::Result() = E_UNEXPECTED; }, E_UNEXPECTED},
       {"a setting cannot be written", [] { QORDAKEditorUIKOVInfraSettingCtrl::FailOperation("SetSetting"); }, E_FAIL},
       {"the settings cannot be read", [] { QORDAKEditorUIKOVInfraSettingCtrl::FailOperation("GetSetting"); }, E_FAIL},
@@ -478,7 +478,7 @@ TEST_F(QORMultiGraphRep, AnIncompleteSwitchPutsTheSettingsBack) {
   EXPECT_EQ(QORDAKLightServices::DeActivateMultiGraphRep(nullptr, &value, &value, changed, list), E_FAIL);
   // Putting back without the display update: the settings are written, the call fails.
   QORDAKEditorUIKOVInfraSettingCtrl::ResetSettings({0, 1, 0});
-  QORRegisterNumberedComponent(QORComponentFamily::KOV, 56, nullptr);
+  QORRegisterNumberedComponent(QORComponentFamily::KOV, QORKOVAnnotationProductUpdateComponent, nullptr);
   EXPECT_EQ(QORDAKLightServices::ReActivateMultiGraphRep(1, 0, 1, 1, list), E_FAIL);
   EXPECT_EQ(Settings(), start);
 }

@@ -166,9 +166,9 @@ TEST(QORDAKLightServices, CheckExtractionViewAsksComponent45) {
   auto plain = QORMake<QORTestView>();
   auto extraction = QORMake<QORTestExtractionView>();
   QORIDAKExtractionView* out = nullptr;
-  QORRegisterNumberedComponent(QORComponentFamily::DAK, 45, nullptr);
+  QORRegisterNumberedComponent(QORComponentFamily::DAK, QORDAKViewServicesComponent, nullptr);
   EXPECT_FALSE(Access::CheckExtractionView(services, extraction, &out));
-  QORRegisterNumberedComponent(QORComponentFamily::DAK, 45,
+  QORRegisterNumberedComponent(QORComponentFamily::DAK, QORDAKViewServicesComponent,
                                [] { return QORBaseUnknown_var(QORMake<QORTestViewServices>().get()); });
   EXPECT_FALSE(Access::CheckExtractionView(services, nullptr, &out));
   EXPECT_FALSE(Access::CheckExtractionView(services, extraction, nullptr));
@@ -177,7 +177,7 @@ TEST(QORDAKLightServices, CheckExtractionViewAsksComponent45) {
   EXPECT_TRUE(Access::CheckExtractionView(services, extraction, &out));
   auto held = QORIDAKExtractionView_var::Adopt(out);
   EXPECT_EQ(held->IsEqual(extraction.get()), 1);
-  QORRegisterNumberedComponent(QORComponentFamily::DAK, 45, nullptr);
+  QORRegisterNumberedComponent(QORComponentFamily::DAK, QORDAKViewServicesComponent, nullptr);
 }
 
 TEST(QORDAKLightServices, ProductOrProcessContextOfASet) {
@@ -190,11 +190,11 @@ TEST(QORDAKLightServices, ProductOrProcessContextOfASet) {
   EXPECT_EQ(Access::IsSetInPrdProCtx(services, set, &inContext), E_FAIL);
   EXPECT_EQ(inContext, 0);
   set->product = QORMake<QORTestProduct>();
-  QORRegisterNumberedComponent(QORComponentFamily::KOV, 46, nullptr);
+  QORRegisterNumberedComponent(QORComponentFamily::KOV, QORKOVProductContextComponent, nullptr);
   inContext = 7;
   EXPECT_EQ(Access::IsSetInPrdProCtx(services, set, &inContext), E_FAIL);
   EXPECT_EQ(inContext, 0);
-  QORRegisterNumberedComponent(QORComponentFamily::KOV, 46,
+  QORRegisterNumberedComponent(QORComponentFamily::KOV, QORKOVProductContextComponent,
                                [] { return QORBaseUnknown_var(QORMake<QORTestProductContext>().get()); });
   for (auto [mode, expected] : {std::pair{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 0}}) {
     set->product->mode = mode;
@@ -202,7 +202,7 @@ TEST(QORDAKLightServices, ProductOrProcessContextOfASet) {
     EXPECT_EQ(Access::IsSetInPrdProCtx(services, set, &inContext), S_OK);
     EXPECT_EQ(inContext, expected) << mode;
   }
-  QORRegisterNumberedComponent(QORComponentFamily::KOV, 46, nullptr);
+  QORRegisterNumberedComponent(QORComponentFamily::KOV, QORKOVProductContextComponent, nullptr);
 }
 
 class QORDAKLightServicesDocumentTest : public testing::Test {

@@ -179,7 +179,7 @@ class QORDAKQLNCrossHighlightTest : public QORTestLightObjectsFixture {
     ASSERT_EQ(s2->AddAssociatedDAK(a2), S_OK);
   }
   void TearDown() override {
-    QORRegisterNumberedComponent(QORComponentFamily::KOV, 12, nullptr);
+    QORRegisterNumberedComponent(QORComponentFamily::KOV, QORKOVSetServicesComponent, nullptr);
   }
 
   template <class Object, class Create>
@@ -405,7 +405,7 @@ TEST_F(QORDAKQLNCrossHighlightTest, AResultSetTTRSIsShownThroughThePickedPartAnd
   EXPECT_TRUE(log.Reported("ON POINTER"));
   EXPECT_EQ(related.Size(), 0);
 
-  QORRegisterNumberedComponent(QORComponentFamily::KOV, 12,
+  QORRegisterNumberedComponent(QORComponentFamily::KOV, QORKOVSetServicesComponent,
                                [] { return QORBaseUnknown_var(QORMake<QORTestSetServices>()); });
   EXPECT_EQ(component->AddResultSetTTRSRelatedGeometry(t1, path, related), E_FAIL);
   // Each path of T1 below the picked path, the part as what the pick designates.
@@ -427,7 +427,7 @@ TEST_F(QORDAKQLNCrossHighlightTest, AResultSetTTRSIsShownThroughThePickedPartAnd
 // the geometry through the instance the path goes through, never through the part's own product,
 // which all instances share. A path without product goes through the part itself.
 TEST_F(QORDAKQLNCrossHighlightTest, AResultSetTTRSIsShownInTheInstanceOfThePickedPath) {
-  QORRegisterNumberedComponent(QORComponentFamily::KOV, 12,
+  QORRegisterNumberedComponent(QORComponentFamily::KOV, QORKOVSetServicesComponent,
                                [] { return QORBaseUnknown_var(QORMake<QORTestSetServices>()); });
   auto pickedPart = QORMake<QORTestPickedPart>();
   auto reference = QORMake<QORTestPickedProduct>();

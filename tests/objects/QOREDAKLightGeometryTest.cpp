@@ -214,7 +214,7 @@ class QORTestGeometryServices final : public QORBaseUnknown {
 };
 
 TEST(QOREDAKLightGeometryServicesTest, TheServiceComponentLivesExactlyAsLongAsTheExtension) {
-  QORRegisterNumberedComponent(QORComponentFamily::KOV, 40,
+  QORRegisterNumberedComponent(QORComponentFamily::KOV, QORKOVGeometryServicesComponent,
                                [] { return QORBaseUnknown_var::Adopt(new QORTestGeometryServices); });
   {
     auto container = QORMake<QORDAKLightContainer>();
@@ -236,7 +236,7 @@ TEST(QOREDAKLightGeometryServicesTest, TheServiceComponentLivesExactlyAsLongAsTh
     set = nullptr;
   }
   EXPECT_EQ(g_servicesAlive, 0);
-  QORRegisterNumberedComponent(QORComponentFamily::KOV, 40, nullptr);
+  QORRegisterNumberedComponent(QORComponentFamily::KOV, QORKOVGeometryServicesComponent, nullptr);
 }
 
 }  // namespace

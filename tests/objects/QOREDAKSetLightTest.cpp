@@ -475,10 +475,10 @@ TEST_F(QOREDAKSetLightTest, ForwardToSetServicesHandsTheSetAndTheArgumentsToComp
   QORBaseUnknown* output = nullptr;
   EXPECT_EQ(kov->ForwardToSetServices(3, nullptr, &output), E_FAIL) << "no set services component";
 
-  QORRegisterNumberedComponent(QORComponentFamily::KOV, 12, [] { return QORMake<QORTestSetServices>(); });
+  QORRegisterNumberedComponent(QORComponentFamily::KOV, QORKOVSetServicesComponent, [] { return QORMake<QORTestSetServices>(); });
   auto input = QORMake<QORTestLateTypeObject>("QORTestInput");
   EXPECT_EQ(kov->ForwardToSetServices(42, input.get(), &output), 7) << "the component's answer, unchanged";
-  QORRegisterNumberedComponent(QORComponentFamily::KOV, 12, nullptr);
+  QORRegisterNumberedComponent(QORComponentFamily::KOV, QORKOVSetServicesComponent, nullptr);
   ASSERT_TRUE(QORTestSetServices::s_lastSet);
   EXPECT_TRUE(QORTestSetServices::s_lastSet->IsEqual(set));
   EXPECT_EQ(QORTestSetServices::s_lastSet.get(), dak.get()) << "the set goes as QORIDAKSet";

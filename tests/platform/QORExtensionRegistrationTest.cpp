@@ -239,14 +239,16 @@ TEST(QORExtensionRegistrationTest, ComponentsAreMadeByClassNameOrThroughTheirLat
 }
 
 TEST(QORExtensionRegistrationTest, NumberedComponentsComeFromTheirRegistration) {
-  QORRegisterNumberedComponent(QORComponentFamily::KOV, 12, [] { return CreateTestComponent(); });
+  // Any number: the registry is what is tested, not a component of the frameworks.
+  constexpr int kNumber = 12;
+  QORRegisterNumberedComponent(QORComponentFamily::KOV, kNumber, [] { return CreateTestComponent(); });
   QORVar<QORITestCounter> component;
-  EXPECT_EQ(QORKOVInstantiateComponent(12, IID_QORITestCounter, component.OutVoid()), S_OK);
+  EXPECT_EQ(QORKOVInstantiateComponent(kNumber, IID_QORITestCounter, component.OutVoid()), S_OK);
   EXPECT_TRUE(component);
-  EXPECT_LT(QORDAKInstantiateComponent(12, IID_QORITestCounter, component.OutVoid()), 0);
+  EXPECT_LT(QORDAKInstantiateComponent(kNumber, IID_QORITestCounter, component.OutVoid()), 0);
   EXPECT_FALSE(component);
-  QORRegisterNumberedComponent(QORComponentFamily::KOV, 12, nullptr);
-  EXPECT_LT(QORKOVInstantiateComponent(12, IID_QORITestCounter, component.OutVoid()), 0);
+  QORRegisterNumberedComponent(QORComponentFamily::KOV, kNumber, nullptr);
+  EXPECT_LT(QORKOVInstantiateComponent(kNumber, IID_QORITestCounter, component.OutVoid()), 0);
 }
 
 TEST(QORExtensionRegistrationTest, TypedHandlesCastOnAssignmentAndAreNullWhenTheCastFails) {

@@ -670,11 +670,11 @@ class QORDefaultGeometryTest : public QOREDAKLightModelItfValuesTest {
     top->AddOwnedChild(innerChild);
     product = QORMake<QORTestShownProduct>(QORRep_ptr(top.release()));
     ASSERT_EQ(set->SetProduct(product), S_OK);
-    QORRegisterNumberedComponent(QORComponentFamily::DAK, 12,
+    QORRegisterNumberedComponent(QORComponentFamily::DAK, QORDAKPickPathServicesComponent,
                                  [] { return QORBaseUnknown_var::Adopt(new QORTestPickPathServices); });
   }
   void TearDown() override {
-    QORRegisterNumberedComponent(QORComponentFamily::DAK, 12, nullptr);
+    QORRegisterNumberedComponent(QORComponentFamily::DAK, QORDAKPickPathServicesComponent, nullptr);
     QOREDAKLightModelItfValuesTest::TearDown();
   }
 
@@ -718,9 +718,9 @@ TEST_F(QORDefaultGeometryTest, WhatIsMissingGivesAFailure) {
   EXPECT_EQ(defaults->GetDefaultGeometry(nullptr), E_FAIL);
   EXPECT_EQ(defaults->GetDefaultGeometry(product), E_FAIL);
   // No pick-path service.
-  QORRegisterNumberedComponent(QORComponentFamily::DAK, 12, nullptr);
+  QORRegisterNumberedComponent(QORComponentFamily::DAK, QORDAKPickPathServicesComponent, nullptr);
   EXPECT_TRUE(Geometry(10, E_FAIL).empty());
-  QORRegisterNumberedComponent(QORComponentFamily::DAK, 12,
+  QORRegisterNumberedComponent(QORComponentFamily::DAK, QORDAKPickPathServicesComponent,
                                [] { return QORBaseUnknown_var::Adopt(new QORTestPickPathServices); });
   // No visualisation manager.
   QORVisManager::SetAvailable(false);

@@ -168,7 +168,7 @@ HRESULT QORDAKLightModelBuilder::ExtractShiftedProfileTolerance(QORBaseUnknown* 
 HRESULT QORDAKLightModelBuilder::ExtractGeomPathId(QORIRGE* rge, QORPathElement* path, QORRawCollPV* paths) {
   if (!rge || !path || !paths) return E_FAIL;
   QORIDAKGeomPathServices_var services;
-  if (FAILED(QORDAKInstantiateComponent(1, IID_QORIDAKGeomPathServices, services.OutVoid())) || !services)
+  if (FAILED(QORDAKInstantiateComponent(QORDAKGeomPathServicesComponent, IID_QORIDAKGeomPathServices, services.OutVoid())) || !services)
     return E_FAIL;
   return services->GetRGEGeomPathId(rge, path, paths);
 }
@@ -176,7 +176,7 @@ HRESULT QORDAKLightModelBuilder::ExtractGeomPathId(QORIRGE* rge, QORPathElement*
 HRESULT QORDAKLightModelBuilder::ExtractGeomPathId(QORPathElement* path, QORRawCollint& ids) {
   if (!path) return E_FAIL;
   QORIDAKGeomPathServices_var services;
-  if (FAILED(QORKOVInstantiateComponent(1, IID_QORIDAKGeomPathServices, services.OutVoid())) || !services)
+  if (FAILED(QORKOVInstantiateComponent(QORKOVGeomPathServicesComponent, IID_QORIDAKGeomPathServices, services.OutVoid())) || !services)
     return E_FAIL;
   return services->GetGeomPathId(path, ids);
 }

@@ -19,8 +19,6 @@
 #include "xml/QORLightXmlElement.h"
 
 namespace {
-// The annotation product's camera services.
-constexpr int kCameraServicesComponent = 64;
 
 // The representation of the object at a 0-based index of a gathered list, or null.
 QORRep* RepAt(const QORRepList& list, int index) {
@@ -61,7 +59,7 @@ void CameraTexts(QORIKOVCapture& capture, QORListValQORUnicodeString& texts, QOR
   }
   if (!camera) return;
   QORIKOVCameraServices_var services;
-  if (FAILED(QORKOVInstantiateComponent(kCameraServicesComponent, IID_QORIKOVCameraServices, services.OutVoid())) ||
+  if (FAILED(QORKOVInstantiateComponent(QORKOVCameraServicesComponent, IID_QORIKOVCameraServices, services.OutVoid())) ||
       !services)
     return;
   double origin[3] = {0, 0, 0}, direction[3] = {0, 0, 0}, zenith[3] = {0, 0, 0}, target[3] = {0, 0, 0};

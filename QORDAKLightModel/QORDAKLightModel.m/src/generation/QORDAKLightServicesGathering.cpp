@@ -68,9 +68,6 @@
 #include "visualization/QORVisManager.h"
 
 namespace {
-constexpr int kAnnotationServicesComponent = 0;
-constexpr int kViewServicesComponent = 45;
-constexpr int kGeometryServicesComponent = 40;
 constexpr const char* kSectionOperator = "QORKOVOperatorSect";
 
 // The attribute names of the secondary TTRS of an annotation, in the order they are gathered.
@@ -165,7 +162,7 @@ QORIDAKGeometryList_var ConstructedGeometries(QORIKOVSet* set, QORIKOVGeometrySe
 
 QORIKOVGeometryServices_var MakeGeometryServices() {
   QORIKOVGeometryServices_var services;
-  QORKOVInstantiateComponent(kGeometryServicesComponent, IID_QORIKOVGeometryServices, services.OutVoid());
+  QORKOVInstantiateComponent(QORKOVGeometryServicesComponent, IID_QORIKOVGeometryServices, services.OutVoid());
   return services;
 }
 
@@ -446,14 +443,14 @@ HRESULT QORDAKLightServices::GrabListOfHBQReps(QORIDAKList* sets, QORRepList** r
   // Without the annotation or geometry services the document would silently miss representations
   // or constructed geometries: the generation fails instead.
   QORIDAKAnnotationServices_var annotationServices;
-  QORDAKInstantiateComponent(kAnnotationServicesComponent, IID_QORIDAKAnnotationServices, annotationServices.OutVoid());
+  QORDAKInstantiateComponent(QORDAKAnnotationServicesComponent, IID_QORIDAKAnnotationServices, annotationServices.OutVoid());
   QORIKOVGeometryServices_var geometryServices = MakeGeometryServices();
   if (!annotationServices || !geometryServices) {
     QOR_REPORT_NULL_HANDLER();
     return E_FAIL;
   }
   QORIDAKViewServices_var viewServices;
-  QORDAKInstantiateComponent(kViewServicesComponent, IID_QORIDAKViewServices, viewServices.OutVoid());
+  QORDAKInstantiateComponent(QORDAKViewServicesComponent, IID_QORIDAKViewServices, viewServices.OutVoid());
 
   if (!m_journal) m_journal = std::make_shared<QORDAKGatheringJournal>();
   QORDAKGatheringJournal& journal = *m_journal;

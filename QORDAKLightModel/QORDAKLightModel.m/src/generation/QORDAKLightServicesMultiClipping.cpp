@@ -9,8 +9,6 @@
 #include "math/QORMathPlane.h"
 
 namespace {
-// The annotation framework's view services.
-constexpr int kViewServicesComponent = 45;
 
 // A clipping number: the shortest text that reads back to the value, no rounding to 0.
 QORUnicodeString Number(double value) { return QORUnicodeString(std::string_view(QORFormatDouble(value))); }
@@ -98,7 +96,7 @@ HRESULT QORDAKLightServices::BufferizeMultiClipping(QORBaseUnknown* view, QORRaw
   } else {
     const auto extraction = QORIDAKExtractionView_var::CastTo(view);
     QORIDAKViewServices_var services;
-    QORDAKInstantiateComponent(kViewServicesComponent, IID_QORIDAKViewServices, services.OutVoid());
+    QORDAKInstantiateComponent(QORDAKViewServicesComponent, IID_QORIDAKViewServices, services.OutVoid());
     if (!extraction || !services) return E_FAIL;
     clipped = FullClipping(*services, *extraction, values);
     QORIDAKViewList_var list;

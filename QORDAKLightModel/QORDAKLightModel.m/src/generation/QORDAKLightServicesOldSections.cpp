@@ -36,8 +36,6 @@
 #include "visualization/QORPathElement.h"
 
 namespace {
-constexpr int kAnnotationServicesComponent = 0;
-constexpr int kCameraServicesComponent = 64;
 
 // The positions, in `collection`, of the items of a typed list (positions 0, items not gathered,
 // are kept here and left out by the text forms).
@@ -78,7 +76,7 @@ void CameraOf(QORIKOVCapture* capture, QORListValQORUnicodeString& camera, QORUn
   QORI3DCamera_var cameraObject;
   if (FAILED(capture->GetCamera(cameraObject.Out())) || !cameraObject) return;
   QORIKOVCameraServices_var services;
-  if (FAILED(QORKOVInstantiateComponent(kCameraServicesComponent, IID_QORIKOVCameraServices, services.OutVoid())) ||
+  if (FAILED(QORKOVInstantiateComponent(QORKOVCameraServicesComponent, IID_QORIKOVCameraServices, services.OutVoid())) ||
       !services)
     return;
   double origin[3] = {0, 0, 0}, direction[3] = {0, 0, 0}, zenith[3] = {0, 0, 0}, target[3] = {0, 0, 0};
@@ -196,7 +194,7 @@ HRESULT QORDAKLightServices::GenerateXMLTTRS(QORRawCollPV ttrs, QORIKOVSet* set,
     QORIDAKAnnotationServices_var services;
     const auto dakSet = QORIDAKSet_var::CastTo(set);
     if (dakSet &&
-        SUCCEEDED(QORDAKInstantiateComponent(kAnnotationServicesComponent, IID_QORIDAKAnnotationServices,
+        SUCCEEDED(QORDAKInstantiateComponent(QORDAKAnnotationServicesComponent, IID_QORIDAKAnnotationServices,
                                              services.OutVoid())) &&
         services) {
       auto path = std::make_unique<QORPathElement>();

@@ -27,7 +27,7 @@ namespace {
 std::unique_ptr<QORPathElement> SetPathElement(QORIKOVSet* set) {
   const auto dakSet = QORIDAKSet_var::CastTo(set);
   QORIDAKAnnotationServices_var services;
-  if (!dakSet || FAILED(QORDAKInstantiateComponent(0, IID_QORIDAKAnnotationServices, services.OutVoid())) ||
+  if (!dakSet || FAILED(QORDAKInstantiateComponent(QORDAKAnnotationServicesComponent, IID_QORIDAKAnnotationServices, services.OutVoid())) ||
       !services)
     return nullptr;
   auto path = std::make_unique<QORPathElement>();

@@ -27,9 +27,6 @@ QOR_COMPONENT_TIE(QORIKOVResultSetServices, QORKOVResultSetServices)
 
 namespace {
 
-// The annotation product's service component that a merge needs.
-constexpr int kAnnotationProductComponent = 23;
-
 using KernelRead = HRESULT (QORIDAKLightSet::*)(const QORLightRawList**);
 
 // The kernel's own list of one kind (null when the set holds none); false when it cannot be read.
@@ -177,7 +174,7 @@ HRESULT QORKOVResultSetServices::MergeResultSets(QORIDAKList* list) {
       return E_FAIL;
   }
   QORBaseUnknown_var productServices;
-  if (FAILED(QORKOVInstantiateComponent(kAnnotationProductComponent, IID_QORBaseUnknown, productServices.OutVoid())) ||
+  if (FAILED(QORKOVInstantiateComponent(QORKOVAnnotationProductComponent, IID_QORBaseUnknown, productServices.OutVoid())) ||
       !productServices)
     return E_FAIL;
 

@@ -30,8 +30,6 @@ double& FilteredLayer() {
   return layer;
 }
 
-constexpr int kViewServicesComponent = 45;
-constexpr int kProductContextComponent = 46;
 constexpr int kProductContextMode = 2;
 constexpr int kProcessContextMode = 3;
 
@@ -111,7 +109,7 @@ HRESULT QORDAKLightServices::ConvertFloatRepFromLocal(QORUnicodeString* text) {
 bool QORDAKLightServices::CheckExtractionView(QORIDAKView* view, QORIDAKExtractionView** extractionView) {
   if (!view || !extractionView) return false;
   QORIDAKViewServices_var services;
-  if (FAILED(QORDAKInstantiateComponent(kViewServicesComponent, IID_QORIDAKViewServices, services.OutVoid())) ||
+  if (FAILED(QORDAKInstantiateComponent(QORDAKViewServicesComponent, IID_QORIDAKViewServices, services.OutVoid())) ||
       !services)
     return false;
   return SUCCEEDED(services->GetExtractionView(view, extractionView)) && *extractionView;
@@ -133,7 +131,7 @@ HRESULT QORDAKLightServices::IsSetInPrdProCtx(QORIKOVSet* set, unsigned char* in
   if (FAILED(set->GetProduct(product.Out()))) return E_FAIL;
   QORIKOVProductContextServices_var context;
   if (FAILED(
-          QORKOVInstantiateComponent(kProductContextComponent, IID_QORIKOVProductContextServices, context.OutVoid())) ||
+          QORKOVInstantiateComponent(QORKOVProductContextComponent, IID_QORIKOVProductContextServices, context.OutVoid())) ||
       !context)
     return E_FAIL;
   int mode = 0;

@@ -29,7 +29,6 @@
 namespace {
 constexpr const char* kAnnotationContainer = "G1G2_HBQ";
 constexpr const char* kSettingsComponent = "QORDAKEditorUIKOVInfraSettingCtrl";
-constexpr int kAnnotationProductUpdateComponent = 56;
 constexpr int kMultiRepresentationChange = 7;
 constexpr std::size_t kIntSize = 4;
 
@@ -119,7 +118,7 @@ HRESULT WriteSettings(QORIDAKEditorUIKOVInfraSettingAtt* settings, const std::ar
 
 HRESULT UpdateDisplay(QORIDAKList* list) {
   QORIKOVAnnotationProductUpdate_var update;
-  if (FAILED(QORKOVInstantiateComponent(kAnnotationProductUpdateComponent, IID_QORIKOVAnnotationProductUpdate,
+  if (FAILED(QORKOVInstantiateComponent(QORKOVAnnotationProductUpdateComponent, IID_QORIKOVAnnotationProductUpdate,
                                         update.OutVoid())) ||
       !update)
     return E_FAIL;

@@ -43,8 +43,6 @@ QORBaseUnknown_var CreateCrossHighlight() {
 
 constexpr const char* kLightTTRS = "QORDAKLightTTRS";
 constexpr const char* kTTRSServices = "QORDAKLightTTRSServicesImpl";
-// The annotation product's set services.
-constexpr int kSetServicesComponent = 12;
 
 // The geometry paths of a light TTRS, each a copy owned here.
 class GeometryPaths {
@@ -309,7 +307,7 @@ HRESULT QORDAKQLNCrossHighlight::AddResultSetTTRSRelatedGeometry(QORBaseUnknown*
     if (!path || path->IsEmpty()) continue;
     const QORRawCollint last{(*path)[path->Size()]};
     QORIKOVSetServices_var services;
-    if (FAILED(QORKOVInstantiateComponent(kSetServicesComponent, IID_QORIKOVSetServices, services.OutVoid())) ||
+    if (FAILED(QORKOVInstantiateComponent(QORKOVSetServicesComponent, IID_QORIKOVSetServices, services.OutVoid())) ||
         !services) {
       QOR_REPORT_POINTER();
       continue;

@@ -19,9 +19,6 @@ QOR_LTIE(QORIDAKGeometry, QOREDAKLightGeometry)
 
 namespace {
 
-// The annotation product's service component for constructed geometries.
-constexpr int kGeometryServicesComponent = 40;
-
 using PositionsRead = HRESULT (QORIDAKLightCG::*)(QORRawCollint**);
 
 // Inserts the TTRS at the positions the geometry gives into the list (made when *list is null).
@@ -58,7 +55,7 @@ HRESULT TTRSAtPositions(QORBaseUnknown* object, QORITTRSList** list, PositionsRe
 }  // namespace
 
 QOREDAKLightGeometry::QOREDAKLightGeometry(QORBaseUnknown* object) : QORExtension(object) {
-  QORKOVInstantiateComponent(kGeometryServicesComponent, IID_QORBaseUnknown, m_services.OutVoid());
+  QORKOVInstantiateComponent(QORKOVGeometryServicesComponent, IID_QORBaseUnknown, m_services.OutVoid());
 }
 
 QOREDAKLightGeometry::~QOREDAKLightGeometry() { m_services = nullptr; }

@@ -29,8 +29,6 @@ QOR_LTIE_CHAIN(QORIDAKSet, QOREDAKSetLight)
 
 namespace {
 
-// The annotation frameworks' component that serves the requests a set forwards.
-constexpr int kSetServicesComponent = 12;
 // UUIds longer than this are Base64 identifiers of full-model sets.
 constexpr int kShortUUIdLength = 40;
 constexpr unsigned int kSetKindLight = 8;
@@ -235,7 +233,7 @@ HRESULT QOREDAKSetLight::ForwardToSetServices(int request, QORBaseUnknown* input
   auto set = QORIDAKSet_var::CastTo(GetExtendedObject());
   if (!set) return E_FAIL;
   QORIKOVSetServices_var services;
-  if (FAILED(QORKOVInstantiateComponent(kSetServicesComponent, IID_QORIKOVSetServices, services.OutVoid())) ||
+  if (FAILED(QORKOVInstantiateComponent(QORKOVSetServicesComponent, IID_QORIKOVSetServices, services.OutVoid())) ||
       !services)
     return E_FAIL;
   return services->ForwardToSetServices(set.get(), request, input, output);

@@ -881,7 +881,7 @@ HRESULT QOREDAKLightModelItf::GetDefaultGeometry(QORBaseUnknown* collector) {
   if (kind < 0 || kind > 3) return E_FAIL;
   if (!QORQuery<QORIDAK>(GetExtendedObject())) return E_FAIL;
   QORIDAKPickPathServices_var services;
-  if (FAILED(QORDAKInstantiateComponent(12, IID_QORIDAKPickPathServices, services.OutVoid())) || !services)
+  if (FAILED(QORDAKInstantiateComponent(QORDAKPickPathServicesComponent, IID_QORIDAKPickPathServices, services.OutVoid())) || !services)
     return E_FAIL;
   QORVisManager* manager = QORVisManager::GetVisManager();
   if (!manager) return E_FAIL;
