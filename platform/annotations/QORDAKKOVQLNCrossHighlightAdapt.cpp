@@ -19,10 +19,8 @@ std::vector<QORBaseUnknown*> ElementsOf(QORPathElement& path) {
 }  // namespace
 
 HRESULT QORDAKKOVQLNCrossHighlightAdapt::GetRelatedEltFromElt(QORListValQORBaseUnknown_var& related,
-                                                              QORPathElement* picked, const double& value,
-                                                              unsigned char& flag, QORPathElement* secondPath) {
-  (void)value;
-  (void)secondPath;
+                                                              QORPathElement* picked, const double& /*value*/,
+                                                              unsigned char& flag, QORPathElement* /*secondPath*/) {
   flag = 0;
   if (!picked) return E_FAIL;
   picked->InitToLeafElement();

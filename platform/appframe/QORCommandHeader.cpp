@@ -17,8 +17,7 @@ auto FindHeader(std::string_view name) {
 }
 }  // namespace
 
-QORCommandHeader* QORCommandHeader::GetHeaderFromList(const char* name, int option) {
-  (void)option;
+QORCommandHeader* QORCommandHeader::GetHeaderFromList(const char* name, int /*option*/) {
   if (!name) return nullptr;
   auto it = FindHeader(name);
   return it == Headers().end() ? nullptr : it->get();

@@ -56,7 +56,7 @@ bool ObjectElement(const Element& element, Model::Identity& identity, std::initi
                    bool& placed, More more) {
   placed = false;
   if (!Rules::NoText(element)) return false;
-  bool hasId = false, hasLoc = false;
+  bool hasLoc = false;
   std::vector<std::u16string_view> single(once);
   single.insert(single.end(), {u"DAKId", u"DAKLoc", u"Hyperlinks"});
   std::vector<std::u16string_view> seen;
@@ -72,7 +72,7 @@ bool ObjectElement(const Element& element, Model::Identity& identity, std::initi
       }
     bool ok = false;
     if (name == u"DAKId") {
-      ok = hasId = DAKId(*child, identity);
+      ok = DAKId(*child, identity);
     } else if (name == u"DAKLoc") {
       ok = DAKLoc(*child, identity, false);
       hasLoc = ok && identity.position != 0;
@@ -86,7 +86,6 @@ bool ObjectElement(const Element& element, Model::Identity& identity, std::initi
     }
     if (!ok) return false;
   }
-  (void)hasId;
   placed = hasLoc;
   return true;
 }
@@ -159,10 +158,9 @@ bool AnnotationSet(const Element& element, Model& model) {
   if (!Rules::OptionalUnsigned(element, u"ContextType", set.hasContextType, set.contextType) ||
       !Rules::OptionalInt(element, u"SpecificationType", set.hasSpecificationType, set.specificationType))
     return false;
-  bool hasId = false;
   const bool ok = Rules::Children(element, {u"DAKId", u"DAKLoc", u"Standards", u"Hyperlinks", u"StandardNorms"},
                                   [&](const Element& child) {
-                                    if (child.IsNamed(u"DAKId")) return hasId = DAKId(child, identity);
+                                    if (child.IsNamed(u"DAKId")) return DAKId(child, identity);
                                     if (child.IsNamed(u"DAKLoc")) return DAKLoc(child, identity, false);
                                     if (child.IsNamed(u"Standards")) return Standards(child, set);
                                     if (child.IsNamed(u"Hyperlinks")) {
@@ -172,7 +170,6 @@ bool AnnotationSet(const Element& element, Model& model) {
                                     return child.IsNamed(u"StandardNorms") && StandardNorms(child, set);
                                   });
   // A set element that its writer could not finish has no identity; its name stays empty.
-  (void)hasId;
   if (!ok) return false;
   set.name = identity.name;
   set.uuid = identity.uuid;

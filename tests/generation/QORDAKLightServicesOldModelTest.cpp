@@ -39,6 +39,7 @@
 #include "visualization/QORPathElement.h"
 #include "visualization/QORQVRContainer.h"
 #include "QORTestGenerationModel.h"
+#include "QORTestLightObjects.h"
 #include "QORTestLogCapture.h"
 #include "QORTestXml.h"
 
@@ -353,26 +354,6 @@ std::vector<std::string> Names(const QORTestXmlNode& node) {
   return names;
 }
 
-// The indexes of the light objects of a kernel list.
-std::vector<int> Indexes(const QORLightRawList* list) {
-  std::vector<int> indexes;
-  for (int i = 0; list && i < list->Count(); ++i) {
-    int index = 0;
-    if (const auto light = QORQuery<QORIDAKLightObject>(list->Item(i))) light->GetIndex(&index);
-    indexes.push_back(index);
-  }
-  return indexes;
-}
-
-// The ids of a list handed out by the kernel (the caller's, deleted here).
-std::vector<int> Ints(QORRawCollint* ids) {
-  const std::unique_ptr<QORRawCollint> held(ids);
-  std::vector<int> values;
-  if (held)
-    for (int id : *held) values.push_back(id);
-  return values;
-}
-
 class OldLightModel : public testing::Test {
  protected:
   OldModel model;
@@ -544,34 +525,34 @@ TEST_F(OldLightModel, TheStoredDocumentLoadsThroughTheParser) {
   EXPECT_EQ(text.ConvertToUTF8(), "Camera.7");
   const QORLightRawList* list = nullptr;
   capture->GetDAKs(&list);
-  EXPECT_EQ(Indexes(list), (std::vector<int>{1, 4, 5}));
+  EXPECT_EQ(QORTestIndexes(list), (std::vector<int>{1, 4, 5}));
   list = nullptr;
   capture->GetDAKCGs(&list);
-  EXPECT_EQ(Indexes(list), (std::vector<int>{2}));
+  EXPECT_EQ(QORTestIndexes(list), (std::vector<int>{2}));
   capture->GetTarget(&x, &y, &z);
   EXPECT_EQ((std::array<double, 3>{x, y, z}), (std::array<double, 3>{4, 5, 6}));
 
   list = nullptr;
   front->GetDAKList(&list);
-  EXPECT_EQ(Indexes(list), (std::vector<int>{1, 4}));
+  EXPECT_EQ(QORTestIndexes(list), (std::vector<int>{1, 4}));
 
   const auto frame = QORQuery<QORIDAKLightRefFrame>(item(&QORIDAKLightSet::GetRefFrameList, 1).get());
   ASSERT_TRUE(frame);
   list = nullptr;
   frame->GetAllDatumsSimple(&list);
-  EXPECT_EQ(Indexes(list), (std::vector<int>{2}));
+  EXPECT_EQ(QORTestIndexes(list), (std::vector<int>{2}));
   ids = nullptr;
   frame->GetTTRSLinkIds(&ids);
-  EXPECT_EQ(Ints(ids), (std::vector<int>{2}));
+  EXPECT_EQ(QORTestOwnedInts(ids), (std::vector<int>{2}));
 
   const auto cg = QORQuery<QORIDAKLightCG>(item(&QORIDAKLightSet::GetCGList, 1).get());
   ASSERT_TRUE(cg);
   ids = nullptr;
   cg->GetTTRSLinkIds(&ids);
-  EXPECT_EQ(Ints(ids), (std::vector<int>{1}));
+  EXPECT_EQ(QORTestOwnedInts(ids), (std::vector<int>{1}));
   ids = nullptr;
   cg->GetSecondTTRSLinkIds(&ids);
-  EXPECT_EQ(Ints(ids), (std::vector<int>{2}));
+  EXPECT_EQ(QORTestOwnedInts(ids), (std::vector<int>{2}));
 }
 
 // The last TTRS of the collection has no alias, so the TTRS writer skips it; the constructed
@@ -592,32 +573,32 @@ TEST_F(OldLightModel, AGeometryOnASkippedLastTTRSLoadsWithoutThatLink) {
   };
   const QORLightRawList* all = nullptr;
   set->GetTTRSList(&all);
-  EXPECT_EQ(Indexes(all), (std::vector<int>{1}));
+  EXPECT_EQ(QORTestIndexes(all), (std::vector<int>{1}));
   all = nullptr;
   set->GetDAKList(&all);
-  EXPECT_EQ(Indexes(all), (std::vector<int>{1, 2, 3, 4, 5}));
+  EXPECT_EQ(QORTestIndexes(all), (std::vector<int>{1, 2, 3, 4, 5}));
 
   const auto cg = QORQuery<QORIDAKLightCG>(first(&QORIDAKLightSet::GetCGList).get());
   ASSERT_TRUE(cg);
   QORRawCollint* ids = nullptr;
   cg->GetTTRSLinkIds(&ids);
-  EXPECT_EQ(Ints(ids), (std::vector<int>{1}));
+  EXPECT_EQ(QORTestOwnedInts(ids), (std::vector<int>{1}));
   ids = nullptr;
   cg->GetSecondTTRSLinkIds(&ids);
-  EXPECT_EQ(Ints(ids), (std::vector<int>{}));
+  EXPECT_EQ(QORTestOwnedInts(ids), (std::vector<int>{}));
   const auto frame = QORQuery<QORIDAKLightRefFrame>(first(&QORIDAKLightSet::GetRefFrameList).get());
   ASSERT_TRUE(frame);
   ids = nullptr;
   frame->GetTTRSLinkIds(&ids);
-  EXPECT_EQ(Ints(ids), (std::vector<int>{}));
+  EXPECT_EQ(QORTestOwnedInts(ids), (std::vector<int>{}));
   const QORLightRawList* datums = nullptr;
   frame->GetAllDatumsSimple(&datums);
-  EXPECT_EQ(Indexes(datums), (std::vector<int>{2}));
+  EXPECT_EQ(QORTestIndexes(datums), (std::vector<int>{2}));
   const auto tolerance = QORQuery<QORIDAKLightModel>(first(&QORIDAKLightSet::GetDAKList).get());
   ASSERT_TRUE(tolerance);
   ids = nullptr;
   tolerance->GetTTRSLinkIds(&ids);
-  EXPECT_EQ(Ints(ids), (std::vector<int>{1}));
+  EXPECT_EQ(QORTestOwnedInts(ids), (std::vector<int>{1}));
 }
 
 TEST_F(OldLightModel, ASecondGenerationReplacesTheFirstDocument) {
@@ -791,7 +772,7 @@ TEST_F(OldLightModel, TheTTRSOfAComposedTTRSWriteThePathsOfTheirRGEs) {
 
 std::string Text(const QORUnicodeString& text) { return text.ConvertToUTF8(); }
 
-QORRawCollint Ints(std::initializer_list<int> values) {
+QORRawCollint QORTestOwnedInts(std::initializer_list<int> values) {
   QORRawCollint list;
   for (int value : values) list.Append(value);
   return list;
@@ -804,13 +785,13 @@ TEST(OldLightModelValueForms, EachFormAsWritten) {
     const char* expected;
   };
   const Row rows[] = {
-      {"semicolon list", Text(QORDAKLightUtil::SemicolonListText(Ints({1, 4, 9}))), " 1;4;9;"},
-      {"semicolon list leaves out objects not found", Text(QORDAKLightUtil::SemicolonListText(Ints({0, 3, 0}))), " 3;"},
-      {"empty semicolon list", Text(QORDAKLightUtil::SemicolonListText(Ints({}))), " "},
-      {"space list", Text(QORDAKLightUtil::PositionListText(Ints({1, 4, 9}))), "1 4 9 "},
-      {"space list leaves out objects not found", Text(QORDAKLightUtil::PositionListText(Ints({0, 2}))), "2 "},
-      {"geometry path", Text(QORDAKLightUtil::GeometryPathText(Ints({12, 5, 7}))), ";12;5;7"},
-      {"geometry path of one id", Text(QORDAKLightUtil::GeometryPathText(Ints({0}))), ";0"},
+      {"semicolon list", Text(QORDAKLightUtil::SemicolonListText(QORTestOwnedInts({1, 4, 9}))), " 1;4;9;"},
+      {"semicolon list leaves out objects not found", Text(QORDAKLightUtil::SemicolonListText(QORTestOwnedInts({0, 3, 0}))), " 3;"},
+      {"empty semicolon list", Text(QORDAKLightUtil::SemicolonListText(QORTestOwnedInts({}))), " "},
+      {"space list", Text(QORDAKLightUtil::PositionListText(QORTestOwnedInts({1, 4, 9}))), "1 4 9 "},
+      {"space list leaves out objects not found", Text(QORDAKLightUtil::PositionListText(QORTestOwnedInts({0, 2}))), "2 "},
+      {"geometry path", Text(QORDAKLightUtil::GeometryPathText(QORTestOwnedInts({12, 5, 7}))), ";12;5;7"},
+      {"geometry path of one id", Text(QORDAKLightUtil::GeometryPathText(QORTestOwnedInts({0}))), ";0"},
       {"vector", Text(QORDAKLightUtil::VectorText(1.5, -2, 1e-5)), "1.5 -2 0"},
       {"vector rounds small coordinates to 0", Text(QORDAKLightUtil::VectorText(-1e-6, 2e-5, -0.0)), "0 2e-05 0"},
       {"point", Text(QORDAKLightUtil::CoordinatesText({5, 6, 0.1}, u';')), "5;6;0.1"},

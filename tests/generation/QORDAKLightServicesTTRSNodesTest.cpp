@@ -307,13 +307,12 @@ INSTANTIATE_TEST_SUITE_P(
                     {{"Faces.1", "1", {"1 12 7 "}, "", {"12 5 |Assy#31,|3 9 "}}, kNext},
                     {"ON POINTER : ", "ON POINTER : NULL handler"}},
         WalkFailure{"AnImportWithoutConnectorIsReportedAndGivesNoLink",
-                    [](QORTTRSWalkTest& w, QORFullTTRS&, QORFullRGE& imported) {
+                    [](QORTTRSWalkTest&, QORFullTTRS&, QORFullRGE& imported) {
                       QORBaseUnknown_var face;
                       imported.GetReferencedGeometry(face);
                       auto* element = dynamic_cast<QORFullMechanicalElement*>(face->GetImpl());
                       auto* import = dynamic_cast<QORFullMechanicalElement*>(element->GetMechanicalImport()->GetImpl());
                       import->SetConnector(nullptr);
-                      (void)w;
                     },
                     {{"Faces.1", "1", {"1 12 7 "}, "", {}}, kNext},
                     {"ON POINTER : NULL handler", "BOOL IS FALSE", "BOOL IS FALSE"}},

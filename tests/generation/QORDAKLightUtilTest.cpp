@@ -256,7 +256,7 @@ TEST(QORDAKLightUtil, OtherValueForms) {
 class Thing : public virtual QORBaseUnknown {};
 
 TEST(QORDAKLightUtil, ReferencesArePositionsInTheGatheredCollection) {
-  QORVar<Thing> a = QORMake<Thing>(), b = QORMake<Thing>(), c = QORMake<Thing>(), outside = QORMake<Thing>();
+  QORVar<Thing> a = QORMake<Thing>(), b = QORMake<Thing>(), outside = QORMake<Thing>();
   QORRawCollPV collection;
   collection.Append(static_cast<QORBaseUnknown*>(a.get()));
   for (int i = 0; i < 10; ++i) collection.Append(nullptr);
@@ -265,7 +265,6 @@ TEST(QORDAKLightUtil, ReferencesArePositionsInTheGatheredCollection) {
   EXPECT_EQ(QORDAKLightUtil::PositionOf(collection, b), 12);
   EXPECT_EQ(QORDAKLightUtil::PositionOf(collection, outside), 0);
   EXPECT_EQ(QORDAKLightUtil::PositionOf(collection, nullptr), 0);
-  (void)c;
 
   struct ListCase {
     QORRawCollint positions;

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "../platform/QORLightKernelTestSupport.h"
+#include "QORLightKernelTestSupport.h"
 #include "lightkernel/QORDAKLightCapture.h"
 #include "appframe/QORFrm3DCamera.h"
 #include "objectmodeler/QORIAlias.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "../platform/QORLightKernelTestSupport.h"
+#include "QORLightKernelTestSupport.h"
 #include "lightkernel/QORDAKLightView.h"
 #include "QOREDAKExtractionViewLight.h"
 #include "annotations/QORIDAKComponent.h"

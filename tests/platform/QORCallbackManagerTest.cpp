@@ -11,8 +11,7 @@ namespace {
 
 class QORTestSubscriber : public QORBaseUnknown {
  public:
-  void OnEvent(QORBaseUnknown* publisher, QORNotification& notification, QORBaseUnknown* clientData) {
-    (void)publisher;
+  void OnEvent(QORBaseUnknown* /*publisher*/, QORNotification& notification, QORBaseUnknown* clientData) {
     calls.push_back(notification.GetClassName());
     lastClientData = clientData;
     if (manager && toRemove) manager->RemoveCallback(removePublisher, toRemove);

@@ -26,6 +26,7 @@
 #include "annotations/QORIDAKSet.h"
 #include "annotations/QORIDAKToleranceZone.h"
 #include "annotations/QORIKOVSet.h"
+#include "QORTestLightObjects.h"
 
 namespace {
 
@@ -161,33 +162,6 @@ const char* const kDocument = R"(<?xml version="1.0" encoding="UTF-8"?>
 
 QORUnicodeString U(const char* text) { return QORUnicodeString(text); }
 
-template <class T>
-QORVar<T> Item(const QORLightRawList* list, int position) {
-  return list ? QORVar<T>::CastTo(list->Item(position - 1)) : QORVar<T>();
-}
-
-int IndexOf(QORBaseUnknown* object) {
-  QORIDAKLightObject_var light = QORQuery<QORIDAKLightObject>(object);
-  int index = 0;
-  if (light) light->GetIndex(&index);
-  return index;
-}
-
-std::vector<int> Indexes(const QORLightRawList* list) {
-  std::vector<int> indexes;
-  if (list)
-    for (const auto& item : *list) indexes.push_back(IndexOf(item.get()));
-  return indexes;
-}
-
-std::vector<int> Ints(QORRawCollint* ids) {
-  std::vector<int> values;
-  if (ids)
-    for (int id : *ids) values.push_back(id);
-  delete ids;
-  return values;
-}
-
 class ParserCurrentFormat : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -237,7 +211,7 @@ TEST_F(ParserCurrentFormat, EverySectionBecomesItsObjectsInDocumentOrder) {
       QORUnicodeString name;
       EXPECT_EQ(object->GetName(name), S_OK);
       EXPECT_EQ(name.ConvertToUTF8(), row.names[static_cast<std::size_t>(i)]);
-      EXPECT_EQ(IndexOf(row.list->Item(i)), i + 1);
+      EXPECT_EQ(QORTestIndexOf(row.list->Item(i)), i + 1);
       // The alias extension answers the same name.
       QORVar<QORIAlias> alias = QORQuery<QORIAlias>(row.list->Item(i));
       ASSERT_TRUE(alias);
@@ -264,7 +238,7 @@ TEST_F(ParserCurrentFormat, IdentityValuesOfEveryObject) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.uuid);
-    QORIDAKLightObject_var object = Item<QORIDAKLightObject>(row.list, row.position);
+    QORIDAKLightObject_var object = QORTestItem<QORIDAKLightObject>(row.list, row.position);
     ASSERT_TRUE(object);
     QORUnicodeString uuid;
     unsigned short type = 99, subType = 99, status = 99;
@@ -283,9 +257,9 @@ TEST_F(ParserCurrentFormat, IdentityValuesOfEveryObject) {
 }
 
 TEST_F(ParserCurrentFormat, AnnotationValuesAndLinks) {
-  QORIDAKLightModel_var tolerance = Item<QORIDAKLightModel>(m_daks, 1);
-  QORIDAKLightModel_var datum = Item<QORIDAKLightModel>(m_daks, 2);
-  QORIDAKLightModel_var target = Item<QORIDAKLightModel>(m_daks, 3);
+  QORIDAKLightModel_var tolerance = QORTestItem<QORIDAKLightModel>(m_daks, 1);
+  QORIDAKLightModel_var datum = QORTestItem<QORIDAKLightModel>(m_daks, 2);
+  QORIDAKLightModel_var target = QORTestItem<QORIDAKLightModel>(m_daks, 3);
   ASSERT_TRUE(tolerance && datum && target);
 
   double value = -1;
@@ -303,7 +277,7 @@ TEST_F(ParserCurrentFormat, AnnotationValuesAndLinks) {
   EXPECT_EQ(attributes.ConvertToUTF8(), "0^0^0^0^0^3@#1@#0@#0@#0@#0@#0@#0@#0@#0@#0@#0@#0@#0@#0@#0@#0@#0@#0@#0;-1:3:");
   EXPECT_EQ(consumable, 1);
   EXPECT_EQ(freeState, 1);
-  EXPECT_EQ(Ints([&] {
+  EXPECT_EQ(QORTestOwnedInts([&] {
               QORRawCollint* ids = nullptr;
               tolerance->GetTTRSLinkIds(&ids);
               return ids;
@@ -322,11 +296,11 @@ TEST_F(ParserCurrentFormat, AnnotationValuesAndLinks) {
 
   const QORLightRawList* list = nullptr;
   tolerance->GetAssociatedDAK(&list);
-  EXPECT_EQ(Indexes(list), (std::vector<int>{2}));
+  EXPECT_EQ(QORTestIndexes(list), (std::vector<int>{2}));
   // The pointing part names the basic dimensions of the tolerance.
   list = nullptr;
   tolerance->GetBasicDim(&list);
-  EXPECT_EQ(Indexes(list), (std::vector<int>{3}));
+  EXPECT_EQ(QORTestIndexes(list), (std::vector<int>{3}));
 
   float r = 0, g = 0, b = 0;
   tolerance->GetBackgroundColor(&r, &g, &b);
@@ -344,13 +318,13 @@ TEST_F(ParserCurrentFormat, AnnotationValuesAndLinks) {
 
   QORBaseUnknown_var item;
   EXPECT_EQ(tolerance->GetGDTOrientationPlaneDF(item), S_OK);
-  EXPECT_EQ(IndexOf(item), 2);
+  EXPECT_EQ(QORTestIndexOf(item), 2);
   item = nullptr;
   EXPECT_EQ(tolerance->GetGDTOrientationPlaneAngleCG(item), S_OK);
   EXPECT_TRUE(item && item->IsEqual(m_cgs->Item(0)));
   item = nullptr;
   tolerance->GetGDTCollectionPlaneDF(item);
-  EXPECT_EQ(IndexOf(item), 3);
+  EXPECT_EQ(QORTestIndexOf(item), 3);
   item = nullptr;
   tolerance->GetGDTIntersectionPlaneDF(item);
   EXPECT_FALSE(item);
@@ -381,8 +355,8 @@ TEST_F(ParserCurrentFormat, AnnotationValuesAndLinks) {
 }
 
 TEST_F(ParserCurrentFormat, ViewValuesAndLinks) {
-  QORIDAKLightView_var front = Item<QORIDAKLightView>(m_views, 1);
-  QORIDAKLightView_var section = Item<QORIDAKLightView>(m_views, 2);
+  QORIDAKLightView_var front = QORTestItem<QORIDAKLightView>(m_views, 1);
+  QORIDAKLightView_var section = QORTestItem<QORIDAKLightView>(m_views, 2);
   ASSERT_TRUE(front && section);
   double x = 0, y = 0, z = 0, w = 0;
   front->GetPlaneOrigin(&x, &y, &z);
@@ -393,9 +367,9 @@ TEST_F(ParserCurrentFormat, ViewValuesAndLinks) {
   EXPECT_EQ((std::array<double, 3>{x, y, z}), (std::array<double, 3>{0, 1, 0}));
   const QORLightRawList* list = nullptr;
   front->GetDAKList(&list);
-  EXPECT_EQ(Indexes(list), (std::vector<int>{1, 2}));
+  EXPECT_EQ(QORTestIndexes(list), (std::vector<int>{1, 2}));
   QORBaseUnknown_var view;
-  EXPECT_EQ(Item<QORIDAKLightModel>(m_daks, 1)->GetLightView(view.Out()), S_OK);
+  EXPECT_EQ(QORTestItem<QORIDAKLightModel>(m_daks, 1)->GetLightView(view.Out()), S_OK);
   EXPECT_TRUE(view && view->IsEqual(front));
 
   int version = 0, inverted = 0;
@@ -414,7 +388,7 @@ TEST_F(ParserCurrentFormat, ViewValuesAndLinks) {
   EXPECT_EQ(points->Count(), 9);
   list = nullptr;
   front->GetCompoundingViews(&list);
-  EXPECT_EQ(Indexes(list), (std::vector<int>{2}));  // "0" names no view
+  EXPECT_EQ(QORTestIndexes(list), (std::vector<int>{2}));  // "0" names no view
   EXPECT_EQ(front->GetReframeArea(&x, &y, &z, &w), S_OK);
   EXPECT_EQ((std::array<double, 4>{x, y, z, w}), (std::array<double, 4>{1, 2, 30, 40}));
   QORRep* hatch = nullptr;
@@ -431,7 +405,7 @@ TEST_F(ParserCurrentFormat, ViewValuesAndLinks) {
 }
 
 TEST_F(ParserCurrentFormat, TTRSFramesAndGeometries) {
-  QORIDAKLightTTRS_var ttrs = Item<QORIDAKLightTTRS>(m_ttrs, 1);
+  QORIDAKLightTTRS_var ttrs = QORTestItem<QORIDAKLightTTRS>(m_ttrs, 1);
   ASSERT_TRUE(ttrs);
   QORRawCollPV paths;
   ttrs->GetGeomPathId(paths);
@@ -448,36 +422,36 @@ TEST_F(ParserCurrentFormat, TTRSFramesAndGeometries) {
   ASSERT_EQ(cgs.Size(), 1);
   EXPECT_TRUE(cgs[1]->IsEqual(m_cgs->Item(0)));
 
-  QORIDAKLightRefFrame_var frame = Item<QORIDAKLightRefFrame>(m_refs, 1);
+  QORIDAKLightRefFrame_var frame = QORTestItem<QORIDAKLightRefFrame>(m_refs, 1);
   ASSERT_TRUE(frame);
   QORUnicodeString labels;
   frame->GetAttributes(labels);
   EXPECT_EQ(labels.ConvertToUTF8(), "A;B;C");
   const QORLightRawList* list = nullptr;
   frame->GetAllDatumsSimple(&list);
-  EXPECT_EQ(Indexes(list), (std::vector<int>{2}));
+  EXPECT_EQ(QORTestIndexes(list), (std::vector<int>{2}));
   list = nullptr;
   frame->GetBasicDim(&list);
-  EXPECT_EQ(Indexes(list), (std::vector<int>{3}));
+  EXPECT_EQ(QORTestIndexes(list), (std::vector<int>{3}));
   QORRawCollint* ids = nullptr;
   frame->GetTTRSLinkIds(&ids);
-  EXPECT_EQ(Ints(ids), (std::vector<int>{1, 2}));
+  EXPECT_EQ(QORTestOwnedInts(ids), (std::vector<int>{1, 2}));
   QORBaseUnknown_var axis;
   frame->GetAxisSystemTTRS(axis);
   EXPECT_TRUE(axis && axis->IsEqual(m_ttrs->Item(1)));
 
-  QORIDAKLightCG_var cg = Item<QORIDAKLightCG>(m_cgs, 1);
+  QORIDAKLightCG_var cg = QORTestItem<QORIDAKLightCG>(m_cgs, 1);
   ASSERT_TRUE(cg);
   ids = nullptr;
   cg->GetTTRSLinkIds(&ids);
-  EXPECT_EQ(Ints(ids), (std::vector<int>{2, 1}));
+  EXPECT_EQ(QORTestOwnedInts(ids), (std::vector<int>{2, 1}));
   ids = nullptr;
   cg->GetSecondTTRSLinkIds(&ids);
-  EXPECT_EQ(Ints(ids), (std::vector<int>{2}));
+  EXPECT_EQ(QORTestOwnedInts(ids), (std::vector<int>{2}));
 }
 
 TEST_F(ParserCurrentFormat, CaptureValuesAndLinks) {
-  QORIDAKLightCapture_var capture = Item<QORIDAKLightCapture>(m_caps, 1);
+  QORIDAKLightCapture_var capture = QORTestItem<QORIDAKLightCapture>(m_caps, 1);
   ASSERT_TRUE(capture);
   QORBaseUnknown_var active;
   EXPECT_EQ(capture->GetActiveView(active.Out()), S_OK);
@@ -500,16 +474,16 @@ TEST_F(ParserCurrentFormat, CaptureValuesAndLinks) {
 
   const QORLightRawList* list = nullptr;
   capture->GetDAKs(&list);
-  EXPECT_EQ(Indexes(list), (std::vector<int>{1, 3}));
+  EXPECT_EQ(QORTestIndexes(list), (std::vector<int>{1, 3}));
   list = nullptr;
   capture->GetDAKViews(&list);
-  EXPECT_EQ(Indexes(list), (std::vector<int>{1, 2}));
+  EXPECT_EQ(QORTestIndexes(list), (std::vector<int>{1, 2}));
   list = nullptr;
   capture->GetDAKCGs(&list);
-  EXPECT_EQ(Indexes(list), (std::vector<int>{1}));
+  EXPECT_EQ(QORTestIndexes(list), (std::vector<int>{1}));
   list = nullptr;
   capture->GetDAKCaptures(&list);
-  EXPECT_EQ(Indexes(list), (std::vector<int>{2}));
+  EXPECT_EQ(QORTestIndexes(list), (std::vector<int>{2}));
 
   double x = 0, y = 0, z = 0, angle = 0, zoom = 0;
   unsigned char manageAngle = 0, manageZoom = 0;
@@ -539,7 +513,7 @@ TEST_F(ParserCurrentFormat, CaptureValuesAndLinks) {
   EXPECT_EQ(ids, (std::vector<int>{3, 7, 12}));
 
   // The second capture has no active view and no camera.
-  QORIDAKLightCapture_var plain = Item<QORIDAKLightCapture>(m_caps, 2);
+  QORIDAKLightCapture_var plain = QORTestItem<QORIDAKLightCapture>(m_caps, 2);
   ASSERT_TRUE(plain);
   active = nullptr;
   EXPECT_EQ(plain->GetActiveView(active.Out()), E_FAIL);

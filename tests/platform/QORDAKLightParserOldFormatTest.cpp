@@ -16,6 +16,7 @@
 #include "lightkernel/QORIDAKLightRefFrame.h"
 #include "lightkernel/QORIDAKLightTTRS.h"
 #include "lightkernel/QORIDAKLightView.h"
+#include "QORTestLightObjects.h"
 #include "QORTestLogCapture.h"
 
 namespace {
@@ -39,35 +40,6 @@ const char* const kOldDocument = R"(<?xml version="1.0" encoding="UTF-8"?>
   </CaptureRoot>
   <QVRoot><CG><Ty V="41"/><Na V="Plane"/><In V="1"/><St V="1"/><At V=""/><Ui V="61"/><Tt V=" 1;"/><Tr V=" "/></CG></QVRoot>
 </TolerancingData>)";
-
-template <class T>
-QORVar<T> Item(QORIDAKLightSet* set, HRESULT (QORIDAKLightSet::*get)(const QORLightRawList**), int position) {
-  const QORLightRawList* list = nullptr;
-  (set->*get)(&list);
-  return list ? QORVar<T>::CastTo(list->Item(position - 1)) : QORVar<T>();
-}
-
-int IndexOf(QORBaseUnknown* object) {
-  QORIDAKLightObject_var light = QORQuery<QORIDAKLightObject>(object);
-  int index = 0;
-  if (light) light->GetIndex(&index);
-  return index;
-}
-
-std::vector<int> Indexes(const QORLightRawList* list) {
-  std::vector<int> indexes;
-  if (list)
-    for (const auto& item : *list) indexes.push_back(IndexOf(item.get()));
-  return indexes;
-}
-
-std::vector<int> Ints(QORRawCollint* ids) {
-  std::vector<int> values;
-  if (ids)
-    for (int id : *ids) values.push_back(id);
-  delete ids;
-  return values;
-}
 
 class ParserOldFormat : public ::testing::Test {
  protected:
@@ -104,7 +76,7 @@ TEST_F(ParserOldFormat, IdentitiesOfEveryObject) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    QORIDAKLightObject_var object = Item<QORIDAKLightObject>(m_set, row.list, row.position);
+    QORIDAKLightObject_var object = QORTestItem<QORIDAKLightObject>(m_set, row.list, row.position);
     ASSERT_TRUE(object);
     QORUnicodeString name, uuid;
     unsigned short type = 9, status = 9;
@@ -131,8 +103,8 @@ TEST_F(ParserOldFormat, IdentitiesOfEveryObject) {
 }
 
 TEST_F(ParserOldFormat, ValuesAndLinks) {
-  QORIDAKLightModel_var tolerance = Item<QORIDAKLightModel>(m_set, &QORIDAKLightSet::GetDAKList, 1);
-  QORIDAKLightModel_var datum = Item<QORIDAKLightModel>(m_set, &QORIDAKLightSet::GetDAKList, 2);
+  QORIDAKLightModel_var tolerance = QORTestItem<QORIDAKLightModel>(m_set, &QORIDAKLightSet::GetDAKList, 1);
+  QORIDAKLightModel_var datum = QORTestItem<QORIDAKLightModel>(m_set, &QORIDAKLightSet::GetDAKList, 2);
   ASSERT_TRUE(tolerance && datum);
   double value = 0;
   int refFrame = 0, defAnnot = 0;
@@ -147,7 +119,7 @@ TEST_F(ParserOldFormat, ValuesAndLinks) {
   EXPECT_EQ(defAnnot, 11);
   QORRawCollint* ids = nullptr;
   tolerance->GetTTRSLinkIds(&ids);
-  EXPECT_EQ(Ints(ids), (std::vector<int>{1}));
+  EXPECT_EQ(QORTestOwnedInts(ids), (std::vector<int>{1}));
   const QORLightMemberList* group = nullptr;
   tolerance->GetOrderGroup(&group);
   ASSERT_NE(group, nullptr);
@@ -157,9 +129,9 @@ TEST_F(ParserOldFormat, ValuesAndLinks) {
   EXPECT_EQ(group, nullptr);  // " ": no group
   const QORLightRawList* list = nullptr;
   tolerance->GetBasicDim(&list);
-  EXPECT_EQ(Indexes(list), (std::vector<int>{2}));
+  EXPECT_EQ(QORTestIndexes(list), (std::vector<int>{2}));
 
-  QORIDAKLightView_var front = Item<QORIDAKLightView>(m_set, &QORIDAKLightSet::GetViewList, 1);
+  QORIDAKLightView_var front = QORTestItem<QORIDAKLightView>(m_set, &QORIDAKLightSet::GetViewList, 1);
   ASSERT_TRUE(front);
   double x = 0, y = 0, z = 0;
   front->GetPlaneOrigin(&x, &y, &z);
@@ -171,9 +143,9 @@ TEST_F(ParserOldFormat, ValuesAndLinks) {
   EXPECT_EQ((std::array<double, 3>{x, y, z}), (std::array<double, 3>{0, 1, 0}));
   list = nullptr;
   front->GetDAKList(&list);
-  EXPECT_EQ(Indexes(list), (std::vector<int>{1, 2}));
+  EXPECT_EQ(QORTestIndexes(list), (std::vector<int>{1, 2}));
 
-  QORIDAKLightTTRS_var ttrs = Item<QORIDAKLightTTRS>(m_set, &QORIDAKLightSet::GetTTRSList, 1);
+  QORIDAKLightTTRS_var ttrs = QORTestItem<QORIDAKLightTTRS>(m_set, &QORIDAKLightSet::GetTTRSList, 1);
   ASSERT_TRUE(ttrs);
   QORRawCollPV paths;
   ttrs->GetGeomPathId(paths);
@@ -182,22 +154,22 @@ TEST_F(ParserOldFormat, ValuesAndLinks) {
   for (int id : *static_cast<QORRawCollint*>(paths[1])) first.push_back(id);
   EXPECT_EQ(first, (std::vector<int>{12, 5, 7}));
 
-  QORIDAKLightRefFrame_var frame = Item<QORIDAKLightRefFrame>(m_set, &QORIDAKLightSet::GetRefFrameList, 1);
+  QORIDAKLightRefFrame_var frame = QORTestItem<QORIDAKLightRefFrame>(m_set, &QORIDAKLightSet::GetRefFrameList, 1);
   ASSERT_TRUE(frame);
   frame->GetAttributes(attributes);
   EXPECT_EQ(attributes.ConvertToUTF8(), "A;B;");
   list = nullptr;
   frame->GetAllDatumsSimple(&list);
-  EXPECT_EQ(Indexes(list), (std::vector<int>{2}));
+  EXPECT_EQ(QORTestIndexes(list), (std::vector<int>{2}));
   ids = nullptr;
   frame->GetTTRSLinkIds(&ids);
-  EXPECT_EQ(Ints(ids), (std::vector<int>{1}));
+  EXPECT_EQ(QORTestOwnedInts(ids), (std::vector<int>{1}));
 
-  QORIDAKLightCapture_var capture = Item<QORIDAKLightCapture>(m_set, &QORIDAKLightSet::GetCaptureList, 1);
+  QORIDAKLightCapture_var capture = QORTestItem<QORIDAKLightCapture>(m_set, &QORIDAKLightSet::GetCaptureList, 1);
   ASSERT_TRUE(capture);
   QORBaseUnknown_var active;
   EXPECT_EQ(capture->GetActiveView(active.Out()), S_OK);
-  EXPECT_EQ(IndexOf(active), 1);
+  EXPECT_EQ(QORTestIndexOf(active), 1);
   int clipping = 0, type = 0;
   capture->GetClippingPlane(&clipping);
   capture->GetCameraType(&type);
@@ -207,19 +179,19 @@ TEST_F(ParserOldFormat, ValuesAndLinks) {
   EXPECT_EQ((std::array<double, 3>{x, y, z}), (std::array<double, 3>{4, 5, 6}));
   list = nullptr;
   capture->GetDAKs(&list);
-  EXPECT_EQ(Indexes(list), (std::vector<int>{1, 2}));
+  EXPECT_EQ(QORTestIndexes(list), (std::vector<int>{1, 2}));
   list = nullptr;
   capture->GetDAKCGs(&list);
-  EXPECT_EQ(Indexes(list), (std::vector<int>{1}));
+  EXPECT_EQ(QORTestIndexes(list), (std::vector<int>{1}));
 
-  QORIDAKLightCG_var cg = Item<QORIDAKLightCG>(m_set, &QORIDAKLightSet::GetCGList, 1);
+  QORIDAKLightCG_var cg = QORTestItem<QORIDAKLightCG>(m_set, &QORIDAKLightSet::GetCGList, 1);
   ASSERT_TRUE(cg);
   ids = nullptr;
   cg->GetTTRSLinkIds(&ids);
-  EXPECT_EQ(Ints(ids), (std::vector<int>{1}));
+  EXPECT_EQ(QORTestOwnedInts(ids), (std::vector<int>{1}));
   ids = nullptr;
   cg->GetSecondTTRSLinkIds(&ids);
-  EXPECT_EQ(Ints(ids), (std::vector<int>{}));
+  EXPECT_EQ(QORTestOwnedInts(ids), (std::vector<int>{}));
 }
 
 TEST(ParserOldFormatEntries, BothEntriesReadBothFormats) {
@@ -280,7 +252,7 @@ TEST(ParserOldFormatEntries, NonFiniteNumbersAreNumbers) {
   QORIDAKLightSet* raw = nullptr;
   ASSERT_EQ(QORDAKLightParserUtil().GenerateLightModel(text.c_str(), nullptr, &raw), S_OK);
   const QORIDAKLightSet_var set = QORIDAKLightSet_var::Adopt(raw);
-  QORIDAKLightModel_var tolerance = Item<QORIDAKLightModel>(set, &QORIDAKLightSet::GetDAKList, 1);
+  QORIDAKLightModel_var tolerance = QORTestItem<QORIDAKLightModel>(set, &QORIDAKLightSet::GetDAKList, 1);
   ASSERT_TRUE(tolerance);
   double value = 0;
   tolerance->GetValue(&value);
@@ -304,16 +276,16 @@ TEST(ParserSkippedPositions, LinksFollowTheObjectsThatWereWritten) {
   set->GetDAKList(&annotations);
   ASSERT_NE(annotations, nullptr);
   ASSERT_EQ(annotations->Count(), 2);
-  EXPECT_EQ(IndexOf(annotations->Item(1)), 2);
+  EXPECT_EQ(QORTestIndexOf(annotations->Item(1)), 2);
   QORIDAKLightModel_var first = QORQuery<QORIDAKLightModel>(annotations->Item(0));
   QORIDAKLightModel_var third = QORQuery<QORIDAKLightModel>(annotations->Item(1));
   // TTRS 2 was not written: no link; TTRS 3 is the only TTRS of the set.
   QORRawCollint* ids = nullptr;
   first->GetTTRSLinkIds(&ids);
-  EXPECT_EQ(Ints(ids), (std::vector<int>{}));
+  EXPECT_EQ(QORTestOwnedInts(ids), (std::vector<int>{}));
   ids = nullptr;
   third->GetTTRSLinkIds(&ids);
-  EXPECT_EQ(Ints(ids), (std::vector<int>{1}));
+  EXPECT_EQ(QORTestOwnedInts(ids), (std::vector<int>{1}));
   const QORLightMemberList* group = nullptr;
   first->GetOrderGroup(&group);
   ASSERT_NE(group, nullptr);
@@ -325,7 +297,7 @@ TEST(ParserSkippedPositions, LinksFollowTheObjectsThatWereWritten) {
   QORIDAKLightView_var view = QORQuery<QORIDAKLightView>(views->Item(0));
   const QORLightRawList* shown = nullptr;
   view->GetDAKList(&shown);
-  EXPECT_EQ(Indexes(shown), (std::vector<int>{1, 2}));
+  EXPECT_EQ(QORTestIndexes(shown), (std::vector<int>{1, 2}));
 }
 
 // Links past the last element written (a last TTRS skipped for want of an alias, a filtered last
@@ -351,22 +323,22 @@ TEST(ParserSkippedPositions, LinksPastTheWrittenElementsAreNoLinks) {
     QORIDAKLightSet* raw = nullptr;
     ASSERT_EQ(QORDAKLightParserUtil().GenerateLightModel(text.c_str(), nullptr, &raw), S_OK);
     const QORIDAKLightSet_var set = QORIDAKLightSet_var::Adopt(raw);
-    const auto first = Item<QORIDAKLightModel>(set, &QORIDAKLightSet::GetDAKList, 1);
+    const auto first = QORTestItem<QORIDAKLightModel>(set, &QORIDAKLightSet::GetDAKList, 1);
     ASSERT_TRUE(first);
     const QORLightMemberList* group = nullptr;
     first->GetOrderGroup(&group);
     EXPECT_EQ(group ? group->size() : 0u, std::string(row.why) == "annotation link past the end" ? 1u : 2u);
-    const auto capture = Item<QORIDAKLightCapture>(set, &QORIDAKLightSet::GetCaptureList, 1);
+    const auto capture = QORTestItem<QORIDAKLightCapture>(set, &QORIDAKLightSet::GetCaptureList, 1);
     ASSERT_TRUE(capture);
     const QORLightRawList* views = nullptr;
     capture->GetDAKViews(&views);
-    EXPECT_EQ(Indexes(views), std::string(row.why) == "view link past the end" ? std::vector<int>{}
+    EXPECT_EQ(QORTestIndexes(views), std::string(row.why) == "view link past the end" ? std::vector<int>{}
                                                                                 : std::vector<int>{1});
-    const auto geometry = Item<QORIDAKLightCG>(set, &QORIDAKLightSet::GetCGList, 1);
+    const auto geometry = QORTestItem<QORIDAKLightCG>(set, &QORIDAKLightSet::GetCGList, 1);
     ASSERT_TRUE(geometry);
     QORRawCollint* ids = nullptr;
     geometry->GetTTRSLinkIds(&ids);
-    EXPECT_EQ(Ints(ids).size(), std::string(row.from) == R"(<Tt V=" 1;"/>)" ? 0u : 1u);
+    EXPECT_EQ(QORTestOwnedInts(ids).size(), std::string(row.from) == R"(<Tt V=" 1;"/>)" ? 0u : 1u);
     EXPECT_TRUE(log.Reports().empty());
   }
 }

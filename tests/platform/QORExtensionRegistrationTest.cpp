@@ -266,9 +266,8 @@ TEST(QORExtensionRegistrationTest, TypedHandlesCastOnAssignmentAndAreNullWhenThe
 class QORTestKeptStorageObject : public QORTestObject {
  public:
   QORTestKeptStorageObject() : QORTestObject("QORTestBase") {}
-  static void* operator new(std::size_t size) {
+  static void* operator new(std::size_t /*size*/) {
     static_assert(sizeof(QORTestKeptStorageObject) <= sizeof(s_storage));
-    (void)size;
     return s_storage;
   }
   static void operator delete(void*) {}

@@ -288,9 +288,7 @@ TEST_F(QOREDAKLightModelItfTest, ValuesOutOfRangeLeaveTheOutput) {
 
 TEST_F(QOREDAKLightModelItfTest, NullOutputs) {
   auto model = Annotation(12, u"0.1;0.2;25");
-  int i = 0;
   double d = 0;
-  unsigned char b = 0;
   const struct {
     const char* name;
     std::function<HRESULT()> call;
@@ -345,8 +343,6 @@ TEST_F(QOREDAKLightModelItfTest, NullOutputs) {
        E_INVALIDARG},
       {"BasicDim 1", [&] { return As<QORIDAKBasicDim>(model)->GetLinkedAnnotations(nullptr); }, E_FAIL},
   };
-  (void)i;
-  (void)b;
   for (const auto& c : cases) EXPECT_EQ(c.call(), c.expected) << c.name;
 }
 

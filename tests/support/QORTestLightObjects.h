@@ -4,6 +4,7 @@
 // exactly the interfaces it chooses.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,6 +23,8 @@
 #include "lightkernel/QORIDAKLightView.h"
 #include "ttrs/QORITTRS.h"
 #include "lightkernel/QORLightFailureSwitch.h"
+#include "lightkernel/QORLightRawList.h"
+#include "framework/QORRawColl.h"
 #include "framework/QORMetaClass.h"
 #include "framework/QORVar.h"
 
@@ -69,6 +72,43 @@ inline std::string QORTestNameOf(QORBaseUnknown* object) {
   QORUnicodeString name;
   if (!light || FAILED(light->GetName(name))) return {};
   return name.ConvertToUTF8();
+}
+
+// The index a light object was given (0 when it cannot say).
+inline int QORTestIndexOf(QORBaseUnknown* object) {
+  int index = 0;
+  if (const auto light = QORQuery<QORIDAKLightObject>(object)) light->GetIndex(&index);
+  return index;
+}
+
+// The indexes of the light objects of a kernel list, in list order; none for a null list.
+inline std::vector<int> QORTestIndexes(const QORLightRawList* list) {
+  std::vector<int> indexes;
+  if (list)
+    for (const auto& item : *list) indexes.push_back(QORTestIndexOf(item.get()));
+  return indexes;
+}
+
+// The ids of a list the kernel hands out (the caller's, deleted here); none for a null list.
+inline std::vector<int> QORTestOwnedInts(QORRawCollint* ids) {
+  const std::unique_ptr<QORRawCollint> held(ids);
+  std::vector<int> values;
+  if (held)
+    for (int id : *held) values.push_back(id);
+  return values;
+}
+
+// The object at a 1-based position of a kernel list (or of the set's list that `get` reads) as
+// interface T; null when there is none or it does not answer T.
+template <class T>
+QORVar<T> QORTestItem(const QORLightRawList* list, int position) {
+  return list ? QORVar<T>::CastTo(list->Item(position - 1)) : QORVar<T>();
+}
+template <class T>
+QORVar<T> QORTestItem(QORIDAKLightSet* set, HRESULT (QORIDAKLightSet::*get)(const QORLightRawList**), int position) {
+  const QORLightRawList* list = nullptr;
+  (set->*get)(&list);
+  return QORTestItem<T>(list, position);
 }
 
 // The names of a typed list's items (QORIDAKList, QORITTRSList, ...), in list order; none for a

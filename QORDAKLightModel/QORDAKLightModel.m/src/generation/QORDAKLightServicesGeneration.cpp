@@ -52,7 +52,8 @@ bool IsKnownMode(QORDAKXMLMode mode) {
   return mode == QORDAKXMLCompressed || mode == QORDAKXMLBase64 || mode == QORDAKXMLPlain;
 }
 
-// The display switches, in document order: name, number and thumbnail kind.
+// The display switches, in document order: the catalog key of the name, and the number (written
+// as the switch's id and as its thumbnail type).
 struct DisplaySwitch {
   const char* name;
   const char16_t* number;
@@ -237,10 +238,9 @@ HRESULT QORDAKLightServices::GenerateXmlKOVLightModel(QORIDAKList* sets, QORDAKX
   if (SUCCEEDED(GrabListOfHBQReps(sets, &raw[0], &raw[1], &raw[2], &raw[3], &raw[4], &raw[5], &raw[6], &raw[7], &raw[8],
                                   &raw[9], annotations, views, ttrs, referenceFrames, captures, geometries))) {
     QORIKOVSet* first = nullptr;
-    const HRESULT setsWritten = GenerateNewXMLAnnotationSet(sets, root, &first, releaseTarget);
-    // Whatever the walk answered, a set it handed back is released here.
+    // Whatever the walk answers, a set it handed back is released here.
+    GenerateNewXMLAnnotationSet(sets, root, &first, releaseTarget);
     QORIKOVSet_var firstSet = QORIKOVSet_var::Adopt(first);
-    (void)setsWritten;
 
     QORLightXmlElement rootDAKs, rootViews, rootTTRSs, rootRefs, rootCGs, rootCaps, rootFakes;
     util.CreateXMLNode(root, u"RootDAKs", rootDAKs);

@@ -142,9 +142,8 @@ HRESULT QORELightModelHandleProduct::GetOrBuildLightModel(QORBaseUnknown* source
   return setBase->QueryInterface(IID_QORBaseUnknown, reinterpret_cast<void**>(object));
 }
 
-void QORELightModelHandleProduct::OnProductEvent(QORBaseUnknown* publisher, QORNotification& notification,
+void QORELightModelHandleProduct::OnProductEvent(QORBaseUnknown* /*publisher*/, QORNotification& notification,
                                                  QORBaseUnknown* clientData) {
-  (void)publisher;
   QORBaseUnknown_var product;
   if (auto* removed = dynamic_cast<QORPrdProductRemovedNotification*>(&notification)) {
     product = QORBaseUnknown_var(QORQuery<QORIProduct>(removed->GetDeletedObject()));
@@ -171,9 +170,8 @@ void QORELightModelHandleProduct::OnProductEvent(QORBaseUnknown* publisher, QORN
     if (QORCommandHeader_var header = QORCommandHeader::GetHeaderFromList(name, 0)) header->Update();
 }
 
-void QORELightModelHandleProduct::OnEditorClosed(QORBaseUnknown* publisher, QORNotification& notification,
+void QORELightModelHandleProduct::OnEditorClosed(QORBaseUnknown* /*publisher*/, QORNotification& notification,
                                                  QORBaseUnknown* clientData) {
-  (void)publisher;
   auto* closed = dynamic_cast<QORFrmEditorCloseNotification*>(&notification);
   if (!closed || !clientData || !closed->GetEditor() || !clientData->IsEqual(closed->GetEditor())) return;
   // Held through the unload: it may end the subscription that holds the editor.
