@@ -6,8 +6,10 @@
 
 #include "annotations/QORIDAKAssociatedRefFrame.h"
 #include "annotations/QORIDAKComponent.h"
+#include "annotations/QORIDAKConsumable.h"
 #include "annotations/QORIDAKDatumSimple.h"
 #include "annotations/QORIDAKDatumTarget.h"
+#include "annotations/QORIDAKDefaultAnnotation.h"
 #include "annotations/QORIDAKDimensionLimits.h"
 #include "annotations/QORIDAKFlagNote.h"
 #include "annotations/QORIDAKFreeState.h"
@@ -16,11 +18,14 @@
 #include "annotations/QORIDAKProjectedToleranceZone.h"
 #include "annotations/QORIDAKReferenceFrame.h"
 #include "annotations/QORIDAKRoughness.h"
+#include "annotations/QORIDAKSpecialText.h"
 #include "annotations/QORIDAKText.h"
 #include "annotations/QORIDAKToleranceZone.h"
+#include "annotations/QORIKOVHyperlinksCompExtLinks.h"
 #include "annotations/QORILOQURLLink.h"
 #include "framework/QORLists.h"
 #include "framework/QORUnicodeString.h"
+#include "objectmodeler/QORIAlias.h"
 
 namespace {
 
@@ -42,12 +47,26 @@ std::string Failed(HRESULT result) {
 }
 
 template <class I, class Read>
-QORAnnotationReading On(const char* name, Read read) {
+QORAnnotationReading On(const char* name, Read read, bool lightOnly = false) {
   return {name, [](QORBaseUnknown* object) { return static_cast<bool>(QORVar<I>::CastTo(object)); },
           [read](QORBaseUnknown* object) {
             auto answered = QORVar<I>::CastTo(object);
             return answered ? read(answered.get()) : std::string("no interface");
-          }};
+          },
+          lightOnly};
+}
+
+// The aliases of the items of an annotation list, in order.
+std::string Aliases(QORIDAKList* list) {
+  if (!list) return "none";
+  std::string out;
+  for (int i = 0; i < list->Count(); ++i) {
+    QORIDAKComponent_var item;
+    list->Item(i, item.Out());
+    auto alias = QORVar<QORIAlias>::CastTo(item);
+    out += (alias ? alias->GetAlias().ConvertToUTF8() : std::string("?")) + " ";
+  }
+  return out;
 }
 
 // The labels of the datum targets of a list, in order.
@@ -152,6 +171,27 @@ const std::vector<QORAnnotationReading>& QORAnnotationReadings() {
                             const HRESULT r2 = note->GetSecondText(&second);
                             return firstText + " / " + (SUCCEEDED(r2) ? Wide(second) : Failed(r2));
                           }),
+      On<QORIDAKFlagNote>(
+          "note URLs",
+          [](QORIDAKFlagNote* note) {
+            std::string out;
+            int count = -1;
+            note->GetNoteURLCount(&count);
+            out += " urls " + std::to_string(count);
+            for (int i = 0; i < count; ++i) {
+              char16_t* url = nullptr;
+              out += " " + (SUCCEEDED(note->GetNoteURL(i, &url)) ? Wide(url) : std::string("x"));
+            }
+            return out;
+          },
+          true),
+      On<QORIDAKSpecialText>("special text",
+                             [](QORIDAKSpecialText* special) {
+                               QORIDAKList* made = nullptr;
+                               const HRESULT r = special->GetAssociatedAnnotations(&made);
+                               const auto list = QORIDAKList_var::Adopt(made);
+                               return SUCCEEDED(r) ? Aliases(list) : Failed(r);
+                             }),
       On<QORIDAKDatumSimple>("datum label and targets",
                              [](QORIDAKDatumSimple* datum) {
                                char16_t* label = nullptr;
@@ -173,6 +213,12 @@ const std::vector<QORAnnotationReading>& QORAnnotationReadings() {
                                                                  : "none";
                                return (SUCCEEDED(r) ? Wide(label) : Failed(r)) + " of " + datumText;
                              }),
+      On<QORIDAKDatumTarget>("target movable",
+                             [](QORIDAKDatumTarget* target) {
+                               unsigned char flag = 9;
+                               const HRESULT r = target->GetMovable(&flag);
+                               return SUCCEEDED(r) ? std::to_string(flag) : Failed(r);
+                             }),
       On<QORIDAKReferenceFrame>("frame labels", [](QORIDAKReferenceFrame* frame) { return FrameLabels(frame); }),
       On<QORIDAKRoughness>("roughness",
                            [](QORIDAKRoughness* roughness) {
@@ -188,6 +234,7 @@ const std::vector<QORAnnotationReading>& QORAnnotationReadings() {
                              }
                              return out;
                            }),
+      // The count is written only where it is not the number of URLs listed.
       On<QORILOQURLLink>("URLs",
                          [](QORILOQURLLink* link) {
                            std::unique_ptr<QORListValQORUnicodeString> urls;
@@ -195,8 +242,36 @@ const std::vector<QORAnnotationReading>& QORAnnotationReadings() {
                            if (FAILED(r) || !urls) return Failed(r);
                            std::string out;
                            for (const QORUnicodeString& url : *urls) out += url.ConvertToUTF8() + " ";
+                           int count = -1;
+                           const HRESULT r2 = link->GetURLCount(&count);
+                           if (FAILED(r2)) return out + "count " + Failed(r2);
+                           if (count != urls->Size()) out += "count " + std::to_string(count);
                            return out;
                          }),
+      On<QORIDAKDefaultAnnotation>("default annotation",
+                                   [](QORIDAKDefaultAnnotation* defaults) {
+                                     int flag = -1, number = -1;
+                                     defaults->IsDefaultAnnotation(&flag);
+                                     defaults->GetDefaultAnnotationNumber(&number, 0);
+                                     return std::to_string(flag) + " " + std::to_string(number);
+                                   }),
+      On<QORIDAKConsumable>("consumable",
+                            [](QORIDAKConsumable* consumable) {
+                              unsigned char value = 9;
+                              const HRESULT r = consumable->GetConsumable(&value);
+                              return SUCCEEDED(r) ? std::to_string(value) : Failed(r);
+                            }),
+      On<QORIKOVHyperlinksCompExtLinks>("hyperlinks",
+                                        [](QORIKOVHyperlinksCompExtLinks* links) {
+                                          QOROmxList<HyperlinkCompExtLinks> list;
+                                          links->GetHyperlinks(list);
+                                          std::string out;
+                                          for (int i = 1; i <= list.Size(); ++i)
+                                            out += list[i]->anchorText.ConvertToUTF8() + "|" +
+                                                   list[i]->address.ConvertToUTF8() + "|" +
+                                                   std::to_string(list[i]->type) + " ";
+                                          return out;
+                                        }),
   };
   return readings;
 }
@@ -204,8 +279,14 @@ const std::vector<QORAnnotationReading>& QORAnnotationReadings() {
 std::vector<std::pair<std::string, std::string>> QORReadAnnotation(QORBaseUnknown* full, QORBaseUnknown* object) {
   std::vector<std::pair<std::string, std::string>> values;
   for (const QORAnnotationReading& reading : QORAnnotationReadings()) {
-    if (!full || !reading.answers(full)) continue;
+    if (!full || reading.lightOnly || !reading.answers(full)) continue;
     values.emplace_back(reading.name, reading.read(object));
   }
   return values;
+}
+
+std::string QORReadAnnotationValue(const char* name, QORBaseUnknown* object) {
+  for (const QORAnnotationReading& reading : QORAnnotationReadings())
+    if (std::string_view(reading.name) == name) return reading.read(object);
+  return "no reading";
 }

@@ -2,7 +2,8 @@
 // What an annotation answers through its interfaces, as text: one reading per value, the same
 // reading made on a full annotation and on the light annotation loaded from it, so the two can be
 // compared value by value. A reading applies to an annotation when the full annotation answers its
-// interface (a light annotation answers every type interface whatever its kind).
+// interface (a light annotation answers every type interface whatever its kind). The one table
+// serves the demonstration, the benchmarks and the tests.
 #include <functional>
 #include <string>
 #include <vector>
@@ -14,11 +15,16 @@ struct QORAnnotationReading {
   // Whether an object answers the reading's interface.
   std::function<bool(QORBaseUnknown*)> answers;
   std::function<std::string(QORBaseUnknown*)> read;
+  // A value the full model does not serve: read on light annotations only, never compared.
+  bool lightOnly = false;
 };
 
 // Every reading, in a fixed order.
 const std::vector<QORAnnotationReading>& QORAnnotationReadings();
 
-// The readings that apply to `full` (those whose interface it answers), each made on `object`:
-// pairs of (reading name, value).
+// The readings that apply to `full` (those whose interface it answers, light-only ones left out),
+// each made on `object`: pairs of (reading name, value).
 std::vector<std::pair<std::string, std::string>> QORReadAnnotation(QORBaseUnknown* full, QORBaseUnknown* object);
+
+// The named reading made on `object`; "no reading" for a name the table does not hold.
+std::string QORReadAnnotationValue(const char* name, QORBaseUnknown* object);

@@ -4,31 +4,19 @@
 // consumable properties, and the hyperlinks of annotations and sets with their types.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "annotations/QORDAKAnnotationIIDs.h"
+#include "QORAnnotationReadings.h"
 #include "QORDAKLightServices.h"
 #include "QORDAKTypeMapping.h"
 #include "fullmodel/QORFullAnnotationSet.h"
 #include "fullmodel/QORFullModelComponents.h"
 #include "objectmodeler/QORIAlias.h"
 #include "annotations/QORIDAKComponent.h"
-#include "annotations/QORIDAKConsumable.h"
-#include "annotations/QORIDAKDatumSimple.h"
-#include "annotations/QORIDAKDatumTarget.h"
-#include "annotations/QORIDAKDefaultAnnotation.h"
-#include "annotations/QORIDAKFlagNote.h"
-#include "lightkernel/QORIDAKLightObject.h"
+#include "annotations/QORIKOVSet.h"
 #include "lightkernel/QORIDAKLightSet.h"
-#include "annotations/QORIDAKList.h"
-#include "annotations/QORIDAKRoughness.h"
-#include "annotations/QORIDAKSpecialText.h"
-#include "annotations/QORIDAKText.h"
-#include "annotations/QORIKOVHyperlinksCompExtLinks.h"
 #include "annotations/QORILOQURLLink.h"
 #include "lightkernel/QORLightRawList.h"
 #include "QORTestGenerationModel.h"
@@ -36,158 +24,6 @@
 #include "QORTestRoundTrip.h"
 
 namespace {
-
-std::string Wide(char16_t* text) {
-  if (!text) return "-";
-  std::string out = QORUnicodeString(text).ConvertToUTF8();
-  std::free(text);
-  return out;
-}
-
-std::string Failed(HRESULT result) { return "failed " + std::to_string(result); }
-
-// The aliases of the items of an annotation list.
-std::string Aliases(QORIDAKList* list) {
-  if (!list) return "none";
-  std::string out;
-  for (int i = 0; i < list->Count(); ++i) {
-    QORIDAKComponent_var item;
-    list->Item(i, item.Out());
-    auto alias = QORVar<QORIAlias>::CastTo(item);
-    out += (alias ? alias->GetAlias().ConvertToUTF8() : std::string("?")) + " ";
-  }
-  return out;
-}
-
-std::string Hyperlinks(QORBaseUnknown* object) {
-  auto links = QORVar<QORIKOVHyperlinksCompExtLinks>::CastTo(object);
-  if (!links) return "no interface";
-  QOROmxList<HyperlinkCompExtLinks> list;
-  links->GetHyperlinks(list);
-  std::string out;
-  for (int i = 1; i <= list.Size(); ++i)
-    out += list[i]->anchorText.ConvertToUTF8() + "|" + list[i]->address.ConvertToUTF8() + "|" +
-           std::to_string(list[i]->type) + " ";
-  return out;
-}
-
-// One reading, made on the full annotation and on the light one alike; it applies when the full
-// annotation answers the interface.
-struct Reading {
-  const char* name;
-  IID iid;
-  std::function<std::string(QORBaseUnknown*)> read;
-};
-
-template <class I, class Read>
-Reading On(const char* name, Read read) {
-  return {name, I::ClassId(), [read](QORBaseUnknown* object) {
-            auto answered = QORVar<I>::CastTo(object);
-            return answered ? read(answered.get()) : std::string("no interface");
-          }};
-}
-
-const std::vector<Reading>& Readings() {
-  static const std::vector<Reading> readings = {
-      On<QORIDAKDatumSimple>("datum label and targets",
-                             [](QORIDAKDatumSimple* datum) {
-                               char16_t* label = nullptr;
-                               const HRESULT r = datum->GetLabel(&label);
-                               QORIDAKList* made = nullptr;
-                               datum->GetTargets(&made);
-                               const auto targets = QORIDAKList_var::Adopt(made);
-                               return (SUCCEEDED(r) ? Wide(label) : Failed(r)) + " targets " + Aliases(targets);
-                             }),
-      On<QORIDAKDatumTarget>("target label, datum and flag",
-                             [](QORIDAKDatumTarget* target) {
-                               char16_t* label = nullptr;
-                               const HRESULT r = target->GetLabel(&label);
-                               QORVar<QORIDAKDatumSimple> datum;
-                               std::string datumAlias = "none";
-                               if (SUCCEEDED(target->GetDatum(datum.Out())) && datum)
-                                 datumAlias = QORVar<QORIAlias>::CastTo(datum)->GetAlias().ConvertToUTF8();
-                               unsigned char flag = 9;
-                               target->GetMovable(&flag);
-                               return (SUCCEEDED(r) ? Wide(label) : Failed(r)) + " of " + datumAlias + " flag " +
-                                      std::to_string(flag);
-                             }),
-      On<QORIDAKText>("text",
-                      [](QORIDAKText* text) {
-                        char16_t* read = nullptr;
-                        const HRESULT r = text->GetText(&read);
-                        return SUCCEEDED(r) ? Wide(read) : Failed(r);
-                      }),
-      On<QORIDAKFlagNote>("flag note texts",
-                          [](QORIDAKFlagNote* note) {
-                            char16_t* first = nullptr;
-                            char16_t* second = nullptr;
-                            const HRESULT r = note->GetText(&first);
-                            std::string out = SUCCEEDED(r) ? Wide(first) : Failed(r);
-                            const HRESULT r2 = note->GetSecondText(&second);
-                            return out + " / " + (SUCCEEDED(r2) ? Wide(second) : Failed(r2));
-                          }),
-      // Not served by the full model: read on the light annotations only.
-      On<QORIDAKFlagNote>("note URLs",
-                          [](QORIDAKFlagNote* note) {
-                            std::string out;
-                            int count = -1;
-                            note->GetNoteURLCount(&count);
-                            out += " urls " + std::to_string(count);
-                            for (int i = 0; i < count; ++i) {
-                              char16_t* url = nullptr;
-                              out += " " + (SUCCEEDED(note->GetNoteURL(i, &url)) ? Wide(url) : std::string("x"));
-                            }
-                            return out;
-                          }),
-      On<QORIDAKRoughness>("roughness",
-                           [](QORIDAKRoughness* roughness) {
-                             int first = 0, second = 0;
-                             const HRESULT r = roughness->GetFirstValue(&first);
-                             roughness->GetSecondValue(&second);
-                             std::string out =
-                                 SUCCEEDED(r) ? std::to_string(first) + " " + std::to_string(second) : Failed(r);
-                             for (int k = 1; k <= 9; ++k) {
-                               char16_t* text = nullptr;
-                               out += " " + (SUCCEEDED(roughness->GetRoughnessText(k, &text)) ? Wide(text) : "x");
-                             }
-                             return out;
-                           }),
-      On<QORIDAKSpecialText>("special text",
-                             [](QORIDAKSpecialText* special) {
-                               QORIDAKList* made = nullptr;
-                               const HRESULT r = special->GetAssociatedAnnotations(&made);
-                               const auto list = QORIDAKList_var::Adopt(made);
-                               return SUCCEEDED(r) ? Aliases(list) : Failed(r);
-                             }),
-      On<QORIDAKDefaultAnnotation>("default annotation",
-                                   [](QORIDAKDefaultAnnotation* defaults) {
-                                     int flag = -1, number = -1;
-                                     defaults->IsDefaultAnnotation(&flag);
-                                     defaults->GetDefaultAnnotationNumber(&number, 0);
-                                     return std::to_string(flag) + " " + std::to_string(number);
-                                   }),
-      On<QORIDAKConsumable>("consumable",
-                            [](QORIDAKConsumable* consumable) {
-                              unsigned char value = 9;
-                              const HRESULT r = consumable->GetConsumable(&value);
-                              return FAILED(r) ? Failed(r) : std::to_string(value);
-                            }),
-      On<QORILOQURLLink>("URLs",
-                         [](QORILOQURLLink* link) {
-                           std::unique_ptr<QORListValQORUnicodeString> urls;
-                           const HRESULT r = link->GetURLList(urls);
-                           if (FAILED(r)) return Failed(r);
-                           if (!urls) return std::string("no list");
-                           std::string out;
-                           for (const QORUnicodeString& url : *urls) out += url.ConvertToUTF8() + " ";
-                           int count = -1;
-                           link->GetURLCount(&count);
-                           return out + "count " + std::to_string(count);
-                         }),
-      {"hyperlinks", IID_QORIKOVHyperlinksCompExtLinks, &Hyperlinks},
-  };
-  return readings;
-}
 
 class QORDAKLightParsedValuesTest : public testing::Test {
  protected:
@@ -286,10 +122,10 @@ TEST_F(QORDAKLightParsedValuesTest, TheLoadedAnnotationsAnswerWhatTheFullOnesAns
     const std::string name = QORVar<QORIAlias>::CastTo(fullAnnotation)->GetAlias().ConvertToUTF8();
     SCOPED_TRACE(name);
     ASSERT_EQ(QORVar<QORIAlias>::CastTo(lightAnnotation)->GetAlias().ConvertToUTF8(), name);
-    for (const Reading& reading : Readings()) {
-      if (!built[i]->Answers(reading.iid) || std::string(reading.name) == "note URLs") continue;
-      EXPECT_EQ(reading.read(lightAnnotation), reading.read(fullAnnotation)) << reading.name;
-    }
+    const auto expected = QORReadAnnotation(fullAnnotation, fullAnnotation);
+    const auto got = QORReadAnnotation(fullAnnotation, lightAnnotation);
+    ASSERT_EQ(got.size(), expected.size());
+    for (std::size_t k = 0; k < got.size(); ++k) EXPECT_EQ(got[k].second, expected[k].second) << got[k].first;
   }
   EXPECT_TRUE(log.Reports().empty());
 }
@@ -301,20 +137,19 @@ TEST_F(QORDAKLightParsedValuesTest, TheValuesThatMatterReadBackExactly) {
   const QORLightRawList* annotations = nullptr;
   ASSERT_EQ(light->GetDAKList(&annotations), S_OK);
   auto at = [&](int i) { return annotations->Item(i); };
-  const auto read = [](const char* name, QORBaseUnknown* object) {
-    for (const Reading& reading : Readings())
-      if (std::string(reading.name) == name) return reading.read(object);
-    return std::string("no reading");
-  };
+  const auto read = &QORReadAnnotationValue;
   EXPECT_EQ(read("flag note texts", at(0)), "Check; then ship / see sheet 2");
   EXPECT_EQ(read("note URLs", at(0)), " urls 2 http://a.example/x;y=1 file:///c:/p#q");
   EXPECT_EQ(read("hyperlinks", at(0)), "Norm|http://norms.example/|0 Relation|rel-7|8 Element|xml-9|16 ");
-  EXPECT_EQ(read("datum label and targets", at(1)), "A targets Target.A1 Target.A2 ");
-  EXPECT_EQ(read("URLs", at(1)), "http://d.example/a;3;4 count 1");
-  EXPECT_EQ(read("target label, datum and flag", at(2)), "A1 of Datum.A flag 1");
-  EXPECT_EQ(read("target label, datum and flag", at(3)), "A2 of Datum.A flag 0");
+  EXPECT_EQ(read("datum label and targets", at(1)), "A targets A1 A2 ");
+  // The URL count is part of the reading only where it is not the number of URLs listed.
+  EXPECT_EQ(read("URLs", at(1)), "http://d.example/a;3;4 ");
+  EXPECT_EQ(read("target label and datum", at(2)), "A1 of A");
+  EXPECT_EQ(read("target movable", at(2)), "1");
+  EXPECT_EQ(read("target label and datum", at(3)), "A2 of A");
+  EXPECT_EQ(read("target movable", at(3)), "0");
   EXPECT_EQ(read("roughness", at(4)), "3 1 Ra 0.8 - - - - - - -");
-  EXPECT_EQ(read("URLs", at(4)), "r;2;Rz count 1");
+  EXPECT_EQ(read("URLs", at(4)), "r;2;Rz ");
   EXPECT_EQ(read("text", at(5)), "Plain; text");
   EXPECT_EQ(read("special text", at(5)), "Datum.A Target.A1 ");
   EXPECT_EQ(read("default annotation", at(6)), "1 2");
@@ -324,19 +159,20 @@ TEST_F(QORDAKLightParsedValuesTest, TheValuesThatMatterReadBackExactly) {
 TEST_F(QORDAKLightParsedValuesTest, TheSetKeepsItsHyperlinks) {
   BuildModel();
   GenerateAndParse();
-  EXPECT_EQ(Hyperlinks(light), Hyperlinks(static_cast<QORIKOVSet*>(full.get())));
-  EXPECT_EQ(Hyperlinks(light), "Set page|http://set.example/|0 ");
+  EXPECT_EQ(QORReadAnnotationValue("hyperlinks", light),
+            QORReadAnnotationValue("hyperlinks", static_cast<QORIKOVSet*>(full.get())));
+  EXPECT_EQ(QORReadAnnotationValue("hyperlinks", light), "Set page|http://set.example/|0 ");
   // An annotation without hyperlinks answers, with none.
   const QORLightRawList* annotations = nullptr;
   ASSERT_EQ(light->GetDAKList(&annotations), S_OK);
-  EXPECT_EQ(Hyperlinks(annotations->Item(1)), "");
+  EXPECT_EQ(QORReadAnnotationValue("hyperlinks", annotations->Item(1)), "");
 }
 
 TEST_F(QORDAKLightParsedValuesTest, ASetWithoutReferenceStandardsHasNoHyperlinksWritten) {
   BuildModel();
   full->SetReferenceStandardTexts(QORListValQORUnicodeString{});
   GenerateAndParse();
-  EXPECT_EQ(Hyperlinks(light), "");
+  EXPECT_EQ(QORReadAnnotationValue("hyperlinks", light), "");
 }
 
 }  // namespace

@@ -128,6 +128,12 @@ class QORTestModelComparison {
 
   static unsigned Bit(int kind) { return 1u << kind; }
 
+  // Whether this table makes a reading of that name itself.
+  static bool ReadHere(const std::string& name) {
+    return std::any_of(Readings().begin(), Readings().end(),
+                       [&](const Reading& reading) { return name == reading.name; });
+  }
+
   template <class I>
   static bool Answers(QORBaseUnknown* object) {
     return static_cast<bool>(QORQuery<I>(object));
@@ -499,11 +505,10 @@ class QORTestModelComparison {
       const auto expected = QORReadAnnotation(entry.object, entry.object);
       const auto got = QORReadAnnotation(entry.object, loaded);
       for (std::size_t k = 0; k < got.size() && k < expected.size(); ++k) {
-        // Read below: roughness with the rule of its slots, datums and targets with their links by
-        // identity (these readings name the linked objects by label).
-        if (got[k].first == "roughness" || got[k].first == "datum label and targets" ||
-            got[k].first == "target label and datum")
-          continue;
+        // Read below, with the rules of the forms: roughness with the rule of its slots, datums,
+        // targets and special texts with their links by identity (these readings name the linked
+        // objects by label or alias), and what the old form does not carry.
+        if (ReadHere(got[k].first)) continue;
         if (old && got[k].first == "free state") continue;  // the old form has no free state
         const std::string want = InDoubleForm(got[k].first) ? DoubleForm(expected[k].second) : expected[k].second;
         ++m_compared[got[k].first];
