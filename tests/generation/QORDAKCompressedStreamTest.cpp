@@ -123,6 +123,12 @@ Compressed Compress(const QORUnicodeString& text, unsigned int level = 9) {
   return c;
 }
 
+// Writes a compressed buffer behind its version block into `streamer`.
+HRESULT WriteToStreamer(const Compressed& c, int version, QORStreamer& streamer) {
+  return QORDAKEncodingStreamToolbox::WriteCompressedStringBufferToStreamer(c.buffer.get(), c.length,
+                                                                            c.compressedLength, version, &streamer);
+}
+
 // A light-model text with characters beyond 7-bit ASCII: two-byte, three-byte and a pair.
 const QORUnicodeString kText(
     u"<Kovad_Annotation Version=\"51700\" StreamVersion=\"1\"><AnnotationSet "
@@ -132,9 +138,7 @@ TEST(QORDAKCompressedStream, FieldByFieldAsItsTableGivesIt) {
   ScopedEnv plain(kOldForm, nullptr);
   const Compressed c = Compress(kText);
   QORStreamer streamer;
-  ASSERT_EQ(QORDAKEncodingStreamToolbox::WriteCompressedStringBufferToStreamer(c.buffer.get(), c.length,
-                                                                               c.compressedLength, 4242, &streamer),
-            S_OK);
+  ASSERT_EQ(WriteToStreamer(c, 4242, streamer), S_OK);
   StreamFields f;
   ASSERT_TRUE(ReadFields(streamer.Bytes(), true, &f));
 
@@ -179,9 +183,7 @@ TEST(QORDAKCompressedStream, ReadsBackThroughTheParserModule) {
   ScopedEnv plain(kOldForm, nullptr);
   const Compressed c = Compress(kText);
   QORStreamer streamer;
-  ASSERT_EQ(QORDAKEncodingStreamToolbox::WriteCompressedStringBufferToStreamer(c.buffer.get(), c.length,
-                                                                               c.compressedLength, 51700, &streamer),
-            S_OK);
+  ASSERT_EQ(WriteToStreamer(c, 51700, streamer), S_OK);
   streamer.SetPosition(0);
   char* raw = nullptr;
   int length = 0, compressedLength = 0, version = 0;
@@ -202,9 +204,7 @@ TEST(QORDAKCompressedStream, OldFormHoldsOnlyTheData) {
   const Compressed c = Compress(kText);
   QORStreamer streamer;
   // The version is not written, so none is checked either.
-  ASSERT_EQ(QORDAKEncodingStreamToolbox::WriteCompressedStringBufferToStreamer(c.buffer.get(), c.length,
-                                                                               c.compressedLength, -1, &streamer),
-            S_OK);
+  ASSERT_EQ(WriteToStreamer(c, -1, streamer), S_OK);
   StreamFields f;
   ASSERT_TRUE(ReadFields(streamer.Bytes(), false, &f));
   EXPECT_EQ(streamer.GetSize(), 8u + static_cast<std::size_t>(c.compressedLength));
@@ -230,9 +230,7 @@ TEST(QORDAKCompressedStream, EveryLevelUpToNineIsAcceptedAndTenRefused) {
     SCOPED_TRACE(level);
     const Compressed c = Compress(kText, level);
     QORStreamer streamer;
-    ASSERT_EQ(QORDAKEncodingStreamToolbox::WriteCompressedStringBufferToStreamer(c.buffer.get(), c.length,
-                                                                                 c.compressedLength, 7, &streamer),
-              S_OK);
+    ASSERT_EQ(WriteToStreamer(c, 7, streamer), S_OK);
     StreamFields f;
     ASSERT_TRUE(ReadFields(streamer.Bytes(), true, &f));
     EXPECT_EQ(Inflate(f.data, f.length), kText.ConvertToUTF8());
@@ -289,9 +287,7 @@ TEST(QORDAKCompressedStream, VersionZeroIsAVersion) {
   ScopedEnv plain(kOldForm, nullptr);
   const Compressed c = Compress(kText);
   QORStreamer streamer;
-  ASSERT_EQ(QORDAKEncodingStreamToolbox::WriteCompressedStringBufferToStreamer(c.buffer.get(), c.length,
-                                                                               c.compressedLength, 0, &streamer),
-            S_OK);
+  ASSERT_EQ(WriteToStreamer(c, 0, streamer), S_OK);
   StreamFields f;
   ASSERT_TRUE(ReadFields(streamer.Bytes(), true, &f));
   EXPECT_EQ(f.version, 0);
@@ -303,8 +299,7 @@ TEST(QORDAKCompressedStream, WithoutVersioningServicesNoBlockAndNoData) {
   const Compressed c = Compress(kText);
   QORStreamer streamer;
   SetTTRSVersionningServicesAvailable(false);
-  const HRESULT written = QORDAKEncodingStreamToolbox::WriteCompressedStringBufferToStreamer(
-      c.buffer.get(), c.length, c.compressedLength, 1, &streamer);
+  const HRESULT written = WriteToStreamer(c, 1, streamer);
   QORUnicodeString fallback(u"before");
   const HRESULT generated = QORDAKVersioningStreamToolbox::GenerateUnsupportedVersionStream(fallback);
   SetTTRSVersionningServicesAvailable(true);

@@ -240,23 +240,15 @@ TEST_F(QORRefFrameRoundTrip, TheLoadedFrameAnswersWhatTheFullFrameAnswers) {
   }
   EXPECT_EQ(links, (std::vector<std::u16string>{u"4 2 ", u"3 1 ", u"4", u"5 3"}));
 
-  auto object = QORQuery<QORIDAKLightObject>(lightFrame);
-  ASSERT_TRUE(object);
-  QORUnicodeString name, uuid;
-  unsigned short type = 0, status = 0;
-  int index = 0;
-  object->GetName(name);
-  object->GetUUId(uuid);
-  object->GetType(&type);
-  object->GetStatus(&status);
-  object->GetIndex(&index);
-  EXPECT_EQ(name.ConvertToUTF8(), "Reference Frame.1");
+  ASSERT_TRUE(QORQuery<QORIDAKLightObject>(lightFrame));
+  const QORTestLightIdentity identity = QORTestIdentityOf(lightFrame);
+  EXPECT_EQ(identity.name, "Reference Frame.1");
   QORUnicodeString fullUuid;
   QORDAKLightModelBuilder().ExtractUUID(Base(frame), fullUuid);
-  EXPECT_EQ(uuid, fullUuid);
-  EXPECT_EQ(type, 32);
-  EXPECT_EQ(status, 3);
-  EXPECT_EQ(index, 1);
+  EXPECT_EQ(identity.uuid, fullUuid.ConvertToUTF8());
+  EXPECT_EQ(identity.type, 32);
+  EXPECT_EQ(identity.status, 3);
+  EXPECT_EQ(identity.index, 1);
 
   // What the full frame answers, so that an empty answer on both sides cannot pass.
   const std::vector<std::string> full = {"A|B|C", "Datum.B;Datum.A;", "ttrs 4", "ttrs 3;ttrs 1;",

@@ -512,9 +512,7 @@ TEST_F(OldLightModel, TheStoredDocumentLoadsThroughTheParser) {
   QORRawCollPV paths;
   ttrs->GetGeomPathId(paths);
   ASSERT_EQ(paths.Size(), 2);
-  std::vector<int> path;
-  for (int id : *static_cast<QORRawCollint*>(paths[1])) path.push_back(id);
-  EXPECT_EQ(path, (std::vector<int>{12, 5, 7}));
+  EXPECT_EQ(QORTestPathIds(paths, 1), (std::vector<int>{12, 5, 7}));
 
   const auto capture = QORQuery<QORIDAKLightCapture>(item(&QORIDAKLightSet::GetCaptureList, 1).get());
   ASSERT_TRUE(capture);

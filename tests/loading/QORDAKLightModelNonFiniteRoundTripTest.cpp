@@ -44,14 +44,8 @@ class QORNonFiniteRoundTrip : public testing::Test {
 
   QORFullAnnotation* Make(const char16_t* name, const IID& type, const IID& family,
                           std::initializer_list<IID> answered) {
-    QORFullAnnotation* a = set->CreateAnnotation(answered);
-    a->Answer(type);
-    a->SetSemanticType(type, family);
-    a->SetAlias(QORUnicodeString(name));
-    a->SetNodeNames(QORListValQORUnicodeString{QORUnicodeString(name)});
-    a->SetRepresentation(QORTestBagRep(name, 0x100u + 0x10u * static_cast<std::uint32_t>(built.size())));
-    built.push_back(a);
-    return a;
+    return built.emplace_back(QORTestNamedAnnotation(*set, QORUnicodeString(name), type, family, answered, name,
+                                                     0x100u + 0x10u * static_cast<std::uint32_t>(built.size())));
   }
 
   // The record the loaded annotation at `index` decoded from its attribute string.

@@ -77,12 +77,8 @@ class QORLightModelRoundTrip : public testing::Test {
   // An annotation of the type and family, named, with a representation (what the gathering takes).
   QORFullAnnotation* Make(QORFullAnnotationSet& set, const char* name, const IID& type, const IID& family,
                           std::initializer_list<IID> answered) {
-    QORFullAnnotation* a = set.CreateAnnotation(answered);
-    a->Answer(type);
-    a->SetSemanticType(type, family);
-    a->SetAlias(QORUnicodeString(name));
-    a->SetNodeNames(QORListValQORUnicodeString{QORUnicodeString(name)});
-    a->SetRepresentation(QORTestBagRep(u"rep", 0x100u + static_cast<std::uint32_t>(built.size())));
+    QORFullAnnotation* a = QORTestNamedAnnotation(set, QORUnicodeString(name), type, family, answered, u"rep",
+                                                  0x100u + static_cast<std::uint32_t>(built.size()));
     std::uint16_t code = 0;
     QORDAKTypeMapping::GetTypeMapping(&type, &family, code);
     built.push_back({name, code, a});

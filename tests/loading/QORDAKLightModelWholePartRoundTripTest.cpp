@@ -90,13 +90,9 @@ class QORWholePartRoundTrip : public testing::Test {
 
   QORFullAnnotation* Annotation(const char16_t* name, const IID& type, const IID& family,
                                 std::initializer_list<IID> answered) {
-    QORFullAnnotation* a = set->CreateAnnotation(answered);
-    a->Answer(type);
-    a->SetSemanticType(type, family);
-    a->SetAlias(QORUnicodeString(name));
-    a->SetNodeNames(QORListValQORUnicodeString{name});
-    a->SetRepresentation(QORTestBagRep(name, 0x100u + 0x10u * static_cast<std::uint32_t>(annotations.size())));
-    annotations.push_back(a);
+    QORFullAnnotation* a = annotations.emplace_back(QORTestNamedAnnotation(
+        *set, QORUnicodeString(name), type, family, answered, name,
+        0x100u + 0x10u * static_cast<std::uint32_t>(annotations.size())));
     std::uint16_t code = 0;
     QORDAKTypeMapping::GetTypeMapping(&type, &family, code);
     types["annotation " + QORUnicodeString(name).ConvertToUTF8()] = code;

@@ -43,11 +43,9 @@ std::string Valid() { return QORTestWithReps(kValid); }
 
 // The valid document with one piece replaced.
 std::string With(const std::string& from, const std::string& to) {
-  std::string text = kValid;
-  const std::size_t at = text.find(from);
-  EXPECT_NE(at, std::string::npos) << from;
-  if (at != std::string::npos) text.replace(at, from.size(), to);
-  return QORTestWithReps(text);
+  const auto text = QORTestReplaced(kValid, from, to);
+  EXPECT_TRUE(text) << from;
+  return QORTestWithReps(text.value_or(kValid));
 }
 
 void ExpectRefused(const std::string& text, const char* why) {

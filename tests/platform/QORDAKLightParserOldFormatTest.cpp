@@ -78,19 +78,12 @@ TEST_F(ParserOldFormat, IdentitiesOfEveryObject) {
     SCOPED_TRACE(row.name);
     QORIDAKLightObject_var object = QORTestItem<QORIDAKLightObject>(m_set, row.list, row.position);
     ASSERT_TRUE(object);
-    QORUnicodeString name, uuid;
-    unsigned short type = 9, status = 9;
-    int index = 0;
-    object->GetName(name);
-    object->GetUUId(uuid);
-    object->GetType(&type);
-    object->GetStatus(&status);
-    object->GetIndex(&index);
-    EXPECT_EQ(name.ConvertToUTF8(), row.name);
-    EXPECT_EQ(uuid.ConvertToUTF8(), row.uuid);
-    EXPECT_EQ(type, row.type);
-    EXPECT_EQ(status, row.status);
-    EXPECT_EQ(index, row.position);
+    const QORTestLightIdentity identity = QORTestIdentityOf(object);
+    EXPECT_EQ(identity.name, row.name);
+    EXPECT_EQ(identity.uuid, row.uuid);
+    EXPECT_EQ(identity.type, row.type);
+    EXPECT_EQ(identity.status, row.status);
+    EXPECT_EQ(identity.index, row.position);
   }
   QORIDAKLightObject_var set = QORQuery<QORIDAKLightObject>(m_set.get());
   QORUnicodeString text;
@@ -150,9 +143,7 @@ TEST_F(ParserOldFormat, ValuesAndLinks) {
   QORRawCollPV paths;
   ttrs->GetGeomPathId(paths);
   ASSERT_EQ(paths.Size(), 2);
-  std::vector<int> first;
-  for (int id : *static_cast<QORRawCollint*>(paths[1])) first.push_back(id);
-  EXPECT_EQ(first, (std::vector<int>{12, 5, 7}));
+  EXPECT_EQ(QORTestPathIds(paths, 1), (std::vector<int>{12, 5, 7}));
 
   QORIDAKLightRefFrame_var frame = QORTestItem<QORIDAKLightRefFrame>(m_set, &QORIDAKLightSet::GetRefFrameList, 1);
   ASSERT_TRUE(frame);
@@ -228,13 +219,11 @@ TEST(ParserOldFormatEntries, BrokenValueNodes) {
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.why);
-    std::string text = document;
-    const std::size_t at = text.find(row.from);
-    ASSERT_NE(at, std::string::npos);
-    text.replace(at, std::string(row.from).size(), row.to);
+    const auto text = QORTestReplaced(document, row.from, row.to);
+    ASSERT_TRUE(text);
     QORTestLogCapture quiet;
     QORIDAKLightSet* set = reinterpret_cast<QORIDAKLightSet*>(0x1);
-    EXPECT_EQ(QORDAKLightParserUtil().GenerateLightModel(text.c_str(), nullptr, &set), E_FAIL);
+    EXPECT_EQ(QORDAKLightParserUtil().GenerateLightModel(text->c_str(), nullptr, &set), E_FAIL);
     EXPECT_EQ(set, nullptr);
   }
 }
@@ -245,9 +234,9 @@ TEST(ParserOldFormatEntries, NonFiniteNumbersAreNumbers) {
   for (const auto& [from, to] : {std::pair<std::string, std::string>{R"(<Va V="0.1"/>)", R"(<Va V="-inf"/>)"},
                                  {R"(<Ma V="5;6;7"/>)", R"(<Ma V="nan;inf;7"/>)"},
                                  {R"(<Po V="1 2 3"/>)", R"(<Po V="nan 2 -inf"/>)"}}) {
-    const std::size_t at = text.find(from);
-    ASSERT_NE(at, std::string::npos);
-    text.replace(at, from.size(), to);
+    const auto replaced = QORTestReplaced(text, from, to);
+    ASSERT_TRUE(replaced) << from;
+    text = *replaced;
   }
   QORIDAKLightSet* raw = nullptr;
   ASSERT_EQ(QORDAKLightParserUtil().GenerateLightModel(text.c_str(), nullptr, &raw), S_OK);
@@ -315,13 +304,11 @@ TEST(ParserSkippedPositions, LinksPastTheWrittenElementsAreNoLinks) {
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.why);
-    std::string text = kOldDocument;
-    const std::size_t at = text.find(row.from);
-    ASSERT_NE(at, std::string::npos);
-    text.replace(at, std::string(row.from).size(), row.to);
+    const auto text = QORTestReplaced(kOldDocument, row.from, row.to);
+    ASSERT_TRUE(text);
     QORTestLogCapture log;
     QORIDAKLightSet* raw = nullptr;
-    ASSERT_EQ(QORDAKLightParserUtil().GenerateLightModel(text.c_str(), nullptr, &raw), S_OK);
+    ASSERT_EQ(QORDAKLightParserUtil().GenerateLightModel(text->c_str(), nullptr, &raw), S_OK);
     const QORIDAKLightSet_var set = QORIDAKLightSet_var::Adopt(raw);
     const auto first = QORTestItem<QORIDAKLightModel>(set, &QORIDAKLightSet::GetDAKList, 1);
     ASSERT_TRUE(first);

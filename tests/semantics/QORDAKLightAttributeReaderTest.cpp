@@ -8,6 +8,7 @@
 
 #include "QORDAKLightAttributeReader.h"
 #include "QORDAKLightServices.h"
+#include "QORTestAttributeRecord.h"
 #include "QORTestLocale.h"
 
 namespace {
@@ -38,48 +39,6 @@ void ExpectVector(const double (&actual)[3], double x, double y, double z) {
   EXPECT_EQ(actual[0], x);
   EXPECT_EQ(actual[1], y);
   EXPECT_EQ(actual[2], z);
-}
-
-// Every field compared, doubles bit for bit.
-void ExpectSameRecord(const QORDAKLightAttributeRecord& a, const QORDAKLightAttributeRecord& b) {
-  const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
-  EXPECT_EQ(a.FreeState, b.FreeState);
-  EXPECT_EQ(a.ZoneType, b.ZoneType);
-  EXPECT_EQ(a.PatternCount, b.PatternCount);
-  EXPECT_EQ(a.Independency, b.Independency);
-  EXPECT_EQ(a.StatisticalTolerancing, b.StatisticalTolerancing);
-  EXPECT_EQ(a.ThreadGeometrySpecification, b.ThreadGeometrySpecification);
-  EXPECT_EQ(a.Reciprocity, b.Reciprocity);
-  EXPECT_EQ(a.IndividualElementControl, b.IndividualElementControl);
-  EXPECT_EQ(a.AnyCrossSection, b.AnyCrossSection);
-  EXPECT_EQ(a.TargetInt, b.TargetInt);
-  EXPECT_EQ(a.EnvelopCondition, b.EnvelopCondition);
-  EXPECT_EQ(a.CompositeInt, b.CompositeInt);
-  EXPECT_EQ(a.ControledRadius, b.ControledRadius);
-  EXPECT_EQ(a.MaterialCondition, b.MaterialCondition);
-  EXPECT_EQ(a.DatumType, b.DatumType);
-  for (auto [x, y] : {std::pair{a.DimensionValue, b.DimensionValue},
-                      {a.Limit1, b.Limit1},
-                      {a.Limit2, b.Limit2},
-                      {a.UnitBasis1, b.UnitBasis1},
-                      {a.UnitBasis2, b.UnitBasis2},
-                      {a.TargetDouble1, b.TargetDouble1},
-                      {a.TargetDouble2, b.TargetDouble2},
-                      {a.CompositeValue, b.CompositeValue},
-                      {a.ProjectedLength, b.ProjectedLength},
-                      {a.ShiftValue, b.ShiftValue}})
-    EXPECT_EQ(bits(x), bits(y));
-  for (int k = 0; k < 3; ++k) {
-    EXPECT_EQ(bits(a.ProjectedPointA[k]), bits(b.ProjectedPointA[k]));
-    EXPECT_EQ(bits(a.ProjectedPointB[k]), bits(b.ProjectedPointB[k]));
-    EXPECT_EQ(bits(a.ShiftVectorA[k]), bits(b.ShiftVectorA[k]));
-    EXPECT_EQ(bits(a.ShiftVectorB[k]), bits(b.ShiftVectorB[k]));
-    EXPECT_EQ(bits(a.ShiftVectorC[k]), bits(b.ShiftVectorC[k]));
-  }
-  EXPECT_EQ(a.DimensionText, b.DimensionText);
-  EXPECT_EQ(a.DimensionStdText, b.DimensionStdText);
-  EXPECT_EQ(a.NoteText, b.NoteText);
-  EXPECT_EQ(a.Label, b.Label);
 }
 
 const std::u16string kPositionTolerance =
@@ -473,12 +432,12 @@ TEST(QORDAKLightAttributeReaderHostile, EmptyTextLeavesTheInitialRecord) {
   const QORDAKLightAttributeRecord initial;
   for (unsigned short type : {0, 1, 2, 5, 6, 7, 12, 16, 29, 30, 33, 34, 66}) {
     const Decoded d = Decode(type, u"");
-    ExpectSameRecord(d.record, initial);
+    QORTestExpectSameRecord(d.record, initial);
     EXPECT_EQ(d.behaviour, QORDAKLightBehaviorUnknown);
   }
   // A type code outside the four groups reads nothing.
-  ExpectSameRecord(Decode(29, kPositionTolerance).record, initial);
-  ExpectSameRecord(Decode(66, u"1^2^A;4").record, initial);
+  QORTestExpectSameRecord(Decode(29, kPositionTolerance).record, initial);
+  QORTestExpectSameRecord(Decode(66, u"1^2^A;4").record, initial);
 }
 
 TEST(QORDAKLightAttributeReaderHostile, SeparatorsAtPositionZeroCountAsAbsent) {
@@ -504,7 +463,7 @@ TEST(QORDAKLightAttributeReaderHostile, UnusableTokensLeaveTheirFields) {
   const Decoded t = Decode(7,
                            u"x^99999999999999999999^-^ "
                            u"^abc^zz@#q@#1e999@#@#-1e400@#n(@#a@#b@#c@#d@#e@#f@#g@#h@#i@#j@#k@#l@#m@#n;y!1e9999;z");
-  ExpectSameRecord(t.record, initial);
+  QORTestExpectSameRecord(t.record, initial);
   EXPECT_EQ(t.behaviour, QORDAKLightBehaviorTolerance);  // "!" is there, whatever follows it
 
   const Decoded d = Decode(12, u"a^b^c^d^1e999;x;-1e999;t;99999999999999");

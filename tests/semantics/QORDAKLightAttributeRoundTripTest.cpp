@@ -27,6 +27,7 @@
 #include "lightkernel/QORIDAKLightRefFrame.h"
 #include "lightkernel/QORIDAKLightSet.h"
 #include "annotations/QORIDAKReferenceFrame.h"
+#include "QORTestAttributeRecord.h"
 #include "QORTestLocale.h"
 
 namespace {
@@ -447,7 +448,7 @@ class QORDAKLightAttributeRoundTrip : public testing::TestWithParam<RoundTripPar
     SCOPED_TRACE(QORUnicodeString(text).ConvertToUTF8());
     QORIDAKLightModel_var model;
     const QORDAKLightAttributeRecord& r = Read(c.type, text, model);
-    ExpectSameRecord(e.record, r);
+    QORTestExpectSameRecord(e.record, r);
     QORDAKLightBehaviorType behaviour = QORDAKLightBehaviorUnknown;
     EXPECT_EQ(model->GetBehaviorType(&behaviour), S_OK);
     EXPECT_EQ(behaviour, e.behaviour);
@@ -503,48 +504,6 @@ class QORDAKLightAttributeRoundTrip : public testing::TestWithParam<RoundTripPar
     for (int position : variant.pointing)
       if (position > 0) pointing.push_back(position);
     EXPECT_EQ(Reader::ReadBasicDimLinks(s), pointing);
-  }
-
-  static void ExpectSameRecord(const QORDAKLightAttributeRecord& a, const QORDAKLightAttributeRecord& b) {
-    const auto same = [](double x, double y) {
-      return std::bit_cast<std::uint64_t>(x) == std::bit_cast<std::uint64_t>(y);
-    };
-    EXPECT_EQ(a.FreeState, b.FreeState);
-    EXPECT_EQ(a.ZoneType, b.ZoneType);
-    EXPECT_EQ(a.PatternCount, b.PatternCount);
-    EXPECT_EQ(a.Independency, b.Independency);
-    EXPECT_EQ(a.StatisticalTolerancing, b.StatisticalTolerancing);
-    EXPECT_EQ(a.ThreadGeometrySpecification, b.ThreadGeometrySpecification);
-    EXPECT_EQ(a.Reciprocity, b.Reciprocity);
-    EXPECT_EQ(a.IndividualElementControl, b.IndividualElementControl);
-    EXPECT_EQ(a.AnyCrossSection, b.AnyCrossSection);
-    EXPECT_EQ(a.TargetInt, b.TargetInt);
-    EXPECT_EQ(a.EnvelopCondition, b.EnvelopCondition);
-    EXPECT_EQ(a.CompositeInt, b.CompositeInt);
-    EXPECT_EQ(a.ControledRadius, b.ControledRadius);
-    EXPECT_EQ(a.MaterialCondition, b.MaterialCondition);
-    EXPECT_EQ(a.DatumType, b.DatumType);
-    EXPECT_PRED2(same, a.DimensionValue, b.DimensionValue);
-    EXPECT_PRED2(same, a.Limit1, b.Limit1);
-    EXPECT_PRED2(same, a.Limit2, b.Limit2);
-    EXPECT_PRED2(same, a.UnitBasis1, b.UnitBasis1);
-    EXPECT_PRED2(same, a.UnitBasis2, b.UnitBasis2);
-    EXPECT_PRED2(same, a.TargetDouble1, b.TargetDouble1);
-    EXPECT_PRED2(same, a.TargetDouble2, b.TargetDouble2);
-    EXPECT_PRED2(same, a.CompositeValue, b.CompositeValue);
-    EXPECT_PRED2(same, a.ProjectedLength, b.ProjectedLength);
-    EXPECT_PRED2(same, a.ShiftValue, b.ShiftValue);
-    for (int k = 0; k < 3; ++k) {
-      EXPECT_PRED2(same, a.ProjectedPointA[k], b.ProjectedPointA[k]);
-      EXPECT_PRED2(same, a.ProjectedPointB[k], b.ProjectedPointB[k]);
-      EXPECT_PRED2(same, a.ShiftVectorA[k], b.ShiftVectorA[k]);
-      EXPECT_PRED2(same, a.ShiftVectorB[k], b.ShiftVectorB[k]);
-      EXPECT_PRED2(same, a.ShiftVectorC[k], b.ShiftVectorC[k]);
-    }
-    EXPECT_EQ(a.DimensionText.ConvertToUTF8(), b.DimensionText.ConvertToUTF8());
-    EXPECT_EQ(a.DimensionStdText.ConvertToUTF8(), b.DimensionStdText.ConvertToUTF8());
-    EXPECT_EQ(a.NoteText.ConvertToUTF8(), b.NoteText.ConvertToUTF8());
-    EXPECT_EQ(a.Label.ConvertToUTF8(), b.Label.ConvertToUTF8());
   }
 
   QORVar<QORDAKLightContainer> container;

@@ -33,14 +33,8 @@ class QORDAKLightParsedValuesTest : public testing::Test {
   }
 
   QORFullAnnotation* Make(const char* name, const IID& type, const IID& family, std::initializer_list<IID> answered) {
-    QORFullAnnotation* a = full->CreateAnnotation(answered);
-    a->Answer(type);
-    a->SetSemanticType(type, family);
-    a->SetAlias(QORUnicodeString(name));
-    a->SetNodeNames(QORListValQORUnicodeString{QORUnicodeString(name)});
-    a->SetRepresentation(QORTestBagRep(u"rep", 0x100u + static_cast<std::uint32_t>(built.size())));
-    built.push_back(a);
-    return a;
+    return built.emplace_back(QORTestNamedAnnotation(*full, QORUnicodeString(name), type, family, answered, u"rep",
+                                                     0x100u + static_cast<std::uint32_t>(built.size())));
   }
 
   void BuildModel() {

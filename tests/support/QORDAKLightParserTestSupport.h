@@ -4,7 +4,9 @@
 #include <zlib.h>
 
 #include <cstdlib>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "visualization/QOR3DBagRep.h"
@@ -57,6 +59,13 @@ inline HRESULT QORTestParseCompressed(const std::string& xml, QORIDAKLightSet_va
   const HRESULT hr = QORDAKLightParserUtil().GenerateLightModelFromBase(text, nullptr, out, 0, nullptr, 0, 0);
   set = QORIDAKLightSet_var::Adopt(out);
   return hr;
+}
+
+// The document with the first `from` replaced by `to`; none when `from` is not in it.
+inline std::optional<std::string> QORTestReplaced(std::string text, std::string_view from, std::string_view to) {
+  const std::size_t at = text.find(from);
+  if (at == std::string::npos) return std::nullopt;
+  return text.replace(at, from.size(), to);
 }
 
 // Replaces every "{REP:n}" of a document by the representation text of marker n.

@@ -42,6 +42,22 @@ inline QORRep_ptr QORTestBagRep(const char16_t* text, std::uint32_t word1) {
   return QORRep_ptr(bag.release());
 }
 
+// A full annotation of `set` as the round trips make them: it answers `answered` and its own type,
+// carries its semantic type, its name as alias and node name, and a bag representation of
+// `repText` and `tag` (what the gathering takes).
+inline QORFullAnnotation* QORTestNamedAnnotation(QORFullAnnotationSet& set, const QORUnicodeString& name,
+                                                 const IID& type, const IID& family,
+                                                 std::initializer_list<IID> answered, const char16_t* repText,
+                                                 std::uint32_t tag) {
+  QORFullAnnotation* a = set.CreateAnnotation(answered);
+  a->Answer(type);
+  a->SetSemanticType(type, family);
+  a->SetAlias(name);
+  a->SetNodeNames(QORListValQORUnicodeString{name});
+  a->SetRepresentation(QORTestBagRep(repText, tag));
+  return a;
+}
+
 inline QORRep_ptr QORTestTwoDBag(const char16_t* text) {
   auto bag = std::make_unique<QOR2DBagRep>();
   QORRep_ptr child = QORTestTextRep(text);

@@ -74,6 +74,36 @@ inline std::string QORTestNameOf(QORBaseUnknown* object) {
   return name.ConvertToUTF8();
 }
 
+// What a light object says of itself through QORIDAKLightObject; 9 (-1 for the index, empty texts)
+// where it does not answer.
+struct QORTestLightIdentity {
+  std::string name, uuid;
+  unsigned short type = 9, subType = 9, status = 9;
+  int index = -1;
+};
+inline QORTestLightIdentity QORTestIdentityOf(QORBaseUnknown* object) {
+  QORTestLightIdentity identity;
+  const auto light = QORQuery<QORIDAKLightObject>(object);
+  if (!light) return identity;
+  QORUnicodeString name, uuid;
+  if (SUCCEEDED(light->GetName(name))) identity.name = name.ConvertToUTF8();
+  if (SUCCEEDED(light->GetUUId(uuid))) identity.uuid = uuid.ConvertToUTF8();
+  light->GetType(&identity.type);
+  light->GetSubType(&identity.subType);
+  light->GetStatus(&identity.status);
+  light->GetIndex(&identity.index);
+  return identity;
+}
+
+// The ids of the path at a 1-based position of a collection of paths (QORRawCollint items, not
+// owned here).
+inline std::vector<int> QORTestPathIds(const QORRawCollPV& paths, int position) {
+  std::vector<int> ids;
+  if (const auto* path = static_cast<const QORRawCollint*>(paths[position]))
+    for (int id : *path) ids.push_back(id);
+  return ids;
+}
+
 // The index a light object was given (0 when it cannot say).
 inline int QORTestIndexOf(QORBaseUnknown* object) {
   int index = 0;
