@@ -99,15 +99,6 @@ std::vector<std::string> Ids(const QORTestXmlNode& section) {
   return ids;
 }
 
-std::string RepOfBuf(const QORTestXmlNode* buf) {
-  if (!buf || buf->text.empty()) return "-";
-  _SEQUENCE_octet bytes;
-  if (FAILED(QOROMBBase64Converter::Base64StringToSequence(QORUnicodeString(buf->text), -1, bytes))) return "-";
-  QORRep_ptr rep;
-  if (FAILED(QORReadSceneGraph(bytes.data(), bytes.length(), rep))) return "-";
-  return QORTestDescribeRep(rep.get());
-}
-
 TEST(QORDAKLightServicesAnnotationNodes, ANullRepresentationListFailsAndWritesNothing) {
   AnnotationWalk walk;
   walk.Gather(walk.Tolerance(1.0), u"R");
@@ -148,7 +139,7 @@ TEST(QORDAKLightServicesAnnotationNodes, PositionsKeepTheirGapsAndEachTakesItsOw
     std::vector<std::string> out;
     for (const auto& child : dak.children)
       if (child.name == u"Rep")
-        for (const auto& buf : child.children) out.push_back(RepOfBuf(&buf));
+        for (const auto& buf : child.children) out.push_back(QORTestRepOfBuf(&buf));
     return out;
   };
   EXPECT_EQ(repsOf(section.children[0]),
@@ -290,7 +281,7 @@ TEST(QORDAKLightServicesAnnotationNodes, ShiftedZonePictureAndSurfaceNormal) {
   EXPECT_EQ(bytes.bytes[0], 'B');
   EXPECT_EQ(bytes.bytes[1], 'M');
   ASSERT_NE(dak.Child(u"SurfaceNormalRep"), nullptr);
-  EXPECT_EQ(RepOfBuf(dak.Child(u"SurfaceNormalRep")->Child(u"Buf")),
+  EXPECT_EQ(QORTestRepOfBuf(dak.Child(u"SurfaceNormalRep")->Child(u"Buf")),
             "QOR3DBagRep(119,48[own:QOR2DCustomRep(120,32{1})])");
 }
 TEST(QORDAKLightServicesAnnotationNodes, BlankingOfAFullAnnotationWithoutViewer) {

@@ -18,25 +18,14 @@ namespace {
 
 using Access = QORDAKLightServicesTestAccess;
 
-// An assembly: root (id 1) > sub-assembly (7) > part instance (12) > body (30), and a second part
-// instance (9) under the root.
-class QORBodyInstTest : public QORExtractionTest {
+// The assembly, with a body (30) in the part instance and a second part instance (9) under the
+// root, known to the export as 44.
+class QORBodyInstTest : public QORTestAssemblyExtraction {
  protected:
   void SetUp() override {
-    QORExtractionTest::SetUp();
-    unsetenv("QOR_KOV_ASSY_COMP_LINKS_TRACES");
-    exportManager->SetFileName(QORUnicodeString(u"/exports/run 3/Assy"));
-    exportManager->SetObjectId(Product(root), 100);
-    exportManager->SetObjectId(Product(sub), 12);
-    exportManager->SetObjectId(Product(part), 31);
+    QORTestAssemblyExtraction::SetUp();
     exportManager->SetObjectId(Product(other), 44);
   }
-  void TearDown() override {
-    unsetenv("QOR_KOV_ASSY_COMP_LINKS_TRACES");
-    QORExtractionTest::TearDown();
-  }
-
-  static QORIProduct* Product(QORFullPartInstance* instance) { return static_cast<QORIProduct*>(instance); }
 
   static QORIUnknownList_var List(std::initializer_list<QORBaseUnknown*> items) {
     QORIUnknownList_var list;
@@ -45,12 +34,8 @@ class QORBodyInstTest : public QORExtractionTest {
     return list;
   }
 
-  QORFullPartInstance_var root = QORMake<QORFullPartInstance>(1);
-  QORFullPartInstance_var sub = QORMake<QORFullPartInstance>(7, root.get());
-  QORFullPartInstance_var part = QORMake<QORFullPartInstance>(12, sub.get());
   QORFullPartInstance_var body = QORMake<QORFullPartInstance>(30, part.get());
   QORFullPartInstance_var other = QORMake<QORFullPartInstance>(9, root.get());
-  QORFullExportManager_var exportManager = QORMake<QORFullExportManager>();
 };
 
 TEST_F(QORBodyInstTest, EachItemGivesTheIdsOfItsPathEachFollowedByASpace) {

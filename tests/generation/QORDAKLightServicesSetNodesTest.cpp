@@ -42,16 +42,6 @@ QORTestXmlNode Parse(const QORUnicodeString& text) {
   return root;
 }
 
-// The representation tree a Buf holds, described; "-" when it cannot be read back.
-std::string RepOfBuf(const QORTestXmlNode* buf) {
-  if (!buf || buf->text.empty()) return "-";
-  _SEQUENCE_octet bytes;
-  if (FAILED(QOROMBBase64Converter::Base64StringToSequence(QORUnicodeString(buf->text), -1, bytes))) return "-";
-  QORRep_ptr rep;
-  if (FAILED(QORReadSceneGraph(bytes.data(), bytes.length(), rep))) return "-";
-  return QORTestDescribeRep(rep.get());
-}
-
 // The description of a model representation as its stored form keeps it: model identificators
 // belong to the session, not to the bytes.
 std::string AsStored(const QORRep* rep) {
@@ -193,8 +183,8 @@ TEST(QORDAKLightServicesSetNodes, ASetOfEveryFamilyIsWholeInTheDocument) {
   const QORTestXmlNode* linear = specs[0]->Child(u"Value");
   ASSERT_NE(linear, nullptr);
   // The size operator's own representation and its redrawing with texts as outlines.
-  EXPECT_NE(RepOfBuf(linear->Child(u"Buf")), "-");
-  EXPECT_NE(RepOfBuf(linear->Child(u"AlternativeTextBuf")), "-");
+  EXPECT_NE(QORTestRepOfBuf(linear->Child(u"Buf")), "-");
+  EXPECT_NE(QORTestRepOfBuf(linear->Child(u"AlternativeTextBuf")), "-");
   ASSERT_NE(linear->Child(u"Spec"), nullptr);
   EXPECT_EQ(Utf8(linear->Child(u"Spec")->Child(u"Symbol")->Attribute(u"Name")), "TwoPointSize");
   EXPECT_EQ(Utf8(linear->Child(u"Spec")->Child(u"Symbol")->Attribute(u"Font")), "ISO14405Modifiers");
@@ -221,9 +211,9 @@ TEST(QORDAKLightServicesSetNodes, ASetOfEveryFamilyIsWholeInTheDocument) {
               QORUuid::UUID_to_chaine(UuidOf(static_cast<std::uint8_t>(m.code))));
     const auto reps = Children(*dak, u"Rep");
     ASSERT_EQ(reps.size(), 2u);
-    EXPECT_EQ(RepOfBuf(reps[0]->Child(u"Buf")), AsStored(m.annotation->GetRepresentation()));
-    EXPECT_NE(RepOfBuf(reps[0]->Child(u"AlternativeTextBuf")), "-");
-    EXPECT_NE(RepOfBuf(reps[1]->Child(u"Buf")), "-");
+    EXPECT_EQ(QORTestRepOfBuf(reps[0]->Child(u"Buf")), AsStored(m.annotation->GetRepresentation()));
+    EXPECT_NE(QORTestRepOfBuf(reps[0]->Child(u"AlternativeTextBuf")), "-");
+    EXPECT_NE(QORTestRepOfBuf(reps[1]->Child(u"Buf")), "-");
     EXPECT_FALSE(Utf8(dak->Attribute(u"Att")).empty());
   }
 

@@ -17,25 +17,14 @@
 
 namespace {
 
-QORIProduct* Product(QORFullPartInstance* instance) { return &static_cast<QORIProduct&>(*instance); }
 QORBaseUnknown* Base(QORFullMechanicalElement* element) { return &static_cast<QORIMfBRep&>(*element); }
 
-// An assembly: root (id 1) > sub-assembly (7) > part instance (12); the export knows the root as
-// 100, the sub-assembly as 12 and the part instance as 31.
-class QORRGEPathToolboxTest : public QORExtractionTest {
+// The assembly, and an RGE to place in it.
+class QORRGEPathToolboxTest : public QORTestAssemblyExtraction {
  public:
   void SetUp() override {
-    QORExtractionTest::SetUp();
-    unsetenv("QOR_KOV_ASSY_COMP_LINKS_TRACES");
-    exportManager->SetFileName(QORUnicodeString(u"/exports/run 3/Assy"));
-    exportManager->SetObjectId(Product(root), 100);
-    exportManager->SetObjectId(Product(sub), 12);
-    exportManager->SetObjectId(Product(part), 31);
+    QORTestAssemblyExtraction::SetUp();
     rge->SetAlias(QORUnicodeString(u"RGE.1"));
-  }
-  void TearDown() override {
-    unsetenv("QOR_KOV_ASSY_COMP_LINKS_TRACES");
-    QORExtractionTest::TearDown();
   }
 
   void SetGeometry(QORBaseUnknown* referenced) { rge->SetReferencedGeometry(referenced); }
@@ -74,10 +63,6 @@ class QORRGEPathToolboxTest : public QORExtractionTest {
     SetGeometry(Base(geometry));
   }
 
-  QORFullPartInstance_var root = QORMake<QORFullPartInstance>(1);
-  QORFullPartInstance_var sub = QORMake<QORFullPartInstance>(7, root.get());
-  QORFullPartInstance_var part = QORMake<QORFullPartInstance>(12, sub.get());
-  QORFullExportManager_var exportManager = QORMake<QORFullExportManager>();
   QORFullMechanicalElement_var geometry = QORMake<QORFullMechanicalElement>();
   QORFullMechanicalElement_var import = QORMake<QORFullMechanicalElement>();
   QORFullMechanicalElement_var connector = QORMake<QORFullMechanicalElement>();

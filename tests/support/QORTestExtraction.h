@@ -3,12 +3,15 @@
 // them, and the outside components that the extraction calls, registered over the full model.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "framework/QORBaseUnknown.h"
+#include "fullmodel/QORFullExportManager.h"
 #include "fullmodel/QORFullExtractionComponents.h"
+#include "fullmodel/QORFullPartInstance.h"
 #include "framework/QORLists.h"
 #include "QORTestLogCapture.h"
 
@@ -46,4 +49,29 @@ class QORExtractionTest : public testing::Test {
   }
 
   QORTestLogCapture log;
+};
+
+// An assembly: root (id 1) > sub-assembly (7) > part instance (12); the export knows the root as
+// 100, the sub-assembly as 12 and the part instance as 31. The assembly-links trace is off.
+class QORTestAssemblyExtraction : public QORExtractionTest {
+ protected:
+  void SetUp() override {
+    QORExtractionTest::SetUp();
+    unsetenv("QOR_KOV_ASSY_COMP_LINKS_TRACES");
+    exportManager->SetFileName(QORUnicodeString(u"/exports/run 3/Assy"));
+    exportManager->SetObjectId(Product(root), 100);
+    exportManager->SetObjectId(Product(sub), 12);
+    exportManager->SetObjectId(Product(part), 31);
+  }
+  void TearDown() override {
+    unsetenv("QOR_KOV_ASSY_COMP_LINKS_TRACES");
+    QORExtractionTest::TearDown();
+  }
+
+  static QORIProduct* Product(QORFullPartInstance* instance) { return static_cast<QORIProduct*>(instance); }
+
+  QORFullPartInstance_var root = QORMake<QORFullPartInstance>(1);
+  QORFullPartInstance_var sub = QORMake<QORFullPartInstance>(7, root.get());
+  QORFullPartInstance_var part = QORMake<QORFullPartInstance>(12, sub.get());
+  QORFullExportManager_var exportManager = QORMake<QORFullExportManager>();
 };

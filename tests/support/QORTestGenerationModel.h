@@ -25,6 +25,9 @@
 #include "fullmodel/QORFullView.h"
 #include "annotations/QORIDAKList.h"
 #include "visualization/QORVisManager.h"
+#include "objectmodeler/QOROMBBase64Converter.h"
+#include "visualization/QORReadSceneGraph.h"
+#include "QORTestXml.h"
 
 inline QORRep_ptr QORTestTextRep(const char16_t* text, std::uint32_t word1 = 0x10u) {
   auto rep = std::make_unique<QOR2DCustomRep>();
@@ -87,6 +90,16 @@ inline std::string QORTestDescribeRep(const QORRep* rep) {
   if (const auto* custom = dynamic_cast<const QOR2DCustomRep*>(rep))
     text += "{" + std::to_string(custom->GetGPCount()) + "}";
   return text + ")";
+}
+
+// The representation tree a Buf element holds, described; "-" when it cannot be read back.
+inline std::string QORTestRepOfBuf(const QORTestXmlNode* buf) {
+  if (!buf || buf->text.empty()) return "-";
+  _SEQUENCE_octet bytes;
+  if (FAILED(QOROMBBase64Converter::Base64StringToSequence(QORUnicodeString(buf->text), -1, bytes))) return "-";
+  QORRep_ptr rep;
+  if (FAILED(QORReadSceneGraph(bytes.data(), bytes.length(), rep))) return "-";
+  return QORTestDescribeRep(rep.get());
 }
 
 // The references held on an object (one is taken and given back to read it).

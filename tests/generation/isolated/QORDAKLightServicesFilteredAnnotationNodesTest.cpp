@@ -35,15 +35,6 @@
 namespace {
 std::string Utf8(const std::u16string* text) { return text ? QORUnicodeString(*text).ConvertToUTF8() : "<none>"; }
 
-std::string RepOfBuf(const QORTestXmlNode* buf) {
-  if (!buf || buf->text.empty()) return "-";
-  _SEQUENCE_octet bytes;
-  if (FAILED(QOROMBBase64Converter::Base64StringToSequence(QORUnicodeString(buf->text), -1, bytes))) return "-";
-  QORRep_ptr rep;
-  if (FAILED(QORReadSceneGraph(bytes.data(), bytes.length(), rep))) return "-";
-  return QORTestDescribeRep(rep.get());
-}
-
 TEST(QORDAKLightServicesFilteredAnnotationNodes, TheOthersKeepTheirPositionsAndRepresentations) {
   setenv("QORDX_NOT_EXPORTED_KOV_LAYER", "5", 1);
   QORDAKLightServices services;
@@ -85,9 +76,9 @@ TEST(QORDAKLightServicesFilteredAnnotationNodes, TheOthersKeepTheirPositionsAndR
   EXPECT_EQ(Utf8(root.children[0].Child(u"DAKLoc")->Attribute(u"Id")), "1");
   EXPECT_EQ(Utf8(root.children[1].Child(u"DAKLoc")->Attribute(u"Id")), "3");
   // The representations of list indexes 0 and 2.
-  EXPECT_EQ(RepOfBuf(root.children[0].Child(u"Rep")->Child(u"Buf")),
+  EXPECT_EQ(QORTestRepOfBuf(root.children[0].Child(u"Rep")->Child(u"Buf")),
             "QOR3DBagRep(256,48[own:QOR2DCustomRep(257,32{1})])");
-  EXPECT_EQ(RepOfBuf(root.children[1].Child(u"Rep")->Child(u"Buf")),
+  EXPECT_EQ(QORTestRepOfBuf(root.children[1].Child(u"Rep")->Child(u"Buf")),
             "QOR3DBagRep(768,48[own:QOR2DCustomRep(769,32{1})])");
   const std::vector<const QORTestXmlNode*> sketches = [&] {
     std::vector<const QORTestXmlNode*> found;
@@ -98,8 +89,8 @@ TEST(QORDAKLightServicesFilteredAnnotationNodes, TheOthersKeepTheirPositionsAndR
     return found;
   }();
   ASSERT_EQ(sketches.size(), 2u);
-  EXPECT_EQ(RepOfBuf(sketches[0]), "QOR2DCustomRep(256,32{1})");
-  EXPECT_EQ(RepOfBuf(sketches[1]), "QOR2DCustomRep(768,32{1})");
+  EXPECT_EQ(QORTestRepOfBuf(sketches[0]), "QOR2DCustomRep(256,32{1})");
+  EXPECT_EQ(QORTestRepOfBuf(sketches[1]), "QOR2DCustomRep(768,32{1})");
 }
 
 // The aliases of the items of a kernel list, in order.
