@@ -7,9 +7,10 @@
 #include "QORFillDictionary.h"
 
 QORMetaClass* QORBaseUnknown::MetaObject() {
-  static QORMetaClass* meta =
-      fct_RetrieveMetaObject("QORBaseUnknown", QORTypeOfClass::Component, nullptr, "QORBaseUnknown", "QORPlatform",
-                             sizeof(QORBaseUnknown));
+  static QORMetaClass* meta = nullptr;
+  if (!meta)
+    meta = fct_RetrieveMetaObject("QORBaseUnknown", QORTypeOfClass::Component, nullptr, "QORBaseUnknown", "QORPlatform",
+                                  sizeof(QORBaseUnknown));
   return meta;
 }
 

@@ -5,9 +5,10 @@
 #include "QORMetaClass.h"
 
 QORMetaClass* QORDAKLightAdapt::MetaObject() {
-  static QORMetaClass* meta =
-      fct_RetrieveMetaObject("QORDAKLightAdapt", QORTypeOfClass::Component, QORBaseUnknown::MetaObject(),
-                             "QORDAKLightAdapt", "QORDAKLightKernel", sizeof(QORDAKLightAdapt));
+  static QORMetaClass* meta = nullptr;
+  if (!meta)
+    meta = fct_RetrieveMetaObject("QORDAKLightAdapt", QORTypeOfClass::Component, QORBaseUnknown::MetaObject(),
+                                  "QORDAKLightAdapt", "QORDAKLightKernel", sizeof(QORDAKLightAdapt));
   return meta;
 }
 

@@ -3,9 +3,10 @@
 #include "QORMetaClass.h"
 
 QORMetaClass* QORDAKLightCG::MetaObject() {
-  static QORMetaClass* meta =
-      fct_RetrieveMetaObject("QORDAKLightCG", QORTypeOfClass::Component, QORDAKLightAdapt::MetaObject(),
-                             "QORDAKLightCG", "QORDAKLightKernel", sizeof(QORDAKLightCG));
+  static QORMetaClass* meta = nullptr;
+  if (!meta)
+    meta = fct_RetrieveMetaObject("QORDAKLightCG", QORTypeOfClass::Component, QORDAKLightAdapt::MetaObject(),
+                                  "QORDAKLightCG", "QORDAKLightKernel", sizeof(QORDAKLightCG));
   return meta;
 }
 

@@ -6,9 +6,10 @@
 #include "QORMetaClass.h"
 
 QORMetaClass* QORDAKLightCapture::MetaObject() {
-  static QORMetaClass* meta =
-      fct_RetrieveMetaObject("QORDAKLightCapture", QORTypeOfClass::Component, QORDAKLightAdapt::MetaObject(),
-                             "QORDAKLightCapture", "QORDAKLightKernel", sizeof(QORDAKLightCapture));
+  static QORMetaClass* meta = nullptr;
+  if (!meta)
+    meta = fct_RetrieveMetaObject("QORDAKLightCapture", QORTypeOfClass::Component, QORDAKLightAdapt::MetaObject(),
+                                  "QORDAKLightCapture", "QORDAKLightKernel", sizeof(QORDAKLightCapture));
   return meta;
 }
 

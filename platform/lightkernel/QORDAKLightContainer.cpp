@@ -29,9 +29,10 @@ HRESULT CreateInSet(Interface** out, QORIDAKLightSet* set) {
 }  // namespace
 
 QORMetaClass* QORDAKLightContainer::MetaObject() {
-  static QORMetaClass* meta =
-      fct_RetrieveMetaObject("QORDAKLightContainer", QORTypeOfClass::Component, QORBaseUnknown::MetaObject(),
-                             "QORDAKLightContainer", "QORDAKLightKernel", sizeof(QORDAKLightContainer));
+  static QORMetaClass* meta = nullptr;
+  if (!meta)
+    meta = fct_RetrieveMetaObject("QORDAKLightContainer", QORTypeOfClass::Component, QORBaseUnknown::MetaObject(),
+                                  "QORDAKLightContainer", "QORDAKLightKernel", sizeof(QORDAKLightContainer));
   return meta;
 }
 

@@ -7,9 +7,10 @@
 #include "QORMetaClass.h"
 
 QORMetaClass* QORDAKLightDAK::MetaObject() {
-  static QORMetaClass* meta =
-      fct_RetrieveMetaObject("QORDAKLightDAK", QORTypeOfClass::Component, QORDAKLightAdapt::MetaObject(),
-                             "QORDAKLightDAK", "QORDAKLightKernel", sizeof(QORDAKLightDAK));
+  static QORMetaClass* meta = nullptr;
+  if (!meta)
+    meta = fct_RetrieveMetaObject("QORDAKLightDAK", QORTypeOfClass::Component, QORDAKLightAdapt::MetaObject(),
+                                  "QORDAKLightDAK", "QORDAKLightKernel", sizeof(QORDAKLightDAK));
   return meta;
 }
 

@@ -5,9 +5,10 @@
 #include "QORMetaClass.h"
 
 QORMetaClass* QORDAKLightDefaultSpec::MetaObject() {
-  static QORMetaClass* meta =
-      fct_RetrieveMetaObject("QORDAKLightDefaultSpec", QORTypeOfClass::Component, QORBaseUnknown::MetaObject(),
-                             "QORDAKLightDefaultSpec", "QORDAKLightKernel", sizeof(QORDAKLightDefaultSpec));
+  static QORMetaClass* meta = nullptr;
+  if (!meta)
+    meta = fct_RetrieveMetaObject("QORDAKLightDefaultSpec", QORTypeOfClass::Component, QORBaseUnknown::MetaObject(),
+                                  "QORDAKLightDefaultSpec", "QORDAKLightKernel", sizeof(QORDAKLightDefaultSpec));
   return meta;
 }
 

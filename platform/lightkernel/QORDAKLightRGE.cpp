@@ -5,9 +5,10 @@
 #include "QORMetaClass.h"
 
 QORMetaClass* QORDAKLightRGE::MetaObject() {
-  static QORMetaClass* meta =
-      fct_RetrieveMetaObject("QORDAKLightRGE", QORTypeOfClass::Component, QORDAKLightAdapt::MetaObject(),
-                             "QORDAKLightRGE", "QORDAKLightKernel", sizeof(QORDAKLightRGE));
+  static QORMetaClass* meta = nullptr;
+  if (!meta)
+    meta = fct_RetrieveMetaObject("QORDAKLightRGE", QORTypeOfClass::Component, QORDAKLightAdapt::MetaObject(),
+                                  "QORDAKLightRGE", "QORDAKLightKernel", sizeof(QORDAKLightRGE));
   return meta;
 }
 

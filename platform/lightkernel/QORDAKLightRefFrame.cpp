@@ -4,9 +4,10 @@
 #include "QORMetaClass.h"
 
 QORMetaClass* QORDAKLightRefFrame::MetaObject() {
-  static QORMetaClass* meta =
-      fct_RetrieveMetaObject("QORDAKLightRefFrame", QORTypeOfClass::Component, QORDAKLightAdapt::MetaObject(),
-                             "QORDAKLightRefFrame", "QORDAKLightKernel", sizeof(QORDAKLightRefFrame));
+  static QORMetaClass* meta = nullptr;
+  if (!meta)
+    meta = fct_RetrieveMetaObject("QORDAKLightRefFrame", QORTypeOfClass::Component, QORDAKLightAdapt::MetaObject(),
+                                  "QORDAKLightRefFrame", "QORDAKLightKernel", sizeof(QORDAKLightRefFrame));
   return meta;
 }
 

@@ -41,9 +41,10 @@ HRESULT HandOutObject(const QORBaseUnknown_var& held, QORBaseUnknown** out) {
 }  // namespace
 
 QORMetaClass* QORDAKLightSet::MetaObject() {
-  static QORMetaClass* meta =
-      fct_RetrieveMetaObject("QORDAKLightSet", QORTypeOfClass::Component, QORBaseUnknown::MetaObject(),
-                             "QORDAKLightSet", "QORDAKLightKernel", sizeof(QORDAKLightSet));
+  static QORMetaClass* meta = nullptr;
+  if (!meta)
+    meta = fct_RetrieveMetaObject("QORDAKLightSet", QORTypeOfClass::Component, QORBaseUnknown::MetaObject(),
+                                  "QORDAKLightSet", "QORDAKLightKernel", sizeof(QORDAKLightSet));
   return meta;
 }
 

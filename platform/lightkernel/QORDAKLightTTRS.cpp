@@ -6,9 +6,10 @@
 #include "QORMetaClass.h"
 
 QORMetaClass* QORDAKLightTTRS::MetaObject() {
-  static QORMetaClass* meta =
-      fct_RetrieveMetaObject("QORDAKLightTTRS", QORTypeOfClass::Component, QORDAKLightAdapt::MetaObject(),
-                             "QORDAKLightTTRS", "QORDAKLightKernel", sizeof(QORDAKLightTTRS));
+  static QORMetaClass* meta = nullptr;
+  if (!meta)
+    meta = fct_RetrieveMetaObject("QORDAKLightTTRS", QORTypeOfClass::Component, QORDAKLightAdapt::MetaObject(),
+                                  "QORDAKLightTTRS", "QORDAKLightKernel", sizeof(QORDAKLightTTRS));
   return meta;
 }
 

@@ -5,9 +5,10 @@
 #include "QORMetaClass.h"
 
 QORMetaClass* QORDAKLightView::MetaObject() {
-  static QORMetaClass* meta =
-      fct_RetrieveMetaObject("QORDAKLightView", QORTypeOfClass::Component, QORDAKLightAdapt::MetaObject(),
-                             "QORDAKLightView", "QORDAKLightKernel", sizeof(QORDAKLightView));
+  static QORMetaClass* meta = nullptr;
+  if (!meta)
+    meta = fct_RetrieveMetaObject("QORDAKLightView", QORTypeOfClass::Component, QORDAKLightAdapt::MetaObject(),
+                                  "QORDAKLightView", "QORDAKLightKernel", sizeof(QORDAKLightView));
   return meta;
 }
 

@@ -89,9 +89,11 @@ class Reader {
 QORLightweightDocument::QORLightweightDocument() = default;
 
 QORMetaClass* QORLightweightDocument::MetaObject() {
-  static QORMetaClass* meta =
-      fct_RetrieveMetaObject("QORLightweightDocument", QORTypeOfClass::Component, fct_FindMetaObject("QORDocument"),
-                             "QORLightweightDocument", "QORVisualization", sizeof(QORLightweightDocument));
+  static QORMetaClass* meta = nullptr;
+  if (!meta)
+    meta =
+        fct_RetrieveMetaObject("QORLightweightDocument", QORTypeOfClass::Component, fct_FindMetaObject("QORDocument"),
+                               "QORLightweightDocument", "QORVisualization", sizeof(QORLightweightDocument));
   return meta;
 }
 

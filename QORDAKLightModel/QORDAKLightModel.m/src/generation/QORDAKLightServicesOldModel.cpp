@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "QORAssert.h"
+#include "QORAtScopeEnd.h"
 #include "QORDAKGatheringJournal.h"
 #include "QORDAKLightModelBuilder.h"
 #include "QORDAKLightServices.h"
@@ -140,7 +141,7 @@ HRESULT QORDAKLightServices::GenerateXMLAnnotation(QORRawCollPV annotations, QOR
 HRESULT QORDAKLightServices::GenerateKOVLightModel(QORIDAKList* sets, QORQVRContainer* container,
                                                    QORBaseUnknown* object, QORRepList** reps1, QORRepList** reps2,
                                                    QORRepList** reps3, QORRepList** reps4, QORRepList** reps5,
-                                                   QORRepList** reps6, QORRepList** reps7, QORRepList** reps8) {
+                                                   QORRepList** reps6, QORRepList** reps7, QORRepList** reps8) try {
   QORRepList** handed[] = {reps1, reps2, reps3, reps4, reps5, reps6, reps7, reps8};
   bool given = sets && container && object;
   for (QORRepList** list : handed) given = given && list;
@@ -175,6 +176,14 @@ HRESULT QORDAKLightServices::GenerateKOVLightModel(QORIDAKList* sets, QORQVRCont
   QORRepList* own2 = &redrawn;
   QORRepList* own8 = &captureRedrawn;
   QORRawCollPV annotations, views, ttrs, referenceFrames, captures, geometries;
+  // Whatever way the call leaves, memory running out included, the redrawn forms are ended and
+  // what was gathered is released.
+  const QORAtScopeEnd cleanUp{[&]() noexcept {
+    EndGatheredList(redrawn);
+    EndGatheredList(captureRedrawn);
+    for (QORRawCollPV* collection : {&annotations, &views, &ttrs, &referenceFrames, &captures, &geometries})
+      ReleaseList(*collection);
+  }};
   const HRESULT gathered = GrabListOfHBQReps(saved, reps1, &own2, reps2, reps3, reps4, reps5, reps6, &own8, reps7,
                                              reps8, annotations, views, ttrs, referenceFrames, captures, geometries);
   EndGatheredList(redrawn);
@@ -223,7 +232,7 @@ HRESULT QORDAKLightServices::GenerateKOVLightModel(QORIDAKList* sets, QORQVRCont
     }
   }
 
-  for (QORRawCollPV* collection : {&annotations, &views, &ttrs, &referenceFrames, &captures, &geometries})
-    ReleaseList(*collection);
   return result;
+} catch (...) {
+  return E_FAIL;
 }

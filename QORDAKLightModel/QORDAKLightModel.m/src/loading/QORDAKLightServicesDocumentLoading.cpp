@@ -48,7 +48,7 @@ HRESULT QueryRaw(QORBaseUnknown* object, QORVar<I>& answer) {
 }  // namespace
 
 HRESULT QORDAKLightServices::GetDAKLightModel(QORDocument* document, QORIDAKList** list, unsigned char load,
-                                              QORRawCollPV* instances, QORListValQORUnicodeString* names) {
+                                              QORRawCollPV* instances, QORListValQORUnicodeString* names) try {
   if (!document || !list || !*list || !instances || !names) {
     QOR_REPORT_POINTER();
     return E_UNEXPECTED;
@@ -66,6 +66,8 @@ HRESULT QORDAKLightServices::GetDAKLightModel(QORDocument* document, QORIDAKList
   }
 
   std::vector<int> handled;
+  // Room for every instance first: a set in the caller's list always has its instance taken out.
+  handled.reserve(static_cast<std::size_t>(instances->Size()));
   bool loadedInCall = false;
   QORUnicodeString stream;
   for (int i = 1; i <= instances->Size(); ++i) {
@@ -126,6 +128,8 @@ HRESULT QORDAKLightServices::GetDAKLightModel(QORDocument* document, QORIDAKList
     names->RemovePosition(*it);
   }
   return S_OK;
+} catch (...) {
+  return E_FAIL;
 }
 
 HRESULT QORDAKLightServices::CreateDAKLightModel(QORDocument* document, QORIDAKList** list) {
@@ -153,7 +157,7 @@ HRESULT QORDAKLightServices::CreateDAKLightModel(QORDocument* document, QORIDAKL
 }
 
 HRESULT QORDAKLightServices::GetLightSetHandleFromPrdInst(QORBaseUnknown_var& instance, QORIDAKLightSet** set,
-                                                          unsigned char& found) {
+                                                          unsigned char& found) try {
   if (!instance) {
     QOR_REPORT_NULL_HANDLER();
     return E_UNEXPECTED;
@@ -188,12 +192,15 @@ HRESULT QORDAKLightServices::GetLightSetHandleFromPrdInst(QORBaseUnknown_var& in
   found = 1;
   *set = held.Detach();
   return S_OK;
+} catch (...) {
+  QOR_REPORT_POINTER();
+  return E_UNEXPECTED;
 }
 
 HRESULT QORDAKLightServices::LoadLightSetHandleFromPrdInst(QORIProduct_var& product, QORIProductRep_var& representation,
                                                            QORDocument* current, QORDocument* document,
                                                            QORIDAKLightSet** set, QORUnicodeString& stream,
-                                                           unsigned char& loaded) {
+                                                           unsigned char& loaded) try {
   if (!product || !representation) {
     QOR_REPORT_NULL_HANDLER();
     return E_UNEXPECTED;
@@ -252,4 +259,7 @@ HRESULT QORDAKLightServices::LoadLightSetHandleFromPrdInst(QORIProduct_var& prod
   loaded = 1;
   *set = made.Detach();
   return S_OK;
+} catch (...) {
+  QOR_REPORT_POINTER();
+  return E_UNEXPECTED;
 }

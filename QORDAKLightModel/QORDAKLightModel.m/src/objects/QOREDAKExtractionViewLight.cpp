@@ -77,10 +77,12 @@ HRESULT QOREDAKExtractionViewLight::GetClippingProfile(CATBoolean* inverted, QOR
   return E_FAIL;
 }
 
-int QOREDAKExtractionViewLightCond(QORBaseUnknown* object) {
+int QOREDAKExtractionViewLightCond(QORBaseUnknown* object) try {
   if (!object) return 0;
   auto view = QORQuery<QORIDAKLightView>(object);
   unsigned char management = 0;
   if (!view || FAILED(view->GetSketchMngt(&management))) return 0;
   return management != 0 ? 1 : 0;
+} catch (...) {
+  return 0;
 }

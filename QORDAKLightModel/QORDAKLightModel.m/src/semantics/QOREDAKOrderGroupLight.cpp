@@ -34,7 +34,7 @@ QOREDAKOrderGroupLight::~QOREDAKOrderGroupLight() {
   if (auto* list = dynamic_cast<MemberList*>(m_members)) list->Forget();
 }
 
-HRESULT QOREDAKOrderGroupLight::GetMembers(QORIDAKList** members) {
+HRESULT QOREDAKOrderGroupLight::GetMembers(QORIDAKList** members) try {
   if (!members) return E_FAIL;
   if (!m_members) {
     // The first reference is the caller's.
@@ -62,4 +62,6 @@ HRESULT QOREDAKOrderGroupLight::GetMembers(QORIDAKList** members) {
   m_members->AddRef();
   *members = m_members;
   return S_OK;
+} catch (...) {
+  return E_FAIL;
 }

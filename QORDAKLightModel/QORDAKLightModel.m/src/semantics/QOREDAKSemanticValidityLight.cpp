@@ -118,7 +118,7 @@ HRESULT QOREDAKSemanticValidityLight::GetSuperType(const IID** family) {
   return S_OK;
 }
 
-HRESULT QOREDAKSemanticValidityLight::GetBehaviors(int* count, const IID*** behaviors) {
+HRESULT QOREDAKSemanticValidityLight::GetBehaviors(int* count, const IID*** behaviors) try {
   QORBaseUnknown* object = GetExtendedObject();
   if (!count || !behaviors || !object) return E_FAIL;
   const IID* type = nullptr;
@@ -142,6 +142,8 @@ HRESULT QOREDAKSemanticValidityLight::GetBehaviors(int* count, const IID*** beha
   *behaviors = array;
   *count = static_cast<int>(entries.size());
   return S_OK;
+} catch (...) {
+  return E_FAIL;
 }
 
 HRESULT QOREDAKSemanticValidityLight::GetStatus(int* status) {
