@@ -106,15 +106,19 @@ HRESULT QORDAKLightDAK::SetAttributes(const QORUnicodeString& attributes) {
   return QORLightText::CopyIn(attributes, m_attributes);
 }
 
-HRESULT QORDAKLightDAK::AddTTRSLinkID(int id) {
+HRESULT QORDAKLightDAK::AddTTRSLinkID(int id) try {
   QOR_LIGHT_FAILPOINT();
   m_ttrsLinkIds.Append(id);
   return S_OK;
+} catch (...) {
+  return E_FAIL;
 }
 
-HRESULT QORDAKLightDAK::GetTTRSLinkIds(QORRawCollint** ids) {
+HRESULT QORDAKLightDAK::GetTTRSLinkIds(QORRawCollint** ids) try {
   QOR_LIGHT_FAILPOINT();
   return HandOutCopy(m_ttrsLinkIds, ids);
+} catch (...) {
+  return E_FAIL;
 }
 
 HRESULT QORDAKLightDAK::GetAssociatedDAK(const QORLightRawList** list) {
@@ -122,14 +126,16 @@ HRESULT QORDAKLightDAK::GetAssociatedDAK(const QORLightRawList** list) {
   return HandOut(m_associated, list);
 }
 
-HRESULT QORDAKLightDAK::AddAssociatedDAK(QORBaseUnknown* annotation) {
+HRESULT QORDAKLightDAK::AddAssociatedDAK(QORBaseUnknown* annotation) try {
   QOR_LIGHT_FAILPOINT();
   if (!annotation) return E_INVALIDARG;
   m_associated.Append(annotation);
   return S_OK;
+} catch (...) {
+  return E_FAIL;
 }
 
-HRESULT QORDAKLightDAK::SetOrderGroup(std::unique_ptr<QORLightMemberList>&& members) {
+HRESULT QORDAKLightDAK::SetOrderGroup(std::unique_ptr<QORLightMemberList>&& members) try {
   QOR_LIGHT_FAILPOINT();
   QORLightRawList held;
   if (members)
@@ -137,6 +143,8 @@ HRESULT QORDAKLightDAK::SetOrderGroup(std::unique_ptr<QORLightMemberList>&& memb
   m_orderGroup = std::move(members);
   m_orderGroupHeld = std::move(held);
   return S_OK;
+} catch (...) {
+  return E_FAIL;
 }
 
 HRESULT QORDAKLightDAK::GetOrderGroup(const QORLightMemberList** members) {
@@ -208,17 +216,21 @@ HRESULT QORDAKLightDAK::SetPrincipalFeature(QORBaseUnknown* feature) {
   return S_OK;
 }
 
-HRESULT QORDAKLightDAK::GetComplementaryFeatures(QORListValQORBaseUnknown_var& features) {
+HRESULT QORDAKLightDAK::GetComplementaryFeatures(QORListValQORBaseUnknown_var& features) try {
   QOR_LIGHT_FAILPOINT();
   for (const QORBaseUnknown_var& feature : m_complementary) features.Append(feature);
   return S_OK;
+} catch (...) {
+  return E_FAIL;
 }
 
-HRESULT QORDAKLightDAK::AddComplementaryFeature(QORBaseUnknown* feature) {
+HRESULT QORDAKLightDAK::AddComplementaryFeature(QORBaseUnknown* feature) try {
   QOR_LIGHT_FAILPOINT();
   if (!feature) return E_INVALIDARG;
   m_complementary.Append(feature);
   return S_OK;
+} catch (...) {
+  return E_FAIL;
 }
 
 HRESULT QORDAKLightDAK::SetGDTOrientationPlaneDF(const QORBaseUnknown_var& item) {
@@ -291,11 +303,13 @@ HRESULT QORDAKLightDAK::GetBasicDim(const QORLightRawList** list) {
   return HandOut(m_basicDims, list);
 }
 
-HRESULT QORDAKLightDAK::AddBasicDim(QORBaseUnknown* dimension) {
+HRESULT QORDAKLightDAK::AddBasicDim(QORBaseUnknown* dimension) try {
   QOR_LIGHT_FAILPOINT();
   if (!dimension) return E_INVALIDARG;
   m_basicDims.Append(dimension);
   return S_OK;
+} catch (...) {
+  return E_FAIL;
 }
 
 HRESULT QORDAKLightDAK::GetTargetTTRSLinkID(int* id) {

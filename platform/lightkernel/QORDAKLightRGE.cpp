@@ -24,14 +24,18 @@ HRESULT QORDAKLightRGE::QueryInterface(const IID& iid, void** out) {
   return hr == E_NOINTERFACE ? QORDAKLightAdapt::QueryInterface(iid, out) : hr;
 }
 
-HRESULT QORDAKLightRGE::AddGeomPathId(std::unique_ptr<QORRawCollint>&& path) {
+HRESULT QORDAKLightRGE::AddGeomPathId(std::unique_ptr<QORRawCollint>&& path) try {
   QOR_LIGHT_FAILPOINT();
   if (!path) return E_INVALIDARG;
   m_paths.push_back(std::move(path));
   return S_OK;
+} catch (...) {
+  return E_FAIL;
 }
 
-HRESULT QORDAKLightRGE::GetGeomPathId(QORRawCollPV& paths) {
+HRESULT QORDAKLightRGE::GetGeomPathId(QORRawCollPV& paths) try {
   QOR_LIGHT_FAILPOINT();
   return HandOutPaths(m_paths, paths);
+} catch (...) {
+  return E_FAIL;
 }

@@ -54,11 +54,13 @@ HRESULT QORDAKLightRefFrame::GetAllDatumsSimple(const QORLightRawList** list) {
   return HandOut(m_datums, list);
 }
 
-HRESULT QORDAKLightRefFrame::AddDatumSimple(QORBaseUnknown* datum) {
+HRESULT QORDAKLightRefFrame::AddDatumSimple(QORBaseUnknown* datum) try {
   QOR_LIGHT_FAILPOINT();
   if (!datum) return E_INVALIDARG;
   m_datums.Append(datum);
   return S_OK;
+} catch (...) {
+  return E_FAIL;
 }
 
 HRESULT QORDAKLightRefFrame::GetBasicDim(const QORLightRawList** list) {
@@ -66,11 +68,13 @@ HRESULT QORDAKLightRefFrame::GetBasicDim(const QORLightRawList** list) {
   return HandOut(m_basicDims, list);
 }
 
-HRESULT QORDAKLightRefFrame::AddBasicDim(QORBaseUnknown* dimension) {
+HRESULT QORDAKLightRefFrame::AddBasicDim(QORBaseUnknown* dimension) try {
   QOR_LIGHT_FAILPOINT();
   if (!dimension) return E_INVALIDARG;
   m_basicDims.Append(dimension);
   return S_OK;
+} catch (...) {
+  return E_FAIL;
 }
 
 HRESULT QORDAKLightRefFrame::GetAxisSystemTTRS(QORBaseUnknown_var& ttrs) {
@@ -85,13 +89,17 @@ HRESULT QORDAKLightRefFrame::SetAxisSystemTTRS(QORBaseUnknown* ttrs) {
   return S_OK;
 }
 
-HRESULT QORDAKLightRefFrame::AddTTRSLinkID(int id) {
+HRESULT QORDAKLightRefFrame::AddTTRSLinkID(int id) try {
   QOR_LIGHT_FAILPOINT();
   m_ttrsLinkIds.Append(id);
   return S_OK;
+} catch (...) {
+  return E_FAIL;
 }
 
-HRESULT QORDAKLightRefFrame::GetTTRSLinkIds(QORRawCollint** ids) {
+HRESULT QORDAKLightRefFrame::GetTTRSLinkIds(QORRawCollint** ids) try {
   QOR_LIGHT_FAILPOINT();
   return HandOutCopy(m_ttrsLinkIds, ids);
+} catch (...) {
+  return E_FAIL;
 }

@@ -31,12 +31,14 @@ const QORLightXmlParserElement* QORLightXmlParserElement::GetNextChild(Position&
   return child;
 }
 
-bool QORLightXmlParserElement::GetAttributeValue(std::u16string_view attribute, QORUnicodeString& value) const {
+bool QORLightXmlParserElement::GetAttributeValue(std::u16string_view attribute, QORUnicodeString& value) const try {
   if (const QORUnicodeString* found = FindAttribute(attribute)) {
     value = *found;
     return true;
   }
   value.Clear();
+  return false;
+} catch (...) {
   return false;
 }
 
