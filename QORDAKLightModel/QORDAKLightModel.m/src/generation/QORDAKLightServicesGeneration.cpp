@@ -19,6 +19,7 @@
 #include "QORAtScopeEnd.h"
 #include "QORCodePage.h"
 #include "QORDAKEncodingStreamToolbox.h"
+#include "QORDAKGatheringJournal.h"
 #include "QORDAKLightServices.h"
 #include "QORDAKLightUtil.h"
 #include "QORGetEnv.h"
@@ -211,6 +212,7 @@ HRESULT QORDAKLightServices::GenerateXmlKOVLightModel(QORIDAKList* sets, QORDAKX
       ReleaseList(*collection);
     for (std::size_t k : {0u, 1u, 2u, 4u, 5u, 6u, 7u})
       if (lists[k]) EndGatheredList(*lists[k]);
+    if (m_journal) m_journal->EndUnhandedMade();
     RestoreGatheredModel();
     if (manager) manager->DetachFrom(viewpoint, 0);
   }};

@@ -173,6 +173,14 @@ HRESULT QORDAKLightServices::GenerateKOVLightModel(QORIDAKList* sets, QORQVRCont
   // Lists 2 and 8 (the redrawn forms) are the generation's own; the others go to the caller.
   QORRepList redrawn;
   QORRepList captureRedrawn;
+  // The caller's representations are the caller's once gathered: the journal forgets that it made
+  // them, so that an object later made at the same address is never taken for one of them.
+  const auto forgetHandedReps = [&]() noexcept {
+    if (m_journal)
+      for (QORRepList** list : handed)
+        if (*list)
+          for (QORRep* rep : **list) m_journal->made.erase(rep);
+  };
   QORRepList* own2 = &redrawn;
   QORRepList* own8 = &captureRedrawn;
   QORRawCollPV annotations, views, ttrs, referenceFrames, captures, geometries;
@@ -181,6 +189,8 @@ HRESULT QORDAKLightServices::GenerateKOVLightModel(QORIDAKList* sets, QORQVRCont
   const QORAtScopeEnd cleanUp{[&]() noexcept {
     EndGatheredList(redrawn);
     EndGatheredList(captureRedrawn);
+    forgetHandedReps();
+    if (m_journal) m_journal->EndUnhandedMade();
     for (QORRawCollPV* collection : {&annotations, &views, &ttrs, &referenceFrames, &captures, &geometries})
       ReleaseList(*collection);
   }};
@@ -188,11 +198,7 @@ HRESULT QORDAKLightServices::GenerateKOVLightModel(QORIDAKList* sets, QORQVRCont
                                              reps8, annotations, views, ttrs, referenceFrames, captures, geometries);
   EndGatheredList(redrawn);
   EndGatheredList(captureRedrawn);
-  // The caller's representations are the caller's now: the journal forgets that it made them, so
-  // that an object later made at the same address is never taken for one of them.
-  if (m_journal)
-    for (QORRepList** list : handed)
-      for (QORRep* rep : **list) m_journal->made.erase(rep);
+  forgetHandedReps();
 
   HRESULT result = E_FAIL;
   if (SUCCEEDED(gathered)) {
