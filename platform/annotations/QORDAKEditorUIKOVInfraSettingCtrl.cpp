@@ -38,6 +38,7 @@ HRESULT QORDAKEditorUIKOVInfraSettingCtrl::GetSetting(int number, unsigned char*
   *value = TheStore().values[static_cast<std::size_t>(number - 1)];
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 

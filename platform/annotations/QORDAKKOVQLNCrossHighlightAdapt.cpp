@@ -58,6 +58,7 @@ HRESULT QORDAKKOVQLNCrossHighlightAdapt::GetRelatedEltFromElt(QORListValQORBaseU
   flag = related.Size() > before ? 1 : 0;
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 

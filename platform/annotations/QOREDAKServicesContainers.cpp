@@ -47,6 +47,7 @@ HRESULT QOREDAKServicesContainers::CreateResultSet(QORIProduct* product, int opt
   *resultSet = made.Detach();
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 

@@ -109,6 +109,7 @@ HRESULT QORFullAnnotation::GetText(char16_t** text) try {
   QOR_FULL_OUTPUT(text);
   return CopyOut(m_text, text) ? S_OK : E_FAIL;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -116,6 +117,7 @@ HRESULT QORFullAnnotation::GetSecondText(char16_t** text) try {
   QOR_FULL_OUTPUT(text);
   return CopyOut(m_secondText, text) ? S_OK : E_FAIL;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -204,6 +206,7 @@ HRESULT QORFullAnnotation::GetShiftVectorA(double** vector) try {
   *vector = NewVector(m_shiftA);
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -214,6 +217,7 @@ HRESULT QORFullAnnotation::GetShiftVectorsBC(double** vectorB, double** vectorC)
   *vectorC = NewVector(m_shiftC);
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -243,6 +247,7 @@ HRESULT QORFullAnnotation::GetDimensionText(char16_t** text) try {
   QOR_FULL_OUTPUT(text);
   return CopyOut(m_dimensionText, text) ? S_OK : E_FAIL;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -292,6 +297,7 @@ QORISpecAttrKey_var QORFullAnnotation::GetAttrKey(const char* name) try {
     if (held == wanted) return QORMake<QORSpecAttrKey>(held);
   return nullptr;
 } catch (...) {
+  QORNoteMemoryFailure();
   return nullptr;
 }
 
@@ -304,6 +310,7 @@ int QORFullAnnotation::TestAttributeValue(QORISpecAttrKey* key) try {
     if (held == wanted) return object ? 1 : 0;
   return 0;
 } catch (...) {
+  QORNoteMemoryFailure();
   return 0;
 }
 
@@ -322,6 +329,7 @@ HRESULT QORFullAnnotation::GetAssociatedVisu(QORListValQORBaseUnknown_var& objec
   for (const QORBaseUnknown_var& object : m_associated) objects.Append(object);
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -330,6 +338,7 @@ HRESULT QORFullAnnotation::GetAssociatedText(QORBaseUnknown_var& text) try {
   text = m_associatedText;
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -346,6 +355,7 @@ HRESULT QORFullAnnotation::GetThumbnail(_SEQUENCE_octet& thumbnail, int kind) tr
   thumbnail = it->second;
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -366,6 +376,7 @@ HRESULT QORFullAnnotation::GetTTRS(QORITTRSList** list) try {
     if (auto ttrs = QORITTRS_var::CastTo(item.get())) (*list)->Add(ttrs, (*list)->Count());
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -376,6 +387,7 @@ int QORFullAnnotation::GetBoolean(QORISpecAttrKey* key, int /*index*/) try {
     if (held == wanted) return value.value_or(false) ? 1 : 0;
   return 0;
 } catch (...) {
+  QORNoteMemoryFailure();
   return 0;
 }
 
@@ -383,6 +395,7 @@ HRESULT QORFullAnnotation::GetLabel(char16_t** label) try {
   QOR_FULL_OUTPUT(label);
   return CopyOut(m_label, label) ? S_OK : E_FAIL;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -400,6 +413,7 @@ HRESULT QORFullAnnotation::GetTargets(QORIDAKList** targets) try {
   QOR_FULL_OUTPUT(targets);
   return AddTargetsTo(targets);
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -407,6 +421,7 @@ HRESULT QORFullAnnotation::GetTargetList(QORIDAKList** targets) try {
   QOR_FULL_OUTPUT(targets);
   return AddTargetsTo(targets);
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -435,6 +450,7 @@ HRESULT QORFullAnnotation::GetDatumLabels(char16_t** label1, char16_t** label2, 
   }
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -449,6 +465,7 @@ HRESULT QORFullAnnotation::GetDatums(QORIDAKList** list) try {
     if (auto component = QORIDAKComponent_var::CastTo(datum)) (*list)->Add(component, (*list)->Count());
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -469,6 +486,7 @@ HRESULT QORFullAnnotation::GetRoughnessText(int index, char16_t** text) try {
   if (index < 1 || index > 9) return E_INVALIDARG;
   return CopyOut(m_roughnessTexts[static_cast<std::size_t>(index - 1)], text) ? S_OK : E_FAIL;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -478,6 +496,7 @@ HRESULT QORFullAnnotation::GetURLList(std::unique_ptr<QORListValQORUnicodeString
   if (m_urls) list = std::make_unique<QORListValQORUnicodeString>(*m_urls);
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 

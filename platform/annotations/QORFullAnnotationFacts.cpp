@@ -213,6 +213,7 @@ HRESULT QORFullAnnotationFacts::GetAssociatedAnnotations(QORIDAKList** list) try
   QOR_FACT_FAILPOINT();
   return ListOut(m_associated, list);
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -224,6 +225,7 @@ HRESULT QORFullAnnotationFacts::GetBasicDims(QORIDAKList** list) try {
   QOR_FACT_FAILPOINT();
   return ListOut(m_basicDims, list);
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -231,6 +233,7 @@ HRESULT QORFullAnnotationFacts::GetLinkedAnnotations(QORIDAKList** list) try {
   QOR_FACT_FAILPOINT();
   return ListOut(m_linked, list);
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -242,6 +245,7 @@ HRESULT QORFullAnnotationFacts::GetMembers(QORIDAKList** members) try {
   // Members that are not annotation components (null entries) leave no item in the list.
   return ListOut(*m_group, members);
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -250,6 +254,7 @@ HRESULT QORFullAnnotationFacts::GetComplementaryFeatures(QORListValQORBaseUnknow
   for (const QORBaseUnknown_var& feature : m_complementary) features.Append(feature);
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -268,6 +273,7 @@ HRESULT QORFullAnnotationFacts::GetOrientationPlaneDF(QORIDAKDatumSimple** plane
   QOR_FACT_FAILPOINT();
   return PlaneAs(AuxPlane::OrientationDF, IID_QORIDAKDatumSimple, reinterpret_cast<void**>(plane));
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -275,6 +281,7 @@ HRESULT QORFullAnnotationFacts::GetOrientationPlaneAngleCG(QORIDAKGeometry** ang
   QOR_FACT_FAILPOINT();
   return PlaneAs(AuxPlane::OrientationAngleCG, IID_QORIDAKGeometry, reinterpret_cast<void**>(angle));
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -282,6 +289,7 @@ HRESULT QORFullAnnotationFacts::GetOrientationPlaneAngleTED(QORIDAKBasicDim** an
   QOR_FACT_FAILPOINT();
   return PlaneAs(AuxPlane::OrientationAngleTED, IID_QORIDAKBasicDim, reinterpret_cast<void**>(angle));
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -289,6 +297,7 @@ HRESULT QORFullAnnotationFacts::GetIntersectionPlaneDF(QORIDAKDatumSimple** plan
   QOR_FACT_FAILPOINT();
   return PlaneAs(AuxPlane::IntersectionDF, IID_QORIDAKDatumSimple, reinterpret_cast<void**>(plane));
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -296,6 +305,7 @@ HRESULT QORFullAnnotationFacts::GetCollectionPlaneDF(QORIDAKDatumSimple** plane)
   QOR_FACT_FAILPOINT();
   return PlaneAs(AuxPlane::CollectionDF, IID_QORIDAKDatumSimple, reinterpret_cast<void**>(plane));
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 

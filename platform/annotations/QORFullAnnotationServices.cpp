@@ -23,6 +23,7 @@ HRESULT QORFullAnnotationServices::Get2DRepresentation(QORIDAK* annotation, QORR
   *rep = made.release();
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -35,6 +36,7 @@ HRESULT QORFullAnnotationServices::GetSurfaceNormalRep(QORIDAK* annotation, QORR
   *rep = made.release();
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -51,5 +53,6 @@ HRESULT QORFullAnnotationServices::GetSetPathElement(QORIDAKSet* set, QORPathEle
   while (QORBaseUnknown* element = owned->NextChildElement()) path.AddChildElement(element);
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }

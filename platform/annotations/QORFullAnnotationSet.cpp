@@ -44,6 +44,7 @@ HRESULT QORFullAnnotationSet::GetDAKs(QORIDAKList** list) try {
   QOR_LIGHT_FAILPOINT();
   return QORFullFillNewList(list, m_daks, [](QORIDAKList** made) { return QORCreateQORIDAKList(made); });
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -56,6 +57,7 @@ HRESULT QORFullAnnotationSet::GetTTRS(QORITTRSList** list) try {
     if (auto ttrs = QORITTRS_var::CastTo(item.get())) (*list)->Add(ttrs, (*list)->Count());
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -63,6 +65,7 @@ HRESULT QORFullAnnotationSet::GetViews(QORIDAKViewList** list) try {
   QOR_LIGHT_FAILPOINT();
   return QORFullFillNewList(list, m_views, [](QORIDAKViewList** made) { return QORCreateQORIDAKViewList(made); });
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -70,6 +73,7 @@ HRESULT QORFullAnnotationSet::GetCaptures(QORIKOVCaptureList** list) try {
   QOR_LIGHT_FAILPOINT();
   return QORFullFillNewList(list, m_captures, [](QORIKOVCaptureList** made) { return QORCreateQORIKOVCaptureList(made); });
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -77,6 +81,7 @@ HRESULT QORFullAnnotationSet::GetCaptures(QORIDAKCaptureList** list) try {
   QOR_LIGHT_FAILPOINT();
   return QORFullFillNewList(list, m_captures, [](QORIDAKCaptureList** made) { return QORCreateQORIDAKCaptureList(made); });
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -130,6 +135,7 @@ HRESULT QORFullAnnotationSet::SetGenerationMode(int mode) try {
   m_modeChanges.push_back(mode);
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -140,5 +146,6 @@ HRESULT QORFullAnnotationSet::GetThumbnail(_SEQUENCE_octet& thumbnail, int kind)
   thumbnail = it->second;
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }

@@ -29,6 +29,7 @@ HRESULT QORFullCapture::GetAttributes(char16_t** attributes) try {
   *attributes = m_attributes ? m_attributes->ConvertToWChar() : nullptr;
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -37,6 +38,7 @@ HRESULT QORFullCapture::SetAttributes(const char16_t* attributes) try {
   m_attributes = QORUnicodeString(attributes);
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -76,6 +78,7 @@ HRESULT QORFullCapture::GetDAKs(QORIDAKList** list) try {
   QOR_LIGHT_FAILPOINT();
   return QORFullFillNewList(list, m_daks, [](QORIDAKList** made) { return QORCreateQORIDAKList(made); });
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -83,6 +86,7 @@ HRESULT QORFullCapture::GetViews(QORIDAKViewList** list) try {
   QOR_LIGHT_FAILPOINT();
   return QORFullFillNewList(list, m_views, [](QORIDAKViewList** made) { return QORCreateQORIDAKViewList(made); });
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -90,6 +94,7 @@ HRESULT QORFullCapture::GetGeometries(QORIUnknownList** list) try {
   QOR_LIGHT_FAILPOINT();
   return QORFullFillNewList(list, m_geometries, [](QORIUnknownList** made) { return QORCreateQORIUnknownList(made); });
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -98,6 +103,7 @@ HRESULT QORFullCapture::GetSubCaptures(QORIDAKCaptureList** list) try {
   return QORFullFillNewList(list, m_subCaptures,
                             [](QORIDAKCaptureList** made) { return QORCreateQORIDAKCaptureList(made); });
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -150,5 +156,6 @@ HRESULT QORFullCapture::GetThumbnail(_SEQUENCE_octet& thumbnail, int kind) try {
   thumbnail = *m_thumbnail;
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }

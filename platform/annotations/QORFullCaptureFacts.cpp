@@ -43,6 +43,7 @@ HRESULT QORFullCaptureFacts::GetVisibleComponents(QORListValQORBaseUnknown_var& 
   for (const QORBaseUnknown_var& component : m_components) components.Append(component);
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 

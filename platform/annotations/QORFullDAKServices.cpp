@@ -18,5 +18,6 @@ HRESULT QORFullDAKServices::GetAnnotationStandard(QORIDAK* annotation, int* valu
   *value = 0;
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }

@@ -28,6 +28,7 @@ HRESULT QORFullExportManager::GetFileName(QORUnicodeString& path) try {
   path = m_path;
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 

@@ -24,6 +24,7 @@ HRESULT QORFullGeomPathServices::GetGeomPathId(QORPathElement* path, QORRawColli
   ids.Append(found);
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -37,5 +38,6 @@ HRESULT QORFullGeomPathServices::GetRGEGeomPathId(QORIRGE* rge, QORPathElement* 
   paths->Append(ids.release());
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }

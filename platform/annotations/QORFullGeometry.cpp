@@ -34,6 +34,7 @@ HRESULT QORFullGeometry::GetTTRSList(QORITTRSList** list) try {
   QOR_LIGHT_FAILPOINT();
   return AddAll(m_ttrs, list);
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -41,6 +42,7 @@ HRESULT QORFullGeometry::GetTRepList(QORITTRSList** list) try {
   QOR_LIGHT_FAILPOINT();
   return AddAll(m_trep, list);
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 

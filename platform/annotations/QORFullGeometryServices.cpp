@@ -21,5 +21,6 @@ HRESULT QORFullGeometryServices::GetConstructedGeometries(QORIProduct* product, 
   *list = made.Detach();
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }

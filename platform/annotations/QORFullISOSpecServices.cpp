@@ -61,12 +61,14 @@ HRESULT QORFullISOSpecServices::QueryInterface(const IID& iid, void** out) {
 HRESULT QORFullISOSpecServices::GetLinearSizeOperatorSymbols(int value, QORListValQORBaseUnknown_var& symbols) try {
   return Symbols(kLinear, value, symbols);
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
 HRESULT QORFullISOSpecServices::GetAngularSizeOperatorSymbols(int value, QORListValQORBaseUnknown_var& symbols) try {
   return Symbols(kAngular, value, symbols);
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -94,6 +96,7 @@ HRESULT QORFullISOSpecServices::BuildSizeOperatorRep(const QORListValQORBaseUnkn
   *rep = custom.release();
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -102,5 +105,6 @@ HRESULT QORFullISOSpecServices::GetFormAssociationText(int value, QORUnicodeStri
   text = QORUnicodeString(kFormAssociations[static_cast<std::size_t>(value)]);
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }

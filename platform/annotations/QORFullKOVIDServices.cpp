@@ -32,5 +32,6 @@ HRESULT QORFullKOVIDServices::GetID(QORBaseUnknown* object, QORUnicodeString& id
   }
   return E_FAIL;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }

@@ -79,6 +79,7 @@ void QORFullObjectFacts::DropFactLinks() noexcept {
 QORUnicodeString QORFullObjectFacts::GetAlias() try {
   return FactFails(__func__) ? QORUnicodeString() : m_alias;
 } catch (...) {
+  QORNoteMemoryFailure();
   return QORUnicodeString();
 }
 
@@ -88,6 +89,7 @@ HRESULT QORFullObjectFacts::GetIdentificators(std::unique_ptr<QORListValQORUnico
   if (m_names) names = std::make_unique<QORListValQORUnicodeString>(*m_names);
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -121,6 +123,7 @@ HRESULT QORFullObjectFacts::GetHyperlinks(QOROmxList<HyperlinkCompExtLinks>& hyp
     hyperlinks.Append(std::make_unique<HyperlinkCompExtLinks>(hyperlink));
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -129,6 +132,7 @@ HRESULT QORFullObjectFacts::GetHiddenText(QORUnicodeString& text) try {
   text = m_hiddenText;
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 

@@ -21,5 +21,6 @@ HRESULT QORFullOperatorSect::GetSectionRep(QORRep** rep) try {
   *rep = full->MakeSectionRep().release();
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }

@@ -49,6 +49,7 @@ HRESULT QORFullPartInstance::ExtractPathElement(QORBaseUnknown* /*context*/, QOR
   *path = element.release();
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 

@@ -47,6 +47,7 @@ HRESULT QORFullRGE::ExtractPathElement(QORBaseUnknown* context, QORPathElement**
   *path = element.release();
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 

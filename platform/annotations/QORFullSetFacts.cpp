@@ -45,6 +45,7 @@ HRESULT QORFullSetFacts::GetLinearSizeOperator(int& value) try {
   value = m_linear;
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -55,6 +56,7 @@ HRESULT QORFullSetFacts::GetAngularSizeOperator(int& value) try {
   value = m_angular;
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -65,6 +67,7 @@ HRESULT QORFullSetFacts::GetFormAssociation(int& value) try {
   value = m_form;
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -85,6 +88,7 @@ HRESULT QORFullSetFacts::GetToleranceFeatureFiltering(int index, QORUnicodeStrin
   value = *m_filterings[static_cast<std::size_t>(index)];
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 

@@ -31,6 +31,7 @@ QORISpecAttrKey_var QORFullSpecFeature::GetAttrKey(const char* name) try {
     if (held == wanted) return QORMake<QORSpecAttrKey>(held);
   return nullptr;
 } catch (...) {
+  QORNoteMemoryFailure();
   return nullptr;
 }
 

@@ -12,5 +12,6 @@ HRESULT QORFullTTRS::GetComponents(QORListValQORBaseUnknown_var& components) try
   for (const QORBaseUnknown_var& component : m_components) components.Append(component);
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }

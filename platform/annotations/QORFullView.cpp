@@ -41,6 +41,7 @@ HRESULT QORFullView::GetDAKs(QORIDAKList** list) try {
   QOR_LIGHT_FAILPOINT();
   return QORFullFillNewList(list, m_daks, [](QORIDAKList** made) { return QORCreateQORIDAKList(made); });
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -52,6 +53,7 @@ HRESULT QORFullView::GetPlane(QORMathPlane** plane) try {
   *plane = new QORMathPlane(*m_plane);
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -61,6 +63,7 @@ HRESULT QORFullView::GetThumbnail(_SEQUENCE_octet& thumbnail, int kind) try {
   thumbnail = *m_thumbnail;
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -69,6 +72,7 @@ HRESULT QORFullView::GetCompoundingViews(QORIDAKViewList** list) try {
   return QORFullFillNewList(list, m_compounding,
                             [](QORIDAKViewList** made) { return QORCreateQORIDAKViewList(made); });
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -87,5 +91,6 @@ HRESULT QORFullView::GetClippingProfile(CATBoolean* inverted, QORRawCollPV* poin
   for (const auto& p : m_points) points->Append(new double[3]{p[0], p[1], p[2]});
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }

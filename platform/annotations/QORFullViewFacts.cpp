@@ -33,6 +33,7 @@ HRESULT QORFullViewFacts::GetAttributeFeature(const char* name, QORBaseUnknown_v
   feature = m_reframeArea;
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 

@@ -65,12 +65,14 @@ HRESULT Compute(QORISOSpecServices& services, Kind kind, const QORListValQORBase
 HRESULT QORISOSpecServices::ComputeLinearSizeOperator(const QORListValQORBaseUnknown_var& symbols, int& value) try {
   return Compute(*this, Kind::Linear, symbols, value);
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
 HRESULT QORISOSpecServices::ComputeAngularSizeOperator(const QORListValQORBaseUnknown_var& symbols, int& value) try {
   return Compute(*this, Kind::Angular, symbols, value);
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -84,6 +86,7 @@ HRESULT QORISOSpecServices::ComputeFormAssociation(const QORUnicodeString& text,
     }
   }
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -116,6 +119,7 @@ HRESULT QORISOSpecServices::GetSizeOperatorSymbols(QORRep* rep, QORListValQORBas
   symbols.Append(read);
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -128,6 +132,7 @@ HRESULT QORISOSpecServices::GetFilteringIndex(const QORUnicodeString& subType, i
   }
   return E_FAIL;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 

@@ -81,6 +81,7 @@ QORExtension* QORBaseUnknown::AttachExtension(std::unique_ptr<QORExtension> exte
     if (!m_extensions) m_extensions = std::make_unique<QORExtensionTable>();
     return m_extensions->Add(std::move(extension));
   } catch (...) {
+    QORNoteMemoryFailure();
     return nullptr;
   }
 }

@@ -51,9 +51,14 @@
     return meta;                                                                                            \
   }                                                                                                         \
   std::unique_ptr<QORExtension> Ext::CreateInstance(QORBaseUnknown* object) noexcept {                      \
+    const QORMemoryFailureWatch watch;                                                                      \
     try {                                                                                                   \
-      return std::make_unique<Ext>(object);                                                                 \
+      auto made = std::make_unique<Ext>(object);                                                            \
+      /* One whose making met memory that ran out may lack what it read: none. */                           \
+      if (watch.Seen()) return nullptr;                                                                     \
+      return made;                                                                                          \
     } catch (...) {                                                                                         \
+      QORNoteMemoryFailure();                                                                               \
       return nullptr;                                                                                       \
     }                                                                                                       \
   }

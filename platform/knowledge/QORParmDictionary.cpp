@@ -30,6 +30,7 @@ class QORCkeVolatileFactory final : public QORICkeParmFactory {
   QORICkeParm_var CreateLength(const QORUnicodeString& name, double value) override try {
     return QORMake<QORCkeLengthParm>(name, value);
   } catch (...) {
+    QORNoteMemoryFailure();
     return nullptr;
   }
 };

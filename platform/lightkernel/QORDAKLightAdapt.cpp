@@ -121,6 +121,7 @@ HRESULT QORDAKLightAdapt::SetLightSet(QORIDAKLightSet* set) try {
   AttachTo(owner);
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 

@@ -26,6 +26,7 @@ HRESULT QORDAKLightCG::GetTTRSLinkIds(QORRawCollint** ids) try {
   QOR_LIGHT_FAILPOINT();
   return HandOutCopy(m_ttrsLinkIds, ids);
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -34,6 +35,7 @@ HRESULT QORDAKLightCG::AddTTRSLinkID(int id) try {
   m_ttrsLinkIds.Append(id);
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -41,6 +43,7 @@ HRESULT QORDAKLightCG::GetSecondTTRSLinkIds(QORRawCollint** ids) try {
   QOR_LIGHT_FAILPOINT();
   return HandOutCopy(m_secondTTRSLinkIds, ids);
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -49,5 +52,6 @@ HRESULT QORDAKLightCG::AddSecondTTRSLinkID(int id) try {
   m_secondTTRSLinkIds.Append(id);
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }

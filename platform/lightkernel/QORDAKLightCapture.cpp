@@ -44,6 +44,7 @@ HRESULT QORDAKLightCapture::AddDAK(QORBaseUnknown* annotation) try {
   Held(m_annotations).Append(annotation);
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -58,6 +59,7 @@ HRESULT QORDAKLightCapture::AddDAKView(QORBaseUnknown* view) try {
   Held(m_views).Append(view);
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -72,6 +74,7 @@ HRESULT QORDAKLightCapture::AddDAKCG(QORBaseUnknown* geometry) try {
   Held(m_geometries).Append(geometry);
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -86,6 +89,7 @@ HRESULT QORDAKLightCapture::AddDAKCapture(QORBaseUnknown* capture) try {
   Held(m_captures).Append(capture);
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -381,6 +385,7 @@ HRESULT QORDAKLightCapture::AddHiddenPartInstAndBody(std::unique_ptr<QORRawColli
   m_hiddenPartInstAndBody.push_back(std::move(path));
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -388,6 +393,7 @@ HRESULT QORDAKLightCapture::GetHiddenPartInstAndBody(QORRawCollPV& paths) try {
   QOR_LIGHT_FAILPOINT();
   return HandOutPaths(m_hiddenPartInstAndBody, paths);
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -397,6 +403,7 @@ HRESULT QORDAKLightCapture::AddVisiblePartInstAndBody(std::unique_ptr<QORRawColl
   m_visiblePartInstAndBody.push_back(std::move(path));
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -404,5 +411,6 @@ HRESULT QORDAKLightCapture::GetVisiblePartInstAndBody(QORRawCollPV& paths) try {
   QOR_LIGHT_FAILPOINT();
   return HandOutPaths(m_visiblePartInstAndBody, paths);
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }

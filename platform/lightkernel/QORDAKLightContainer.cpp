@@ -58,6 +58,7 @@ HRESULT QORDAKLightContainer::CreateLightSet(QORIDAKLightSet** set, QORBaseUnkno
   *set = made.Detach();
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -65,6 +66,7 @@ HRESULT QORDAKLightContainer::CreateLightModel(QORIDAKLightModel** annotation, Q
   QOR_LIGHT_FAILPOINT();
   return CreateInSet<QORDAKLightDAK>(annotation, set);
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -72,6 +74,7 @@ HRESULT QORDAKLightContainer::CreateLightView(QORIDAKLightView** view, QORIDAKLi
   QOR_LIGHT_FAILPOINT();
   return CreateInSet<QORDAKLightView>(view, set);
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -79,6 +82,7 @@ HRESULT QORDAKLightContainer::CreateLightRefFrame(QORIDAKLightRefFrame** frame, 
   QOR_LIGHT_FAILPOINT();
   return CreateInSet<QORDAKLightRefFrame>(frame, set);
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -86,6 +90,7 @@ HRESULT QORDAKLightContainer::CreateLightTTRS(QORIDAKLightTTRS** ttrs, QORIDAKLi
   QOR_LIGHT_FAILPOINT();
   return CreateInSet<QORDAKLightTTRS>(ttrs, set);
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -93,6 +98,7 @@ HRESULT QORDAKLightContainer::CreateLightCapture(QORIDAKLightCapture** capture, 
   QOR_LIGHT_FAILPOINT();
   return CreateInSet<QORDAKLightCapture>(capture, set);
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -100,6 +106,7 @@ HRESULT QORDAKLightContainer::CreateLightCG(QORIDAKLightCG** geometry, QORIDAKLi
   QOR_LIGHT_FAILPOINT();
   return CreateInSet<QORDAKLightCG>(geometry, set);
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -107,5 +114,6 @@ HRESULT QORDAKLightContainer::CreateLightFake(QORIDAKLightFake** fake, QORIDAKLi
   QOR_LIGHT_FAILPOINT();
   return CreateInSet<QORDAKLightFake>(fake, set);
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }

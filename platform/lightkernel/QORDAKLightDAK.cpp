@@ -111,6 +111,7 @@ HRESULT QORDAKLightDAK::AddTTRSLinkID(int id) try {
   m_ttrsLinkIds.Append(id);
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -118,6 +119,7 @@ HRESULT QORDAKLightDAK::GetTTRSLinkIds(QORRawCollint** ids) try {
   QOR_LIGHT_FAILPOINT();
   return HandOutCopy(m_ttrsLinkIds, ids);
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -132,6 +134,7 @@ HRESULT QORDAKLightDAK::AddAssociatedDAK(QORBaseUnknown* annotation) try {
   m_associated.Append(annotation);
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -144,6 +147,7 @@ HRESULT QORDAKLightDAK::SetOrderGroup(std::unique_ptr<QORLightMemberList>&& memb
   m_orderGroupHeld = std::move(held);
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -221,6 +225,7 @@ HRESULT QORDAKLightDAK::GetComplementaryFeatures(QORListValQORBaseUnknown_var& f
   for (const QORBaseUnknown_var& feature : m_complementary) features.Append(feature);
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -230,6 +235,7 @@ HRESULT QORDAKLightDAK::AddComplementaryFeature(QORBaseUnknown* feature) try {
   m_complementary.Append(feature);
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -309,6 +315,7 @@ HRESULT QORDAKLightDAK::AddBasicDim(QORBaseUnknown* dimension) try {
   m_basicDims.Append(dimension);
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 

@@ -28,6 +28,7 @@ HRESULT QORDAKLightDefaultSpec::GetDefaultSpec(QORUnicodeString& type, QORUnicod
   rep = m_rep.get();
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -44,5 +45,6 @@ HRESULT QORDAKLightDefaultSpec::SetDefaultSpec(const QORUnicodeString& type, con
   m_rep = std::move(rep);
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }

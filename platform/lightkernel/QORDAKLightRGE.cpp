@@ -30,6 +30,7 @@ HRESULT QORDAKLightRGE::AddGeomPathId(std::unique_ptr<QORRawCollint>&& path) try
   m_paths.push_back(std::move(path));
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -37,5 +38,6 @@ HRESULT QORDAKLightRGE::GetGeomPathId(QORRawCollPV& paths) try {
   QOR_LIGHT_FAILPOINT();
   return HandOutPaths(m_paths, paths);
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }

@@ -60,6 +60,7 @@ HRESULT QORDAKLightRefFrame::AddDatumSimple(QORBaseUnknown* datum) try {
   m_datums.Append(datum);
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -74,6 +75,7 @@ HRESULT QORDAKLightRefFrame::AddBasicDim(QORBaseUnknown* dimension) try {
   m_basicDims.Append(dimension);
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -94,6 +96,7 @@ HRESULT QORDAKLightRefFrame::AddTTRSLinkID(int id) try {
   m_ttrsLinkIds.Append(id);
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -101,5 +104,6 @@ HRESULT QORDAKLightRefFrame::GetTTRSLinkIds(QORRawCollint** ids) try {
   QOR_LIGHT_FAILPOINT();
   return HandOutCopy(m_ttrsLinkIds, ids);
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }

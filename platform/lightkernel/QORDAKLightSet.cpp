@@ -238,6 +238,7 @@ HRESULT QORDAKLightSet::GetReferenceStandards(QORListValQORBaseUnknown_var& stan
   standards.Append(m_referenceStandards);
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -246,6 +247,7 @@ HRESULT QORDAKLightSet::SetReferenceStandards(const QORListValQORBaseUnknown_var
   m_referenceStandards = standards;
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 

@@ -29,6 +29,7 @@ HRESULT QORDAKLightTTRS::GetGeomPathId(QORRawCollPV& paths) try {
   QOR_LIGHT_FAILPOINT();
   return HandOutPaths(m_paths, paths);
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -38,6 +39,7 @@ HRESULT QORDAKLightTTRS::AddGeomPathId(std::unique_ptr<QORRawCollint>&& path) tr
   m_paths.push_back(std::move(path));
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -46,6 +48,7 @@ HRESULT QORDAKLightTTRS::SetReferencedCGs(const QORRawCollint& indexes) try {
   m_referencedCGs = indexes;
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -57,5 +60,6 @@ HRESULT QORDAKLightTTRS::GetReferencedCGs(QORListValQORBaseUnknown_var& geometri
     if (QORBaseUnknown* geometry = set->ItemAt(QORLightListKind::CG, position)) geometries.Append(geometry);
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }

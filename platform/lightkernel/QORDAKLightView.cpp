@@ -73,6 +73,7 @@ HRESULT QORDAKLightView::AddDAK(QORBaseUnknown* annotation) try {
   Held(m_annotations).Append(annotation);
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -93,6 +94,7 @@ HRESULT QORDAKLightView::AddCompoundingView(QORBaseUnknown* view) try {
   Held(m_compoundingViews).Append(view);
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -160,6 +162,7 @@ HRESULT QORDAKLightView::AddPoints(double x, double y, double z) try {
   Held(m_points).AppendPoint(x, y, z);
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 

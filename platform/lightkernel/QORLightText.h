@@ -17,18 +17,21 @@ struct QORLightText {
     out = text;
     return S_OK;
   } catch (...) {
+    QORNoteMemoryFailure();
     return E_FAIL;
   }
   static HRESULT CopyIn(const char16_t* text, QORUnicodeString& stored) noexcept try {
     stored = QORUnicodeString(text);
     return S_OK;
   } catch (...) {
+    QORNoteMemoryFailure();
     return E_FAIL;
   }
   static HRESULT CopyIn(const QORUnicodeString& text, QORUnicodeString& stored) noexcept try {
     stored = text;
     return S_OK;
   } catch (...) {
+    QORNoteMemoryFailure();
     return E_FAIL;
   }
 };

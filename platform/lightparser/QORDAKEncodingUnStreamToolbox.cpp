@@ -219,6 +219,7 @@ HRESULT QORDAKEncodingUnStreamToolbox::ReadCompressedStringBufferFromStreamer(QO
   *version = v;
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -235,10 +236,12 @@ HRESULT QORDAKEncodingUnStreamToolbox::UnCompressStringStreamFromStringBuffer(co
         decoded.empty())
       return E_FAIL;
   } catch (const std::bad_alloc&) {
+    QORNoteMemoryFailure();
     return E_FAIL;
   }
   text = QORUnicodeString(std::move(decoded));
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }

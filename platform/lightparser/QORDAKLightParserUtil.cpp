@@ -83,6 +83,7 @@ HRESULT QORDAKLightParserUtil::GenerateLightModel(const char* text, QORBaseUnkno
   }
   return Load(root, base, nullptr, set);
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -127,6 +128,7 @@ HRESULT QORDAKLightParserUtil::GenerateLightModelFromBase(QORUnicodeString& text
   if (SUCCEEDED(hr) && !target) set = created;
   return hr;
 } catch (...) {
+  QORNoteMemoryFailure();
   // Nothing half-built stays: a set given to be filled is emptied again.
   if (set) set->Reset();
   return E_FAIL;

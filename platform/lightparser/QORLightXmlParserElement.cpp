@@ -1,5 +1,7 @@
 #include "QORLightXmlParserElement.h"
 
+#include "QORMemoryFailure.h"
+
 // Elements made a block at a time; a block is filled before the next is made, and all go at once
 // (no recursion through the tree, however deep or wide).
 class QORLightXmlParserElement::Blocks {
@@ -39,6 +41,7 @@ bool QORLightXmlParserElement::GetAttributeValue(std::u16string_view attribute, 
   value.Clear();
   return false;
 } catch (...) {
+  QORNoteMemoryFailure();
   return false;
 }
 

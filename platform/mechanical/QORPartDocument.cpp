@@ -24,6 +24,7 @@ HRESULT QORPartDocument::GetSets(QORIUnknownList** sets, int /*option1*/, int /*
   *sets = list.Detach();
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 

@@ -36,6 +36,7 @@ HRESULT QORDocEnvironment::GetDocName(const QORDocId* id, QORUnicodeString& name
   name = it->second;
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -60,6 +61,7 @@ HRESULT QORDocument::AddProvider(const IID& kind, QORBaseUnknown* provider) try 
   m_providers.emplace_back(kind, QORBaseUnknown_var(provider));
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -80,5 +82,6 @@ HRESULT QORDocument::ListProviders(const IID& kind, QORListValQORBaseUnknown_var
     if (registered == kind) providers.Append(held);
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }

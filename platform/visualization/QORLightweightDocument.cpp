@@ -111,6 +111,7 @@ HRESULT QORLightweightDocument::GetContainer(const char* name, std::unique_ptr<Q
   container = std::make_unique<QORQVRContainer>(name, it->second);
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -122,6 +123,7 @@ HRESULT QORLightweightDocument::CreateContainer(const char* name, std::unique_pt
   container = std::make_unique<QORQVRContainer>(name, data);
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 

@@ -9,6 +9,7 @@ bool QORStreamer::Room(std::size_t count) noexcept {
   try {
     m_bytes.resize(m_position + count);
   } catch (...) {
+    QORNoteMemoryFailure();
     // Memory ran out: the bytes are as they were.
     return false;
   }

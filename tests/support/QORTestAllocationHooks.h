@@ -16,8 +16,12 @@ long g_live = 0;
 
 // Called at every allocation when set (a test that records where allocations come from).
 void (*g_onAllocation)() noexcept = nullptr;
+// When set, an allocation made from code it answers true for (given the address the allocation
+// returns to) is never refused nor counted among the allocations a refusal counts.
+bool (*g_spared)(void* caller) noexcept = nullptr;
 
-bool FailsNow(std::size_t size) noexcept {
+bool FailsNow(std::size_t size, void* caller) noexcept {
+  if (g_spared && g_spared(caller)) return false;
   ++g_allocations;
   if (g_onAllocation) g_onAllocation();
   if (g_failInAllocations > 0 && --g_failInAllocations == 0) return true;
@@ -55,20 +59,20 @@ void StopFailing() { g_failInAllocations = -1; }
 #define QOR_TEST_ALLOCATION __attribute__((visibility("default")))
 
 QOR_TEST_ALLOCATION void* operator new(std::size_t size) {
-  void* p = FailsNow(size) ? nullptr : Allocate(size);
+  void* p = FailsNow(size, __builtin_return_address(0)) ? nullptr : Allocate(size);
   if (!p) throw std::bad_alloc();
   return p;
 }
 QOR_TEST_ALLOCATION void* operator new[](std::size_t size) {
-  void* p = FailsNow(size) ? nullptr : Allocate(size);
+  void* p = FailsNow(size, __builtin_return_address(0)) ? nullptr : Allocate(size);
   if (!p) throw std::bad_alloc();
   return p;
 }
 QOR_TEST_ALLOCATION void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  return FailsNow(size) ? nullptr : Allocate(size);
+  return FailsNow(size, __builtin_return_address(0)) ? nullptr : Allocate(size);
 }
 QOR_TEST_ALLOCATION void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-  return FailsNow(size) ? nullptr : Allocate(size);
+  return FailsNow(size, __builtin_return_address(0)) ? nullptr : Allocate(size);
 }
 QOR_TEST_ALLOCATION void operator delete(void* p) noexcept { Release(p); }
 QOR_TEST_ALLOCATION void operator delete[](void* p) noexcept { Release(p); }

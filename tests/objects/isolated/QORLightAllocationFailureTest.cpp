@@ -1,6 +1,7 @@
 // What the framework, the creators and the extensions do when memory runs out: the process-wide
-// allocation functions are replaced here so that a test can make the allocations of one size, or
-// the n-th allocation from now, fail, and count the allocations still live.
+// allocation functions are replaced (QORTestAllocationHooks.h) so that a test can make the
+// allocations of one size, or the n-th allocation from now, fail, and count the allocations still
+// live.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -126,8 +127,7 @@ ULONG References(QORBaseUnknown* object) {
 // extensions). Nothing leaves the query, and once a query has run whole (the dictionary's answers
 // for the row kept), nothing made during a failed one outlives the object. Answers whether the
 // n-th allocation came.
-bool QueryWithAllocationNumberFailing(const std::string& lateType, const IID& iid, long n, bool wholeRunBefore,
-                                      bool* failedWhenRefused = nullptr) {
+bool QueryWithAllocationNumberFailing(const std::string& lateType, const IID& iid, long n, bool wholeRunBefore) {
   const long liveBefore = g_live;
   bool refused = false;
   {
@@ -148,13 +148,10 @@ bool QueryWithAllocationNumberFailing(const std::string& lateType, const IID& ii
     refused = AllocationFailed();
     StopFailing();
     EXPECT_FALSE(escaped) << "an exception left the query";
-    // A refused allocation gives a failed query with a null output, unless it was one that what
-    // the query makes can do without (an annotation's decoding builds a services object, whose
-    // viewpoint it does not use): then the query answers as with all the memory it wants.
     if (refused) {
-      EXPECT_EQ(FAILED(hr), out == nullptr) << "allocation " << n;
+      EXPECT_TRUE(FAILED(hr)) << "allocation " << n;
+      EXPECT_EQ(out, nullptr) << "allocation " << n;
     }
-    if (refused && FAILED(hr) && failedWhenRefused) *failedWhenRefused = true;
     if (SUCCEEDED(hr) && out) {
       EXPECT_EQ(References(target), references + 1) << "the adapter's reference is the object's";
       target->Release();
@@ -179,13 +176,8 @@ TEST(QORLightAllocationFailureTest, EveryQueryOfEveryRowFailsWhenAnyOfItsAllocat
       // whole query, counting what stays allocated.
       for (bool wholeRunBefore : {false, true}) {
         long n = 1;
-        bool failed = false;
-        while (QueryWithAllocationNumberFailing(lateType, entry.iid, n, wholeRunBefore, &failed) && !HasFailure()) ++n;
+        while (QueryWithAllocationNumberFailing(lateType, entry.iid, n, wholeRunBefore) && !HasFailure()) ++n;
         if (HasFailure()) return;
-        // A query that allocates allocates something it cannot do without.
-        if (n > 1) {
-          EXPECT_TRUE(failed);
-        }
       }
     }
   }

@@ -8,18 +8,23 @@
 // found in one whole run), then every kStride-th allocation. So every site is refused at least once.
 #include <execinfo.h>
 #include <gtest/gtest.h>
+#include <link.h>
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
-#include <utility>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "QORDAKEncodingStreamToolbox.h"
 #include "QORDAKLightContainer.h"
+#include "QORDAKLightParserUtil.h"
 #include "QORDAKLightServices.h"
 #include "QORIDAKBasicDim.h"
 #include "QORIDAKComponent.h"
@@ -47,6 +52,46 @@ namespace {
 
 constexpr long kEveryAllocationUpTo = 2000;
 constexpr long kStride = 97;
+
+// --- What is driven -------------------------------------------------------------------------------
+
+// Allocations that Xerces-C makes for itself are not refused: its reader's constructors leave what
+// they had made when one of their allocations fails. That is the library's own, and no call of
+// ours can give it back; what our code does when a read stops for memory (Xerces' exception) is
+// the same as for any other exception, which the parse roads reach through our own allocations.
+struct QORTestAddressRange {
+  std::uintptr_t begin = 0;
+  std::uintptr_t end = 0;
+};
+
+// Where the Xerces-C library is loaded, found once.
+QORTestAddressRange XercesRange() {
+  static const QORTestAddressRange range = [] {
+    QORTestAddressRange found;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void* data) {
+          if (!info->dlpi_name || !std::strstr(info->dlpi_name, "libxerces")) return 0;
+          auto* r = static_cast<QORTestAddressRange*>(data);
+          for (int i = 0; i < info->dlpi_phnum; ++i) {
+            if (info->dlpi_phdr[i].p_type != PT_LOAD) continue;
+            const std::uintptr_t start = info->dlpi_addr + info->dlpi_phdr[i].p_vaddr;
+            const std::uintptr_t stop = start + info->dlpi_phdr[i].p_memsz;
+            if (!r->begin || start < r->begin) r->begin = start;
+            if (stop > r->end) r->end = stop;
+          }
+          return 1;
+        },
+        &found);
+    return found;
+  }();
+  return range;
+}
+
+bool FromXerces(void* caller) noexcept {
+  static const QORTestAddressRange range = XercesRange();
+  const auto address = reinterpret_cast<std::uintptr_t>(caller);
+  return address >= range.begin && address < range.end;
+}
 
 // --- Allocation sites ------------------------------------------------------------------------------
 
@@ -111,21 +156,25 @@ struct QORTestRoadRun {
 };
 
 // Drives a road: `run(n)` runs it with allocation n refused (0: none refused) and gives what it
-// answered; every object it makes is gone when it returns. Checks each run, and answers how many
-// runs were made and how many answered a failure.
+// answered; every object it makes is gone when it returns. A run that succeeds gives what a whole
+// run gives: memory that ran out is never a success with something left out.
 struct QORTestDrive {
   int runs = 0;
   int failures = 0;
-  int successesThatDiffer = 0;
 };
 
 QORTestDrive DriveRefusing(const char* road, const std::function<QORTestRoadRun(long)>& run) {
   SCOPED_TRACE(road);
+  g_spared = &FromXerces;
+  struct Unspare {
+    ~Unspare() { g_spared = nullptr; }
+  } unspare;
   QORTestDrive drive;
   // A whole run first: what is made once for good (metaclasses, the dictionary's answers, catalogs,
   // the last report's text) is made.
   const QORTestRoadRun whole = run(0);
   EXPECT_EQ(whole.hr, S_OK);
+  EXPECT_FALSE(whole.output.empty());
   {
     QORTestLogCapture log;
     QOR_REPORT_POINTER();
@@ -152,17 +201,16 @@ QORTestDrive DriveRefusing(const char* road, const std::function<QORTestRoadRun(
       ++drive.failures;
     } else {
       EXPECT_EQ(hr, S_OK);
-      if (!sameOutput) ++drive.successesThatDiffer;
+      EXPECT_TRUE(sameOutput) << "a road that succeeds gives all it gives with the memory it wants";
     }
     if (n > refusals.Total()) {
       EXPECT_EQ(hr, S_OK) << "with every allocation granted the road succeeds";
-      EXPECT_TRUE(sameOutput);
     }
     if (testing::Test::HasFailure()) break;
   }
   EXPECT_GT(drive.failures, 0) << "memory that runs out fails the road";
-  std::printf("[ road     ] %s: %ld allocations, %d runs, %d failures, %d successes with another output\n", road,
-              refusals.Total(), drive.runs, drive.failures, drive.successesThatDiffer);
+  std::printf("[ road     ] %s: %ld allocations, %d runs, %d failures\n", road, refusals.Total(), drive.runs,
+              drive.failures);
   return drive;
 }
 
@@ -254,6 +302,314 @@ QORTestRoadRun GenerateOldFormat(long n) {
   return result;
 }
 
+// --- Loading -----------------------------------------------------------------------------------------
+
+// The stored forms of the model of the generation roads, made once with all the memory wanted.
+struct QORTestStoredForms {
+  std::vector<std::uint8_t> compressed;  // the container's own stream: version block, then data
+  std::string plain;                     // the light-model text
+  int version = 0;
+};
+
+const QORTestStoredForms& StoredForms() {
+  static const QORTestStoredForms forms = [] {
+    QORTestStoredForms made;
+    QORTestLogCapture log;
+    QORTestGenerationModel model;
+    const QORIDAKList_var sets = model.BothSets();
+    QORDAKLightServices services;
+    QORUnicodeString text;
+    char* buffer = nullptr;
+    int length = 0;
+    int compressedLength = 0;
+    EXPECT_EQ(services.GenerateXmlKOVLightModel(sets, QORDAKXMLCompressed, made.version, text, &buffer, &length,
+                                                &compressedLength),
+              S_OK);
+    const std::unique_ptr<char, FreeBuffer> held(buffer);
+    QORStreamer streamer;
+    EXPECT_EQ(QORDAKEncodingStreamToolbox::WriteCompressedStringBufferToStreamer(held.get(), length, compressedLength,
+                                                                                 made.version, &streamer),
+              S_OK);
+    made.compressed = streamer.Bytes();
+    EXPECT_EQ(services.GenerateXmlKOVLightModel(sets, QORDAKXMLPlain, made.version, text, nullptr, nullptr, nullptr),
+              S_OK);
+    made.plain = text.ConvertToUTF8();
+    return made;
+  }();
+  return forms;
+}
+
+// A legacy document: records of values, with links, as hexadecimal text.
+std::string LegacyDocument() {
+  const auto I = [](int value) { return "<A T=\"I\" V=\"" + std::to_string(value) + "\"/>"; };
+  const auto D = [](const char* value) { return std::string("<A T=\"D\" V=\"") + value + "\"/>"; };
+  const auto S = [](const char* value) { return std::string("<A T=\"S\" V=\"") + value + "\"/>"; };
+  const auto R = [](const std::string& values) { return "<R>" + values + "</R>"; };
+  const auto E = [](const char* tag, const std::string& content) {
+    return std::string("<") + tag + ">" + content + "</" + tag + ">";
+  };
+  const std::string body =
+      E("AnnotationSet", S("Set1") + S("ISO") + I(3) + I(70000) + S("set-uuid")) +
+      E("Annotation", R(I(7) + D("0.25") + S("Flatness.1") + I(1) + I(0) + I(0) + I(2) + S("u1") + S("attr1")) +
+                          R(I(0x10000 + 12) + I(2) + S("Datum.A") + I(2) + I(1) + I(4) + I(0) + S("u2") + S("attr2"))) +
+      E("View", R(I(1) + S("Front") + I(1) + S("v1"))) + E("TTRSRoot", R(S("TTRS.1") + I(1))) +
+      E("ReferenceFrame", R(S("RF.1") + I(1) + S("A|B") + S("rf1"))) +
+      E("CaptureRoot", R(I(1) + I(1) + I(1) + S("Capture.1") + S("c1"))) +
+      E("Links", E("TId", I(1)) + E("TId", I(1)) + E("DAKId", I(1) + I(2)) + E("Mt", S("0;0;1;1;0;0") + S("1;2;3")) +
+                     E("GId", S("12;0;7;0")) + E("DaId", I(2)) + E("RefTI", I(1)) + E("IdDAK", I(1)) +
+                     E("IdView", I(1)) + E("Cam", S("1;2;3") + S("0;0;-1") + S("0;1;0") + S("4;5;6") + I(1)));
+  const std::string xml = "<Legacy Ver=\"51200\">" + body + "</Legacy>";
+  static const char digits[] = "0123456789ABCDEF";
+  std::string text;
+  for (unsigned char c : xml) {
+    text += digits[c >> 4];
+    text += digits[c & 0x0F];
+  }
+  return text;
+}
+
+enum class QORTestStoredForm { Compressed, Plain, Legacy };
+
+// A canonical text of a light set: each object of each kind, with its type, name, UUId and, for an
+// annotation, its attribute string.
+std::string DescribeLightSet(QORIDAKLightSet* set) {
+  std::string out;
+  using Read = HRESULT (QORIDAKLightSet::*)(const QORLightRawList**);
+  const std::pair<const char*, Read> kinds[] = {
+      {"annotation", &QORIDAKLightSet::GetDAKList}, {"view", &QORIDAKLightSet::GetViewList},
+      {"ttrs", &QORIDAKLightSet::GetTTRSList},      {"frame", &QORIDAKLightSet::GetRefFrameList},
+      {"cg", &QORIDAKLightSet::GetCGList},          {"capture", &QORIDAKLightSet::GetCaptureList}};
+  for (const auto& [kind, read] : kinds) {
+    const QORLightRawList* items = nullptr;
+    (set->*read)(&items);
+    for (int i = 0; items && i < items->Count(); ++i) {
+      auto light = QORQuery<QORIDAKLightObject>(items->Item(i));
+      unsigned short type = 0;
+      QORUnicodeString name, uuid;
+      if (light) {
+        light->GetType(&type);
+        light->GetName(name);
+        light->GetUUId(uuid);
+      }
+      out += std::string(kind) + " " + std::to_string(type) + " " + name.ConvertToUTF8() + " " + uuid.ConvertToUTF8();
+      if (auto annotation = QORQuery<QORIDAKLightModel>(items->Item(i))) {
+        QORUnicodeString attributes;
+        annotation->GetAttributes(attributes);
+        out += " [" + attributes.ConvertToUTF8() + "]";
+      }
+      out += "\n";
+    }
+  }
+  return out;
+}
+
+// One load of the stored form through GetDAKLightModel, for one instance of the document in a
+// product structure. The road succeeds when the instance got its set.
+QORTestRoadRun Load(QORTestStoredForm form, long n) {
+  QORTestRoadRun result;
+  QORTestLogCapture log;
+  QORLightweightDocument_var document = QORTestNamedDocument("Part1.qvr");
+  {
+    const std::uint32_t version = form == QORTestStoredForm::Compressed ? 51700u
+                                  : form == QORTestStoredForm::Plain    ? 51500u
+                                                                        : 51200u;
+    auto container = QORTestAnnotationContainerOf(document.get(), version);
+    if (form == QORTestStoredForm::Compressed) container->GetStreamer()->SetBytes(StoredForms().compressed);
+    if (form == QORTestStoredForm::Plain) QORTestPutPlainStream(*container, StoredForms().plain);
+    if (form == QORTestStoredForm::Legacy) QORTestPutPlainStream(*container, LegacyDocument());
+  }
+  const QORTestCurrentEditor editor(true);
+  auto instance = QORMake<QORTestInstance>();
+  QORRawCollPV instances;
+  instances.Append(static_cast<QORBaseUnknown*>(static_cast<QORIProduct*>(instance.get())));
+  QORListValQORUnicodeString names;
+  names.Append(QORUnicodeString("Part1.qvr"));
+  QORIDAKList_var list;
+  EXPECT_EQ(QORCreateQORIDAKList(list.Out()), S_OK);
+  const HRESULT hr = Refusing(n, [&] {
+    QORDAKLightServices services;
+    QORIDAKList* raw = list.get();
+    return services.GetDAKLightModel(document, &raw, 1, &instances, &names);
+  });
+  EXPECT_TRUE(SUCCEEDED(hr) || hr == E_FAIL) << "the load's own failure, or success";
+  // A set in the list has its instance taken out of the lists; one without keeps it there.
+  EXPECT_EQ(instances.Size() + list->Count(), 1);
+  EXPECT_EQ(names.Size(), instances.Size());
+  result.hr = SUCCEEDED(hr) && list->Count() == 1 ? S_OK : E_FAIL;
+  for (int i = 0; i < list->Count(); ++i) {
+    QORIDAKComponent_var item;
+    list->Item(i, item.Out());
+    if (auto set = QORQuery<QORIDAKLightSet>(item.get())) {
+      result.output += DescribeLightSet(set);
+      set->Reset();
+    }
+  }
+  instance->held = nullptr;
+  return result;
+}
+
+// --- The annotation values decoded from attribute strings ------------------------------------------
+
+// The type and attribute string of every annotation of the stored model.
+std::vector<std::pair<unsigned short, QORUnicodeString>> StoredAnnotations() {
+  static const std::vector<std::pair<unsigned short, QORUnicodeString>> annotations = [] {
+    std::vector<std::pair<unsigned short, QORUnicodeString>> found;
+    QORTestLogCapture log;
+    QORDAKLightParserUtil parser;
+    QORUnicodeString text(StoredForms().plain.c_str());
+    QORIDAKLightSet* raw = nullptr;
+    EXPECT_EQ(parser.GenerateLightModelFromBase(text, nullptr, raw, 0, nullptr, 0, 0), S_OK);
+    auto set = QORIDAKLightSet_var::Adopt(raw);
+    const QORLightRawList* items = nullptr;
+    if (set) set->GetDAKList(&items);
+    for (int i = 0; items && i < items->Count(); ++i) {
+      unsigned short type = 0;
+      QORUnicodeString attributes;
+      QORQuery<QORIDAKLightObject>(items->Item(i))->GetType(&type);
+      QORQuery<QORIDAKLightModel>(items->Item(i))->GetAttributes(attributes);
+      found.emplace_back(type, attributes);
+    }
+    if (set) set->Reset();
+    // One more of each kind of value that the model does not hold.
+    found.emplace_back(5, QORUnicodeString(u"1^2^A;1;1#x&u1"));
+    found.emplace_back(1, QORUnicodeString(u"Hello#x&Second#x&u1"));
+    found.emplace_back(12, QORUnicodeString(u"0;0;25;Max#x&$)#x&u1"));
+    return found;
+  }();
+  return annotations;
+}
+
+// A wide text handed out, freed; "-" for none.
+std::string Taken(char16_t* text) {
+  if (!text) return "-";
+  std::string out = QORUnicodeString(text).ConvertToUTF8();
+  std::free(text);
+  return out;
+}
+
+// Light annotations with those attribute strings, asked for their values through the type
+// interfaces: the road fails when an interface is not answered or a value cannot be read.
+QORTestRoadRun Decode(long n) {
+  QORTestRoadRun result;
+  QORTestLogCapture log;
+  auto container = QORMake<QORDAKLightContainer>();
+  QORIDAKLightSet_var set;
+  EXPECT_EQ(container->CreateLightSet(set.Out(), nullptr), S_OK);
+  std::vector<QORBaseUnknown_var> annotations;
+  for (const auto& [type, attributes] : StoredAnnotations()) {
+    QORIDAKLightModel_var model;
+    EXPECT_EQ(container->CreateLightModel(model.Out(), set), S_OK);
+    QORQuery<QORIDAKLightObject>(model.get())->SetType(type);
+    model->SetAttributes(attributes);
+    annotations.emplace_back(model.get());
+  }
+  // What each annotation answered, kept without allocating while allocations are refused.
+  struct Answers {
+    double value = 0;
+    int zoneType = 0;
+    char16_t* label = nullptr;
+    char16_t* dimension = nullptr;
+    char16_t* note = nullptr;
+    double* vector = nullptr;
+    QORUnicodeString standard;
+    QORIDAKList_var dims;
+  };
+  std::vector<Answers> answers(annotations.size());
+  result.hr = Refusing(n, [&] {
+    HRESULT hr = S_OK;
+    const auto keep = [&hr](HRESULT answered) {
+      if (FAILED(answered)) hr = answered;
+    };
+    for (std::size_t k = 0; k < annotations.size(); ++k) {
+      QORBaseUnknown* annotation = annotations[k].get();
+      Answers& a = answers[k];
+      auto zone = QORQuery<QORIDAKToleranceZone>(annotation);
+      auto datum = QORQuery<QORIDAKDatumSimple>(annotation);
+      auto limits = QORQuery<QORIDAKDimensionLimits>(annotation);
+      auto text = QORQuery<QORIDAKText>(annotation);
+      auto shifted = QORQuery<QORIDAKShiftedProfileTolerance>(annotation);
+      auto basic = QORQuery<QORIDAKAssociatedBasicDim>(annotation);
+      if (!zone || !datum || !limits || !text || !shifted || !basic) return E_NOINTERFACE;
+      keep(zone->GetValue(&a.value, 0));
+      keep(zone->GetZoneType(&a.zoneType));
+      keep(datum->GetLabel(&a.label));
+      keep(limits->GetDimensionText(&a.dimension));
+      keep(limits->GetStandardName(&a.standard));
+      keep(text->GetText(&a.note));
+      keep(shifted->GetShiftVectorA(&a.vector));
+      keep(basic->GetBasicDims(a.dims.Out()));
+    }
+    return hr;
+  });
+  for (Answers& a : answers) {
+    result.output += std::to_string(a.value) + " " + std::to_string(a.zoneType) + " " + Taken(a.label) + " " +
+                     Taken(a.dimension) + " " + a.standard.ConvertToUTF8() + " " + Taken(a.note) + " " +
+                     (a.vector ? std::to_string(a.vector[0]) : std::string("-")) + " " +
+                     std::to_string(a.dims ? a.dims->Count() : -1) + "\n";
+    std::free(a.vector);
+  }
+  answers.clear();
+  annotations.clear();
+  set->Reset();
+  return result;
+}
+
+// --- A light model built through the light-model factory -------------------------------------------
+
+QORTestRoadRun BuildThroughFactory(long n) {
+  QORTestRoadRun result;
+  QORTestLogCapture log;
+  auto container = QORMake<QORDAKLightContainer>();
+  QORIDAKLightSet_var set;
+  EXPECT_EQ(container->CreateLightSet(set.Out(), nullptr), S_OK);
+  // Everything the calls are given is made before allocations are refused.
+  QORTestObjectDescription tolerance;
+  tolerance.tolerance = 0.05;
+  tolerance.alias = QORUnicodeString(u"Flatness.1");
+  QORTestObjectDescription datum;
+  datum.text = QORUnicodeString(u"A");
+  datum.alias = QORUnicodeString(u"Datum.1");
+  QORTestObjectDescription note;
+  note.text = QORUnicodeString(u"A note");
+  const QORTestIntLists paths({{1, 2, 3}, {4}});
+  struct Row {
+    const IID* family;
+    const IID* type;
+    const QORTestObjectDescription* description;
+    const QORRawCollPV* paths;
+  };
+  const QORTestObjectDescription none;
+  const Row rows[] = {{&IID_QORIDAKForm, &IID_QORIDAKFlatness, &tolerance, paths.get()},
+                      {&IID_QORIDAKDatum, &IID_QORIDAKDatumSimple, &datum, nullptr},
+                      {&IID_QORIDAKNonSemantic, &IID_QORIDAKText, &note, nullptr},
+                      {&IID_QORIDAKView, &IID_QORIDAKView, &none, nullptr},
+                      {&IID_QORIDAKNonSemantic, &IID_QORIDAKCapture, &none, nullptr}};
+  std::vector<QORBaseUnknown_var> made(std::size(rows));
+  result.hr = Refusing(n, [&] {
+    auto factory = QORQuery<QORIDAKLightModelFactoryAdvanced>(container.get());
+    if (!factory) return E_NOINTERFACE;
+    for (std::size_t k = 0; k < std::size(rows); ++k) {
+      const QORTestObjectDescription& d = *rows[k].description;
+      QORBaseUnknown* out = nullptr;
+      const HRESULT hr = factory->CreateDAKLightObject(
+          set.get(), &out, rows[k].family, rows[k].type, QORRep::CreateRep(), rows[k].paths, d.linked,
+          d.alias ? &*d.alias : nullptr, d.text ? &*d.text : nullptr, d.noaName ? &*d.noaName : nullptr,
+          d.tolerance ? &*d.tolerance : nullptr, d.cameraOrProfile, d.plane ? &*d.plane : nullptr, d.hidden, d.visible,
+          d.geometries, d.gdtPlanes);
+      made[k] = QORBaseUnknown_var::Adopt(out);
+      // An object is handed out exactly when the call succeeds.
+      if (SUCCEEDED(hr) != static_cast<bool>(out)) return E_UNEXPECTED;
+      if (FAILED(hr)) return hr;
+    }
+    return S_OK;
+  });
+  EXPECT_NE(result.hr, E_UNEXPECTED) << "an object is handed out exactly when the call succeeds";
+  made.clear();
+  if (SUCCEEDED(result.hr)) result.output = DescribeLightSet(set);
+  set->Reset();
+  return result;
+}
+
 // --- The roads --------------------------------------------------------------------------------------
 
 struct RoadCase {
@@ -268,6 +624,11 @@ const RoadCase kRoads[] = {
     {"GenerationBase64", [](long n) { return Generate(QORDAKXMLBase64, n); }},
     {"GenerationPlain", [](long n) { return Generate(QORDAKXMLPlain, n); }},
     {"GenerationOldFormat", &GenerateOldFormat},
+    {"LoadCompressedDocument", [](long n) { return Load(QORTestStoredForm::Compressed, n); }},
+    {"LoadPlainDocument", [](long n) { return Load(QORTestStoredForm::Plain, n); }},
+    {"LoadLegacyDocument", [](long n) { return Load(QORTestStoredForm::Legacy, n); }},
+    {"DecodeAttributeStrings", &Decode},
+    {"BuildThroughTheFactory", &BuildThroughFactory},
 };
 
 class QORLightRoadsAllocationFailure : public testing::TestWithParam<RoadCase> {};

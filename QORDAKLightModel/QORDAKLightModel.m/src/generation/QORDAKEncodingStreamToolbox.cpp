@@ -46,6 +46,7 @@ HRESULT QORDAKEncodingStreamToolbox::CompressStringStreamToStringBuffer(const QO
   }
   return CompressUTF8BufferToStringBuffer(utf8.get(), count, level, buffer, length, compressedLength);
 } catch (...) {
+  QORNoteMemoryFailure();
   QOR_REPORT_POINTER();
   return E_UNEXPECTED;
 }
@@ -84,6 +85,7 @@ HRESULT QORDAKEncodingStreamToolbox::CompressUTF8BufferToStringBuffer(const char
   *compressedLength = static_cast<int>(size);
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   QOR_REPORT_POINTER();
   return E_UNEXPECTED;
 }
@@ -108,6 +110,7 @@ HRESULT QORDAKEncodingStreamToolbox::ConvertStringStreamToUTF8Buffer(const QORUn
   *length = count;
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   QOR_REPORT_POINTER();
   return E_UNEXPECTED;
 }
@@ -139,6 +142,7 @@ HRESULT QORDAKEncodingStreamToolbox::WriteStringStreamToFileStream(const QORUnic
   }
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   QOR_REPORT_POINTER();
   return E_UNEXPECTED;
 }

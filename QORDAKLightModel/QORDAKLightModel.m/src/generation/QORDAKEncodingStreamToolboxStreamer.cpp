@@ -36,6 +36,7 @@ HRESULT QORDAKEncodingStreamToolbox::WriteCompressedStringBufferToStreamer(const
   }
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   QOR_REPORT_POINTER();
   return E_UNEXPECTED;
 }

@@ -262,6 +262,7 @@ HRESULT QORDAKLightModelBuilder::ExtractAttributes(QORBaseUnknown* object, const
   }
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -278,5 +279,6 @@ void QORDAKLightModelBuilder::AppendPointingPart(const QORRawCollint& pointing, 
     text += u':';
   }
 } catch (...) {
+  QORNoteMemoryFailure();
   // Memory ran out: the text keeps what was appended before.
 }

@@ -30,6 +30,7 @@ HRESULT QORDAKLightModelBuilder::ExtractAlias(QORBaseUnknown* object, QORUnicode
   if (const auto named = QORIAlias_var::CastTo(object)) alias = named->GetAlias();
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -42,6 +43,7 @@ HRESULT QORDAKLightModelBuilder::ExtractNodeName(QORBaseUnknown* object, QORUnic
   if (names && names->Size() >= 1) name = (*names)[1];
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -58,6 +60,7 @@ HRESULT QORDAKLightModelBuilder::ExtractType(QORBaseUnknown* object, unsigned sh
   type = code;
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return S_OK;
 }
 
@@ -68,6 +71,7 @@ HRESULT QORDAKLightModelBuilder::ExtractStatus(QORBaseUnknown* object, unsigned 
   }
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return S_OK;
 }
 
@@ -80,6 +84,7 @@ HRESULT QORDAKLightModelBuilder::ExtractSubType(QORBaseUnknown* object, unsigned
   subType = kind == 1 ? 1 : 2;
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -98,6 +103,7 @@ HRESULT QORDAKLightModelBuilder::ExtractDefAnnot(QORBaseUnknown* object, int* co
   }
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -112,6 +118,7 @@ HRESULT QORDAKLightModelBuilder::GetValidationString(QORBaseUnknown* object, QOR
   content->GetTextContent(text);
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -131,6 +138,7 @@ HRESULT QORDAKLightModelBuilder::ExtractValue(QORBaseUnknown* object, double* va
   }
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -148,6 +156,7 @@ HRESULT QORDAKLightModelBuilder::ExtractFreeState(QORBaseUnknown* object, int& f
   }
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -163,6 +172,7 @@ HRESULT QORDAKLightModelBuilder::ExtractMovable(QORBaseUnknown* object, unsigned
   }
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -179,5 +189,6 @@ HRESULT QORDAKLightModelBuilder::ExtractParallelOnScreen(QORBaseUnknown* object,
   zoomable = readZoomable;
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }

@@ -54,6 +54,7 @@ HRESULT QORDAKLightModelBuilder::ExtractRefFrame(QORBaseUnknown* object, const Q
   // Callers read only the position: the answer is the same whether one was found or not.
   return E_FAIL;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -71,6 +72,7 @@ HRESULT QORDAKLightModelBuilder::ExtractAssociated(QORBaseUnknown* object, const
   }
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return S_OK;
 }
 
@@ -89,6 +91,7 @@ HRESULT QORDAKLightModelBuilder::ExtractPointingDAK(QORBaseUnknown* object, cons
   AppendPositions(list, annotations, positions);
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -130,6 +133,7 @@ HRESULT QORDAKLightModelBuilder::ExtractBasicDimFromDAK(const QORBaseUnknown_var
   }
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -143,6 +147,7 @@ HRESULT QORDAKLightModelBuilder::ExtractGroup(QORBaseUnknown* object, const QORR
   AppendPositions(members, annotations, positions);
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -175,6 +180,7 @@ HRESULT QORDAKLightModelBuilder::ExtractComplementaryFeatures(const QORBaseUnkno
   }
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -201,6 +207,7 @@ HRESULT QORDAKLightModelBuilder::ExtractMovableDirection(QORBaseUnknown* object,
   }
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -225,6 +232,7 @@ HRESULT QORDAKLightModelBuilder::ExtractAxisSystem(const QORBaseUnknown_var& fra
   text = QORDAKLightUtil::IntText(position);
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -270,5 +278,6 @@ HRESULT QORDAKLightModelBuilder::ExtractAuxiliaryFeatures(const QORBaseUnknown_v
   }
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }

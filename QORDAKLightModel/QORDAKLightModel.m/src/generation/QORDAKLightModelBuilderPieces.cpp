@@ -47,6 +47,7 @@ HRESULT QORDAKLightModelBuilder::ExtractThreadGeomSpec(QORBaseUnknown* object, Q
   text = Num(value);
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -58,6 +59,7 @@ HRESULT QORDAKLightModelBuilder::ExtractReciprocity(QORBaseUnknown* object, QORU
   text += kCaret + Num(static_cast<int>(flag));
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -69,6 +71,7 @@ HRESULT QORDAKLightModelBuilder::ExtractStatisticalTolerancing(QORBaseUnknown* o
   text += kCaret + Num(static_cast<int>(flag));
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -80,6 +83,7 @@ HRESULT QORDAKLightModelBuilder::ExtractAnyCrossSection(QORBaseUnknown* object, 
   text += kCaret + Num(static_cast<int>(flag));
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -93,6 +97,7 @@ HRESULT QORDAKLightModelBuilder::ExtractIndividualControl(QORBaseUnknown* object
   text += kCaret + Num(value);
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -104,6 +109,7 @@ HRESULT QORDAKLightModelBuilder::ExtractDatumType(QORBaseUnknown* object, QORUni
   text += kCaret + Num(type);
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -116,6 +122,7 @@ HRESULT QORDAKLightModelBuilder::ExtractControledRadius(QORBaseUnknown* object, 
   text += kCaret + Num(value);
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -127,6 +134,7 @@ HRESULT QORDAKLightModelBuilder::ExtractMaterialCondition(QORBaseUnknown* object
   text += kZoneSeparator + Num(modifier);
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -141,6 +149,7 @@ HRESULT QORDAKLightModelBuilder::ExtractCompositeTolerance(QORBaseUnknown* objec
   text += kZoneSeparator + Num(value) + kZoneSeparator + Num(integer);
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -159,6 +168,7 @@ HRESULT QORDAKLightModelBuilder::ExtractProjectedToleranceZone(QORBaseUnknown* o
   text += kZoneSeparator + Num(length);
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -184,6 +194,7 @@ HRESULT QORDAKLightModelBuilder::ExtractShiftedProfileTolerance(QORBaseUnknown* 
   AppendVector(text, vectorC.get());
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -194,6 +205,7 @@ HRESULT QORDAKLightModelBuilder::ExtractGeomPathId(QORIRGE* rge, QORPathElement*
     return E_FAIL;
   return services->GetRGEGeomPathId(rge, path, paths);
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -204,5 +216,6 @@ HRESULT QORDAKLightModelBuilder::ExtractGeomPathId(QORPathElement* path, QORRawC
     return E_FAIL;
   return services->GetGeomPathId(path, ids);
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }

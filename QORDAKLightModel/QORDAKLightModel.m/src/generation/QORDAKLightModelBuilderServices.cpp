@@ -73,6 +73,7 @@ HRESULT QORDAKLightModelBuilder::ExtractAnnotBlankingData(QORBaseUnknown* annota
     }
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -114,6 +115,7 @@ HRESULT QORDAKLightModelBuilder::ExtractShiftTolZoneThumbnail(QORBaseUnknown* an
   if (written == S_OK && held && length > 0) thumbnail.bytes.assign(held.get(), held.get() + length);
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -140,6 +142,7 @@ HRESULT QORDAKLightModelBuilder::ExtractSurfaceNormalRep(const QORBaseUnknown_va
   if (normal) *rep = normal;
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -152,6 +155,7 @@ HRESULT QORDAKLightModelBuilder::ExtractUUID(QORBaseUnknown* object, QORUnicodeS
   if (!services) return E_FAIL;
   return services->GetID(base, uuid);
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -160,6 +164,7 @@ QORUnicodeString QORDAKLightModelBuilder::UuidText(QORBaseUnknown* object) try {
   if (FAILED(ExtractUUID(object, uuid)) || uuid.IsEmpty()) return QORDAKLightUtil::MissingText();
   return uuid;
 } catch (...) {
+  QORNoteMemoryFailure();
   return QORUnicodeString();
 }
 
@@ -168,6 +173,7 @@ QORUnicodeString QORDAKLightModelBuilder::SetKindText(QORBaseUnknown* set) try {
     if (set->IsAKindOf(kind)) return QORUnicodeString(u"0");
   return QORUnicodeString(u"1");
 } catch (...) {
+  QORNoteMemoryFailure();
   return QORUnicodeString();
 }
 
@@ -175,6 +181,7 @@ QORUnicodeString QORDAKLightModelBuilder::SetStatusFlagText(QORBaseUnknown* set)
   const QORISpecObject_var specObject = QORISpecObject_var::CastTo(set);
   return QORDAKLightUtil::FlagText(!specObject || specObject->GetStatusFlag(nullptr));
 } catch (...) {
+  QORNoteMemoryFailure();
   return QORUnicodeString();
 }
 
@@ -197,5 +204,6 @@ HRESULT QORDAKLightModelBuilder::ExtractContUUID(QORBaseUnknown* object, QORUnic
   uuid = QORUnicodeString(u" ");
   return E_FAIL;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }

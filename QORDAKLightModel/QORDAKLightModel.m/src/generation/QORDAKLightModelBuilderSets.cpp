@@ -42,6 +42,7 @@ HRESULT QORDAKLightModelBuilder::ExtractAnnotSetStandards(QORBaseUnknown* set,
   }
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -111,5 +112,6 @@ HRESULT QORDAKLightModelBuilder::ExtractISODefaultSpec(
   }
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }

@@ -92,6 +92,7 @@ HRESULT QORDAKLightModelBuilder::ExtractReframeArea(QORBaseUnknown* view, unsign
   valid = width > 0.0 && length > 0.0 ? 1 : 0;
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -111,6 +112,7 @@ HRESULT QORDAKLightModelBuilder::ExtractViewType(QORBaseUnknown* view, unsigned 
   if (const unsigned short code = TypeOfViewType(viewType); code != 0) type = code;
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -140,5 +142,6 @@ HRESULT QORDAKLightModelBuilder::ExtractVersion(QORBaseUnknown* object, int& ver
   if (SUCCEEDED(services->GetObjectVersion(object, level, read))) version = read;
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }

@@ -197,6 +197,9 @@ HRESULT QORDAKLightServices::GenerateXmlKOVLightModel(QORIDAKList* sets, QORDAKX
     return E_INVALIDARG;
   }
   QORDAKLightUtil util;
+  // The walks go on past what fails in them, as the writers' failures ask; memory that ran out on
+  // the way would leave a document that lacks what it was given, which is a failure instead.
+  const QORMemoryFailureWatch watch;
 
   QOR3DViewpoint_var viewpoint = QORMake<QOR3DViewpoint>();
   QORVisManager* manager = QORVisManager::GetVisManager();
@@ -300,6 +303,9 @@ HRESULT QORDAKLightServices::GenerateXmlKOVLightModel(QORIDAKList* sets, QORDAKX
     if (FAILED(util.GenerateUTF8Stream(root, xml))) {
       QOR_REPORT_BOOL();
       result = E_UNEXPECTED;
+    } else if (watch.Seen()) {
+      QOR_REPORT_POINTER();
+      result = E_FAIL;
     } else if (const char* dump = QORGetEnv(kDumpVariable);
                dump && FAILED(QORDAKEncodingStreamToolbox::WriteStringStreamToFileStream(QORUnicodeString(xml.Bytes()),
                                                                                          QORUnicodeString(dump)))) {
@@ -315,6 +321,7 @@ HRESULT QORDAKLightServices::GenerateXmlKOVLightModel(QORIDAKList* sets, QORDAKX
 
   return result;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -332,6 +339,7 @@ HRESULT QORDAKLightServices::GetKOVLightModelBlob(QORBaseUnknown* annotation, QO
   blob = text;
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -347,5 +355,6 @@ HRESULT QORDAKLightServices::MergeAndGenerateXmlKOVLightModel(QORIDAKSet* first,
     if (auto component = QORIDAKComponent_var::CastTo(set); component && FAILED(list->Add(component, 0))) return E_FAIL;
   return GenerateXmlKOVLightModel(list, mode, version, text, buffer, length, compressedLength, releaseTarget, nullptr);
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }

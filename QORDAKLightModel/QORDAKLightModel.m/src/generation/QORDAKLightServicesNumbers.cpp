@@ -8,5 +8,6 @@ QORUnicodeString QORDAKLightServices::QORDoubleToString(const double& value) try
   if (std::fabs(value) <= 1e-5) return QORUnicodeString(u"0");
   return QORUnicodeString(std::string_view(QORFormatDouble(value)));
 } catch (...) {
+  QORNoteMemoryFailure();
   return QORUnicodeString();
 }

@@ -151,6 +151,9 @@ HRESULT QORDAKLightServices::GenerateKOVLightModel(QORIDAKList* sets, QORQVRCont
     QOR_REPORT_POINTER();
     return E_FAIL;
   }
+  // The walks go on past what fails in them; memory that ran out on the way would leave a document
+  // that lacks what it was given, which is then not written.
+  const QORMemoryFailureWatch watch;
   QORIDAKList_var saved;
   if (FAILED(GetSaveQVRSetList(sets, saved.Out())) || !saved) return E_FAIL;
   for (QORRepList** list : {reps6, reps7, reps8})
@@ -228,7 +231,7 @@ HRESULT QORDAKLightServices::GenerateKOVLightModel(QORIDAKList* sets, QORQVRCont
       const bool made = SUCCEEDED(QORLightXmlParser::GetXml(root, output)) && output.GetBuffer(&raw, &length) == 1;
       const std::unique_ptr<char, FreeBuffer> buffer(raw);
       QORStreamer* streamer = child->GetStreamer();
-      if (made && buffer && length > 0 && streamer) {
+      if (made && buffer && length > 0 && streamer && !watch.Seen()) {
         // The container holds one light model: an earlier one is replaced, not followed.
         streamer->Clear();
         if (SUCCEEDED(streamer->WriteString(buffer.get(), static_cast<std::size_t>(length)))) result = S_OK;
@@ -240,5 +243,6 @@ HRESULT QORDAKLightServices::GenerateKOVLightModel(QORIDAKList* sets, QORQVRCont
 
   return result;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }

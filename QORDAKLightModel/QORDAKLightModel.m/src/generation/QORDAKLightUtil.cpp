@@ -33,6 +33,7 @@ HRESULT QORDAKLightUtil::GenerateRootNode(QORUnicodeString version, QORUnicodeSt
   root = element;
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return S_OK;
 }
 
@@ -41,6 +42,7 @@ HRESULT QORDAKLightUtil::CreateXMLNode(QORLightXmlElementItf& parent, QORUnicode
   if (!child.SetName(name)) return E_FAIL;
   return parent.AddChild(child) ? S_OK : E_FAIL;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -50,6 +52,7 @@ HRESULT QORDAKLightUtil::CreateXMLNodeWithAttribute(QORLightXmlElementItf& paren
   if (FAILED(CreateXMLNode(parent, std::move(name), child))) return E_FAIL;
   return child.SetAttributeValue(attribute, value) ? S_OK : E_FAIL;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -57,6 +60,7 @@ HRESULT QORDAKLightUtil::AddXmlNodeAttribute(QORLightXmlElementItf& element, QOR
                                              QORUnicodeString value) try {
   return element.SetAttributeValue(attribute, value) ? S_OK : E_FAIL;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -77,6 +81,7 @@ HRESULT QORDAKLightUtil::GenerateStream(QORLightXmlElementItf& root, QORUnicodeS
   *text = std::move(result);
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   QOR_REPORT_BOOL();
   return E_UNEXPECTED;
 }
@@ -95,6 +100,7 @@ HRESULT QORDAKLightUtil::GenerateUTF8Stream(QORLightXmlElementItf& root, QORLigh
   }
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   bytes.Clear();
   QOR_REPORT_BOOL();
   return E_UNEXPECTED;
@@ -115,6 +121,7 @@ HRESULT QORDAKLightUtil::GenerateFile(QORUnicodeString path, QORLightXmlElementI
   std::fflush(file.get());
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return S_OK;
 }
 
@@ -166,6 +173,7 @@ HRESULT QORDAKLightUtil::CreateNodeHyperlinksNode(QORLightXmlElement& parent,
   }
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   QOR_REPORT_BOOL();
   return E_UNEXPECTED;
 }
@@ -188,6 +196,7 @@ HRESULT QORDAKLightUtil::CreateDAKFakeNewNode(QORListValQORUnicodeString values,
   }
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return S_OK;
 }
 
@@ -200,12 +209,14 @@ QORUnicodeString QORDAKLightUtil::IntText(int value) try { return QORUnicodeStri
 QORUnicodeString QORDAKLightUtil::UnsignedText(unsigned int value) try {
   return QORUnicodeString::FromNum(value);
 } catch (...) {
+  QORNoteMemoryFailure();
   return QORUnicodeString();
 }
 
 QORUnicodeString QORDAKLightUtil::DoubleText(double value) try {
   return QORDAKLightServices::QORDoubleToString(value);
 } catch (...) {
+  QORNoteMemoryFailure();
   return QORUnicodeString();
 }
 
@@ -217,6 +228,7 @@ QORUnicodeString QORDAKLightUtil::VectorText(double x, double y, double z) try {
   text += DoubleText(z);
   return text;
 } catch (...) {
+  QORNoteMemoryFailure();
   return QORUnicodeString();
 }
 
@@ -227,6 +239,7 @@ QORUnicodeString QORDAKLightUtil::FlagText(bool flag) try { return QORUnicodeStr
 QORUnicodeString QORDAKLightUtil::ColourText(float value) try {
   return QORUnicodeString().BuildFromNum(value);
 } catch (...) {
+  QORNoteMemoryFailure();
   return QORUnicodeString();
 }
 
@@ -254,5 +267,6 @@ QORUnicodeString QORDAKLightUtil::PositionListText(const QORRawCollint& position
   }
   return text;
 } catch (...) {
+  QORNoteMemoryFailure();
   return QORUnicodeString();
 }

@@ -168,6 +168,7 @@ HRESULT QORDAKLightUtil::CreateDAKAnnotNewNode(
   }
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   QOR_REPORT_BOOL();
   return E_UNEXPECTED;
 }

@@ -50,6 +50,7 @@ HRESULT QORDAKLightUtil::CreateDAKCGNewNode(QORListValQORUnicodeString values, Q
   if (hyperlinks.Size() > 0 || !hiddenText.IsEmpty()) CreateNodeHyperlinksNode(geometry, hyperlinks, hiddenText);
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   QOR_REPORT_BOOL();
   return E_UNEXPECTED;
 }

@@ -153,6 +153,7 @@ HRESULT QORDAKLightUtil::CreateDAKCaptureNewNode(
   if (hyperlinks.Size() > 0 || !hiddenText.IsEmpty()) CreateNodeHyperlinksNode(capture, hyperlinks, hiddenText);
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   QOR_REPORT_BOOL();
   return E_UNEXPECTED;
 }

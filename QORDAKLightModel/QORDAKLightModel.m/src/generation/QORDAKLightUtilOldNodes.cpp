@@ -34,36 +34,42 @@ HRESULT QORDAKLightUtil::CreateNode(QORUnicodeString value, QORUnicodeString key
   if (node.SetName(key) && node.SetAttributeValue(u"V", value)) parent.AddChild(node);
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return S_OK;
 }
 
 HRESULT QORDAKLightUtil::CreateIndexNode(QORUnicodeString value, QORLightXmlElementItf& parent) try {
   return CreateNode(std::move(value), u"In", parent);
 } catch (...) {
+  QORNoteMemoryFailure();
   return S_OK;
 }
 
 HRESULT QORDAKLightUtil::CreateNameNode(QORUnicodeString value, QORLightXmlElementItf& parent) try {
   return CreateNode(std::move(value), u"Na", parent);
 } catch (...) {
+  QORNoteMemoryFailure();
   return S_OK;
 }
 
 HRESULT QORDAKLightUtil::CreateStatusNode(QORUnicodeString value, QORLightXmlElementItf& parent) try {
   return CreateNode(std::move(value), u"St", parent);
 } catch (...) {
+  QORNoteMemoryFailure();
   return S_OK;
 }
 
 HRESULT QORDAKLightUtil::CreateTypeNode(QORUnicodeString value, QORLightXmlElementItf& parent) try {
   return CreateNode(std::move(value), u"Ty", parent);
 } catch (...) {
+  QORNoteMemoryFailure();
   return S_OK;
 }
 
 HRESULT QORDAKLightUtil::CreateUUINode(QORUnicodeString value, QORLightXmlElementItf& parent) try {
   return CreateNode(std::move(value), u"Ui", parent);
 } catch (...) {
+  QORNoteMemoryFailure();
   return S_OK;
 }
 
@@ -74,6 +80,7 @@ HRESULT QORDAKLightUtil::CreateDAKSetNode(QORListValQORUnicodeString values, QOR
   parent.AddChild(set);
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return S_OK;
 }
 
@@ -87,6 +94,7 @@ HRESULT QORDAKLightUtil::CreateDAKAnnotNode(QORListValQORUnicodeString values, Q
   parent.AddChild(annotation);
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return S_OK;
 }
 
@@ -100,6 +108,7 @@ HRESULT QORDAKLightUtil::CreateDAKViewNode(QORListValQORUnicodeString values, QO
   parent.AddChild(view);
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return S_OK;
 }
 
@@ -123,6 +132,7 @@ HRESULT QORDAKLightUtil::CreateDAKCaptureNode(QORListValQORUnicodeString values,
   parent.AddChild(capture);
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return S_OK;
 }
 
@@ -135,6 +145,7 @@ HRESULT QORDAKLightUtil::CreateTTRSNode(QORListValQORUnicodeString values, QORLi
   parent.AddChild(ttrs);
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return S_OK;
 }
 
@@ -148,6 +159,7 @@ HRESULT QORDAKLightUtil::CreateDAKRefFrameNode(QORListValQORUnicodeString values
   parent.AddChild(frame);
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return S_OK;
 }
 
@@ -158,6 +170,7 @@ HRESULT QORDAKLightUtil::CreateDAKCGNode(QORListValQORUnicodeString values, QORL
   parent.AddChild(geometry);
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return S_OK;
 }
 
@@ -170,6 +183,7 @@ QORUnicodeString QORDAKLightUtil::SemicolonListText(const QORRawCollint& positio
   }
   return text;
 } catch (...) {
+  QORNoteMemoryFailure();
   return QORUnicodeString();
 }
 
@@ -181,6 +195,7 @@ QORUnicodeString QORDAKLightUtil::GeometryPathText(const QORRawCollint& ids) try
   }
   return text;
 } catch (...) {
+  QORNoteMemoryFailure();
   return QORUnicodeString();
 }
 
@@ -194,5 +209,6 @@ QORUnicodeString QORDAKLightUtil::CoordinatesText(std::initializer_list<double> 
   }
   return text;
 } catch (...) {
+  QORNoteMemoryFailure();
   return QORUnicodeString();
 }

@@ -52,6 +52,7 @@ HRESULT QORDAKLightUtil::CreateDAKRefFrameNewNode(QORListValQORUnicodeString val
   if (hyperlinks.Size() > 0 || !hiddenText.IsEmpty()) CreateNodeHyperlinksNode(frame, hyperlinks, hiddenText);
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   QOR_REPORT_BOOL();
   return E_UNEXPECTED;
 }

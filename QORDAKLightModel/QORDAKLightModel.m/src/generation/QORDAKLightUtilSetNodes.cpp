@@ -79,6 +79,7 @@ HRESULT QORDAKLightUtil::CreateDAKSetNewNode(QORListValQORUnicodeString values,
   setElement = set;
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   QOR_REPORT_BOOL();
   return E_UNEXPECTED;
 }
@@ -143,6 +144,7 @@ HRESULT QORDAKLightUtil::CreateDAKStandardNormsNode(
   }
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   QOR_REPORT_BOOL();
   return E_UNEXPECTED;
 }

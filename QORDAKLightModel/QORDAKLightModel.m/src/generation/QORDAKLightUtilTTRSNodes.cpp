@@ -122,6 +122,7 @@ HRESULT QORDAKLightUtil::CreateTTRSNewNode(QORListValQORUnicodeString values, QO
   }
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   QOR_REPORT_BOOL();
   return E_UNEXPECTED;
 }

@@ -97,5 +97,6 @@ HRESULT QORDAKLightUtil::CreateDAKViewNewNode(QORListValQORUnicodeString values,
   if (hyperlinks.Size() > 0 || !hiddenText.IsEmpty()) CreateNodeHyperlinksNode(view, hyperlinks, hiddenText);
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return S_OK;
 }

@@ -96,6 +96,7 @@ HRESULT QORDAKRGEPathToolbox::CheckAssyRGE(QORIRGE* rge, unsigned char& isAssy) 
   isAssy = 1;
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   isAssy = 0;
   QOR_REPORT_POINTER();
   return E_UNEXPECTED;
@@ -211,6 +212,7 @@ HRESULT QORDAKRGEPathToolbox::GetOccCompXmlIdPath(QORBaseUnknown_var occurrence,
   path += entries;
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   QOR_REPORT_POINTER();
   return E_UNEXPECTED;
 }
@@ -286,6 +288,7 @@ HRESULT QORDAKRGEPathToolbox::GetRGECompXmlIdPath(QORIRGE* rge, QORUnicodeString
   }
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   QOR_REPORT_POINTER();
   return E_UNEXPECTED;
 }
@@ -315,6 +318,7 @@ HRESULT QORDAKRGEPathToolbox::BuildPathEltFromObj(QORBaseUnknown* object, std::u
 HRESULT QORDAKRGEPathToolbox::GetRGELocalGeomPaths(QORIRGE* rge, QORListValQORUnicodeString& paths) try {
   return GetRGEGeomPaths(rge, paths, PathKind::Local);
 } catch (...) {
+  QORNoteMemoryFailure();
   QOR_REPORT_POINTER();
   return E_UNEXPECTED;
 }
@@ -322,6 +326,7 @@ HRESULT QORDAKRGEPathToolbox::GetRGELocalGeomPaths(QORIRGE* rge, QORListValQORUn
 HRESULT QORDAKRGEPathToolbox::GetRGEExtGeomPaths(QORIRGE* rge, QORListValQORUnicodeString& paths) try {
   return GetRGEGeomPaths(rge, paths, PathKind::External);
 } catch (...) {
+  QORNoteMemoryFailure();
   QOR_REPORT_POINTER();
   return E_UNEXPECTED;
 }

@@ -142,6 +142,7 @@ HRESULT QORKOVResultSetServices::GenerateXml(QORIDAKList* sets, int& version, QO
   return services.GenerateXmlKOVLightModel(sets, QORDAKXMLPlain, version, text, nullptr, nullptr, nullptr, nullptr,
                                            nullptr);
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -156,6 +157,7 @@ HRESULT QORKOVResultSetServices::ParseXml(QORUnicodeString& text, QORBaseUnknown
   if (filled && filled != light.get()) const QORIDAKLightSet_var dropped = QORIDAKLightSet_var::Adopt(filled);
   return hr;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -181,6 +183,7 @@ HRESULT QORKOVResultSetServices::ClassifySetList(QORIDAKList* list, unsigned cha
   if (resultSets > 0) hasResultSet = 1;
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -227,6 +230,7 @@ HRESULT QORKOVResultSetServices::MergeResultSets(QORIDAKList* list) try {
   if (!component) return E_FAIL;
   return list->Add(component, 0);
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -236,6 +240,7 @@ HRESULT QORKOVResultSetServices::GetStandardName(QORBaseUnknown* set, QORUnicode
   if (!light) return E_FAIL;
   return light->GetStdName(name);
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -243,6 +248,7 @@ HRESULT QORKOVResultSetServices::GetTTRSList(QORBaseUnknown* set, QORITTRSList**
   return CopyKernelLists(set, list, [](QORITTRSList** made) { QORCreateQORITTRSList(made); },
                          {&QORIDAKLightSet::GetTTRSList});
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -250,6 +256,7 @@ HRESULT QORKOVResultSetServices::GetCaptureList(QORBaseUnknown* set, QORIKOVCapt
   return CopyKernelLists(set, list, [](QORIKOVCaptureList** made) { QORCreateQORIKOVCaptureList(made); },
                          {&QORIDAKLightSet::GetCaptureList});
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -257,6 +264,7 @@ HRESULT QORKOVResultSetServices::GetGeometryList(QORBaseUnknown* set, QORIDAKGeo
   return CopyKernelLists(set, list, [](QORIDAKGeometryList** made) { QORCreateQORIDAKGeometryList(made); },
                          {&QORIDAKLightSet::GetCGList});
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -265,6 +273,7 @@ HRESULT QORKOVResultSetServices::GetAnnotationList(QORBaseUnknown* set, QORIDAKL
   return CopyKernelLists(set, list, [](QORIDAKList** made) { QORCreateQORIDAKList(made); },
                          {&QORIDAKLightSet::GetDAKList, &QORIDAKLightSet::GetRefFrameList});
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -272,6 +281,7 @@ HRESULT QORKOVResultSetServices::GetViewList(QORBaseUnknown* set, QORIDAKViewLis
   return CopyKernelLists(set, list, [](QORIDAKViewList** made) { QORCreateQORIDAKViewList(made); },
                          {&QORIDAKLightSet::GetViewList});
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -284,6 +294,7 @@ HRESULT QORKOVResultSetServices::GetLightType(QORBaseUnknown* object, unsigned s
   *type = code;
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -293,5 +304,6 @@ HRESULT QORKOVResultSetServices::ResetLightSet(QORBaseUnknown* set) try {
   if (!light) return E_FAIL;
   return light->Reset();
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }

@@ -44,6 +44,7 @@ QORDAKLightServices::QORDAKLightServices() {
     RetrieveFilteringLayer();
     m_viewpoint = QORMake<QOR3DViewpoint>();
   } catch (...) {
+    QORNoteMemoryFailure();
     m_viewpoint = nullptr;
   }
 }
@@ -90,6 +91,7 @@ QORDocument* QORDAKLightServices::GetCurrentDocument() try {
   }
   return nullptr;
 } catch (...) {
+  QORNoteMemoryFailure();
   return nullptr;
 }
 
@@ -105,6 +107,7 @@ QORUnicodeString QORDAKLightServices::GetDocName(const QORDocument* document) tr
   if (SUCCEEDED(environment->GetDocName(id, found))) name = found;
   return name;
 } catch (...) {
+  QORNoteMemoryFailure();
   return QORUnicodeString();
 }
 

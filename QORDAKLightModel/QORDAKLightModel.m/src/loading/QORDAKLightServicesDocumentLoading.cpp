@@ -129,6 +129,7 @@ HRESULT QORDAKLightServices::GetDAKLightModel(QORDocument* document, QORIDAKList
   }
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -140,6 +141,8 @@ HRESULT QORDAKLightServices::CreateDAKLightModel(QORDocument* document, QORIDAKL
   if (FAILED(qvrDocument->GetContainer(kAnnotationContainer, container)) || !container) return E_FAIL;
 
   const std::uint32_t version = container->GetVersion();
+  // As for an instance: a set read while memory ran out is no set.
+  const QORMemoryFailureWatch watch;
   QORIDAKLightSet_var set;
   if (version >= kCompressedDocumentVersion) {
     QORUnicodeString stream;
@@ -150,7 +153,7 @@ HRESULT QORDAKLightServices::CreateDAKLightModel(QORDocument* document, QORIDAKL
   // Below the stream versions a document without root product loads nothing.
 
   HRESULT result = E_FAIL;
-  if (set) {
+  if (set && !watch.Seen()) {
     if (auto component = QORQuery<QORIDAKComponent>(set.get())) result = (*list)->Add(component, (*list)->Count());
   }
   return result;
@@ -193,6 +196,7 @@ HRESULT QORDAKLightServices::GetLightSetHandleFromPrdInst(QORBaseUnknown_var& in
   *set = held.Detach();
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   QOR_REPORT_POINTER();
   return E_UNEXPECTED;
 }
@@ -211,6 +215,9 @@ HRESULT QORDAKLightServices::LoadLightSetHandleFromPrdInst(QORIProduct_var& prod
   }
   *set = nullptr;
   loaded = 0;
+  // The readers go on past what fails in them; memory that ran out on the way may leave a set that
+  // lacks what the document holds, which is not shown but reported as a load that failed.
+  const QORMemoryFailureWatch watch;
 
   QORIDAKLightSet_var made;
   auto qvrDocument = QORQuery<QORIQVRDocument>(document);
@@ -250,6 +257,10 @@ HRESULT QORDAKLightServices::LoadLightSetHandleFromPrdInst(QORIProduct_var& prod
   }
   qvrDocument = nullptr;
   if (!made) return S_OK;
+  if (watch.Seen()) {
+    QOR_REPORT_POINTER();
+    return E_UNEXPECTED;
+  }
 
   QORBaseUnknown_var owner(representation);
   if (FAILED(AddRepVisuProvider(owner, current, made))) {
@@ -260,6 +271,7 @@ HRESULT QORDAKLightServices::LoadLightSetHandleFromPrdInst(QORIProduct_var& prod
   *set = made.Detach();
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   QOR_REPORT_POINTER();
   return E_UNEXPECTED;
 }

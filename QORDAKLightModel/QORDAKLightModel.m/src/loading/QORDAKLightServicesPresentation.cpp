@@ -117,6 +117,7 @@ HRESULT QORDAKLightServices::SetVisProperties(QORIDAKLightSet* set) try {
   AssocAllRepWithModel(set, kGeometryList);
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 

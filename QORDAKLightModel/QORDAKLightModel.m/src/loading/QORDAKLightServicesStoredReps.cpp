@@ -130,18 +130,21 @@ HRESULT UpdateDisplay(QORIDAKList* list) {
 HRESULT QORDAKLightServices::Get2DRep(QORBaseUnknown* object, QORRep** rep) try {
   return GetStoredRep(object, rep, "QORDAKDAK2DCont", {"QOR2DBagRep", "QOR2DCustomRep"});
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
 HRESULT QORDAKLightServices::Get3DRep(QORBaseUnknown* object, QORRep** rep) try {
   return GetStoredRep(object, rep, "QORDAKDAKCont", {"QOR3DBagRep"});
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
 HRESULT QORDAKLightServices::GetCaptureRep(QORBaseUnknown* object, QORRep** rep) try {
   return GetStoredRep(object, rep, "QORDAKCapCont", {"QOR3DBagRep"});
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -227,6 +230,7 @@ HRESULT QORDAKLightServices::DeActivateMultiGraphRep(unsigned char* first, unsig
   changed = 1;
   return updated;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -240,5 +244,6 @@ HRESULT QORDAKLightServices::ReActivateMultiGraphRep(unsigned char first, unsign
   if (FAILED(WriteSettings(settings, {first, second, third}, now))) return E_FAIL;
   return UpdateDisplay(list);
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }

@@ -93,6 +93,7 @@ DOM_Document Own(DOMDocument* document) {
     try {
       d->release();
     } catch (...) {
+      QORNoteMemoryFailure();
     }
   });
 }
@@ -176,6 +177,7 @@ QORDAKParser::QORDAKParser() {
   try {
     if (FAILED(QORXMLParser::Initialize())) QOR_REPORT(QOR_ASSERT_BOOL, "XML layer");
   } catch (...) {
+    QORNoteMemoryFailure();
     QOR_REPORT(QOR_ASSERT_BOOL, "XML layer");
   }
 }
@@ -196,10 +198,12 @@ HRESULT QORDAKParser::Init(const QORUnicodeString& rootName, const QORUnicodeStr
     m_document = std::move(document);
     return S_OK;
   } catch (...) {
+    QORNoteMemoryFailure();
     // An invalid element name, or no memory: the document stays as it was.
     return E_FAIL;
   }
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -208,6 +212,7 @@ HRESULT QORDAKParser::LoadFile(const QORUnicodeString& text) try {
   // The text is handed on up to its first zero, as a stream's would be.
   return Parse(bytes.c_str(), std::strlen(bytes.c_str()), true);
 } catch (...) {
+  QORNoteMemoryFailure();
   m_root.reset();
   m_document.reset();
   return E_FAIL;
@@ -221,6 +226,7 @@ HRESULT QORDAKParser::LoadStream(const _SEQUENCE_octet& octets) try {
       zero ? static_cast<std::size_t>(static_cast<const std::uint8_t*>(zero) - first) : octets.length();
   return Parse(reinterpret_cast<const char*>(first), length, false);
 } catch (...) {
+  QORNoteMemoryFailure();
   m_root.reset();
   m_document.reset();
   return E_FAIL;
@@ -245,6 +251,7 @@ HRESULT QORDAKParser::Parse(const char* bytes, std::size_t length, bool forceUtf
     if (!document || DeeperThan(document.get(), kMaxDepth)) return E_FAIL;
     m_document = std::move(document);
   } catch (...) {
+    QORNoteMemoryFailure();
     // StopParse, XMLException, DOMException, OutOfMemoryException, std::bad_alloc.
     m_document.reset();
     return E_FAIL;
@@ -288,6 +295,7 @@ HRESULT QORDAKParser::GetUniqueNodeByName(const DOMString& tag, DOM_Node& node) 
     node = Handle(m_document, found->item(0));
     return S_OK;
   } catch (...) {
+    QORNoteMemoryFailure();
     return E_FAIL;
   }
 }
@@ -323,6 +331,7 @@ HRESULT QORDAKParser::ExtractAttributes(const DOM_Node& node, QORListValQORUnico
   }
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -341,10 +350,12 @@ HRESULT QORDAKParser::StoreAttribute(const DOM_Node& node, const QORUnicodeStrin
     node->appendChild(element);
     return S_OK;
   } catch (...) {
+    QORNoteMemoryFailure();
     // A node that takes no element child (the document's second root, a text node).
     return E_FAIL;
   }
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -366,6 +377,7 @@ HRESULT QORDAKParser::GenerateXMLData(QORUnicodeString* text) try {
   if (!m_document || !text) return E_FAIL;
   return QORXMLParser::WriteXML(m_document.get(), *text);
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -378,6 +390,7 @@ HRESULT QORDAKParser::GenerateStream(_SEQUENCE_octet* octets) try {
   octets->bytes.assign(bytes.begin(), bytes.end());
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -398,6 +411,7 @@ HRESULT QORDAKParser::GenerateFile(const QORUnicodeString& path) try {
   if (written != bytes.size() + 1) return E_FAIL;
   return FAILED(closed) ? closed : S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -409,6 +423,7 @@ HRESULT QORDAKParser::Dump() try {
   std::fputc('\n', stdout);
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -419,6 +434,7 @@ HRESULT QORDAKParser::DumpCORBAAny(const CORBAAny& value) try {
   if (ValueText(value, letter, text) || value.Get(octets)) return S_OK;
   return E_FAIL;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -441,6 +457,7 @@ DOMString QORDAKParser::Unicode2DOM(const QORUnicodeString& value) try { return 
 DOMString QORDAKParser::SEQUENCEoctet2DOM(const _SEQUENCE_octet& octets) try {
   return QORUnicodeString(std::string_view(Encode(octets)));
 } catch (...) {
+  QORNoteMemoryFailure();
   return DOMString();
 }
 
@@ -457,6 +474,7 @@ int QORDAKParser::DOM2Int(const DOMString& text) try {
   }
   return value;
 } catch (...) {
+  QORNoteMemoryFailure();
   return 0;
 }
 
@@ -469,6 +487,7 @@ double QORDAKParser::DOM2Double(const DOMString& text) try {
   }
   return value;
 } catch (...) {
+  QORNoteMemoryFailure();
   return 0.0;
 }
 
@@ -481,6 +500,7 @@ _SEQUENCE_octet QORDAKParser::DOM2SEQUENCEoctet(const DOMString& text) try {
   UnicodeToSequence(text, octets);
   return octets;
 } catch (...) {
+  QORNoteMemoryFailure();
   return _SEQUENCE_octet();
 }
 
@@ -500,6 +520,7 @@ char* QORDAKParser::SequenceOctetToHexa(const _SEQUENCE_octet& octets) try {
   std::memcpy(copy, text.c_str(), text.size() + 1);
   return copy;
 } catch (...) {
+  QORNoteMemoryFailure();
   return nullptr;
 }
 
@@ -507,6 +528,7 @@ HRESULT QORDAKParser::SequenceToUnicode(const _SEQUENCE_octet& octets, QORUnicod
   text = SEQUENCEoctet2DOM(octets);
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -517,6 +539,7 @@ _SEQUENCE_octet QORDAKParser::HexaToSequenceOctet(const char* text) try {
   if (bad) QOR_REPORT(QOR_ASSERT_BOOL, "hexadecimal text");
   return octets;
 } catch (...) {
+  QORNoteMemoryFailure();
   return _SEQUENCE_octet();
 }
 
@@ -529,6 +552,7 @@ HRESULT QORDAKParser::HexaToChar(const char* text, unsigned char** bytes) try {
   *bytes = buffer;
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -542,6 +566,7 @@ HRESULT QORDAKParser::UnicodeToSequence(const QORUnicodeString& text, _SEQUENCE_
   if (bad) QOR_REPORT(QOR_ASSERT_BOOL, "hexadecimal text");
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 

@@ -160,6 +160,7 @@ HRESULT QORDAKQLNCrossHighlight::AddTTRSRelatedGeometry(QORBaseUnknown* ttrs, QO
   AddTTRSReferencedCGPaths(ttrsHandle, picked, related);
   return result;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -237,6 +238,7 @@ HRESULT QORDAKQLNCrossHighlight::AddDAKRelatedSpecialTexts(QORBaseUnknown_var& a
   }
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -267,6 +269,7 @@ HRESULT QORDAKQLNCrossHighlight::AddTTRSReferencedCGs(QORBaseUnknown_var& ttrs, 
   }
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -286,6 +289,7 @@ HRESULT QORDAKQLNCrossHighlight::GetGeometryRelatedDAK(QORPathElement* picked, Q
   services->GetDAKsOfGeometry(geometry, &list, 0);
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 

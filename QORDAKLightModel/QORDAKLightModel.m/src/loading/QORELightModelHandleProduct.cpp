@@ -85,6 +85,7 @@ HRESULT QORELightModelHandleProduct::SetLightModel(QORBaseUnknown* object) try {
                                                &QORELightModelHandleProduct::OnEditorClosed, editor);
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -97,6 +98,7 @@ HRESULT QORELightModelHandleProduct::SetStream(QORUnicodeString& stream) try {
   m_stream = stream;
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -104,6 +106,7 @@ HRESULT QORELightModelHandleProduct::GetStream(QORUnicodeString& stream) try {
   stream = m_stream;
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -147,6 +150,7 @@ HRESULT QORELightModelHandleProduct::GetOrBuildLightModel(QORBaseUnknown* source
   }
   return setBase->QueryInterface(IID_QORBaseUnknown, reinterpret_cast<void**>(object));
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -178,6 +182,7 @@ void QORELightModelHandleProduct::OnProductEvent(QORBaseUnknown* publisher, QORN
   for (const char* name : kUpdatedHeaders)
     if (QORCommandHeader_var header = QORCommandHeader::GetHeaderFromList(name, 0)) header->Update();
 } catch (...) {
+  QORNoteMemoryFailure();
   // Memory ran out: the event is left as it came; the next one is handled anew.
 }
 
@@ -191,6 +196,7 @@ void QORELightModelHandleProduct::OnEditorClosed(QORBaseUnknown* publisher, QORN
   UnloadLightModelsOfDocument(editor);
   RemoveEditorCloseSubscription();
 } catch (...) {
+  QORNoteMemoryFailure();
   // Memory ran out: the event is left as it came; the next one is handled anew.
 }
 

@@ -39,6 +39,7 @@ HRESULT QOREDAKExtractionViewLight::GetCompoundingViews(QORIDAKViewList** list) 
   }
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -49,6 +50,7 @@ HRESULT QOREDAKExtractionViewLight::IsInverted(CATBoolean* inverted) try {
   *inverted = value == 1 ? 1 : 0;
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -74,6 +76,7 @@ HRESULT QOREDAKExtractionViewLight::GetClippingProfile(CATBoolean* inverted, QOR
   }
   return n % 3 == 0 ? S_OK : E_FAIL;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -84,5 +87,6 @@ int QOREDAKExtractionViewLightCond(QORBaseUnknown* object) try {
   if (!view || FAILED(view->GetSketchMngt(&management))) return 0;
   return management != 0 ? 1 : 0;
 } catch (...) {
+  QORNoteMemoryFailure();
   return 0;
 }

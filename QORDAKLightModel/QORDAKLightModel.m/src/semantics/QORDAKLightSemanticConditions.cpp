@@ -26,6 +26,7 @@ int QORDAKLightSetISODefaultSpecCondBehavior(QORBaseUnknown* object) try {
   const auto stored = QORQuery<QORIDAKLightDefaultSpecifications>(object);
   return stored ? stored->HasDefaultSpecifications() : 0;
 } catch (...) {
+  QORNoteMemoryFailure();
   return 0;
 }
 
@@ -42,6 +43,7 @@ int QORDAKLightCondBehavior(QORBaseUnknown* object, const IID* behavior) try {
     if (entries[static_cast<std::size_t>(i)] && *entries[static_cast<std::size_t>(i)] == *behavior) return 1;
   return 0;
 } catch (...) {
+  QORNoteMemoryFailure();
   return 0;
 }
 
@@ -52,6 +54,7 @@ int QORDAKLightCondBehaviorForRA(QORBaseUnknown* object) try {
   if (!TypeAndFamily(object, type, family)) return 0;
   return *family == IID_QORIDAKRestrictedArea || *type == IID_QORIDAKRestrictedArea ? 1 : 0;
 } catch (...) {
+  QORNoteMemoryFailure();
   return 0;
 }
 
@@ -63,6 +66,7 @@ int QORDAKLightCondLOQ(QORBaseUnknown* object) try {
   if (FAILED(validity->GetType(&type)) || !type) return 0;
   return *type == IID_QORIDAKFlagNote || *type == IID_QORIDAKNoa ? 1 : 0;
 } catch (...) {
+  QORNoteMemoryFailure();
   return 0;
 }
 
@@ -73,6 +77,7 @@ int QORDAKLightCondType(QORBaseUnknown* object, const IID* asked) try {
   if (!TypeAndFamily(object, type, family)) return 0;
   return *asked == *family || *asked == *type ? 1 : 0;
 } catch (...) {
+  QORNoteMemoryFailure();
   return 0;
 }
 
@@ -84,5 +89,6 @@ int QORDAKLightCondTypeDefAnnot(QORBaseUnknown* object) try {
   if (FAILED(model->GetDefAnnot(&value))) return 0;
   return value != 0 ? 1 : 0;
 } catch (...) {
+  QORNoteMemoryFailure();
   return 0;
 }

@@ -62,6 +62,7 @@ HRESULT QOREDAKLightModel::GetTTRS(QORITTRSList** list) try {
   }
   return result;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -72,5 +73,6 @@ HRESULT QOREDAKLightModel::GetSet(QORIDAKSet** set) try {
   if (!lightSet) return E_FAIL;
   return lightSet->QueryInterface(IID_QORIDAKSet, reinterpret_cast<void**>(set));
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }

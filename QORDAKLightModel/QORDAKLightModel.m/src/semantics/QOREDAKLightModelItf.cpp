@@ -182,6 +182,7 @@ HRESULT QOREDAKLightModelItf::MakeLengthParm(const char* name, double value, QOR
 HRESULT QOREDAKLightModelItf::GetToleranceValueParm(QORICkeParm_var& parm) try {
   return MakeLengthParm("ToleranceValue", KernelValue(GetExtendedObject()), parm);
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -272,6 +273,7 @@ HRESULT QOREDAKLightModelItf::GetProjectedLength(double* length) {
 HRESULT QOREDAKLightModelItf::GetShiftValueParm(QORICkeParm_var& parm) try {
   return MakeLengthParm("ShiftValue", m_record.ShiftValue, parm);
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -351,6 +353,7 @@ HRESULT QOREDAKLightModelItf::GetBasicDims(QORIDAKList** list) try {
   }
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -372,6 +375,7 @@ HRESULT QOREDAKLightModelItf::GetDimensionText(char16_t** text) try {
   *text = copy;
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -386,6 +390,7 @@ HRESULT QOREDAKLightModelItf::GetStandardName(QORUnicodeString* name) try {
   *name = m_record.DimensionStdText;
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -464,6 +469,7 @@ HRESULT QOREDAKLightModelItf::GetLinkedAnnotations(QORIDAKList** list) try {
   }
   return result;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -567,6 +573,7 @@ HRESULT QOREDAKLightModelItf::GetLabel(char16_t** label) try {
   if (!label) return E_FAIL;
   return CopyOut(m_record.Label, label);
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -590,6 +597,7 @@ HRESULT QOREDAKLightModelItf::GetTargets(QORIDAKList** targets) try {
   }
   return result;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -597,6 +605,7 @@ HRESULT QOREDAKLightModelItf::GetTargetList(QORIDAKList** targets) try {
   GetTargets(targets);
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return S_OK;
 }
 
@@ -617,6 +626,7 @@ HRESULT QOREDAKLightModelItf::GetDatum(QORIDAKDatumSimple** datum) try {
   if (!found) return E_FAIL;
   return found->QueryInterface(IID_QORIDAKDatumSimple, reinterpret_cast<void**>(datum));
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -713,6 +723,7 @@ HRESULT QOREDAKLightModelItf::GetText(char16_t** text) try {
   if (!text) return E_FAIL;
   return CopyOut(m_record.NoteText, text);
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -724,6 +735,7 @@ HRESULT QOREDAKLightModelItf::GetSecondText(char16_t** text) try {
   if (!QORDAKLightAttributeReader::ReadSecondText(QORUnicodeString(attributes.get()), &second)) return E_FAIL;
   return CopyOut(second, text);
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -751,6 +763,7 @@ HRESULT QOREDAKLightModelItf::GetNoteURL(int index, char16_t** url) try {
   if (FAILED(ReadNoteURL(link, index, read))) return E_FAIL;
   return CopyOut(read, url);
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -774,6 +787,7 @@ HRESULT QOREDAKLightModelItf::SetNoteURL(const char16_t* url, int position) try 
   }
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -785,6 +799,7 @@ HRESULT QOREDAKLightModelItf::RemoveNoteURL(int index) try {
   link->RemoveURL(url);
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -812,6 +827,7 @@ HRESULT QOREDAKLightModelItf::GetAssociatedAnnotations(QORIDAKList** list) try {
   }
   return everyItemAdded ? S_OK : fail();
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -821,6 +837,7 @@ HRESULT QOREDAKLightModelItf::GetFirstValue(int* value) try {
   if (!attributes) return E_FAIL;
   return QORDAKLightAttributeReader::ReadRoughnessFirstValue(QORUnicodeString(attributes.get()), value) ? S_OK : E_FAIL;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -831,6 +848,7 @@ HRESULT QOREDAKLightModelItf::GetSecondValue(int* value) try {
   QORDAKLightAttributeReader::ReadRoughnessSecondValue(QORUnicodeString(attributes.get()), value);
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -842,6 +860,7 @@ HRESULT QOREDAKLightModelItf::GetRoughnessText(int index, char16_t** text) try {
   if (!QORDAKLightAttributeReader::ReadRoughnessText(QORUnicodeString(attributes.get()), index, &piece)) return S_OK;
   return CopyOut(piece, text);
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -946,5 +965,6 @@ HRESULT QOREDAKLightModelItf::GetDefaultGeometry(QORBaseUnknown* collector) try 
     CollectMeasurablePrimitives(rep, kind, pick, collecting, manager);
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }

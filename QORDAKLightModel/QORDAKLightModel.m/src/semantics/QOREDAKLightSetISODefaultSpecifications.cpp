@@ -123,6 +123,7 @@ HRESULT QOREDAKLightSetISODefaultSpecifications::GetLinearSizeOperator(int& valu
   }
   return S_QOR_DONE;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_UNEXPECTED;
 }
 
@@ -137,6 +138,7 @@ HRESULT QOREDAKLightSetISODefaultSpecifications::GetAngularSizeOperator(int& val
   }
   return S_QOR_DONE;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_UNEXPECTED;
 }
 
@@ -157,6 +159,7 @@ HRESULT QOREDAKLightSetISODefaultSpecifications::GetFormAssociation(int& value) 
       });
   return S_QOR_DONE;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_UNEXPECTED;
 }
 
@@ -180,6 +183,7 @@ HRESULT QOREDAKLightSetISODefaultSpecifications::HasToleranceFeatureFiltering(in
       });
   return S_QOR_DONE;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_UNEXPECTED;
 }
 
@@ -205,6 +209,7 @@ HRESULT QOREDAKLightSetISODefaultSpecifications::GetToleranceFeatureFiltering(in
       });
   return S_QOR_DONE;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_UNEXPECTED;
 }
 

@@ -40,6 +40,7 @@ HRESULT QOREDAKOrderGroupLight::GetMembers(QORIDAKList** members) try {
     // The first reference is the caller's.
     auto made = QORIDAKList_var::Adopt(new (std::nothrow) MemberList(&m_members));
     if (!made) {
+      QORNoteMemoryFailure();
       *members = nullptr;
       return E_FAIL;
     }
@@ -63,5 +64,6 @@ HRESULT QOREDAKOrderGroupLight::GetMembers(QORIDAKList** members) try {
   *members = m_members;
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }

@@ -21,6 +21,7 @@ HRESULT QOREKOVLightComplementaryFeature::GetPrincipalFeature(QORBaseUnknown_var
   }
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -28,6 +29,7 @@ CATBoolean QOREKOVLightComplementaryFeature::IsComplementaryFeature() try {
   QORBaseUnknown_var principal;
   return SUCCEEDED(GetPrincipalFeature(principal)) && principal ? 1 : 0;
 } catch (...) {
+  QORNoteMemoryFailure();
   return 0;
 }
 

@@ -50,6 +50,7 @@ HRESULT QOREKOVLightHyperlinksCompExtLinks::GetHyperlinks(QOROmxList<HyperlinkCo
   }
   return m_hyperlinks.empty() ? S_FALSE : S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -78,5 +79,6 @@ HRESULT QOREKOVLightHyperlinksCompExtLinks::SetHyperlinksFromXml(const QORLightX
   }
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }

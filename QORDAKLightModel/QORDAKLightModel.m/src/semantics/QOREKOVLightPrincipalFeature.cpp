@@ -21,6 +21,7 @@ HRESULT QOREKOVLightPrincipalFeature::GetComplementaryFeatures(QORListValQORBase
   }
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -28,6 +29,7 @@ CATBoolean QOREKOVLightPrincipalFeature::IsPrincipalFeature() try {
   QORListValQORBaseUnknown_var features;
   return SUCCEEDED(GetComplementaryFeatures(features)) && !features.IsEmpty() ? 1 : 0;
 } catch (...) {
+  QORNoteMemoryFailure();
   return 0;
 }
 

@@ -15,6 +15,7 @@ HRESULT QOREKRMFailurePublisherOnLightDAK::AddFailureComponent(QORIKRMFailureCom
   m_failures.Append(failure);
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -23,6 +24,7 @@ HRESULT QOREKRMFailurePublisherOnLightDAK::GetFailureComponents(QORListValQORIKR
   failures.Append(m_failures);
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -39,5 +41,6 @@ HRESULT QOREKRMFailurePublisherOnLightDAK::AddFailureHandler(QORBaseUnknown_var&
   m_failures.Append(failure);
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }

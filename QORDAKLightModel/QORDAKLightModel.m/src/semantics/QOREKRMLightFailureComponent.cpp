@@ -55,6 +55,7 @@ HRESULT QOREKRMLightFailureComponent::SetFailureText(const QORUnicodeString& tex
   m_text = text;
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -62,6 +63,7 @@ HRESULT QOREKRMLightFailureComponent::GetFailureText(QORUnicodeString& text) try
   text = m_text;
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 

@@ -31,6 +31,7 @@ HRESULT QORELOQURLLinkLight::GetURLList(std::unique_ptr<QORListValQORUnicodeStri
   list = std::make_unique<QORListValQORUnicodeString>(m_urls);
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -46,6 +47,7 @@ QORUnicodeString QORELOQURLLinkLight::GetLinkName() try {
   auto alias = QORQuery<QORIAlias>(GetExtendedObject());
   return alias ? alias->GetAlias() : QORUnicodeString();
 } catch (...) {
+  QORNoteMemoryFailure();
   return QORUnicodeString();
 }
 
