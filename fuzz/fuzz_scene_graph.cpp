@@ -1,5 +1,5 @@
 // The scene-graph reader on any bytes.
-#include "QORReadSceneGraph.h"
+#include "visualization/QORReadSceneGraph.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   QORRep_ptr rep;

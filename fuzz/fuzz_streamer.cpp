@@ -2,8 +2,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "QORLightweightDocument.h"
-#include "QORStreamer.h"
+#include "visualization/QORLightweightDocument.h"
+#include "visualization/QORStreamer.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   QORLightweightDocument_var document;

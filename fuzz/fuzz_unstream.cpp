@@ -2,7 +2,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "QORDAKEncodingUnStreamToolbox.h"
+#include "lightparser/QORDAKEncodingUnStreamToolbox.h"
 
 namespace {
 void ReadOnce(const std::vector<std::uint8_t>& bytes) {

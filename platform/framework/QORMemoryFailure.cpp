@@ -1,4 +1,4 @@
-#include "QORMemoryFailure.h"
+#include "framework/QORMemoryFailure.h"
 
 #include <exception>
 #include <new>

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "QORPlatformExport.h"
+#include "framework/QORPlatformExport.h"
 
 // Memory that ran out below a call. Every place that turns the exception of an allocation into a
 // failure answer, and every allocation that answers null, notes it: a call that drives many others

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "QORMemoryFailure.h"
+#include "framework/QORMemoryFailure.h"
 
 // Framework status codes: negative means failure, zero or positive success.
 using HRESULT = std::int32_t;

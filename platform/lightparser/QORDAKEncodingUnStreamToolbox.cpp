@@ -1,9 +1,9 @@
-#include "QORDAKEncodingUnStreamToolbox.h"
+#include "lightparser/QORDAKEncodingUnStreamToolbox.h"
 
 #include <zlib.h>
 
-#include "QORGetEnv.h"
-#include "QORLargeBuffer.h"
+#include "framework/QORGetEnv.h"
+#include "framework/QORLargeBuffer.h"
 
 #include <algorithm>
 #include <cstdint>

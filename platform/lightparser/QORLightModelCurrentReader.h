@@ -1,6 +1,6 @@
 #pragma once
-#include "QORLightModelDescription.h"
-#include "QORLightXmlParserElement.h"
+#include "lightparser/QORLightModelDescription.h"
+#include "lightparser/QORLightXmlParserElement.h"
 
 // Reads a document of the current light-model XML (root "Kovad_Annotation") into a model
 // description: the sets, the seven sections and every element that the writers put in them.

@@ -1,4 +1,4 @@
-#include "QORLightXmlDocumentReader.h"
+#include "lightparser/QORLightXmlDocumentReader.h"
 
 #include <vector>
 #include <xercesc/framework/MemBufInputSource.hpp>

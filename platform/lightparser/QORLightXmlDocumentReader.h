@@ -2,8 +2,8 @@
 #include <memory>
 #include <string_view>
 
-#include "QORLightXmlParserElement.h"
-#include "QORResult.h"
+#include "lightparser/QORLightXmlParserElement.h"
+#include "framework/QORResult.h"
 
 // Reads a light-model document into a tree of QORLightXmlParserElement with Xerces-C, as a reader of
 // outside input must: no document type declaration (one is refused outright, so no entity can be

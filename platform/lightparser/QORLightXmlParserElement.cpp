@@ -1,6 +1,6 @@
-#include "QORLightXmlParserElement.h"
+#include "lightparser/QORLightXmlParserElement.h"
 
-#include "QORMemoryFailure.h"
+#include "framework/QORMemoryFailure.h"
 
 // Elements made a block at a time; a block is filled before the next is made, and all go at once
 // (no recursion through the tree, however deep or wide).

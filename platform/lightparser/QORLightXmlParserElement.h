@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "QORPlatformExport.h"
-#include "QORUnicodeString.h"
+#include "framework/QORPlatformExport.h"
+#include "framework/QORUnicodeString.h"
 
 // One element of a light-model document as the parser read it: its name, its attributes in document
 // order, its text (character data and CDATA, concatenated) and its element children. The tree is

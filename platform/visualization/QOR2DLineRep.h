@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "QORRep.h"
+#include "visualization/QORRep.h"
 
 // A polyline of the plane: points (x, y), two floats a point.
 class QOR_PLATFORM_API QOR2DLineRep : public QORRep {

@@ -1,10 +1,10 @@
-#include "QORRep.h"
+#include "visualization/QORRep.h"
 
 #include <cstring>
 #include <new>
 
-#include "QORDrawRender.h"
-#include "QORMemoryFailure.h"
+#include "visualization/QORDrawRender.h"
+#include "framework/QORMemoryFailure.h"
 
 QORRep::~QORRep() = default;
 

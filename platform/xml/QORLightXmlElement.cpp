@@ -1,6 +1,6 @@
-#include "QORLightXmlElement.h"
+#include "xml/QORLightXmlElement.h"
 
-#include "QORLightXmlNode.h"
+#include "xml/QORLightXmlNode.h"
 
 QORLightXmlElement::QORLightXmlElement() : QORLightXmlElementItf(std::make_shared<QORLightXmlNode>()) {}
 

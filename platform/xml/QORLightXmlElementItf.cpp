@@ -1,8 +1,8 @@
-#include "QORLightXmlElementItf.h"
+#include "xml/QORLightXmlElementItf.h"
 
 #include <algorithm>
 
-#include "QORLightXmlNode.h"
+#include "xml/QORLightXmlNode.h"
 
 namespace {
 constexpr bool IsNameStart(char16_t c) noexcept {

@@ -1,8 +1,8 @@
 #pragma once
 #include <memory>
 
-#include "QORPlatformExport.h"
-#include "QORUnicodeString.h"
+#include "framework/QORPlatformExport.h"
+#include "framework/QORUnicodeString.h"
 
 class QORLightXmlNode;
 class QORLightXmlParser;

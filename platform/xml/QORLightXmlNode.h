@@ -5,7 +5,7 @@
 #include <variant>
 #include <vector>
 
-#include "QORUnicodeString.h"
+#include "framework/QORUnicodeString.h"
 
 // A text of the tree (an element's text or an attribute value), looked at once when it is set.
 // Most texts of a light-model document are ASCII (the Base64 buffers that make up most of it,

@@ -1,10 +1,10 @@
-#include "QORLightXmlOutputStreamBuffer.h"
+#include "xml/QORLightXmlOutputStreamBuffer.h"
 
 #include <climits>
 #include <cstdlib>
 #include <cstring>
 
-#include "QORLargeBuffer.h"
+#include "framework/QORLargeBuffer.h"
 
 int QORLightXmlOutputStreamBuffer::GetBuffer(char** buffer, int* length) const {
   if (!buffer || !length) return 0;

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "QORPlatformExport.h"
+#include "framework/QORPlatformExport.h"
 
 // The byte sink that a light XML tree is written into.
 class QOR_PLATFORM_API QORLightXmlOutputStreamBuffer {

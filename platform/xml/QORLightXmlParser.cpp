@@ -1,4 +1,4 @@
-#include "QORLightXmlParser.h"
+#include "xml/QORLightXmlParser.h"
 
 #include <array>
 #include <cstdint>
@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "QORLightXmlNode.h"
+#include "xml/QORLightXmlNode.h"
 
 namespace {
 // Character classes of the 7-bit range.

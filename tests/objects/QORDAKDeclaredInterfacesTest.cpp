@@ -3,13 +3,13 @@
 #include <string>
 
 #include "QORDAKDeclaredInterfaces.h"
-#include "QORDAKLightContainer.h"
-#include "QORDAKLightRGE.h"
-#include "QORDAKLightSet.h"
-#include "QORFillDictionary.h"
-#include "QORFullView.h"
-#include "QORIDAKLightView.h"
-#include "QORMetaClass.h"
+#include "lightkernel/QORDAKLightContainer.h"
+#include "lightkernel/QORDAKLightRGE.h"
+#include "lightkernel/QORDAKLightSet.h"
+#include "framework/QORFillDictionary.h"
+#include "fullmodel/QORFullView.h"
+#include "lightkernel/QORIDAKLightView.h"
+#include "framework/QORMetaClass.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "QORLightXmlElement.h"
-#include "QORLightXmlParser.h"
+#include "xml/QORLightXmlElement.h"
+#include "xml/QORLightXmlParser.h"
 #include "QORTestXml.h"
 
 namespace {
