@@ -44,7 +44,9 @@ class QORRep;
 using QORRepList = std::list<QORRep*>;
 
 // The exported service class through which the host loads, shows and generates light models. A
-// caller makes one object for one task, calls its operations and destroys it.
+// caller makes one object for one task, calls its operations and destroys it. No exception leaves
+// it: memory that runs out gives an operation's failure (E_FAIL where none is said), the empty text
+// or null, and a generation or the load of an instance that met it fails.
 //
 // The class spans the module: its object, filtered layer and small shared operations are defined in
 // loading/QORDAKLightServices.cpp; its loading, representation and generation halves in units of

@@ -182,7 +182,7 @@ bool ReadSizes(QORStreamer& s, std::int32_t* length, std::int32_t* compressed) {
 
 HRESULT QORDAKEncodingUnStreamToolbox::ReadCompressedStringBufferFromStreamer(QORStreamer* streamer, char** buffer,
                                                                               int* length, int* compressedLength,
-                                                                              int* version) {
+                                                                              int* version) try {
   if (!buffer || !length || !compressedLength || !version) return E_FAIL;
   *buffer = nullptr;
   if (!streamer) return E_FAIL;
@@ -218,11 +218,14 @@ HRESULT QORDAKEncodingUnStreamToolbox::ReadCompressedStringBufferFromStreamer(QO
   *compressedLength = cl;
   *version = v;
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
 HRESULT QORDAKEncodingUnStreamToolbox::UnCompressStringStreamFromStringBuffer(const char* buffer, int length,
                                                                               int compressedLength, int /*version*/,
-                                                                              QORUnicodeString& text) {
+                                                                              QORUnicodeString& text) try {
   if (!buffer || length <= 0 || compressedLength <= 0 || length > kMaxLength ||
       static_cast<long long>(length) > static_cast<long long>(compressedLength) * kMaxRatio)
     return E_FAIL;
@@ -233,8 +236,12 @@ HRESULT QORDAKEncodingUnStreamToolbox::UnCompressStringStreamFromStringBuffer(co
         decoded.empty())
       return E_FAIL;
   } catch (const std::bad_alloc&) {
+    QORNoteMemoryFailure();
     return E_FAIL;
   }
   text = QORUnicodeString(std::move(decoded));
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }

@@ -70,7 +70,7 @@ HRESULT Load(const std::unique_ptr<QORLightXmlParserElement>& root, QORBaseUnkno
 }
 }  // namespace
 
-HRESULT QORDAKLightParserUtil::GenerateLightModel(const char* text, QORBaseUnknown* base, QORIDAKLightSet** set) {
+HRESULT QORDAKLightParserUtil::GenerateLightModel(const char* text, QORBaseUnknown* base, QORIDAKLightSet** set) try {
   if (set) *set = nullptr;
   if (!text || !set) {
     QOR_REPORT_POINTER();
@@ -82,11 +82,14 @@ HRESULT QORDAKLightParserUtil::GenerateLightModel(const char* text, QORBaseUnkno
     return E_FAIL;
   }
   return Load(root, base, nullptr, set);
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
 HRESULT QORDAKLightParserUtil::GenerateLightModelFromBase(QORUnicodeString& text, QORBaseUnknown* base,
                                                           QORIDAKLightSet*& set, unsigned char flag, char* buffer,
-                                                          int length, int compressedLength) {
+                                                          int length, int compressedLength) try {
   QORIDAKLightSet* target = nullptr;
   if (set) {
     // A set given to be filled must be a kernel set that holds no object yet, so that the positions
@@ -124,4 +127,9 @@ HRESULT QORDAKLightParserUtil::GenerateLightModelFromBase(QORUnicodeString& text
   hr = Load(root, base, target, target ? nullptr : &created);
   if (SUCCEEDED(hr) && !target) set = created;
   return hr;
+} catch (...) {
+  QORNoteMemoryFailure();
+  // Nothing half-built stays: a set given to be filled is emptied again.
+  if (set) set->Reset();
+  return E_FAIL;
 }

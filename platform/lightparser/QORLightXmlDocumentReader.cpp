@@ -135,6 +135,7 @@ HRESULT Read(const XMLByte* bytes, XMLSize_t size, const XMLCh* encoding, int ma
     root = std::move(builder.root);
     return S_OK;
   } catch (...) {
+    QORNoteMemoryFailure();
     // StopParse, XMLException, SAXException, OutOfMemoryException, std::bad_alloc: all end the read.
     root.reset();
     return E_FAIL;

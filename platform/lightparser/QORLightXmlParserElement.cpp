@@ -1,5 +1,7 @@
 #include "lightparser/QORLightXmlParserElement.h"
 
+#include "framework/QORMemoryFailure.h"
+
 // Elements made a block at a time; a block is filled before the next is made, and all go at once
 // (no recursion through the tree, however deep or wide).
 class QORLightXmlParserElement::Blocks {
@@ -31,12 +33,15 @@ const QORLightXmlParserElement* QORLightXmlParserElement::GetNextChild(Position&
   return child;
 }
 
-bool QORLightXmlParserElement::GetAttributeValue(std::u16string_view attribute, QORUnicodeString& value) const {
+bool QORLightXmlParserElement::GetAttributeValue(std::u16string_view attribute, QORUnicodeString& value) const try {
   if (const QORUnicodeString* found = FindAttribute(attribute)) {
     value = *found;
     return true;
   }
   value.Clear();
+  return false;
+} catch (...) {
+  QORNoteMemoryFailure();
   return false;
 }
 

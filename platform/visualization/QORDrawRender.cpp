@@ -4,8 +4,10 @@
 #include "visualization/QORRep.h"
 
 QORMetaClass* QORDrawRender::MetaObject() {
-  static QORMetaClass* meta = fct_RetrieveMetaObject("QORDrawRender", QORTypeOfClass::Component, nullptr,
-                                                     "QORDrawRender", "QORVisualization", sizeof(QORDrawRender));
+  static QORMetaClass* meta = nullptr;
+  if (!meta)
+    meta = fct_RetrieveMetaObject("QORDrawRender", QORTypeOfClass::Component, nullptr, "QORDrawRender",
+                                  "QORVisualization", sizeof(QORDrawRender));
   return meta;
 }
 

@@ -72,6 +72,12 @@ class QORLightXmlNode {
       std::shared_ptr<QORLightXmlNode> node = std::move(pending.back());
       pending.pop_back();
       if (node && node.use_count() == 1) {
+        try {
+          pending.reserve(pending.size() + node->children.size());
+        } catch (...) {
+          // Memory ran out: this subtree ends by recursion instead, as the node goes now.
+          continue;
+        }
         for (auto& child : node->children) pending.push_back(std::move(child));
         node->children.clear();
       }

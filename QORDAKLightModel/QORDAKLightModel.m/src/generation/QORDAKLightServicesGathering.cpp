@@ -95,7 +95,11 @@ void Hold(QORRawCollPV& collection, QORBaseUnknown* object) {
   if (!object) return;
   void* base = nullptr;
   if (FAILED(object->QueryInterface(IID_QORBaseUnknown, &base)) || !base) return;
+  // The reference stays with a handle until the collection has taken it: memory that runs out
+  // loses none.
+  auto held = QORBaseUnknown_var::Adopt(static_cast<QORBaseUnknown*>(base));
   collection.Append(base);
+  (void)held.Detach();
 }
 
 bool Holds(const QORRawCollPV& collection, QORBaseUnknown* object) {
@@ -314,13 +318,14 @@ HRESULT QORDAKLightServices::CasAnnotationSketch(QORIDAKView* view, QORRep** rep
   QORBaseUnknown_var sketch;
   if (!kovView || FAILED(kovView->GetAnnotationSketch(sketch.Out())) || !sketch) return E_FAIL;
   if (QORVisManager* manager = QORVisManager::GetVisManager()) {
+    // Recorded before it is made: memory that runs out never leaves an attachment that nothing
+    // undoes (undoing one that was not made does nothing).
+    if (!m_journal) m_journal = std::make_shared<QORDAKGatheringJournal>();
+    m_journal->RecordAttached(m_viewpoint);
     QORPathElement path;
     path.AddChildElement(sketch);
-    if (SUCCEEDED(manager->AttachTo(&path, m_viewpoint, {IID_QORI3DSideCompVisu, IID_QORI3DSideVisu, IID_QORI2DGeoVisu},
-                                    nullptr, 0, 0, 0, 0, 1))) {
-      if (!m_journal) m_journal = std::make_shared<QORDAKGatheringJournal>();
-      m_journal->RecordAttached(m_viewpoint);
-    }
+    manager->AttachTo(&path, m_viewpoint, {IID_QORI3DSideCompVisu, IID_QORI3DSideVisu, IID_QORI2DGeoVisu}, nullptr, 0,
+                      0, 0, 0, 1);
   }
   auto side = QORI3DSideCompVisu_var::CastTo(sketch.get());
   if (!side) {

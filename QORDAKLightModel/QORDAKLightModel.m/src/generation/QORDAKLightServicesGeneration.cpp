@@ -19,6 +19,8 @@
 #include "framework/QORCodePage.h"
 #include "QORDAKEncodingStreamToolbox.h"
 #include "QORDAKGatheredSets.h"
+#include "QORAtScopeEnd.h"
+#include "QORDAKGatheringJournal.h"
 #include "QORDAKLightServices.h"
 #include "QORDAKLightUtil.h"
 #include "framework/QORGetEnv.h"
@@ -186,7 +188,7 @@ HRESULT QORDAKLightServices::GenerateNewXMLFake(QORIKOVSet* set, QORLightXmlElem
 HRESULT QORDAKLightServices::GenerateXmlKOVLightModel(QORIDAKList* sets, QORDAKXMLMode mode, int& version,
                                                       QORUnicodeString& text, char** buffer, int* length,
                                                       int* compressedLength, unsigned int* releaseTarget,
-                                                      QORIPavexExportManager* exportManager) {
+                                                      QORIPavexExportManager* exportManager) try {
   if (!sets) {
     QOR_REPORT_POINTER();
     return E_UNEXPECTED;
@@ -199,10 +201,31 @@ HRESULT QORDAKLightServices::GenerateXmlKOVLightModel(QORIDAKList* sets, QORDAKX
   // document without its objects, answered with success, would lose them unseen.
   if (FAILED(QORDAKGatheredSets::RefuseSetsNotGathered(sets, "generation"))) return E_FAIL;
   QORDAKLightUtil util;
+  // The walks go on past what fails in them, as the writers' failures ask; memory that ran out on
+  // the way would leave a document that lacks what it was given, which is a failure instead.
+  const QORMemoryFailureWatch watch;
 
-  // The sets are attached to a viewpoint of this call, so that their representations exist.
   QOR3DViewpoint_var viewpoint = QORMake<QOR3DViewpoint>();
   QORVisManager* manager = QORVisManager::GetVisManager();
+  std::array<std::unique_ptr<QORRepList>, 10> lists;
+  std::array<QORRepList*, 10> raw{};
+  QORRawCollPV annotations, views, ttrs, referenceFrames, captures, geometries;
+  // Whatever way the call leaves, memory running out included, it releases what it gathered, ends
+  // the representations made for it, puts back what the gathering changed and detaches the sets.
+  // Lists 1, 2, 3, 5, 6, 7 and 8 hold what was made for this call (list 3 and 7 also some of the
+  // model's own); lists 4, 9 and 10 only the model's, or what list 5 holds too.
+  const QORAtScopeEnd cleanUp{[&]() noexcept {
+    for (QORRawCollPV* collection : {&annotations, &views, &ttrs, &referenceFrames, &captures, &geometries})
+      ReleaseList(*collection);
+    for (std::size_t k : {0u, 1u, 2u, 4u, 5u, 6u, 7u})
+      if (lists[k]) EndGatheredList(*lists[k]);
+    if (m_journal) m_journal->EndUnhandedMade();
+    RestoreGatheredModel();
+    if (manager) manager->DetachFrom(viewpoint, 0);
+  }};
+  for (std::size_t k = 0; k < lists.size(); ++k) raw[k] = (lists[k] = std::make_unique<QORRepList>()).get();
+
+  // The sets are attached to a viewpoint of this call, so that their representations exist.
   for (int i = 0; manager && i < sets->Count(); ++i) {
     QORIDAKComponent_var item;
     if (FAILED(sets->Item(i, item.Out())) || !item) continue;
@@ -227,11 +250,6 @@ HRESULT QORDAKLightServices::GenerateXmlKOVLightModel(QORIDAKList* sets, QORDAKX
   }
   QORLightXmlElement root;
   util.GenerateRootNode(versionText, u"1", root);
-
-  std::array<std::unique_ptr<QORRepList>, 10> lists;
-  std::array<QORRepList*, 10> raw{};
-  for (std::size_t k = 0; k < lists.size(); ++k) raw[k] = (lists[k] = std::make_unique<QORRepList>()).get();
-  QORRawCollPV annotations, views, ttrs, referenceFrames, captures, geometries;
 
   HRESULT result = E_FAIL;
   if (SUCCEEDED(GrabListOfHBQReps(sets, &raw[0], &raw[1], &raw[2], &raw[3], &raw[4], &raw[5], &raw[6], &raw[7], &raw[8],
@@ -289,6 +307,9 @@ HRESULT QORDAKLightServices::GenerateXmlKOVLightModel(QORIDAKList* sets, QORDAKX
     if (FAILED(util.GenerateUTF8Stream(root, xml))) {
       QOR_REPORT_BOOL();
       result = E_UNEXPECTED;
+    } else if (watch.Seen()) {
+      QOR_REPORT_POINTER();
+      result = E_FAIL;
     } else if (const char* dump = QORGetEnv(kDumpVariable);
                dump && FAILED(QORDAKEncodingStreamToolbox::WriteStringStreamToFileStream(QORUnicodeString(xml.Bytes()),
                                                                                          QORUnicodeString(dump)))) {
@@ -302,17 +323,14 @@ HRESULT QORDAKLightServices::GenerateXmlKOVLightModel(QORIDAKList* sets, QORDAKX
     }
   }
 
-  for (QORRawCollPV* collection : {&annotations, &views, &ttrs, &referenceFrames, &captures, &geometries})
-    ReleaseList(*collection);
-  // Lists 1, 2, 3, 5, 6, 7 and 8 hold what was made for this call (list 3 and 7 also some of the
-  // model's own); lists 4, 9 and 10 only the model's, or what list 5 holds too.
-  for (std::size_t k : {0u, 1u, 2u, 4u, 5u, 6u, 7u}) EndGatheredList(*lists[k]);
-  RestoreGatheredModel();
-  if (manager) manager->DetachFrom(viewpoint, 0);
   return result;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QORDAKLightServices::GetKOVLightModelBlob(QORBaseUnknown* annotation, QORUnicodeString& blob, int& version) {
+HRESULT QORDAKLightServices::GetKOVLightModelBlob(QORBaseUnknown* annotation, QORUnicodeString& blob,
+                                                  int& version) try {
   if (!annotation) return E_FAIL;
   auto component = QORIDAKComponent_var::CastTo(annotation);
   if (!component) return E_FAIL;
@@ -324,12 +342,15 @@ HRESULT QORDAKLightServices::GetKOVLightModelBlob(QORBaseUnknown* annotation, QO
     return E_FAIL;
   blob = text;
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
 HRESULT QORDAKLightServices::MergeAndGenerateXmlKOVLightModel(QORIDAKSet* first, QORIDAKSet* second, QORDAKXMLMode mode,
                                                               int& version, QORUnicodeString& text, char** buffer,
                                                               int* length, int* compressedLength,
-                                                              unsigned int* releaseTarget) {
+                                                              unsigned int* releaseTarget) try {
   if (!first || !second) return E_FAIL;
   QORIDAKList_var list;
   if (FAILED(QORCreateQORIDAKList(list.Out())) || !list) return E_FAIL;
@@ -337,4 +358,7 @@ HRESULT QORDAKLightServices::MergeAndGenerateXmlKOVLightModel(QORIDAKSet* first,
   for (QORIDAKSet* set : {first, second})
     if (auto component = QORIDAKComponent_var::CastTo(set); component && FAILED(list->Add(component, 0))) return E_FAIL;
   return GenerateXmlKOVLightModel(list, mode, version, text, buffer, length, compressedLength, releaseTarget, nullptr);
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }

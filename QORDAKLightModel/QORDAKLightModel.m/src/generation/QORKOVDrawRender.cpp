@@ -20,9 +20,10 @@ bool Is4x4(QORBaseUnknown* matrix) { return dynamic_cast<QOR4x4Matrix*>(matrix) 
 }  // namespace
 
 QORMetaClass* QORKOVDrawRender::MetaObject() {
-  static QORMetaClass* meta = fct_RetrieveMetaObject("QORKOVDrawRender", QORTypeOfClass::Component,
-                                                     QORDrawRender::MetaObject(), "QORNull", QOR_CURRENT_MODULE,
-                                                     sizeof(QORKOVDrawRender));
+  static QORMetaClass* meta = nullptr;
+  if (!meta)
+    meta = fct_RetrieveMetaObject("QORKOVDrawRender", QORTypeOfClass::Component, QORDrawRender::MetaObject(), "QORNull",
+                                  QOR_CURRENT_MODULE, sizeof(QORKOVDrawRender));
   return meta;
 }
 

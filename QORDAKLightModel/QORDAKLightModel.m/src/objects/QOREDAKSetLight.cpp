@@ -98,6 +98,7 @@ HRESULT QOREDAKSetLight::GetDAKs(QORIDAKList** list) try {
                                        [](QORIDAKList** made) { return QORCreateQORIDAKList(nullptr, made); },
                                        {&QORIDAKLightSet::GetDAKList, &QORIDAKLightSet::GetRefFrameList});
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -107,6 +108,7 @@ HRESULT QOREDAKSetLight::GetGeometries(QORIDAKGeometryList** list) try {
   return MakeSetList<QORIDAKComponent>(GetExtendedObject(), list, &QORCreateQORIDAKGeometryList,
                                        {&QORIDAKLightSet::GetCGList});
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -115,6 +117,7 @@ HRESULT QOREDAKSetLight::GetViews(QORIDAKViewList** list) try {
                                   [](QORIDAKViewList** made) { return QORCreateQORIDAKViewList(nullptr, made); },
                                   {&QORIDAKLightSet::GetViewList});
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -122,6 +125,7 @@ HRESULT QOREDAKSetLight::GetCaptures(QORIKOVCaptureList** list) try {
   return MakeSetList<QORIKOVCapture>(GetExtendedObject(), list, &QORCreateQORIKOVCaptureList,
                                      {&QORIDAKLightSet::GetCaptureList});
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -135,6 +139,7 @@ HRESULT QOREDAKSetLight::GetCaptures(QORIDAKCaptureList** list) try {
   if (FAILED(GetCaptures(captures.Out())) || !captures) return E_FAIL;
   return QueryInto(captures.get(), list);
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -150,6 +155,7 @@ HRESULT QOREDAKSetLight::GetTTRS(QORITTRSList** list) try {
   if (!*list) *list = target.Detach();
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -160,6 +166,7 @@ HRESULT QOREDAKSetLight::GetParentStandardName(char16_t** name) try {
   if (!set) return E_FAIL;
   return set->GetName(name);
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -170,6 +177,7 @@ HRESULT QOREDAKSetLight::GetStandardName(char16_t** name) try {
   if (!set) return E_FAIL;
   return set->GetStdName(name);
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -178,6 +186,7 @@ HRESULT QOREDAKSetLight::GetActiveView(QORIDAKView** view) try {
   *view = QORIDAKView_var(m_activeView).Detach();
   return *view ? S_OK : E_FAIL;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -186,6 +195,7 @@ HRESULT QOREDAKSetLight::SetActiveView(QORIDAKView* view) try {
   m_activeView = view;
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -198,6 +208,7 @@ HRESULT QOREDAKSetLight::GetProduct(QORIProduct** product) try {
   if (FAILED(set->GetProduct(owner.Out())) || !owner) return E_FAIL;
   return SUCCEEDED(QueryInto(owner.get(), product)) ? S_OK : E_FAIL;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -209,6 +220,7 @@ HRESULT QOREDAKSetLight::GetSetType(unsigned int* type) try {
   *type = code;
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -222,6 +234,7 @@ HRESULT QOREDAKSetLight::GetSetKind(unsigned int* kind) try {
   // The kind is written, yet the answer stays a failure: callers of the host rely on it.
   return E_FAIL;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -240,6 +253,7 @@ HRESULT QOREDAKSetLight::ForwardToSetServices(int request, QORBaseUnknown* input
     return E_FAIL;
   return services->ForwardToSetServices(set.get(), request, input, output);
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -265,6 +279,7 @@ HRESULT QOREDAKSetLight::GetPart(QORIPrtPart** part) try {
   }
   return QueryInto(prtPart.get(), part);
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -304,6 +319,7 @@ HRESULT QOREDAKSetLight::GetReferenceStandards(QORListValQORUnicodeString& stand
   }
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -317,6 +333,7 @@ HRESULT QOREDAKSetLight::GetContextType(unsigned int* type) try {
   if (SUCCEEDED(set->GetContextType(&value))) *type = value;
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -325,6 +342,7 @@ HRESULT QOREDAKSetLight::SetContextType(unsigned int type) try {
   if (!set) return E_FAIL;
   return SUCCEEDED(set->SetContextType(type)) ? S_OK : E_FAIL;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -352,6 +370,7 @@ HRESULT QOREDAKSetLight::GetSpecificationType(int* type) try {
   *type = value;
   return S_QOR_DONE;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 

@@ -27,7 +27,7 @@ QORUnicodeString Attribute(const QORLightXmlParserElement& element, std::u16stri
 
 }  // namespace
 
-HRESULT QOREKOVLightHyperlinksCompExtLinks::GetHyperlinks(QOROmxList<HyperlinkCompExtLinks>& hyperlinks) {
+HRESULT QOREKOVLightHyperlinksCompExtLinks::GetHyperlinks(QOROmxList<HyperlinkCompExtLinks>& hyperlinks) try {
   for (const std::unique_ptr<HyperlinkCompExtLinks>& stored : m_hyperlinks) {
     if (!stored) {
       QOR_REPORT_POINTER();
@@ -49,9 +49,12 @@ HRESULT QOREKOVLightHyperlinksCompExtLinks::GetHyperlinks(QOROmxList<HyperlinkCo
     hyperlinks.Append(std::move(record));
   }
   return m_hyperlinks.empty() ? S_FALSE : S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QOREKOVLightHyperlinksCompExtLinks::SetHyperlinksFromXml(const QORLightXmlParserElement* hyperlinks) {
+HRESULT QOREKOVLightHyperlinksCompExtLinks::SetHyperlinksFromXml(const QORLightXmlParserElement* hyperlinks) try {
   if (!hyperlinks) {
     QOR_REPORT_POINTER();
     return E_UNEXPECTED;
@@ -75,4 +78,7 @@ HRESULT QOREKOVLightHyperlinksCompExtLinks::SetHyperlinksFromXml(const QORLightX
     m_hyperlinks.push_back(std::move(record));
   }
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
