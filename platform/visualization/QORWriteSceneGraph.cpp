@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -47,7 +48,7 @@ class Writer {
 
  private:
   bool Bag(const QORBagRep& bag, int depth);
-  bool Points(const std::vector<float>& points) {
+  bool Points(std::span<const float> points) {
     const std::size_t pairs = points.size() / 2;
     if (!Count(pairs)) return false;
     // The run is sized once and filled in place: a representation is mostly points.

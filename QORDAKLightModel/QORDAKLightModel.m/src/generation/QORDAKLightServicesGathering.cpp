@@ -646,3 +646,10 @@ void QORDAKLightServices::EndGatheredList(QORRepList& list) {
   ReleaseList(ended);
   list.clear();
 }
+
+void QORDAKLightServices::EndGatheredRep(QORRep*& rep) {
+  if (!rep) return;
+  QORRepList one{rep};
+  EndGatheredList(one);
+  rep = nullptr;
+}

@@ -36,8 +36,8 @@ HRESULT QORDAKLightUtil::GenerateRootNode(QORUnicodeString version, QORUnicodeSt
 
 HRESULT QORDAKLightUtil::CreateXMLNode(QORLightXmlElementItf& parent, QORUnicodeString name,
                                        QORLightXmlElementItf& child) {
-  if (!child.SetName(name)) return E_FAIL;
-  return parent.AddChild(child) ? S_OK : E_FAIL;
+  // Names the child and adds it in one step, which makes a new child in its parent's document.
+  return parent.AddChild(name, child) ? S_OK : E_FAIL;
 }
 
 HRESULT QORDAKLightUtil::CreateXMLNodeWithAttribute(QORLightXmlElementItf& parent, QORUnicodeString name,
@@ -70,9 +70,10 @@ HRESULT QORDAKLightUtil::GenerateStream(QORLightXmlElementItf& root, QORUnicodeS
   return S_OK;
 }
 
-HRESULT QORDAKLightUtil::GenerateUTF8Stream(QORLightXmlElementItf& root, QORLightXmlOutputStreamBuffer& bytes) {
+HRESULT QORDAKLightUtil::GenerateUTF8Stream(QORLightXmlElementItf& root, QORLightXmlOutputStreamBuffer& bytes,
+                                            bool endTree) {
   bytes.Clear();
-  if (FAILED(QORLightXmlParser::GetXml(root, bytes))) {
+  if (FAILED(endTree ? QORLightXmlParser::TakeXml(root, bytes) : QORLightXmlParser::GetXml(root, bytes))) {
     QOR_REPORT_BOOL();
     return E_UNEXPECTED;
   }
