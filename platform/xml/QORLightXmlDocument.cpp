@@ -8,6 +8,10 @@
 #include <cstring>
 #include <new>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace {
 using Node = QORLightXmlNode;
 
@@ -47,21 +51,47 @@ constexpr bool IsSpecialAscii(char16_t c) noexcept {
 }
 
 // Writes the units as bytes; true when every unit was ASCII (otherwise the bytes are of no use).
-// Without early exits or branches, so that the compiler turns it into a few vector instructions per
-// block of characters: texts are most of a document.
+// Sixteen units at a time where the processor has the vector instructions for it: texts are most
+// of a document.
 bool NarrowAscii(std::u16string_view text, char* out, bool& plain) noexcept {
   const char16_t* in = text.data();
   const std::size_t n = text.size();
-  unsigned any = 0;
-  std::size_t special = 0;
-  for (std::size_t i = 0; i < n; ++i) {
+  std::size_t i = 0;
+  bool wide = false;
+  bool special = false;
+#ifdef __SSE2__
+  __m128i any = _mm_setzero_si128();
+  __m128i marked = _mm_setzero_si128();
+  const __m128i space = _mm_set1_epi16(0x20);
+  const __m128i quote = _mm_set1_epi16(u'"');
+  const __m128i amp = _mm_set1_epi16(u'&');
+  const __m128i lt = _mm_set1_epi16(u'<');
+  const __m128i gt = _mm_set1_epi16(u'>');
+  const auto mark = [&](__m128i v) {
+    // A unit of 0x8000 or above compares below the space here; it is not ASCII anyway.
+    return _mm_or_si128(_mm_or_si128(_mm_cmplt_epi16(v, space), _mm_cmpeq_epi16(v, quote)),
+                        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(v, amp), _mm_cmpeq_epi16(v, lt)),
+                                     _mm_cmpeq_epi16(v, gt)));
+  };
+  for (; i + 16 <= n; i += 16) {
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i + 8));
+    any = _mm_or_si128(any, _mm_or_si128(a, b));
+    marked = _mm_or_si128(marked, _mm_or_si128(mark(a), mark(b)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(a, b));
+  }
+  wide = _mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(any, _mm_set1_epi16(static_cast<short>(0xFF80))),
+                                           _mm_setzero_si128())) != 0xFFFF;
+  special = _mm_movemask_epi8(marked) != 0;
+#endif
+  for (; i < n; ++i) {
     const char16_t c = in[i];
-    any |= c;
-    special += (c < 0x20) + (c == u'"') + (c == u'&') + (c == u'<') + (c == u'>');
+    wide = wide || c >= 0x80;
+    special = special || IsSpecialAscii(c);
     out[i] = static_cast<char>(c);
   }
-  plain = special == 0;
-  return any < 0x80;
+  plain = !special;
+  return !wide;
 }
 
 bool IsHigh(char16_t c) noexcept { return c >= 0xD800 && c <= 0xDBFF; }
@@ -141,6 +171,7 @@ void QORLightXmlDocument::FreeBlocks() noexcept {
   m_blocks.clear();
   for (const Placed& placed : m_byAddress) FreeBlock(placed.block);
   m_byAddress.clear();
+  m_lastWritten = nullptr;
   m_current = nullptr;
   m_top = m_end = nullptr;
   m_last = nullptr;
@@ -158,7 +189,7 @@ void QORLightXmlDocument::Release() noexcept {
   }
 }
 
-QORLightXmlDocument* QORLightXmlDocument::Resolve() noexcept {
+QORLightXmlDocument* QORLightXmlDocument::ResolveMoved() noexcept {
   QORLightXmlDocument* holder = this;
   while (holder->m_movedTo) holder = holder->m_movedTo;
   if (m_movedTo && m_movedTo != holder) {
@@ -261,10 +292,16 @@ bool QORLightXmlDocument::BeginEnd() noexcept {
 void QORLightXmlDocument::Written(const void* record) noexcept {
   if (!record || m_byAddress.empty()) return;
   const auto* at = static_cast<const std::byte*>(record);
-  auto it = std::upper_bound(m_byAddress.begin(), m_byAddress.end(), at,
-                             [](const std::byte* p, const Placed& b) { return p < b.start; });
-  if (it == m_byAddress.begin()) return;
-  Placed& placed = *--it;
+  // Records come mostly in the order they were made: the block of the last one is tried first.
+  Placed* found = m_lastWritten;
+  if (!found || !found->block || at < found->start || at >= found->start + found->block->size) {
+    auto it = std::upper_bound(m_byAddress.begin(), m_byAddress.end(), at,
+                               [](const std::byte* p, const Placed& b) { return p < b.start; });
+    if (it == m_byAddress.begin()) return;
+    found = &*--it;
+  }
+  Placed& placed = *found;
+  m_lastWritten = found;
   Block* block = placed.block;
   if (!block || at >= placed.start + block->size) return;
   if (--block->live == 0) {
@@ -297,7 +334,7 @@ bool QORLightXmlDocument::IsValidName(std::u16string_view name) noexcept {
 }
 
 const QORLightXmlDocument::Node::Name* QORLightXmlDocument::NewName(std::u16string_view name) noexcept {
-  if (!IsValidName(name)) return nullptr;
+  if (name.empty() || name.size() > 0xFFFF) return nullptr;
   try {
     if (m_names.empty()) m_names.resize(64);
   } catch (...) {
@@ -310,10 +347,12 @@ const QORLightXmlDocument::Node::Name* QORLightXmlDocument::NewName(std::u16stri
       if (static_cast<char16_t>(bytes[i]) != name[i]) return false;
     return true;
   };
+  // A name given before was checked then: only a new one is.
   std::size_t mask = m_names.size() - 1;
   std::size_t slot = Hash(name.data(), name.size()) & mask;
   for (; m_names[slot]; slot = (slot + 1) & mask)
     if (equal(m_names[slot])) return m_names[slot];
+  if (!IsValidName(name)) return nullptr;
   void* at = Allocate(sizeof(Node::Name) + name.size());
   if (!at) return nullptr;
   auto* made = new (at) Node::Name{static_cast<std::uint32_t>(name.size())};

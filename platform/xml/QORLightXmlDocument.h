@@ -28,7 +28,7 @@ class QORLightXmlDocument {
   void Release() noexcept;
 
   // The document that holds this one's blocks now: itself, unless it was moved into another.
-  QORLightXmlDocument* Resolve() noexcept;
+  QORLightXmlDocument* Resolve() noexcept { return m_movedTo ? ResolveMoved() : this; }
 
   // New records; null when memory runs out (or, for a name, when the name is not a plain name: an
   // ASCII letter or "_" first, then ASCII letters, digits, "_", "-" or ".").
@@ -61,6 +61,7 @@ class QORLightXmlDocument {
   QORLightXmlDocument() = default;
   ~QORLightXmlDocument();
 
+  QORLightXmlDocument* ResolveMoved() noexcept;
   // `size` bytes aligned for any record; null when memory runs out.
   void* Allocate(std::size_t size) noexcept;
   // Room in the list of blocks for `count` more; false when memory runs out.
@@ -95,6 +96,7 @@ class QORLightXmlDocument {
     Block* block;
   };
   std::vector<Placed> m_byAddress;
+  Placed* m_lastWritten = nullptr;
   std::size_t m_nextBlock = 256;
   // Names handed out, by hash (open addressing); a name asked again gets the same record.
   std::vector<const Node::Name*> m_names;

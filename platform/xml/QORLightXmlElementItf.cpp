@@ -32,6 +32,19 @@ Node::Attribute* FindAttribute(const Node& node, std::u16string_view name, Node:
   return nullptr;
 }
 
+// The same for a kept name: the same record is the same name (a tree that took in another
+// document may also hold its own record of the name).
+Node::Attribute* FindAttribute(const Node& node, const Node::Name* name, Node::Attribute** before) noexcept {
+  Node::Attribute* previous = nullptr;
+  for (Node::Attribute* a = node.attributes; a; previous = a, a = a->next) {
+    if (Document::SameName(a->name, name)) {
+      *before = previous;
+      return a;
+    }
+  }
+  return nullptr;
+}
+
 void Append(Node& parent, Node& child) noexcept {
   child.parent = &parent;
   if (parent.last)
@@ -131,15 +144,17 @@ QORUnicodeString QORLightXmlElementItf::GetName() const {
 }
 
 int QORLightXmlElementItf::SetAttributeValue(const QORUnicodeString& name, const QORUnicodeString& value) {
-  if (IsNull() || !IsValidName(name)) return 0;
+  // A bad name is refused before a new element is made for it.
+  if (IsNull() || (m_new && !m_node && !IsValidName(name))) return 0;
   QORLightXmlNode* node = Element();
   if (!node) return 0;
   Document* document = Storage();
-  Node::Attribute* before = nullptr;
-  Node::Attribute* kept = FindAttribute(*node, name.Native(), &before);
-  // A name already set keeps its place: its record is replaced where it stands.
-  const Node::Name* attributeName = kept ? kept->name : document->NewName(name.Native());
+  // Only a plain name is kept.
+  const Node::Name* attributeName = document->NewName(name.Native());
   if (!attributeName) return 0;
+  Node::Attribute* before = nullptr;
+  // A name already set keeps its place: its record is replaced where it stands.
+  Node::Attribute* kept = FindAttribute(*node, attributeName, &before);
   Node::Attribute* made = document->NewAttribute(attributeName, value.Native());
   if (!made) return 0;
   if (kept) {
@@ -221,10 +236,10 @@ int QORLightXmlElementItf::AddChild(const QORUnicodeString& name, QORLightXmlEle
     if (!child.SetName(name)) return 0;
     return &child == this ? 0 : AddChild(child);
   }
-  if (!IsValidName(name)) return 0;
   QORLightXmlNode* node = Element();
   if (!node) return 0;
   Document* document = Storage();
+  // Only a plain name is kept.
   const Node::Name* kept = document->NewName(name.Native());
   QORLightXmlNode* made = kept ? document->NewNode(kept) : nullptr;
   if (!made) return 0;
