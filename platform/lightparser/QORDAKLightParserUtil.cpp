@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -42,14 +43,64 @@ bool IsEmptySet(QORIDAKLightSet* set) {
   return true;
 }
 
+using Element = QORLightXmlParserElement;
+
+// A copy of an element and its subtree under `parent`, after `last`.
+void CopyInto(const Element& source, Element& parent, Element*& last) {
+  Element::Storage& storage = parent.GetStorage();
+  Element* copy = parent.AddChildView(storage.CopyText(source.GetName().Native()), last);
+  std::vector<Element::Attribute> attributes;
+  for (const Element::Attribute& a : source.GetAttributes())
+    attributes.emplace_back(storage.CopyText(a.Name().Native()), storage.CopyText(a.Value().Native()));
+  copy->SetAttributeViews(storage.CopyAttributes(attributes.data(), attributes.size()), attributes.size());
+  copy->SetValueView(storage.CopyText(source.GetValue().Native()));
+  Element* lastChild = nullptr;
+  Element::Position position = source.GetFirstChildPosition();
+  while (const Element* child = source.GetNextChild(position)) CopyInto(*child, *copy, lastChild);
+}
+
+// What the objects still take from the document tree once it is read, its stored hyperlinks (a
+// few small elements), in a tree of their own, so that the document's tree can go before the
+// objects are made. Null when there are none.
+std::unique_ptr<Element> KeepHyperlinks(QORLightModelDescription& model) {
+  std::unique_ptr<Element> kept;
+  Element* last = nullptr;
+  const auto keep = [&](const Element*& hyperlinks) {
+    if (!hyperlinks) return;
+    if (!kept) kept = Element::MakeTop(Element::Text());
+    CopyInto(*hyperlinks, *kept, last);
+    hyperlinks = last;
+  };
+  keep(model.set.hyperlinks);
+  const auto keepAll = [&](auto& objects) {
+    for (auto& object : objects) keep(object.hyperlinks);
+  };
+  keepAll(model.annotations);
+  keepAll(model.views);
+  keepAll(model.ttrs);
+  keepAll(model.refFrames);
+  keepAll(model.geometries);
+  keepAll(model.captures);
+  keepAll(model.fakes);
+  return kept;
+}
+
 // Parses the document and builds its objects into `target` (filled in place) or into a new set.
-HRESULT Load(const std::unique_ptr<QORLightXmlParserElement>& root, QORBaseUnknown* base, QORIDAKLightSet* target,
+HRESULT Load(std::unique_ptr<QORLightXmlParserElement> root, QORBaseUnknown* base, QORIDAKLightSet* target,
              QORIDAKLightSet** created) {
   QORLightModelDescription model;
   if (!root || !Describe(*root, model)) {
     QOR_REPORT(QOR_ASSERT_BOOL, "light model not readable");
     return E_FAIL;
   }
+  std::unique_ptr<Element> hyperlinks;
+  try {
+    hyperlinks = KeepHyperlinks(model);
+  } catch (const std::bad_alloc&) {
+    QOR_REPORT_POINTER();
+    return E_FAIL;
+  }
+  root.reset();
   QORVar<QORDAKLightContainer> container = QORMake<QORDAKLightContainer>();
   QORIDAKLightModelFactory_var factory(container.get());
   if (!factory) return E_FAIL;
@@ -81,7 +132,7 @@ HRESULT QORDAKLightParserUtil::GenerateLightModel(const char* text, QORBaseUnkno
     QOR_REPORT(QOR_ASSERT_BOOL, "light model not well-formed");
     return E_FAIL;
   }
-  return Load(root, base, nullptr, set);
+  return Load(std::move(root), base, nullptr, set);
 }
 
 HRESULT QORDAKLightParserUtil::GenerateLightModelFromBase(QORUnicodeString& text, QORBaseUnknown* base,
@@ -121,7 +172,7 @@ HRESULT QORDAKLightParserUtil::GenerateLightModelFromBase(QORUnicodeString& text
     return E_FAIL;
   }
   QORIDAKLightSet* created = nullptr;
-  hr = Load(root, base, target, target ? nullptr : &created);
+  hr = Load(std::move(root), base, target, target ? nullptr : &created);
   if (SUCCEEDED(hr) && !target) set = created;
   return hr;
 }

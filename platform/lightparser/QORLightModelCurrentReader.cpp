@@ -98,6 +98,33 @@ bool Section(const Element& element, std::u16string_view itemName, Model& model,
   int size = 0;
   if (!Rules::NoText(element) || !Rules::OptionalInt(element, u"Size", has, size) || (has && size < 0)) return false;
   model.hasSection[section] = true;
+  // The section's objects are made room for at once: a section holds up to hundreds of thousands.
+  const auto more = static_cast<std::size_t>(element.GetChildCount());
+  switch (section) {
+    case Model::Annotations:
+      model.annotations.reserve(model.annotations.size() + more);
+      break;
+    case Model::Views:
+      model.views.reserve(model.views.size() + more);
+      break;
+    case Model::TTRS:
+      model.ttrs.reserve(model.ttrs.size() + more);
+      break;
+    case Model::RefFrames:
+      model.refFrames.reserve(model.refFrames.size() + more);
+      break;
+    case Model::Geometries:
+      model.geometries.reserve(model.geometries.size() + more);
+      break;
+    case Model::Captures:
+      model.captures.reserve(model.captures.size() + more);
+      break;
+    case Model::Fakes:
+      model.fakes.reserve(model.fakes.size() + more);
+      break;
+    case Model::SectionCount:
+      break;
+  }
   return Rules::Children(element, {}, [&](const Element& child) { return child.IsNamed(itemName) && read(child); });
 }
 
@@ -154,7 +181,7 @@ bool AnnotationSet(const Element& element, Model& model) {
   Model::SetValues set;
   Model::Identity identity;
   if (!Rules::NoText(element)) return false;
-  set.hasStandard = element.FindAttribute(u"Standard") != nullptr;
+  set.hasStandard = element.FindAttribute(u"Standard").has_value();
   set.standard = Rules::TextAttribute(element, u"Standard");
   if (!Rules::OptionalUnsigned(element, u"ContextType", set.hasContextType, set.contextType) ||
       !Rules::OptionalInt(element, u"SpecificationType", set.hasSpecificationType, set.specificationType))
@@ -381,7 +408,7 @@ bool Capture(const Element& element, Model& model) {
     return false;
   int featureVersion = 0;
   if (!Rules::OptionalInt(element, u"FeatureVersion", has, featureVersion)) return false;
-  c.hasAttributes = element.FindAttribute(u"Att") != nullptr;
+  c.hasAttributes = element.FindAttribute(u"Att").has_value();
   c.attributes = Value::Text(Rules::TextAttribute(element, u"Att"));
   bool rep3 = false, rep2 = false;
   bool placed = false;

@@ -1,22 +1,31 @@
 #pragma once
+#include <cstddef>
 #include <memory>
 #include <string_view>
 
 #include "QORLightXmlParserElement.h"
+#include "QORPlatformExport.h"
 #include "QORResult.h"
 
-// Reads a light-model document into a tree of QORLightXmlParserElement with Xerces-C, as a reader of
-// outside input must: no document type declaration (one is refused outright, so no entity can be
-// declared and none but the predefined ones expanded), no external entity or DTD loading, no
-// validation, no namespaces, an entity-expansion bound as a second guard, at most kMaxDepth levels
-// and kMaxElements elements. Every parser error and every exception stays inside: the answer is
-// E_FAIL with `root` left null.
-class QORLightXmlDocumentReader {
+// Reads a light-model document into a tree of QORLightXmlParserElement, as a reader of outside input
+// must: a well-formed XML 1.0 document with no document type declaration (one is refused outright,
+// so no entity can be declared and none but the five predefined ones used), nested at most
+// `maxDepth` levels. The tree's names, values and texts are views into the document text wherever
+// they stand there as they read (no reference, no line end or white space to normalise), so that
+// reading a document copies next to nothing of it; it holds at most kFixedBytes plus half the
+// text's bytes of its own (elements, attribute lists, the few texts it must copy), and no single
+// attribute value or text is longer than kMaxValue characters (refused with a report): what a
+// document holds decides its cost, whatever it holds. Anything else gives E_FAIL with `root` null.
+class QOR_PLATFORM_API QORLightXmlDocumentReader {
  public:
-  static constexpr int kMaxElements = 4'000'000;
+  // Longest attribute value or element text, in UTF-16 units: far above a representation's Base64.
+  static constexpr std::size_t kMaxValue = std::size_t{256} << 20;
+  static constexpr std::size_t kFixedBytes = std::size_t{64} << 20;
 
-  // Bytes of a document in its own encoding (UTF-8 unless it declares another), e.g. a stored stream.
+  // Stored bytes: UTF-8 whatever the document declares (the form every stored stream is written
+  // in), with or without a byte-order mark. The tree keeps their UTF-16 text.
   static HRESULT ReadBytes(std::string_view bytes, int maxDepth, std::unique_ptr<QORLightXmlParserElement>& root);
-  // A document already held as UTF-16 text; an encoding declaration inside it is not followed.
+  // A document already held as UTF-16 text, which must outlive the tree; an encoding declaration
+  // inside it is not followed.
   static HRESULT ReadText(std::u16string_view text, int maxDepth, std::unique_ptr<QORLightXmlParserElement>& root);
 };
