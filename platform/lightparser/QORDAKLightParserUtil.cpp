@@ -43,59 +43,29 @@ bool IsEmptySet(QORIDAKLightSet* set) {
   return true;
 }
 
-using Element = QORLightXmlParserElement;
-
-// A copy of an element and its subtree under `parent`, after `last`.
-void CopyInto(const Element& source, Element& parent, Element*& last) {
-  Element::Storage& storage = parent.GetStorage();
-  Element* copy = parent.AddChildView(storage.CopyText(source.GetName().Native()), last);
-  std::vector<Element::Attribute> attributes;
-  for (const Element::Attribute& a : source.GetAttributes())
-    attributes.emplace_back(storage.CopyText(a.Name().Native()), storage.CopyText(a.Value().Native()));
-  copy->SetAttributeViews(storage.CopyAttributes(attributes.data(), attributes.size()), attributes.size());
-  copy->SetValueView(storage.CopyText(source.GetValue().Native()));
-  Element* lastChild = nullptr;
-  Element::Position position = source.GetFirstChildPosition();
-  while (const Element* child = source.GetNextChild(position)) CopyInto(*child, *copy, lastChild);
-}
-
-// What the objects still take from the document tree once it is read, its stored hyperlinks (a
-// few small elements), in a tree of their own, so that the document's tree can go before the
-// objects are made. Null when there are none.
-std::unique_ptr<Element> KeepHyperlinks(QORLightModelDescription& model) {
-  std::unique_ptr<Element> kept;
-  Element* last = nullptr;
-  const auto keep = [&](const Element*& hyperlinks) {
-    if (!hyperlinks) return;
-    if (!kept) kept = Element::MakeTop(Element::Text());
-    CopyInto(*hyperlinks, *kept, last);
-    hyperlinks = last;
-  };
-  keep(model.set.hyperlinks);
-  const auto keepAll = [&](auto& objects) {
-    for (auto& object : objects) keep(object.hyperlinks);
-  };
-  keepAll(model.annotations);
-  keepAll(model.views);
-  keepAll(model.ttrs);
-  keepAll(model.refFrames);
-  keepAll(model.geometries);
-  keepAll(model.captures);
-  keepAll(model.fakes);
-  return kept;
-}
-
 // Parses the document and builds its objects into `target` (filled in place) or into a new set.
-HRESULT Load(std::unique_ptr<QORLightXmlParserElement> root, QORBaseUnknown* base, QORIDAKLightSet* target,
-             QORIDAKLightSet** created) {
-  QORLightModelDescription model;
+// The item reader that reads the objects of the current format's sections into `model` as the
+// document reader has them whole, so that the tree never holds more than one of them.
+QORLightXmlDocumentReader::ItemReader ItemsInto(QORLightModelDescription& model) {
+  return [&model](const QORLightXmlParserElement& root, const QORLightXmlParserElement& section,
+                  const QORLightXmlParserElement& item) {
+    return QORLightModelCurrentReader::ReadItem(root, section, item, model);
+  };
+}
+
+HRESULT Load(std::unique_ptr<QORLightXmlParserElement> root, QORLightModelDescription& model, QORBaseUnknown* base,
+             QORIDAKLightSet* target, QORIDAKLightSet** created) {
   if (!root || !Describe(*root, model)) {
     QOR_REPORT(QOR_ASSERT_BOOL, "light model not readable");
     return E_FAIL;
   }
-  std::unique_ptr<Element> hyperlinks;
+  // The tree goes before the objects are made: what they take of it, the stored hyperlinks (those
+  // of the sections' objects were kept as they were read), is copied out first.
   try {
-    hyperlinks = KeepHyperlinks(model);
+    if (model.set.hyperlinks) {
+      if (!model.kept) model.kept = QORLightXmlParserElement::MakeTop(QORLightXmlParserElement::Text());
+      model.set.hyperlinks = model.kept->CopyChild(*model.set.hyperlinks);
+    }
   } catch (const std::bad_alloc&) {
     QOR_REPORT_POINTER();
     return E_FAIL;
@@ -128,11 +98,13 @@ HRESULT QORDAKLightParserUtil::GenerateLightModel(const char* text, QORBaseUnkno
     return E_INVALIDARG;
   }
   std::unique_ptr<QORLightXmlParserElement> root;
-  if (FAILED(QORLightXmlDocumentReader::ReadBytes(std::string_view(text, std::strlen(text)), kMaxDepth, root))) {
+  QORLightModelDescription model;
+  if (FAILED(QORLightXmlDocumentReader::ReadBytes(std::string_view(text, std::strlen(text)), kMaxDepth, root,
+                                                  ItemsInto(model)))) {
     QOR_REPORT(QOR_ASSERT_BOOL, "light model not well-formed");
     return E_FAIL;
   }
-  return Load(std::move(root), base, nullptr, set);
+  return Load(std::move(root), model, base, nullptr, set);
 }
 
 HRESULT QORDAKLightParserUtil::GenerateLightModelFromBase(QORUnicodeString& text, QORBaseUnknown* base,
@@ -157,22 +129,24 @@ HRESULT QORDAKLightParserUtil::GenerateLightModelFromBase(QORUnicodeString& text
   if (!target) set = nullptr;
 
   std::unique_ptr<QORLightXmlParserElement> root;
+  QORLightModelDescription model;
   HRESULT hr = E_FAIL;
   if (flag == 1) {
     std::vector<unsigned char> bytes;
     if (!text.IsEmpty() && QORLightValueText::ReadBase64(text.Native(), bytes) && !bytes.empty())
       hr = QORLightXmlDocumentReader::ReadBytes(
-          std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), kMaxDepth, root);
+          std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), kMaxDepth, root,
+          ItemsInto(model));
   } else if (!text.IsEmpty()) {
     // The text is UTF-16 already, which is what the XML parser works in: it is read where it is.
-    hr = QORLightXmlDocumentReader::ReadText(text.Native(), kMaxDepth, root);
+    hr = QORLightXmlDocumentReader::ReadText(text.Native(), kMaxDepth, root, ItemsInto(model));
   }
   if (FAILED(hr)) {
     QOR_REPORT(QOR_ASSERT_BOOL, "light model not well-formed");
     return E_FAIL;
   }
   QORIDAKLightSet* created = nullptr;
-  hr = Load(std::move(root), base, target, target ? nullptr : &created);
+  hr = Load(std::move(root), model, base, target, target ? nullptr : &created);
   if (SUCCEEDED(hr) && !target) set = created;
   return hr;
 }

@@ -75,8 +75,9 @@ const char16_t* PlainRun(const char16_t* p, const char16_t* end, char16_t stop) 
 class Scanner {
  public:
   // With `own`, the tree takes the text into its storage and its views point there.
-  Scanner(std::u16string_view text, int maxDepth, std::u16string* own = nullptr)
-      : m_own(own),
+  Scanner(std::u16string_view text, int maxDepth, const Reader::ItemReader& items, std::u16string* own = nullptr)
+      : m_items(items),
+        m_own(own),
         m_begin(text.data()),
         m_p(text.data()),
         m_end(text.data() + text.size()),
@@ -108,7 +109,28 @@ class Scanner {
     std::u16string_view name;
     Value value;
     Element* last = nullptr;  // its last child so far
+    // For an item (an element two levels below the root) handed to the item reader: where the
+    // storage stood before it and the parent's last child before it.
+    bool item = false;
+    Element::Storage::Mark mark{};
+    Element* before = nullptr;
   };
+
+  // An item is whole: the item reader keeps it, drops it or refuses the text.
+  void Whole(Element& root, Open& parent, Element& item, const Element::Storage::Mark& mark, Element* before) {
+    switch (m_items(root, *parent.element, item)) {
+      case Reader::Item::Keep:
+        return;
+      case Reader::Item::Dropped:
+        parent.element->DropLastChild(before);
+        parent.last = before;
+        m_storage->Rewind(mark);
+        return;
+      case Reader::Item::Refused:
+        break;
+    }
+    throw Refused{};
+  }
 
   bool At(char16_t c) const noexcept { return m_p < m_end && *m_p == c; }
   bool Starts(std::u16string_view s) const noexcept {
@@ -471,8 +493,10 @@ class Scanner {
         SkipSpace();
         Expect(u'>');
         current.element->SetValueView(Finish(current.value, copy, storage));
+        const Open closed = current;
         open.pop_back();
         if (open.empty()) return root;
+        if (closed.item) Whole(*root, open.back(), *closed.element, closed.mark, closed.before);
       } else if (Starts(u"<!--")) {
         Comment();
       } else if (Starts(u"<![CDATA[")) {
@@ -484,12 +508,17 @@ class Scanner {
         throw Refused{};
       } else {
         if (open.size() >= m_maxDepth) throw Refused{};
+        const bool item = m_items && open.size() == 2;
+        const Element::Storage::Mark mark = storage.GetMark();
+        Element* before = current.last;
         const bool childEmpty = StartTag(name, storage);
         Element* child = current.element->AddChildView(Text(name), current.last);
         CheckCost(storage);
         SetAttributes(*child, storage);
-        if (!childEmpty) {
-          open.push_back({child, name, {}, nullptr});
+        if (childEmpty) {
+          if (item) Whole(*root, current, *child, mark, before);
+        } else {
+          open.push_back({child, name, {}, nullptr, item, mark, before});
           CopyAt(open.size() - 1).clear();
         }
       }
@@ -528,6 +557,7 @@ class Scanner {
     }
   }
 
+  const Reader::ItemReader& m_items;
   std::u16string* m_own;
   const char16_t* m_begin;
   const char16_t* m_p;
@@ -543,11 +573,11 @@ class Scanner {
 };
 
 HRESULT Read(std::u16string_view text, int maxDepth, std::unique_ptr<QORLightXmlParserElement>& root,
-             std::u16string* own = nullptr) {
+             const Reader::ItemReader& items, std::u16string* own = nullptr) {
   root.reset();
   if (maxDepth < 1) return E_FAIL;
   try {
-    Scanner scanner(text, maxDepth, own);
+    Scanner scanner(text, maxDepth, items, own);
     root = scanner.Run();
     return S_OK;
   } catch (const Refused&) {
@@ -562,7 +592,7 @@ HRESULT Read(std::u16string_view text, int maxDepth, std::unique_ptr<QORLightXml
 }  // namespace
 
 HRESULT QORLightXmlDocumentReader::ReadBytes(std::string_view bytes, int maxDepth,
-                                             std::unique_ptr<QORLightXmlParserElement>& root) {
+                                             std::unique_ptr<QORLightXmlParserElement>& root, const ItemReader& items) {
   root.reset();
   std::u16string text;
   try {
@@ -575,10 +605,10 @@ HRESULT QORLightXmlDocumentReader::ReadBytes(std::string_view bytes, int maxDept
     return E_FAIL;
   }
   const std::u16string_view view = text;
-  return Read(view, maxDepth, root, &text);
+  return Read(view, maxDepth, root, items, &text);
 }
 
 HRESULT QORLightXmlDocumentReader::ReadText(std::u16string_view text, int maxDepth,
-                                            std::unique_ptr<QORLightXmlParserElement>& root) {
-  return Read(text, maxDepth, root);
+                                            std::unique_ptr<QORLightXmlParserElement>& root, const ItemReader& items) {
+  return Read(text, maxDepth, root, items);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -22,10 +23,20 @@ class QOR_PLATFORM_API QORLightXmlDocumentReader {
   static constexpr std::size_t kMaxValue = std::size_t{256} << 20;
   static constexpr std::size_t kFixedBytes = std::size_t{64} << 20;
 
+  // What an item reader answers for an element two levels below the root, handed to it as soon as
+  // it is whole: keep it in the tree; drop it (it was read: its records go back and the next items
+  // take their room, so that a document of many items never holds more than one of them); or
+  // refuse the document.
+  enum class Item { Keep, Dropped, Refused };
+  using ItemReader = std::function<Item(const QORLightXmlParserElement& root, const QORLightXmlParserElement& parent,
+                                        const QORLightXmlParserElement& item)>;
+
   // Stored bytes: UTF-8 whatever the document declares (the form every stored stream is written
   // in), with or without a byte-order mark. The tree keeps their UTF-16 text.
-  static HRESULT ReadBytes(std::string_view bytes, int maxDepth, std::unique_ptr<QORLightXmlParserElement>& root);
+  static HRESULT ReadBytes(std::string_view bytes, int maxDepth, std::unique_ptr<QORLightXmlParserElement>& root,
+                           const ItemReader& items = {});
   // A document already held as UTF-16 text, which must outlive the tree; an encoding declaration
   // inside it is not followed.
-  static HRESULT ReadText(std::u16string_view text, int maxDepth, std::unique_ptr<QORLightXmlParserElement>& root);
+  static HRESULT ReadText(std::u16string_view text, int maxDepth, std::unique_ptr<QORLightXmlParserElement>& root,
+                          const ItemReader& items = {});
 };

@@ -18,32 +18,58 @@ constexpr std::size_t kAlignment = alignof(std::max_align_t);
 Element::Storage::~Storage() = default;
 
 Element* Element::Storage::NewElement() {
-  if (m_elementBlocks.empty() || m_usedInLast == kElementBlock) {
-    m_elementBlocks.push_back(std::make_unique<Element[]>(kElementBlock));
+  if (m_elementBlocksUsed == 0 || m_usedInLast == kElementBlock) {
+    if (m_elementBlocksUsed == m_elementBlocks.size()) {
+      m_elementBlocks.push_back(std::make_unique<Element[]>(kElementBlock));
+      m_bytes += kElementBlock * sizeof(Element);
+    }
+    ++m_elementBlocksUsed;
     m_usedInLast = 0;
-    m_bytes += kElementBlock * sizeof(Element);
   }
-  Element* made = &m_elementBlocks.back()[m_usedInLast++];
+  Element* made = &m_elementBlocks[m_elementBlocksUsed - 1][m_usedInLast++];
+  // A place used before a Rewind holds what was there.
+  made->Clear();
   made->m_storage = this;
   return made;
 }
 
 void* Element::Storage::Allocate(std::size_t size) {
   size = (size + kAlignment - 1) & ~(kAlignment - 1);
-  if (size > static_cast<std::size_t>(m_end - m_top)) {
-    const std::size_t block = std::max(size, kBlock);
-    m_blocks.reserve(m_blocks.size() + 1);
-    auto bytes = std::make_unique_for_overwrite<std::byte[]>(block);
-    std::byte* start = bytes.get();
-    m_blocks.push_back(std::move(bytes));
-    m_bytes += block;
-    if (block > kBlock) return start;  // a record of its own: the block being filled stays
-    m_top = start;
-    m_end = start + block;
+  if (size <= static_cast<std::size_t>(m_end - m_top)) {
+    std::byte* at = m_top;
+    m_top += size;
+    return at;
   }
-  std::byte* at = m_top;
-  m_top += size;
-  return at;
+  if (size > kBlock) {
+    // A record of its own; the block being filled stays.
+    m_own.reserve(m_own.size() + 1);
+    auto bytes = std::make_unique_for_overwrite<std::byte[]>(size);
+    std::byte* start = bytes.get();
+    m_own.push_back({std::move(bytes), size});
+    m_bytes += size;
+    return start;
+  }
+  if (m_blocksUsed == m_blocks.size()) {
+    m_blocks.push_back(std::make_unique_for_overwrite<std::byte[]>(kBlock));
+    m_bytes += kBlock;
+  }
+  std::byte* start = m_blocks[m_blocksUsed++].get();
+  m_top = start + size;
+  m_end = start + kBlock;
+  return start;
+}
+
+void Element::Storage::Rewind(const Mark& mark) noexcept {
+  m_elementBlocksUsed = mark.elementBlocks;
+  m_usedInLast = mark.usedInLast;
+  // The blocks of the usual size stay for what comes next; records of their own go.
+  m_blocksUsed = mark.blocks;
+  m_top = mark.top;
+  m_end = mark.end;
+  while (m_own.size() > mark.own) {
+    m_bytes -= m_own.back().size;
+    m_own.pop_back();
+  }
 }
 
 const Element::Attribute* Element::Storage::CopyAttributes(const Attribute* attributes, std::size_t count) {
@@ -104,6 +130,23 @@ std::optional<Element::Text> Element::FindAttribute(std::u16string_view attribut
   return std::nullopt;
 }
 
+void Element::Clear() noexcept {
+  m_name = m_value = nullptr;
+  m_attributes = nullptr;
+  m_first = nullptr;
+  m_next = nullptr;
+  m_storage = nullptr;
+  m_nameSize = m_valueSize = m_attributeCount = m_childCount = 0;
+}
+
+void Element::DropLastChild(Element* before) noexcept {
+  if (before)
+    before->m_next = nullptr;
+  else
+    m_first = nullptr;
+  --m_childCount;
+}
+
 void Element::Append(Element* child) noexcept {
   // The reader adds children in order to the last element it opened; a tree built by hand walks
   // to its last child.
@@ -120,12 +163,7 @@ void Element::Append(Element* child) noexcept {
 Element* Element::AddChildView(Text name, Element*& last) {
   Element* added = m_storage->NewElement();
   added->SetNameView(name);
-  if (last)
-    last->m_next = added;
-  else
-    m_first = added;
-  last = added;
-  ++m_childCount;
+  AdoptChild(added, last);
   return added;
 }
 
@@ -164,4 +202,40 @@ bool Element::AppendValue(std::u16string_view text) {
   } catch (const std::bad_alloc&) {
     return false;
   }
+}
+
+namespace {
+// A copy of `source` and its subtree in `storage`, its children in their order.
+Element* CopySubtree(const Element& source, Element::Storage& storage) {
+  Element* copy = storage.NewElement();
+  copy->SetNameView(storage.CopyText(source.GetName().Native()));
+  std::vector<Element::Attribute> attributes;
+  attributes.reserve(source.GetAttributes().size());
+  for (const Element::Attribute& a : source.GetAttributes())
+    attributes.emplace_back(storage.CopyText(a.Name().Native()), storage.CopyText(a.Value().Native()));
+  copy->SetAttributeViews(storage.CopyAttributes(attributes.data(), attributes.size()), attributes.size());
+  copy->SetValueView(storage.CopyText(source.GetValue().Native()));
+  Element* last = nullptr;
+  Element::Position position = source.GetFirstChildPosition();
+  while (const Element* child = source.GetNextChild(position)) copy->AdoptChild(CopySubtree(*child, storage), last);
+  return copy;
+}
+}  // namespace
+
+const Element* Element::CopyChild(const Element& source) {
+  if (!m_storage) OwnStorage();
+  Element* copy = CopySubtree(source, *m_storage);
+  copy->m_next = m_first;
+  m_first = copy;
+  ++m_childCount;
+  return copy;
+}
+
+void Element::AdoptChild(Element* child, Element*& last) noexcept {
+  if (last)
+    last->m_next = child;
+  else
+    m_first = child;
+  last = child;
+  ++m_childCount;
 }

@@ -85,6 +85,9 @@ class QOR_PLATFORM_API QORLightXmlParserElement {
   QORLightXmlParserElement* AddChild(const QORUnicodeString& name);
   bool AddAttribute(const QORUnicodeString& name, const QORUnicodeString& value);
   bool AppendValue(std::u16string_view text);
+  // A copy of an element of any tree, with its subtree, added as this element's first child; the
+  // copy. std::bad_alloc when memory runs out.
+  const QORLightXmlParserElement* CopyChild(const QORLightXmlParserElement& source);
 
   // Building a tree over a text that outlives it, for the document reader: the views are kept as
   // they are. The tree's storage counts the bytes it holds, so that a reader can bound them.
@@ -93,6 +96,11 @@ class QOR_PLATFORM_API QORLightXmlParserElement {
   Storage& GetStorage() const noexcept { return *m_storage; }
   // A child after `last` (the element's last child, null for none), which becomes the new one.
   QORLightXmlParserElement* AddChildView(Text name, QORLightXmlParserElement*& last);
+  // Links an element made in this tree's storage after `last`, which becomes it.
+  void AdoptChild(QORLightXmlParserElement* child, QORLightXmlParserElement*& last) noexcept;
+  // Takes the last child out again (`before` was the last one before it, null for none); its
+  // records go back with the storage's Rewind.
+  void DropLastChild(QORLightXmlParserElement* before) noexcept;
   void SetAttributeViews(const Attribute* attributes, std::size_t count) noexcept {
     m_attributes = attributes;
     m_attributeCount = static_cast<std::uint32_t>(count);
@@ -109,6 +117,7 @@ class QOR_PLATFORM_API QORLightXmlParserElement {
  private:
   friend class Storage;
   static constexpr std::uint32_t kOwnsStorage = 0x80000000u;
+  void Clear() noexcept;
   void Append(QORLightXmlParserElement* child) noexcept;
   void OwnStorage();
 
@@ -143,6 +152,18 @@ class QOR_PLATFORM_API QORLightXmlParserElement::Storage {
   // Copies kept with the tree.
   const Attribute* CopyAttributes(const Attribute* attributes, std::size_t count);
   Text CopyText(std::u16string_view text);
+  // A point of the storage to come back to: Rewind gives back every record made since (their
+  // blocks are kept for what comes next).
+  struct Mark {
+    std::size_t elementBlocks;
+    std::size_t usedInLast;
+    std::size_t blocks;
+    std::size_t own;
+    std::byte* top;
+    std::byte* end;
+  };
+  Mark GetMark() const noexcept { return {m_elementBlocksUsed, m_usedInLast, m_blocksUsed, m_own.size(), m_top, m_end}; }
+  void Rewind(const Mark& mark) noexcept;
   // A text the tree keeps for its life (the document text a reader was given as bytes).
   void KeepText(std::u16string text) { m_kept = std::move(text); }
   std::u16string_view KeptText() const noexcept { return m_kept; }
@@ -152,9 +173,17 @@ class QOR_PLATFORM_API QORLightXmlParserElement::Storage {
  private:
   void* Allocate(std::size_t size);
 
+  // Blocks past the used ones are kept from before a Rewind, to be used again.
   std::vector<std::unique_ptr<QORLightXmlParserElement[]>> m_elementBlocks;
+  std::size_t m_elementBlocksUsed = 0;
   std::size_t m_usedInLast = 0;
   std::vector<std::unique_ptr<std::byte[]>> m_blocks;
+  std::size_t m_blocksUsed = 0;
+  struct Own {
+    std::unique_ptr<std::byte[]> bytes;
+    std::size_t size;
+  };
+  std::vector<Own> m_own;
   std::byte* m_top = nullptr;
   std::byte* m_end = nullptr;
   std::size_t m_bytes = 0;

@@ -226,4 +226,44 @@ TEST_F(QORLightXmlDocumentReaderTest, ElementsBeyondWhatTheTextPaysForAreRefused
   ASSERT_EQ(QORLightXmlDocumentReader::ReadText(text, 8, root), S_OK);
   EXPECT_EQ(root->GetChildCount(), 100'000);
 }
+// An item reader gets every element two levels below the root as soon as it is whole, in document
+// order; what it drops leaves the tree and its room is taken again by the next ones, so that a
+// document of many items holds no more than one of them at a time.
+TEST_F(QORLightXmlDocumentReaderTest, ItemsHandedOutWholeAreDroppedAndTheirRoomTakenAgain) {
+  std::u16string text = u"<Root><Keep><Kept a=\"1\"/></Keep><Section>";
+  constexpr int kItems = 50'000;
+  for (int i = 0; i < kItems; ++i)
+    text += u"<Item Id=\"" + Widen(QORUnicodeString::FromNum(i).Native()) + u"\" Text=\"a&amp;b\"><Inner>v</Inner></Item>";
+  text += u"</Section></Root>";
+  int seen = 0;
+  bool inOrder = true;
+  const auto items = [&](const Element& root, const Element& parent, const Element& item) {
+    using Item = QORLightXmlDocumentReader::Item;
+    if (!root.IsNamed(u"Root")) return Item::Refused;
+    if (parent.IsNamed(u"Keep")) return Item::Keep;
+    int id = -1;
+    QORUnicodeString value;
+    item.GetAttributeValue(u"Id", value);
+    value.ConvertToNum(&id);
+    inOrder = inOrder && id == seen && item.GetChildCount() == 1 && item.FindAttribute(u"Text")->Native() == u"a&b";
+    ++seen;
+    return Item::Dropped;
+  };
+  std::unique_ptr<Element> root;
+  ASSERT_EQ(QORLightXmlDocumentReader::ReadText(text, 8, root, items), S_OK);
+  EXPECT_EQ(seen, kItems);
+  EXPECT_TRUE(inOrder);
+  ASSERT_EQ(root->GetChildCount(), 2);
+  Element::Position position = root->GetFirstChildPosition();
+  const Element* keep = root->GetNextChild(position);
+  EXPECT_EQ(keep->GetChildCount(), 1);
+  EXPECT_EQ(root->GetNextChild(position)->GetChildCount(), 0);
+  // The items' elements, attributes and copies took the same room over and over.
+  EXPECT_LT(root->GetStorage().Bytes(), std::size_t{256} << 10);
+
+  // An item refused ends the read.
+  const auto refuse = [](const Element&, const Element&, const Element&) { return QORLightXmlDocumentReader::Item::Refused; };
+  EXPECT_EQ(QORLightXmlDocumentReader::ReadText(text, 8, root, refuse), E_FAIL);
+  EXPECT_EQ(root, nullptr);
+}
 }  // namespace
