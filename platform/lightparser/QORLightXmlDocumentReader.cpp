@@ -82,7 +82,7 @@ class Scanner {
         m_p(text.data()),
         m_end(text.data() + text.size()),
         m_maxDepth(static_cast<std::size_t>(maxDepth)),
-        m_budget(Reader::kFixedBytes + text.size()) {}
+        m_budget(Reader::kFixedBytes + text.size() / 8 * 7) {}
 
   std::unique_ptr<Element> Run() {
     if (m_p < m_end && *m_p == 0xFEFF) ++m_p;  // a byte-order mark
@@ -272,6 +272,13 @@ class Scanner {
     if (storage.Bytes() + m_scratchBytes > m_budget) throw TooCostly{"light model text holds more than it can"};
   }
 
+  // Where a run of a value may go at most: one character past the longest value, so that a value
+  // too long is known at once rather than at its end.
+  const char16_t* Bounded(const Value& value) const noexcept {
+    const std::size_t room = Reader::kMaxValue - std::min(value.size, Reader::kMaxValue) + 1;
+    return static_cast<std::size_t>(m_end - m_p) > room ? m_p + room : m_end;
+  }
+
   // Values: a run of the text as it stands, or a character that a reference or a normalisation
   // gives.
   void AddRun(Value& value, std::u16string& copy, const char16_t* start, const char16_t* end) {
@@ -368,7 +375,7 @@ class Scanner {
     m_attributeCopy.clear();
     while (true) {
       const char16_t* start = m_p;
-      m_p = PlainRun(m_p, m_end, quote);
+      m_p = PlainRun(m_p, Bounded(value), quote);
       AddRun(value, m_attributeCopy, start, m_p);
       if (m_p == m_end) throw Refused{};
       const char16_t c = *m_p;
@@ -468,7 +475,7 @@ class Scanner {
       std::u16string& copy = CopyAt(open.size() - 1);
       // Character data up to the next markup.
       const char16_t* start = m_p;
-      m_p = PlainRun(m_p, m_end, u']');
+      m_p = PlainRun(m_p, Bounded(current.value), u']');
       AddRun(current.value, copy, start, m_p);
       if (m_p == m_end) throw Refused{};
       const char16_t c = *m_p;
@@ -531,7 +538,7 @@ class Scanner {
       const char16_t* start = m_p;
       // "<" and "&" are characters here.
       while (true) {
-        m_p = PlainRun(m_p, m_end, u']');
+        m_p = PlainRun(m_p, Bounded(value), u']');
         if (m_p < m_end && (*m_p == u'<' || *m_p == u'&')) {
           ++m_p;
           continue;

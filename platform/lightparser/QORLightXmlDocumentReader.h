@@ -13,15 +13,16 @@
 // so no entity can be declared and none but the five predefined ones used), nested at most
 // `maxDepth` levels. The tree's names, values and texts are views into the document text wherever
 // they stand there as they read (no reference, no line end or white space to normalise), so that
-// reading a document copies next to nothing of it; it holds at most kFixedBytes plus half the
-// text's bytes of its own (elements, attribute lists, the few texts it must copy), and no single
-// attribute value or text is longer than kMaxValue characters (refused with a report): what a
-// document holds decides its cost, whatever it holds. Anything else gives E_FAIL with `root` null.
+// reading a document copies next to nothing of it; it holds at most kFixedBytes plus 7/8 of a byte
+// a character of the text of its own (elements, attribute lists, the few texts it must copy), and
+// no single attribute value or text is longer than kMaxValue characters (refused with a report):
+// so a read costs at most 3 times its UTF-8 text (the UTF-16 text is 2) and a few MB more, whatever
+// the text holds. Anything else gives E_FAIL with `root` null.
 class QOR_PLATFORM_API QORLightXmlDocumentReader {
  public:
   // Longest attribute value or element text, in UTF-16 units: far above a representation's Base64.
   static constexpr std::size_t kMaxValue = std::size_t{256} << 20;
-  static constexpr std::size_t kFixedBytes = std::size_t{64} << 20;
+  static constexpr std::size_t kFixedBytes = std::size_t{32} << 20;
 
   // What an item reader answers for an element two levels below the root, handed to it as soon as
   // it is whole: keep it in the tree; drop it (it was read: its records go back and the next items
