@@ -118,21 +118,17 @@ class QORBoundedLoad : public testing::Test {
 
 const std::string kRoot = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Kovad_Annotation Version=\"51700\" StreamVersion=\"1\"";
 
-TEST_F(QORBoundedLoad, AGibOfOneAttributeValueIsRefusedWithAReport) {
-  ExpectBounded({"1 GiB attribute value", kRoot + " Big=\"", "a", kGiB, "\"/>", "light model value above 256 MiB"});
+// A MiB of compressed bytes that inflates to a GiB: one case after the other, so that no two of them
+// hold their GiB at the same time.
+TEST_F(QORBoundedLoad, AGibOfAnythingIsRefusedWithinItsBounds) {
+  const Hostile cases[] = {
+      {"1 GiB attribute value", kRoot + " Big=\"", "a", kGiB, "\"/>", "light model value above 256 MiB"},
+      {"1 GiB of text in the root", kRoot + ">", "a", kGiB, "</Kovad_Annotation>", "light model value above 256 MiB"},
+      {"1 GiB of <a/>", kRoot + ">", "<a/>", kGiB, "</Kovad_Annotation>", "light model text holds more than it can"},
+      {"1 GiB of NUL bytes", "", std::string(1, '\0'), kGiB, "", nullptr},
+  };
+  for (const Hostile& c : cases) ExpectBounded(c);
 }
-
-TEST_F(QORBoundedLoad, AGibOfTextInsideTheRootIsRefusedWithAReport) {
-  ExpectBounded({"1 GiB of text in the root", kRoot + ">", "a", kGiB, "</Kovad_Annotation>",
-                 "light model value above 256 MiB"});
-}
-
-TEST_F(QORBoundedLoad, AGibOfEmptyElementsIsRefusedWithAReport) {
-  ExpectBounded({"1 GiB of <a/>", kRoot + ">", "<a/>", kGiB, "</Kovad_Annotation>",
-                 "light model text holds more than it can"});
-}
-
-TEST_F(QORBoundedLoad, AGibOfNulBytesIsRefused) { ExpectBounded({"1 GiB of NUL bytes", "", std::string(1, '\0'), kGiB, "", nullptr}); }
 
 // A large value below the bound is read where it stands, copied nowhere: the document is refused
 // for what it says (a value that is no number), at the cost of its text.
@@ -174,6 +170,7 @@ TEST_F(QORBoundedLoad, AMillionNestedElementsInTheLegacyDocumentAreRefusedWhileP
   hex.clear();
   hex.shrink_to_fit();
   const QORTestChildRun run = QORTestRunInChild([&] {
+    QORTestLogCapture quiet;
     QORDAKLightServices services;
     auto instance = QORMake<QORTestInstance>();
     QORIDAKLightSet* raw = nullptr;
