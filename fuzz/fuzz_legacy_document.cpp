@@ -11,6 +11,8 @@
 #include "QORQVRContainer.h"
 #include "QORStreamer.h"
 
+#include "QORFuzzQuiet.h"
+
 namespace {
 
 // A representation for the set to stand for.
