@@ -28,7 +28,7 @@
 #include "QORDAKEncodingStreamToolbox.h"
 #include "QORDAKLightServices.h"
 #include "QORDAKXMLMode.h"
-#include "QORLightweightDocument.h"
+#include "visualization/QORLightweightDocument.h"
 #include "QORSampleModel.h"
 
 namespace {

@@ -20,12 +20,12 @@
 #include "QORDAKEncodingStreamToolbox.h"
 #include "QORDAKLightServices.h"
 #include "QORDAKXMLMode.h"
-#include "QORIDAKComponent.h"
-#include "QORIDAKLightObject.h"
-#include "QORIDAKLightSet.h"
-#include "QORIDAKList.h"
-#include "QORLightRawList.h"
-#include "QORLightweightDocument.h"
+#include "annotations/QORIDAKComponent.h"
+#include "lightkernel/QORIDAKLightObject.h"
+#include "lightkernel/QORIDAKLightSet.h"
+#include "annotations/QORIDAKList.h"
+#include "lightkernel/QORLightRawList.h"
+#include "visualization/QORLightweightDocument.h"
 #include "QORSampleModel.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // input refused with a report costs its reading, not a line written out.
 #include <cstdint>
 
-#include "QORLog.h"
+#include "framework/QORLog.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   QORSetLogSink([](QORLogLevel, const std::string&) {});

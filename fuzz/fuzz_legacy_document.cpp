@@ -6,10 +6,10 @@
 #include <string>
 
 #include "../tests/support/QORDAKLightServicesTestAccess.h"
-#include "QORIDAKLightSet.h"
-#include "QORIProductRep.h"
-#include "QORQVRContainer.h"
-#include "QORStreamer.h"
+#include "lightkernel/QORIDAKLightSet.h"
+#include "product/QORIProductRep.h"
+#include "visualization/QORQVRContainer.h"
+#include "visualization/QORStreamer.h"
 
 #include "QORFuzzQuiet.h"
 

@@ -1,8 +1,8 @@
 // The parser module on any text, in both light-model formats and both flags.
 #include <string>
 
-#include "QORDAKLightParserUtil.h"
-#include "QORIDAKLightSet.h"
+#include "lightparser/QORDAKLightParserUtil.h"
+#include "lightkernel/QORIDAKLightSet.h"
 
 #include "QORFuzzQuiet.h"
 

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "QORReadSceneGraph.h"
-#include "QORWriteSceneGraph.h"
+#include "visualization/QORReadSceneGraph.h"
+#include "visualization/QORWriteSceneGraph.h"
 
 #include "QORFuzzQuiet.h"
 

@@ -2,8 +2,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "QORLightweightDocument.h"
-#include "QORStreamer.h"
+#include "visualization/QORLightweightDocument.h"
+#include "visualization/QORStreamer.h"
 
 #include "QORFuzzQuiet.h"
 

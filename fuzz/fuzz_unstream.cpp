@@ -2,7 +2,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "QORDAKEncodingUnStreamToolbox.h"
+#include "lightparser/QORDAKEncodingUnStreamToolbox.h"
 
 #include "QORFuzzQuiet.h"
 

@@ -2,8 +2,8 @@
 #include <cstddef>
 
 #include "QORDAKLightModelExport.h"
-#include "QORResult.h"
-#include "QORUnicodeString.h"
+#include "framework/QORResult.h"
+#include "framework/QORUnicodeString.h"
 
 class QORStreamer;
 

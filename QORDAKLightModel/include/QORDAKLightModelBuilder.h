@@ -1,9 +1,9 @@
 #pragma once
-#include "QORBaseUnknown.h"
+#include "framework/QORBaseUnknown.h"
 #include "QORDAKLightModelExport.h"
-#include "QORLists.h"
-#include "QOROctetSequence.h"
-#include "QORUnicodeString.h"
+#include "framework/QORLists.h"
+#include "framework/QOROctetSequence.h"
+#include "framework/QORUnicodeString.h"
 
 class QORIRGE;
 class QORPathElement;

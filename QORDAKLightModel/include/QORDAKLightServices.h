@@ -3,21 +3,21 @@
 #include <memory>
 #include <string_view>
 
-#include "QOR3DViewpoint.h"
-#include "QORBaseUnknown.h"
-#include "QORCORBAAny.h"
+#include "visualization/QOR3DViewpoint.h"
+#include "framework/QORBaseUnknown.h"
+#include "framework/QORCORBAAny.h"
 #include "QORDAKLightModelExport.h"
 #include "QORDAKXMLMode.h"
-#include "QORDOM.h"
-#include "QORIProduct.h"
-#include "QORIProductRep.h"
-#include "QORUnicodeString.h"
-#include "QORVar.h"
+#include "xml/QORDOM.h"
+#include "product/QORIProduct.h"
+#include "product/QORIProductRep.h"
+#include "framework/QORUnicodeString.h"
+#include "framework/QORVar.h"
 // For the generation half.
-#include "HyperlinkCompExtLinks.h"
-#include "QORLists.h"
-#include "QOROctetSequence.h"
-#include "QOROmxList.h"
+#include "annotations/HyperlinkCompExtLinks.h"
+#include "framework/QORLists.h"
+#include "framework/QOROctetSequence.h"
+#include "annotations/QOROmxList.h"
 
 class QORDocument;
 class QORIDAK;

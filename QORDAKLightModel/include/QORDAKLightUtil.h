@@ -1,15 +1,15 @@
 #pragma once
 #include <initializer_list>
 
-#include "HyperlinkCompExtLinks.h"
+#include "annotations/HyperlinkCompExtLinks.h"
 #include "QORDAKLightModelExport.h"
-#include "QORLightXmlElement.h"
-#include "QORLightXmlOutputStreamBuffer.h"
-#include "QORLists.h"
-#include "QOROmxList.h"
-#include "QORResult.h"
-#include "QORUnicodeString.h"
-#include "QORVar.h"
+#include "xml/QORLightXmlElement.h"
+#include "xml/QORLightXmlOutputStreamBuffer.h"
+#include "framework/QORLists.h"
+#include "annotations/QOROmxList.h"
+#include "framework/QORResult.h"
+#include "framework/QORUnicodeString.h"
+#include "framework/QORVar.h"
 
 class QORBaseUnknown;
 

@@ -1,11 +1,11 @@
 #pragma once
 #include <memory>
 
-#include "QORBaseUnknown.h"
+#include "framework/QORBaseUnknown.h"
 #include "QORDAKLightModelExport.h"
-#include "QORLists.h"
-#include "QORUnicodeString.h"
-#include "QORVar.h"
+#include "framework/QORLists.h"
+#include "framework/QORUnicodeString.h"
+#include "framework/QORVar.h"
 
 class QORIPavexExportManager;
 class QORIRGE;

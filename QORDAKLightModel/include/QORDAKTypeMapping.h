@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "QORBaseUnknown.h"
+#include "framework/QORBaseUnknown.h"
 #include "QORDAKLightModelExport.h"
 
 // The kind stored for a pair of interfaces that the table does not know.

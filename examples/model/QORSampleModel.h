@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "QORFullAnnotationSet.h"
-#include "QORIDAKList.h"
+#include "fullmodel/QORFullAnnotationSet.h"
+#include "annotations/QORIDAKList.h"
 
 class QORSampleModel {
  public:

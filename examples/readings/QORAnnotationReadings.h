@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "QORBaseUnknown.h"
+#include "framework/QORBaseUnknown.h"
 
 struct QORAnnotationReading {
   const char* name;

@@ -1,8 +1,8 @@
-#include "QORDAKAnnotSetReferenceStd.h"
+#include "annotations/QORDAKAnnotSetReferenceStd.h"
 
 #include <utility>
 
-#include "QORMetaClass.h"
+#include "framework/QORMetaClass.h"
 
 QORMetaClass* QORDAKAnnotSetReferenceStd::MetaObject() {
   static QORMetaClass* meta =

@@ -1,7 +1,7 @@
 #pragma once
-#include "QORBaseUnknown.h"
-#include "QORPlatformExport.h"
-#include "QORUnicodeString.h"
+#include "framework/QORBaseUnknown.h"
+#include "framework/QORPlatformExport.h"
+#include "framework/QORUnicodeString.h"
 
 class QORMetaClass;
 

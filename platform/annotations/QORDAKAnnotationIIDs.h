@@ -1,5 +1,5 @@
 #pragma once
-#include "QORIID.h"
+#include "framework/QORIID.h"
 
 // IIDs of the annotation interfaces library: the type and family interfaces of the annotation
 // kinds. The interface classes that need operations declare themselves in their own headers with

@@ -1,11 +1,11 @@
-#include "QORDAKDumpPath.h"
+#include "annotations/QORDAKDumpPath.h"
 
 #include <cinttypes>
 #include <cstdint>
 #include <cstdio>
 
-#include "QORIAlias.h"
-#include "QORPathElement.h"
+#include "objectmodeler/QORIAlias.h"
+#include "visualization/QORPathElement.h"
 
 HRESULT QORDAKDumpPath(QORPathElement* path, int /*options*/) {
   if (!path) return E_FAIL;

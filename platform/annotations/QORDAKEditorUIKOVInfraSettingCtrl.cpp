@@ -1,9 +1,9 @@
-#include "QORDAKEditorUIKOVInfraSettingCtrl.h"
+#include "annotations/QORDAKEditorUIKOVInfraSettingCtrl.h"
 
 #include <set>
 #include <string>
 
-#include "QORFillDictionary.h"
+#include "framework/QORFillDictionary.h"
 
 namespace {
 struct Store {

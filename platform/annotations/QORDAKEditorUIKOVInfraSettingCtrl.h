@@ -1,7 +1,7 @@
 #pragma once
 #include <array>
 
-#include "QORIDAKEditorUIKOVInfraSettingAtt.h"
+#include "annotations/QORIDAKEditorUIKOVInfraSettingAtt.h"
 
 // The settings controller of the annotation editor, made by name ("QORDAKEditorUIKOVInfraSettingCtrl").
 // Every instance reads and writes the same settings, as the host's settings repository does; all

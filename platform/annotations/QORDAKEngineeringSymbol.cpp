@@ -1,6 +1,6 @@
-#include "QORDAKEngineeringSymbol.h"
+#include "annotations/QORDAKEngineeringSymbol.h"
 
-#include "QORMetaClass.h"
+#include "framework/QORMetaClass.h"
 
 QORMetaClass* QORDAKEngineeringSymbol::MetaObject() {
   static QORMetaClass* meta =

@@ -1,8 +1,8 @@
 #pragma once
-#include "QORBaseUnknown.h"
-#include "QORLightFailureSwitch.h"
-#include "QORUnicodeString.h"
-#include "QORVar.h"
+#include "framework/QORBaseUnknown.h"
+#include "lightkernel/QORLightFailureSwitch.h"
+#include "framework/QORUnicodeString.h"
+#include "framework/QORVar.h"
 
 class QORMetaClass;
 

@@ -1,11 +1,11 @@
-#include "QORDAKKOVQLNCrossHighlightAdapt.h"
+#include "annotations/QORDAKKOVQLNCrossHighlightAdapt.h"
 
 #include <vector>
 
-#include "QORIDAK.h"
-#include "QORIDAKList.h"
-#include "QORITTRS.h"
-#include "QORITTRSList.h"
+#include "annotations/QORIDAK.h"
+#include "annotations/QORIDAKList.h"
+#include "ttrs/QORITTRS.h"
+#include "ttrs/QORITTRSList.h"
 
 namespace {
 // The path's elements from the top down (the cursor is left at the top).

@@ -1,9 +1,9 @@
 #pragma once
-#include "QORBaseUnknown.h"
-#include "QORIKOVCrossHighlightMngt.h"
-#include "QORLists.h"
-#include "QORPathElement.h"
-#include "QORVar.h"
+#include "framework/QORBaseUnknown.h"
+#include "annotations/QORIKOVCrossHighlightMngt.h"
+#include "framework/QORLists.h"
+#include "visualization/QORPathElement.h"
+#include "framework/QORVar.h"
 
 class QORIDAKList;
 

@@ -1,6 +1,6 @@
-#include "QORDAKResultSet.h"
+#include "annotations/QORDAKResultSet.h"
 
-#include "QORMetaClass.h"
+#include "framework/QORMetaClass.h"
 
 QORMetaClass* QORDAKResultSet::MetaObject() {
   static QORMetaClass* meta =

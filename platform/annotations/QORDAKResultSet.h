@@ -1,6 +1,6 @@
 #pragma once
-#include "QORDAKLightSet.h"
-#include "QORIKOVResultSet.h"
+#include "lightkernel/QORDAKLightSet.h"
+#include "annotations/QORIKOVResultSet.h"
 
 class QORMetaClass;
 

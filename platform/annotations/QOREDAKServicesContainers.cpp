@@ -1,11 +1,11 @@
-#include "QOREDAKServicesContainers.h"
+#include "annotations/QOREDAKServicesContainers.h"
 
 #include <set>
 #include <string>
 
-#include "QORDAKResultSet.h"
-#include "QORFillDictionary.h"
-#include "QORIProduct.h"
+#include "annotations/QORDAKResultSet.h"
+#include "framework/QORFillDictionary.h"
+#include "product/QORIProduct.h"
 
 namespace {
 struct Store {

@@ -1,5 +1,5 @@
 #pragma once
-#include "QORIKOVServicesContainers.h"
+#include "annotations/QORIKOVServicesContainers.h"
 
 // The services of containers of the annotation product, made by name ("QOREDAKServicesContainers"):
 // they make the result set of a product, a QORDAKResultSet that stands for the product.

@@ -1,5 +1,5 @@
-#include "QORIDAKCaptureList.h"
+#include "annotations/QORIDAKCaptureList.h"
 
-#include "QORTypedListCopy.h"
+#include "annotations/QORTypedListCopy.h"
 
 HRESULT QORCreateQORIDAKCaptureList(QORIDAKCaptureList** list) { return QORMakeTypedList<QORIDAKCaptureList>(nullptr, list); }

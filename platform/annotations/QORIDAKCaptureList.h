@@ -1,6 +1,6 @@
 #pragma once
-#include "QORITypedList.h"
-#include "QORVar.h"
+#include "annotations/QORITypedList.h"
+#include "framework/QORVar.h"
 
 inline constexpr IID IID_QORIDAKCaptureList = QORNamedIID("QORIDAKCaptureList");
 

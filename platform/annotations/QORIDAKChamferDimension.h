@@ -1,7 +1,7 @@
 #pragma once
-#include "QORBaseUnknown.h"
-#include "QORDAKAnnotationIIDs.h"
-#include "QORVar.h"
+#include "framework/QORBaseUnknown.h"
+#include "annotations/QORDAKAnnotationIIDs.h"
+#include "framework/QORVar.h"
 
 // Type marker of the chamfer dimension (type code 15).
 class QOR_PLATFORM_API QORIDAKChamferDimension : public virtual QORBaseUnknown {

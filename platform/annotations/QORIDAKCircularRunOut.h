@@ -1,7 +1,7 @@
 #pragma once
-#include "QORBaseUnknown.h"
-#include "QORDAKAnnotationIIDs.h"
-#include "QORVar.h"
+#include "framework/QORBaseUnknown.h"
+#include "annotations/QORDAKAnnotationIIDs.h"
+#include "framework/QORVar.h"
 
 // Type marker of the circular run-out tolerance (type code 18).
 class QOR_PLATFORM_API QORIDAKCircularRunOut : public virtual QORBaseUnknown {

@@ -1,6 +1,6 @@
 #pragma once
-#include "QORBaseUnknown.h"
-#include "QORVar.h"
+#include "framework/QORBaseUnknown.h"
+#include "framework/QORVar.h"
 
 inline constexpr IID IID_QORIDAKCompositeTolerance = QORMakeIID("{75A60FA0-4006-11D3-A92C-006094B99C4B}");
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "QORBaseUnknown.h"
-#include "QORVar.h"
+#include "framework/QORBaseUnknown.h"
+#include "framework/QORVar.h"
 
 inline constexpr IID IID_QORIDAKControledRadius = QORMakeIID("{0A519AE3-3E9F-11D3-A92B-006094B99C4B}");
 

@@ -1,7 +1,7 @@
 #pragma once
-#include "QORBaseUnknown.h"
-#include "QORDAKAnnotationIIDs.h"
-#include "QORVar.h"
+#include "framework/QORBaseUnknown.h"
+#include "annotations/QORDAKAnnotationIIDs.h"
+#include "framework/QORVar.h"
 
 // Family marker of the datums, datum targets and reference frames.
 class QOR_PLATFORM_API QORIDAKDatum : public virtual QORBaseUnknown {

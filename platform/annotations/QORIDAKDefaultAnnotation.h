@@ -1,6 +1,6 @@
 #pragma once
-#include "QORBaseUnknown.h"
-#include "QORVar.h"
+#include "framework/QORBaseUnknown.h"
+#include "framework/QORVar.h"
 
 inline constexpr IID IID_QORIDAKDefaultAnnotation = QORMakeIID("{926C7CA2-AC42-11D5-BE42-0002B341DD3A}");
 

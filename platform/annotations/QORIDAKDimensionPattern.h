@@ -1,6 +1,6 @@
 #pragma once
-#include "QORBaseUnknown.h"
-#include "QORVar.h"
+#include "framework/QORBaseUnknown.h"
+#include "framework/QORVar.h"
 
 inline constexpr IID IID_QORIDAKDimensionPattern = QORMakeIID("{DFE54C5C-3FE4-11D5-90AC-0004AC96DF1D}");
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "QORBaseUnknown.h"
-#include "QORVar.h"
+#include "framework/QORBaseUnknown.h"
+#include "framework/QORVar.h"
 
 inline constexpr IID IID_QORIDAKEdgeOfUndefinedShape = QORMakeIID("{AD11A121-48F1-4209-850A-10858E0DBCAF}");
 

@@ -1,7 +1,7 @@
 #pragma once
-#include "QORBaseUnknown.h"
-#include "QORLists.h"
-#include "QORVar.h"
+#include "framework/QORBaseUnknown.h"
+#include "framework/QORLists.h"
+#include "framework/QORVar.h"
 
 class QORIRGE;
 class QORPathElement;

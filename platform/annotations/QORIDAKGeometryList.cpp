@@ -1,5 +1,5 @@
-#include "QORIDAKGeometryList.h"
+#include "annotations/QORIDAKGeometryList.h"
 
-#include "QORTypedListCopy.h"
+#include "annotations/QORTypedListCopy.h"
 
 HRESULT QORCreateQORIDAKGeometryList(QORIDAKGeometryList** list) { return QORMakeTypedList<QORIDAKGeometryList>(nullptr, list); }

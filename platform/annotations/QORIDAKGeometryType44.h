@@ -1,7 +1,7 @@
 #pragma once
-#include "QORBaseUnknown.h"
-#include "QORDAKAnnotationIIDs.h"
-#include "QORVar.h"
+#include "framework/QORBaseUnknown.h"
+#include "annotations/QORDAKAnnotationIIDs.h"
+#include "framework/QORVar.h"
 
 // The type interface of a constructed geometry of type code 44: it stands on another geometry.
 class QOR_PLATFORM_API QORIDAKGeometryType44 : public virtual QORBaseUnknown {

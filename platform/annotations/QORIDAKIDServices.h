@@ -1,7 +1,7 @@
 #pragma once
-#include "QORBaseUnknown.h"
-#include "QORUnicodeString.h"
-#include "QORVar.h"
+#include "framework/QORBaseUnknown.h"
+#include "framework/QORUnicodeString.h"
+#include "framework/QORVar.h"
 
 inline constexpr IID IID_QORIDAKIDServices = QORMakeIID("{53E3F908-A6E1-4974-BE6B-D3D92A17EE6C}");
 

@@ -1,7 +1,7 @@
 #pragma once
-#include "QORBaseUnknown.h"
-#include "QORUnicodeString.h"
-#include "QORVar.h"
+#include "framework/QORBaseUnknown.h"
+#include "framework/QORUnicodeString.h"
+#include "framework/QORVar.h"
 
 inline constexpr IID IID_QORIDAKLightModelHandler = QORMakeIID("{521F72BF-CF73-4052-AB99-C4D8AD97ED7C}");
 

@@ -1,7 +1,7 @@
 #pragma once
-#include "QORBaseUnknown.h"
-#include "QORDAKAnnotationIIDs.h"
-#include "QORVar.h"
+#include "framework/QORBaseUnknown.h"
+#include "annotations/QORDAKAnnotationIIDs.h"
+#include "framework/QORVar.h"
 
 // A linear dimension (type code 12).
 class QOR_PLATFORM_API QORIDAKLinearDimension : public virtual QORBaseUnknown {

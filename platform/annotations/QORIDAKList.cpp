@@ -1,5 +1,5 @@
-#include "QORIDAKList.h"
+#include "annotations/QORIDAKList.h"
 
-#include "QORTypedListCopy.h"
+#include "annotations/QORTypedListCopy.h"
 
 HRESULT QORCreateQORIDAKList(QORIDAKList* source, QORIDAKList** list) { return QORMakeTypedList<QORIDAKList>(source, list); }

@@ -1,6 +1,6 @@
 #pragma once
-#include "QORIDAKComponent.h"
-#include "QORITypedList.h"
+#include "annotations/QORIDAKComponent.h"
+#include "annotations/QORITypedList.h"
 
 inline constexpr IID IID_QORIDAKList = QORNamedIID("QORIDAKList");
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "QORBaseUnknown.h"
-#include "QORVar.h"
+#include "framework/QORBaseUnknown.h"
+#include "framework/QORVar.h"
 
 inline constexpr IID IID_QORIDAKMaterialCondition = QORMakeIID("{0A519AE0-3E9F-11D3-A92B-006094B99C4B}");
 

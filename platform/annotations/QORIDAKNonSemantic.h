@@ -1,7 +1,7 @@
 #pragma once
-#include "QORBaseUnknown.h"
-#include "QORDAKAnnotationIIDs.h"
-#include "QORVar.h"
+#include "framework/QORBaseUnknown.h"
+#include "annotations/QORDAKAnnotationIIDs.h"
+#include "framework/QORVar.h"
 
 // Family marker of the non-semantic annotations (texts, notes, roughness, ...).
 class QOR_PLATFORM_API QORIDAKNonSemantic : public virtual QORBaseUnknown {

@@ -1,7 +1,7 @@
 #pragma once
-#include "QORBaseUnknown.h"
-#include "QORPickPath.h"
-#include "QORVar.h"
+#include "framework/QORBaseUnknown.h"
+#include "visualization/QORPickPath.h"
+#include "framework/QORVar.h"
 
 inline constexpr IID IID_QORIDAKPickPathServices = QORNamedIID("QORIDAKPickPathServices");
 

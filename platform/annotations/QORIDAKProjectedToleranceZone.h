@@ -1,6 +1,6 @@
 #pragma once
-#include "QORBaseUnknown.h"
-#include "QORVar.h"
+#include "framework/QORBaseUnknown.h"
+#include "framework/QORVar.h"
 
 inline constexpr IID IID_QORIDAKProjectedToleranceZone = QORMakeIID("{D0AF4FC1-C199-11D5-859D-0002B3061190}");
 

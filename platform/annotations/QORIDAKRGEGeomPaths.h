@@ -1,7 +1,7 @@
 #pragma once
-#include "QORBaseUnknown.h"
-#include "QORRawColl.h"
-#include "QORVar.h"
+#include "framework/QORBaseUnknown.h"
+#include "framework/QORRawColl.h"
+#include "framework/QORVar.h"
 
 class QORPathElement;
 

@@ -1,8 +1,8 @@
 #pragma once
-#include "QORBaseUnknown.h"
-#include "QORDAKAnnotationIIDs.h"
-#include "QORITTRS.h"
-#include "QORVar.h"
+#include "framework/QORBaseUnknown.h"
+#include "annotations/QORDAKAnnotationIIDs.h"
+#include "ttrs/QORITTRS.h"
+#include "framework/QORVar.h"
 
 class QORIDAKList;
 

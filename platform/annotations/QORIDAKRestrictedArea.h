@@ -1,8 +1,8 @@
 #pragma once
-#include "QORBaseUnknown.h"
-#include "QORDAKAnnotationIIDs.h"
-#include "QORITTRS.h"
-#include "QORVar.h"
+#include "framework/QORBaseUnknown.h"
+#include "annotations/QORDAKAnnotationIIDs.h"
+#include "ttrs/QORITTRS.h"
+#include "framework/QORVar.h"
 
 // A restricted area (type code 51, its own family): label and its two TTRS.
 // Wide texts handed out are allocated with malloc; the caller frees them with free().

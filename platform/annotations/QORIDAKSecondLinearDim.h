@@ -1,7 +1,7 @@
 #pragma once
-#include "QORBaseUnknown.h"
-#include "QORDAKAnnotationIIDs.h"
-#include "QORVar.h"
+#include "framework/QORBaseUnknown.h"
+#include "annotations/QORDAKAnnotationIIDs.h"
+#include "framework/QORVar.h"
 
 // Type marker of the second linear dimension (type code 14).
 class QOR_PLATFORM_API QORIDAKSecondLinearDim : public virtual QORBaseUnknown {

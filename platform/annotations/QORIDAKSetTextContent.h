@@ -1,7 +1,7 @@
 #pragma once
-#include "QORBaseUnknown.h"
-#include "QORVar.h"
-#include "QORUnicodeString.h"
+#include "framework/QORBaseUnknown.h"
+#include "framework/QORVar.h"
+#include "framework/QORUnicodeString.h"
 
 inline constexpr IID IID_QORIDAKSetTextContent = QORMakeIID("{C67FBC9A-7BD5-4285-9765-DD942EEBB4E6}");
 

@@ -1,7 +1,7 @@
 #pragma once
-#include "QORBaseUnknown.h"
-#include "QORICkeParm.h"
-#include "QORVar.h"
+#include "framework/QORBaseUnknown.h"
+#include "knowledge/QORICkeParm.h"
+#include "framework/QORVar.h"
 
 inline constexpr IID IID_QORIDAKShiftedProfileTolerance = QORNamedIID("QORIDAKShiftedProfileTolerance");
 

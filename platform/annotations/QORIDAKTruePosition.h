@@ -1,7 +1,7 @@
 #pragma once
-#include "QORBaseUnknown.h"
-#include "QORDAKAnnotationIIDs.h"
-#include "QORVar.h"
+#include "framework/QORBaseUnknown.h"
+#include "annotations/QORDAKAnnotationIIDs.h"
+#include "framework/QORVar.h"
 
 // Type marker of the true-position tolerance (type code 7).
 class QOR_PLATFORM_API QORIDAKTruePosition : public virtual QORBaseUnknown {

@@ -1,5 +1,5 @@
-#include "QORIDAKViewList.h"
+#include "annotations/QORIDAKViewList.h"
 
-#include "QORTypedListCopy.h"
+#include "annotations/QORTypedListCopy.h"
 
 HRESULT QORCreateQORIDAKViewList(QORIDAKViewList* source, QORIDAKViewList** list) { return QORMakeTypedList<QORIDAKViewList>(source, list); }

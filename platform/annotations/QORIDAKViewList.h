@@ -1,6 +1,6 @@
 #pragma once
-#include "QORIDAKView.h"
-#include "QORITypedList.h"
+#include "annotations/QORIDAKView.h"
+#include "annotations/QORITypedList.h"
 
 inline constexpr IID IID_QORIDAKViewList = QORNamedIID("QORIDAKViewList");
 

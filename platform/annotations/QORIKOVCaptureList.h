@@ -1,6 +1,6 @@
 #pragma once
-#include "QORIKOVCapture.h"
-#include "QORITypedList.h"
+#include "annotations/QORIKOVCapture.h"
+#include "annotations/QORITypedList.h"
 
 inline constexpr IID IID_QORIKOVCaptureList = QORNamedIID("QORIKOVCaptureList");
 

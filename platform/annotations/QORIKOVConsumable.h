@@ -1,6 +1,6 @@
 #pragma once
-#include "QORBaseUnknown.h"
-#include "QORVar.h"
+#include "framework/QORBaseUnknown.h"
+#include "framework/QORVar.h"
 
 inline constexpr IID IID_QORIKOVConsumable = QORMakeIID("{675F25BE-C78C-4D69-8753-2B859863A25A}");
 

@@ -1,8 +1,8 @@
 #pragma once
-#include "HyperlinkCompExtLinks.h"
-#include "QORBaseUnknown.h"
-#include "QOROmxList.h"
-#include "QORVar.h"
+#include "annotations/HyperlinkCompExtLinks.h"
+#include "framework/QORBaseUnknown.h"
+#include "annotations/QOROmxList.h"
+#include "framework/QORVar.h"
 
 inline constexpr IID IID_QORIKOVHyperlinksCompExtLinks = QORNamedIID("QORIKOVHyperlinksCompExtLinks");
 

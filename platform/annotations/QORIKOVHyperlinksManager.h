@@ -1,7 +1,7 @@
 #pragma once
-#include "QORBaseUnknown.h"
-#include "QORVar.h"
-#include "QORUnicodeString.h"
+#include "framework/QORBaseUnknown.h"
+#include "framework/QORVar.h"
+#include "framework/QORUnicodeString.h"
 
 inline constexpr IID IID_QORIKOVHyperlinksManager = QORMakeIID("{14749421-7CFF-46FE-99F4-978095DF8D1D}");
 

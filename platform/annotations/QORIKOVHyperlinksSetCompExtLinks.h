@@ -1,6 +1,6 @@
 #pragma once
-#include "QORBaseUnknown.h"
-#include "QORVar.h"
+#include "framework/QORBaseUnknown.h"
+#include "framework/QORVar.h"
 
 class QORLightXmlParserElement;
 inline constexpr IID IID_QORIKOVHyperlinksSetCompExtLinks = QORMakeIID("{C01734F8-95BF-4319-B253-102620E57A0D}");

@@ -1,7 +1,7 @@
 #pragma once
-#include "QORBaseUnknown.h"
-#include "QORITTRS.h"
-#include "QORVar.h"
+#include "framework/QORBaseUnknown.h"
+#include "ttrs/QORITTRS.h"
+#include "framework/QORVar.h"
 
 inline constexpr IID IID_QORIKOVRestrictedArea = QORNamedIID("QORIKOVRestrictedArea");
 

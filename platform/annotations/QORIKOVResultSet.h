@@ -1,6 +1,6 @@
 #pragma once
-#include "QORBaseUnknown.h"
-#include "QORVar.h"
+#include "framework/QORBaseUnknown.h"
+#include "framework/QORVar.h"
 
 inline constexpr IID IID_QORIKOVResultSet = QORMakeIID("{AE101DCE-A5FE-451D-A4DF-469BA2D384E7}");
 

@@ -1,8 +1,8 @@
 #pragma once
-#include "QORBaseUnknown.h"
-#include "QORPickPath.h"
-#include "QORRawColl.h"
-#include "QORVar.h"
+#include "framework/QORBaseUnknown.h"
+#include "visualization/QORPickPath.h"
+#include "framework/QORRawColl.h"
+#include "framework/QORVar.h"
 
 class QORIDAKSet;
 

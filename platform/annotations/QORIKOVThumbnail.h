@@ -1,7 +1,7 @@
 #pragma once
-#include "QORBaseUnknown.h"
-#include "QOROctetSequence.h"
-#include "QORVar.h"
+#include "framework/QORBaseUnknown.h"
+#include "framework/QOROctetSequence.h"
+#include "framework/QORVar.h"
 
 inline constexpr IID IID_QORIKOVThumbnail = QORNamedIID("QORIKOVThumbnail");
 

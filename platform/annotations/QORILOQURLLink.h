@@ -1,10 +1,10 @@
 #pragma once
 #include <memory>
 
-#include "QORBaseUnknown.h"
-#include "QORLists.h"
-#include "QORUnicodeString.h"
-#include "QORVar.h"
+#include "framework/QORBaseUnknown.h"
+#include "framework/QORLists.h"
+#include "framework/QORUnicodeString.h"
+#include "framework/QORVar.h"
 
 class QORILinkableObject;
 

@@ -1,9 +1,9 @@
 #pragma once
-#include "QORBaseUnknown.h"
-#include "QORMathPlane.h"
-#include "QORMathPoint.h"
-#include "QORMathVector.h"
-#include "QORVar.h"
+#include "framework/QORBaseUnknown.h"
+#include "math/QORMathPlane.h"
+#include "math/QORMathPoint.h"
+#include "math/QORMathVector.h"
+#include "framework/QORVar.h"
 
 inline constexpr IID IID_QORIPlaneForNormalView = QORNamedIID("QORIPlaneForNormalView");
 

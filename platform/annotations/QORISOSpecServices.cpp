@@ -1,11 +1,11 @@
-#include "QORISOSpecServices.h"
+#include "annotations/QORISOSpecServices.h"
 
 #include <array>
 
-#include "QOR2DCustomRep.h"
-#include "QOR2DTextGP.h"
-#include "QORDAKEngineeringSymbol.h"
-#include "QORFillDictionary.h"
+#include "visualization/QOR2DCustomRep.h"
+#include "visualization/QOR2DTextGP.h"
+#include "annotations/QORDAKEngineeringSymbol.h"
+#include "framework/QORFillDictionary.h"
 
 namespace {
 

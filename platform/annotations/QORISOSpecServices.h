@@ -1,5 +1,5 @@
 #pragma once
-#include "QORFullISOSpecServices.h"
+#include "fullmodel/QORFullISOSpecServices.h"
 
 // The ISO default-specification services as a whole (component "QOREDAKISOSpecServices"): what
 // QORFullISOSpecServices makes from the numbers (symbols, representations, texts), and the way

@@ -1,5 +1,5 @@
 #pragma once
-#include "QORBaseUnknown.h"
+#include "framework/QORBaseUnknown.h"
 
 // The operations every typed list of the annotation frameworks offers. Positions are 0-based;
 // Add inserts before `position` (a position at or past the count appends).

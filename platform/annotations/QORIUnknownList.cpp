@@ -1,6 +1,6 @@
-#include "QORIUnknownList.h"
+#include "annotations/QORIUnknownList.h"
 
-#include "QORTypedListCopy.h"
+#include "annotations/QORTypedListCopy.h"
 
 HRESULT QORCreateQORIUnknownList(QORIUnknownList* source, QORIUnknownList** list) {
   return QORMakeTypedList<QORIUnknownList>(source, list);

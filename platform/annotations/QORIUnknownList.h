@@ -1,7 +1,7 @@
 #pragma once
-#include "QORBaseUnknown.h"
-#include "QORITypedList.h"
-#include "QORVar.h"
+#include "framework/QORBaseUnknown.h"
+#include "annotations/QORITypedList.h"
+#include "framework/QORVar.h"
 
 inline constexpr IID IID_QORIUnknownList = QORNamedIID("QORIUnknownList");
 

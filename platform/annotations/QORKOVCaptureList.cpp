@@ -1,4 +1,4 @@
-#include "QORKOVCaptureList.h"
+#include "annotations/QORKOVCaptureList.h"
 
 HRESULT QORKOVCaptureList::QueryInterface(const IID& iid, void** out) {
   if (!out) return E_INVALIDARG;

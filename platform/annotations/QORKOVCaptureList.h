@@ -1,7 +1,7 @@
 #pragma once
-#include "QORIDAKCaptureList.h"
-#include "QORIKOVCaptureList.h"
-#include "QORTypedList.h"
+#include "annotations/QORIDAKCaptureList.h"
+#include "annotations/QORIKOVCaptureList.h"
+#include "annotations/QORTypedList.h"
 
 // The capture list of the annotation product. It also answers QORIDAKCaptureList, which reads and
 // adds the same captures as plain objects.

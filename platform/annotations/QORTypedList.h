@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "QORITypedList.h"
-#include "QORVar.h"
+#include "annotations/QORITypedList.h"
+#include "framework/QORVar.h"
 
 // The platform's typed list: an ordered vector of references to the elements.
 template <class ListInterface>

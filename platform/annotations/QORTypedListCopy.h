@@ -1,5 +1,5 @@
 #pragma once
-#include "QORTypedList.h"
+#include "annotations/QORTypedList.h"
 
 // Makes a new typed list into *list: empty, or holding the items of `source` in order.
 template <class ListInterface>

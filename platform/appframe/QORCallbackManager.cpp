@@ -1,4 +1,4 @@
-#include "QORCallbackManager.h"
+#include "appframe/QORCallbackManager.h"
 
 #include <algorithm>
 #include <utility>

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "QORBaseUnknown.h"
-#include "QORNotification.h"
-#include "QORVar.h"
+#include "framework/QORBaseUnknown.h"
+#include "objectmodeler/QORNotification.h"
+#include "framework/QORVar.h"
 
 // The callbacks of the application frame: subscribers ask to be called when a publisher sends a
 // notification of a name, with client data of their own; each subscription is known by the cookie

@@ -1,4 +1,4 @@
-#include "QORCommandHeader.h"
+#include "appframe/QORCommandHeader.h"
 
 #include <algorithm>
 #include <string_view>

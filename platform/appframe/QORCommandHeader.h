@@ -2,8 +2,8 @@
 #include <string>
 #include <utility>
 
-#include "QORBaseUnknown.h"
-#include "QORVar.h"
+#include "framework/QORBaseUnknown.h"
+#include "framework/QORVar.h"
 
 // A command header of the application frame (what a menu item or button starts), known by its
 // name in the frame's list of headers. Updating it makes it read again the state it shows.

@@ -1,4 +1,4 @@
-#include "QORFrm3DCamera.h"
+#include "appframe/QORFrm3DCamera.h"
 
 QORFrm3DCamera::QORFrm3DCamera(const QORUnicodeString& name, const QORMathPoint& origin, const QORMathVector& direction,
                                const QORMathVector& zenith)

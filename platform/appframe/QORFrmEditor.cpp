@@ -1,7 +1,7 @@
-#include "QORFrmEditor.h"
+#include "appframe/QORFrmEditor.h"
 
-#include "QORFrmEditorCloseNotification.h"
-#include "QORFrmLayout.h"
+#include "appframe/QORFrmEditorCloseNotification.h"
+#include "appframe/QORFrmLayout.h"
 
 namespace {
 QORFrmEditor_var& CurrentEditor() {

@@ -1,4 +1,4 @@
-#include "QORFrmLayout.h"
+#include "appframe/QORFrmLayout.h"
 
 namespace {
 QORFrmLayout_var& CurrentLayout() {

@@ -1,10 +1,10 @@
 #pragma once
 #include <vector>
 
-#include "QORBaseUnknown.h"
-#include "QORCallbackManager.h"
-#include "QORFrmWindow.h"
-#include "QORVar.h"
+#include "framework/QORBaseUnknown.h"
+#include "appframe/QORCallbackManager.h"
+#include "appframe/QORFrmWindow.h"
+#include "framework/QORVar.h"
 
 // The window layout of the application frame: its windows and the current one.
 class QOR_PLATFORM_API QORFrmLayout : public QORBaseUnknown {

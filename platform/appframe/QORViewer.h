@@ -1,7 +1,7 @@
 #pragma once
-#include "QORBaseUnknown.h"
-#include "QORSupport.h"
-#include "QORVar.h"
+#include "framework/QORBaseUnknown.h"
+#include "visualization/QORSupport.h"
+#include "framework/QORVar.h"
 
 // The viewer of a window: what it draws on.
 class QOR_PLATFORM_API QORViewer : public QORBaseUnknown {

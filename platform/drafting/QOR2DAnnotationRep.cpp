@@ -1,4 +1,4 @@
-#include "QOR2DAnnotationRep.h"
+#include "drafting/QOR2DAnnotationRep.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "QOR2DCustomRep.h"
+#include "visualization/QOR2DCustomRep.h"
 
 // A drafting representation of the frame drawn around an annotation's text, made of its primitives.
 class QOR_PLATFORM_API QORDrwAnnFrameRep : public QOR2DCustomRep {

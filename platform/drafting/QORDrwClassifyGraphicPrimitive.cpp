@@ -1,4 +1,4 @@
-#include "QORDrwClassifyGraphicPrimitive.h"
+#include "drafting/QORDrwClassifyGraphicPrimitive.h"
 
 void QORDrwClassifyGraphicPrimitive(int& inDrawing, int& in3D, int kind, int& inLightModel, int& selectable,
                                     int& /*reserved1*/, int& /*reserved2*/, int& /*reserved3*/) {

@@ -1,5 +1,5 @@
 #pragma once
-#include "QORPlatformExport.h"
+#include "framework/QORPlatformExport.h"
 
 // Drafting kinds of the graphic primitives of an annotation.
 enum QORDrwPrimitiveKind : int {

@@ -1,5 +1,5 @@
 #pragma once
-#include "QOR2DCustomRep.h"
+#include "visualization/QOR2DCustomRep.h"
 
 // A drafting representation of the colour fill of an annotation's frame, made of its primitives.
 class QOR_PLATFORM_API QORDrwColoringRep : public QOR2DCustomRep {

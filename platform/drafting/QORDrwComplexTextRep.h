@@ -1,5 +1,5 @@
 #pragma once
-#include "QOR2DCustomRep.h"
+#include "visualization/QOR2DCustomRep.h"
 
 // A drafting representation of a text of several lines and fonts, made of its primitives.
 class QOR_PLATFORM_API QORDrwComplexTextRep : public QOR2DCustomRep {

@@ -1,7 +1,7 @@
 #pragma once
-#include "QORBaseUnknown.h"
-#include "QORVar.h"
-#include "QORUnicodeString.h"
+#include "framework/QORBaseUnknown.h"
+#include "framework/QORVar.h"
+#include "framework/QORUnicodeString.h"
 
 inline constexpr IID IID_QORIDAKLightFailureComponent = QORMakeIID("{4658EF04-D648-4C08-B4C6-F3F063679FA9}");
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "QORBaseUnknown.h"
-#include "QORVar.h"
+#include "framework/QORBaseUnknown.h"
+#include "framework/QORVar.h"
 
 inline constexpr IID IID_QORIDAKLightFailurePublisher = QORMakeIID("{6B9B97C6-E94B-4EC9-A1FC-83AA67EF6067}");
 

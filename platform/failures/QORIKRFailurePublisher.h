@@ -1,7 +1,7 @@
 #pragma once
-#include "QORBaseUnknown.h"
-#include "QORIKRMFailureComponent.h"
-#include "QORVar.h"
+#include "framework/QORBaseUnknown.h"
+#include "failures/QORIKRMFailureComponent.h"
+#include "framework/QORVar.h"
 
 inline constexpr IID IID_QORIKRFailurePublisher = QORNamedIID("QORIKRFailurePublisher");
 

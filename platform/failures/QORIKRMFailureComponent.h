@@ -1,8 +1,8 @@
 #pragma once
-#include "QORBaseUnknown.h"
-#include "QORLists.h"
-#include "QORUnicodeString.h"
-#include "QORVar.h"
+#include "framework/QORBaseUnknown.h"
+#include "framework/QORLists.h"
+#include "framework/QORUnicodeString.h"
+#include "framework/QORVar.h"
 
 inline constexpr IID IID_QORIKRMFailureComponent = QORNamedIID("QORIKRMFailureComponent");
 

@@ -1,8 +1,8 @@
-#include "QORAssert.h"
+#include "framework/QORAssert.h"
 
 #include <cstdio>
 
-#include "QORLog.h"
+#include "framework/QORLog.h"
 
 namespace {
 std::string& LastReport() {

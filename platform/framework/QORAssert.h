@@ -2,7 +2,7 @@
 #include <functional>
 #include <string>
 
-#include "QORPlatformExport.h"
+#include "framework/QORPlatformExport.h"
 
 // The kinds and second texts of the module-wide failure report.
 inline constexpr const char* QOR_ASSERT_BOOL = "BOOL IS FALSE";

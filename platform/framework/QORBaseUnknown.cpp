@@ -1,10 +1,10 @@
-#include "QORBaseUnknown.h"
+#include "framework/QORBaseUnknown.h"
 
 #include <cstdlib>
 
-#include "QORAssert.h"
-#include "QORExtensionTable.h"
-#include "QORFillDictionary.h"
+#include "framework/QORAssert.h"
+#include "framework/QORExtensionTable.h"
+#include "framework/QORFillDictionary.h"
 
 QORMetaClass* QORBaseUnknown::MetaObject() {
   static QORMetaClass* meta =

@@ -1,9 +1,9 @@
 #pragma once
 #include <memory>
 
-#include "QORIID.h"
-#include "QORPlatformExport.h"
-#include "QORResult.h"
+#include "framework/QORIID.h"
+#include "framework/QORPlatformExport.h"
+#include "framework/QORResult.h"
 
 class QORMetaClass;
 class QORExtension;

@@ -3,9 +3,9 @@
 #include <utility>
 #include <variant>
 
-#include "QORListVal.h"
-#include "QOROctetSequence.h"
-#include "QORUnicodeString.h"
+#include "framework/QORListVal.h"
+#include "framework/QOROctetSequence.h"
+#include "framework/QORUnicodeString.h"
 
 // The framework's any-value: one value of a known kind (integer, double, boolean, narrow text,
 // wide text or octets), or nothing. A typed read answers true and writes the value only when the

@@ -1,4 +1,4 @@
-#include "QORCodePage.h"
+#include "framework/QORCodePage.h"
 
 #include <array>
 #include <bit>
@@ -7,7 +7,7 @@
 #include <cstring>
 #include <type_traits>
 
-#include "QORLargeBuffer.h"
+#include "framework/QORLargeBuffer.h"
 
 namespace {
 constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";

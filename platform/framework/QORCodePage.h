@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "QORPlatformExport.h"
+#include "framework/QORPlatformExport.h"
 
 // Code page services: Base64 (RFC 4648 alphabet, "=" padding).
 class QOR_PLATFORM_API QORCodePage {

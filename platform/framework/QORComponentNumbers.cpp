@@ -1,4 +1,4 @@
-#include "QORComponentNumbers.h"
+#include "framework/QORComponentNumbers.h"
 
 #include <map>
 #include <utility>

@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
 
-#include "QORFillDictionary.h"
+#include "framework/QORFillDictionary.h"
 
 // Components of the host's annotation frameworks, made by number. The host registers them; here
 // tests and the demonstration do.

@@ -1,4 +1,4 @@
-#include "QORExtension.h"
+#include "framework/QORExtension.h"
 
 QORExtension::~QORExtension() = default;
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <memory>
 
-#include "QORBaseUnknown.h"
-#include "QORMetaClass.h"
+#include "framework/QORBaseUnknown.h"
+#include "framework/QORMetaClass.h"
 
 // Base of every extension. An extension lives beside the object it extends (one instance per
 // object and extension class, made on first need, destroyed with the object) and derives from

@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "QORExtension.h"
+#include "framework/QORExtension.h"
 
 // The extensions that live beside one object, in order of creation.
 class QORExtensionTable {

@@ -1,4 +1,4 @@
-#include "QORFile.h"
+#include "framework/QORFile.h"
 
 #include <cstdio>
 #include <map>

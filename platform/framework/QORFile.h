@@ -1,8 +1,8 @@
 #pragma once
 #include <cstddef>
 
-#include "QORPlatformExport.h"
-#include "QORUnicodeString.h"
+#include "framework/QORPlatformExport.h"
+#include "framework/QORUnicodeString.h"
 
 // The system's file services: a handle is a non-negative number, every operation answers a
 // negative value on failure. Paths are wide texts, written to the system in UTF-8.

@@ -1,4 +1,4 @@
-#include "QORFillDictionary.h"
+#include "framework/QORFillDictionary.h"
 
 #include <array>
 #include <cstdint>
@@ -8,8 +8,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "QORExtension.h"
-#include "QORICreateInstance.h"
+#include "framework/QORExtension.h"
+#include "framework/QORICreateInstance.h"
 
 namespace {
 

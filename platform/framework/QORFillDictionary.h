@@ -1,7 +1,7 @@
 #pragma once
-#include "QORBaseUnknown.h"
-#include "QORMetaClass.h"
-#include "QORVar.h"
+#include "framework/QORBaseUnknown.h"
+#include "framework/QORMetaClass.h"
+#include "framework/QORVar.h"
 
 // Makes the adapter of an interface on an object: returns the interface pointer (as void*) with a
 // new reference, or null. The second argument is the framework's, passed on unchanged.

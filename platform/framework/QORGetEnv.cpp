@@ -1,4 +1,4 @@
-#include "QORGetEnv.h"
+#include "framework/QORGetEnv.h"
 
 #include <cstdlib>
 

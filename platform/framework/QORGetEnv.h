@@ -1,5 +1,5 @@
 #pragma once
-#include "QORPlatformExport.h"
+#include "framework/QORPlatformExport.h"
 
 // The value of an environment variable, read now, or null when it is not set.
 QOR_PLATFORM_API const char* QORGetEnv(const char* name);

@@ -1,4 +1,4 @@
-#include "QORIID.h"
+#include "framework/QORIID.h"
 
 #include <cstdio>
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "QORPlatformExport.h"
+#include "framework/QORPlatformExport.h"
 
 // An interface identifier in GUID layout.
 struct IID {

@@ -1,4 +1,4 @@
-#include "QORLargeBuffer.h"
+#include "framework/QORLargeBuffer.h"
 
 #include <sys/mman.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstddef>
 
-#include "QORPlatformExport.h"
+#include "framework/QORPlatformExport.h"
 
 // Tells the system that a large buffer about to be filled is best backed by large pages: a
 // document of many megabytes would otherwise be faulted in one small page at a time, which costs

@@ -1,5 +1,5 @@
 #pragma once
-#include "QORListVal.h"
+#include "framework/QORListVal.h"
 
 // The framework's list of pointers it does not own: 1-based, like QORListVal.
 template <class T>

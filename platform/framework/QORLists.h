@@ -1,10 +1,10 @@
 #pragma once
 // The framework's named list types.
-#include "QORListPtr.h"
-#include "QORListVal.h"
-#include "QORRawColl.h"
-#include "QORUnicodeString.h"
-#include "QORVar.h"
+#include "framework/QORListPtr.h"
+#include "framework/QORListVal.h"
+#include "framework/QORRawColl.h"
+#include "framework/QORUnicodeString.h"
+#include "framework/QORVar.h"
 
 using QORListValQORUnicodeString = QORListVal<QORUnicodeString>;
 using QORListValQORBaseUnknown_var = QORListVal<QORBaseUnknown_var>;

@@ -1,4 +1,4 @@
-#include "QORLog.h"
+#include "framework/QORLog.h"
 
 #include <cstdio>
 #include <utility>

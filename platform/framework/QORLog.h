@@ -2,7 +2,7 @@
 #include <functional>
 #include <string>
 
-#include "QORPlatformExport.h"
+#include "framework/QORPlatformExport.h"
 
 // The framework's system log. Each line goes to standard error unless a sink is installed (tests
 // install one to see what was logged).

@@ -1,4 +1,4 @@
-#include "QORMetaClass.h"
+#include "framework/QORMetaClass.h"
 
 #include <algorithm>
 #include <cstring>
@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <utility>
 
-#include "QORBaseUnknown.h"
+#include "framework/QORBaseUnknown.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "QORIID.h"
-#include "QORPlatformExport.h"
+#include "framework/QORIID.h"
+#include "framework/QORPlatformExport.h"
 
 // The framework's type-of-class numbers.
 enum class QORTypeOfClass : int {

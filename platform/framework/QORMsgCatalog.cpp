@@ -1,4 +1,4 @@
-#include "QORMsgCatalog.h"
+#include "framework/QORMsgCatalog.h"
 
 #include <dlfcn.h>
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "QORPlatformExport.h"
-#include "QORUnicodeString.h"
+#include "framework/QORPlatformExport.h"
+#include "framework/QORUnicodeString.h"
 
 // Message catalogs: one text file per catalog, "<Catalog>.QORNls", whose lines read
 //   Key = "Text with /p1 and /p2";

@@ -1,5 +1,5 @@
 #pragma once
-#include "QORListVal.h"
+#include "framework/QORListVal.h"
 
 // The framework's raw collections: 1-based, values stored as given, nothing owned.
 using QORRawCollPV = QORListVal<void*>;

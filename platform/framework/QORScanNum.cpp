@@ -1,10 +1,10 @@
-#include "QORScanNum.h"
+#include "framework/QORScanNum.h"
 
 #include <charconv>
 #include <limits>
 #include <string>
 
-#include "QORSysGetLocalDecimalChar.h"
+#include "framework/QORSysGetLocalDecimalChar.h"
 
 namespace {
 

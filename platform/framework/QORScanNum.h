@@ -1,7 +1,7 @@
 #pragma once
 #include <string_view>
 
-#include "QORPlatformExport.h"
+#include "framework/QORPlatformExport.h"
 
 // The framework's scanf-style number reads ("%d", "%le"): the number at the start of a text, after
 // blanks, read up to the first character that does not belong to it ("25#ISO" reads 25). A double

@@ -1,4 +1,4 @@
-#include "QORSplitPath.h"
+#include "framework/QORSplitPath.h"
 
 void QORSplitPath(const QORUnicodeString& path, QORUnicodeString& directory, QORUnicodeString& fileName) {
   // Both outputs may be the input itself: work on a copy.

@@ -1,4 +1,4 @@
-#include "QORSysCompress.h"
+#include "framework/QORSysCompress.h"
 
 #include <zlib.h>
 

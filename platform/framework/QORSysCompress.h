@@ -1,7 +1,7 @@
 #pragma once
 #include <cstddef>
 
-#include "QORPlatformExport.h"
+#include "framework/QORPlatformExport.h"
 
 // The system's zlib services, with zlib's own meaning: the bound of the compressed size of
 // `sourceLength` bytes, and compress2 at `level` (0 to 9) into `destination`, whose size goes in

@@ -1,9 +1,9 @@
-#include "QORSysGetLocalDecimalChar.h"
+#include "framework/QORSysGetLocalDecimalChar.h"
 
 #include <clocale>
 #include <string>
 
-#include "QORUnicodeString.h"
+#include "framework/QORUnicodeString.h"
 
 HRESULT QORSysGetLocalDecimalChar(char16_t* separator) {
   if (!separator) return E_FAIL;

@@ -1,6 +1,6 @@
 #pragma once
-#include "QORPlatformExport.h"
-#include "QORResult.h"
+#include "framework/QORPlatformExport.h"
+#include "framework/QORResult.h"
 
 // The decimal separator of the process's current C locale (what the host shows numbers with).
 // S_OK with the separator, or E_FAIL (nothing written) for a null argument or a locale whose

@@ -15,10 +15,10 @@
 //   QOR_TIE(QORIThing, QOREMine)        // CreateTIEQORIThingQOREMine and its dictionary entry
 #include <memory>
 
-#include "QORBaseUnknown.h"
-#include "QORExtension.h"
-#include "QORFillDictionary.h"
-#include "QORMetaClass.h"
+#include "framework/QORBaseUnknown.h"
+#include "framework/QORExtension.h"
+#include "framework/QORFillDictionary.h"
+#include "framework/QORMetaClass.h"
 
 #define QOR_EXPORTED __attribute__((visibility("default")))
 

@@ -1,4 +1,4 @@
-#include "QORUnicodeString.h"
+#include "framework/QORUnicodeString.h"
 
 #include <charconv>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include <cstring>
 #include <limits>
 
-#include "QORLargeBuffer.h"
+#include "framework/QORLargeBuffer.h"
 
 namespace {
 constexpr char16_t kReplacement = 0xFFFD;

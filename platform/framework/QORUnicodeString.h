@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "QORPlatformExport.h"
+#include "framework/QORPlatformExport.h"
 
 // The framework's wide string: UTF-16, like Xerces' XMLCh, so no conversion is needed at the XML
 // boundary. Conversions to and from numbers never depend on the C locale.

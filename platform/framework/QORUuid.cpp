@@ -1,4 +1,4 @@
-#include "QORUuid.h"
+#include "framework/QORUuid.h"
 
 #include <cstdio>
 #include <cstring>

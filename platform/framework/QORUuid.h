@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "QORPlatformExport.h"
+#include "framework/QORPlatformExport.h"
 
 // A 128-bit universally unique identifier.
 class QOR_PLATFORM_API QORUuid {

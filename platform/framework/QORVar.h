@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <utility>
 
-#include "QORBaseUnknown.h"
+#include "framework/QORBaseUnknown.h"
 
 // The one smart handle over interface pointers. It holds one reference; assigning a pointer of
 // another interface asks it for T (the handle is null when the object does not answer T).

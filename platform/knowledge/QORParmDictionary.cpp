@@ -1,4 +1,4 @@
-#include "QORParmDictionary.h"
+#include "knowledge/QORParmDictionary.h"
 
 #include <utility>
 

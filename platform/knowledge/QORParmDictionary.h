@@ -1,6 +1,6 @@
 #pragma once
-#include "QORICkeParmFactory.h"
-#include "QORPlatformExport.h"
+#include "knowledge/QORICkeParmFactory.h"
+#include "framework/QORPlatformExport.h"
 
 // The knowledge dictionary's factories.
 class QOR_PLATFORM_API QORParmDictionary {

@@ -1,8 +1,8 @@
-#include "QORDAKLightAdapt.h"
+#include "lightkernel/QORDAKLightAdapt.h"
 
-#include "QORDAKLightSet.h"
-#include "QORLightText.h"
-#include "QORMetaClass.h"
+#include "lightkernel/QORDAKLightSet.h"
+#include "lightkernel/QORLightText.h"
+#include "framework/QORMetaClass.h"
 
 QORMetaClass* QORDAKLightAdapt::MetaObject() {
   static QORMetaClass* meta =

@@ -3,14 +3,14 @@
 #include <optional>
 #include <vector>
 
-#include "QORIDAKLightObject.h"
-#include "QORLightFailureSwitch.h"
-#include "QORLightListKind.h"
-#include "QORLightRawList.h"
-#include "QORLists.h"
-#include "QORPlatformExport.h"
-#include "QORRep.h"
-#include "QORUnicodeString.h"
+#include "lightkernel/QORIDAKLightObject.h"
+#include "lightkernel/QORLightFailureSwitch.h"
+#include "lightkernel/QORLightListKind.h"
+#include "lightkernel/QORLightRawList.h"
+#include "framework/QORLists.h"
+#include "framework/QORPlatformExport.h"
+#include "visualization/QORRep.h"
+#include "framework/QORUnicodeString.h"
 
 class QORDAKLightSet;
 class QORMetaClass;

@@ -1,6 +1,6 @@
-#include "QORDAKLightCG.h"
+#include "lightkernel/QORDAKLightCG.h"
 
-#include "QORMetaClass.h"
+#include "framework/QORMetaClass.h"
 
 QORMetaClass* QORDAKLightCG::MetaObject() {
   static QORMetaClass* meta =

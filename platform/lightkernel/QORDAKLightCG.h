@@ -1,8 +1,8 @@
 #pragma once
-#include "QORDAKLightAdapt.h"
-#include "QORIDAKLightCG.h"
-#include "QORLists.h"
-#include "QORPlatformExport.h"
+#include "lightkernel/QORDAKLightAdapt.h"
+#include "lightkernel/QORIDAKLightCG.h"
+#include "framework/QORLists.h"
+#include "framework/QORPlatformExport.h"
 
 class QORMetaClass;
 

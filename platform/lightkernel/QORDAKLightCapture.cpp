@@ -1,9 +1,9 @@
-#include "QORDAKLightCapture.h"
+#include "lightkernel/QORDAKLightCapture.h"
 
 #include <utility>
 
-#include "QORLightText.h"
-#include "QORMetaClass.h"
+#include "lightkernel/QORLightText.h"
+#include "framework/QORMetaClass.h"
 
 QORMetaClass* QORDAKLightCapture::MetaObject() {
   static QORMetaClass* meta =

@@ -1,14 +1,14 @@
-#include "QORDAKLightContainer.h"
+#include "lightkernel/QORDAKLightContainer.h"
 
-#include "QORDAKLightCG.h"
-#include "QORDAKLightCapture.h"
-#include "QORDAKLightDAK.h"
-#include "QORDAKLightFake.h"
-#include "QORDAKLightRefFrame.h"
-#include "QORDAKLightSet.h"
-#include "QORDAKLightTTRS.h"
-#include "QORDAKLightView.h"
-#include "QORMetaClass.h"
+#include "lightkernel/QORDAKLightCG.h"
+#include "lightkernel/QORDAKLightCapture.h"
+#include "lightkernel/QORDAKLightDAK.h"
+#include "lightkernel/QORDAKLightFake.h"
+#include "lightkernel/QORDAKLightRefFrame.h"
+#include "lightkernel/QORDAKLightSet.h"
+#include "lightkernel/QORDAKLightTTRS.h"
+#include "lightkernel/QORDAKLightView.h"
+#include "framework/QORMetaClass.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
-#include "QORIDAKLightModelFactory.h"
-#include "QORLightFailureSwitch.h"
-#include "QORPlatformExport.h"
+#include "lightkernel/QORIDAKLightModelFactory.h"
+#include "lightkernel/QORLightFailureSwitch.h"
+#include "framework/QORPlatformExport.h"
 
 class QORMetaClass;
 

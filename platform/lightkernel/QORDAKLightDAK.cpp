@@ -1,10 +1,10 @@
-#include "QORDAKLightDAK.h"
+#include "lightkernel/QORDAKLightDAK.h"
 
 #include <utility>
 
-#include "QORDAKLightSet.h"
-#include "QORLightText.h"
-#include "QORMetaClass.h"
+#include "lightkernel/QORDAKLightSet.h"
+#include "lightkernel/QORLightText.h"
+#include "framework/QORMetaClass.h"
 
 QORMetaClass* QORDAKLightDAK::MetaObject() {
   static QORMetaClass* meta =

@@ -1,13 +1,13 @@
 #pragma once
 #include <memory>
 
-#include "QORDAKLightAdapt.h"
-#include "QORIDAKLightModel.h"
-#include "QORLightRawList.h"
-#include "QORLists.h"
-#include "QORPlatformExport.h"
-#include "QORRep.h"
-#include "QORUnicodeString.h"
+#include "lightkernel/QORDAKLightAdapt.h"
+#include "lightkernel/QORIDAKLightModel.h"
+#include "lightkernel/QORLightRawList.h"
+#include "framework/QORLists.h"
+#include "framework/QORPlatformExport.h"
+#include "visualization/QORRep.h"
+#include "framework/QORUnicodeString.h"
 
 class QORMetaClass;
 

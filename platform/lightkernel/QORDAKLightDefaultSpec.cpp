@@ -1,8 +1,8 @@
-#include "QORDAKLightDefaultSpec.h"
+#include "lightkernel/QORDAKLightDefaultSpec.h"
 
 #include <utility>
 
-#include "QORMetaClass.h"
+#include "framework/QORMetaClass.h"
 
 QORMetaClass* QORDAKLightDefaultSpec::MetaObject() {
   static QORMetaClass* meta =

@@ -1,11 +1,11 @@
 #pragma once
 #include <memory>
 
-#include "QORBaseUnknown.h"
-#include "QORLightFailureSwitch.h"
-#include "QORPlatformExport.h"
-#include "QORRep.h"
-#include "QORUnicodeString.h"
+#include "framework/QORBaseUnknown.h"
+#include "lightkernel/QORLightFailureSwitch.h"
+#include "framework/QORPlatformExport.h"
+#include "visualization/QORRep.h"
+#include "framework/QORUnicodeString.h"
 
 class QORMetaClass;
 

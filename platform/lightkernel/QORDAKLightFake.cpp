@@ -1,6 +1,6 @@
-#include "QORDAKLightFake.h"
+#include "lightkernel/QORDAKLightFake.h"
 
-#include "QORMetaClass.h"
+#include "framework/QORMetaClass.h"
 
 QORMetaClass* QORDAKLightFake::MetaObject() {
   static QORMetaClass* meta =

@@ -1,7 +1,7 @@
 #pragma once
-#include "QORDAKLightAdapt.h"
-#include "QORIDAKLightFake.h"
-#include "QORPlatformExport.h"
+#include "lightkernel/QORDAKLightAdapt.h"
+#include "lightkernel/QORIDAKLightFake.h"
+#include "framework/QORPlatformExport.h"
 
 class QORMetaClass;
 

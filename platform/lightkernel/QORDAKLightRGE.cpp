@@ -1,8 +1,8 @@
-#include "QORDAKLightRGE.h"
+#include "lightkernel/QORDAKLightRGE.h"
 
 #include <utility>
 
-#include "QORMetaClass.h"
+#include "framework/QORMetaClass.h"
 
 QORMetaClass* QORDAKLightRGE::MetaObject() {
   static QORMetaClass* meta =

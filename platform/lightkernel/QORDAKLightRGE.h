@@ -2,10 +2,10 @@
 #include <memory>
 #include <vector>
 
-#include "QORDAKLightAdapt.h"
-#include "QORIDAKLightRGE.h"
-#include "QORLists.h"
-#include "QORPlatformExport.h"
+#include "lightkernel/QORDAKLightAdapt.h"
+#include "lightkernel/QORIDAKLightRGE.h"
+#include "framework/QORLists.h"
+#include "framework/QORPlatformExport.h"
 
 class QORMetaClass;
 

@@ -1,7 +1,7 @@
-#include "QORDAKLightRefFrame.h"
+#include "lightkernel/QORDAKLightRefFrame.h"
 
-#include "QORLightText.h"
-#include "QORMetaClass.h"
+#include "lightkernel/QORLightText.h"
+#include "framework/QORMetaClass.h"
 
 QORMetaClass* QORDAKLightRefFrame::MetaObject() {
   static QORMetaClass* meta =

@@ -1,10 +1,10 @@
 #pragma once
-#include "QORDAKLightAdapt.h"
-#include "QORIDAKLightRefFrame.h"
-#include "QORLightRawList.h"
-#include "QORLists.h"
-#include "QORPlatformExport.h"
-#include "QORUnicodeString.h"
+#include "lightkernel/QORDAKLightAdapt.h"
+#include "lightkernel/QORIDAKLightRefFrame.h"
+#include "lightkernel/QORLightRawList.h"
+#include "framework/QORLists.h"
+#include "framework/QORPlatformExport.h"
+#include "framework/QORUnicodeString.h"
 
 class QORMetaClass;
 

@@ -1,12 +1,12 @@
-#include "QORDAKLightSet.h"
+#include "lightkernel/QORDAKLightSet.h"
 
 #include <algorithm>
 #include <iterator>
 #include <utility>
 
-#include "QORDAKLightAdapt.h"
-#include "QORLightText.h"
-#include "QORMetaClass.h"
+#include "lightkernel/QORDAKLightAdapt.h"
+#include "lightkernel/QORLightText.h"
+#include "framework/QORMetaClass.h"
 
 namespace {
 

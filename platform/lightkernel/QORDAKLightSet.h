@@ -3,17 +3,17 @@
 #include <memory>
 #include <vector>
 
-#include "QORIDAKLightObject.h"
-#include "QORIDAKLightSet.h"
-#include "QORIDAKLightSetLinks.h"
-#include "QORIDAKLightSetLookup.h"
-#include "QORLightFailureSwitch.h"
-#include "QORLightListKind.h"
-#include "QORLightRawList.h"
-#include "QORLists.h"
-#include "QORPlatformExport.h"
-#include "QORRep.h"
-#include "QORUnicodeString.h"
+#include "lightkernel/QORIDAKLightObject.h"
+#include "lightkernel/QORIDAKLightSet.h"
+#include "lightkernel/QORIDAKLightSetLinks.h"
+#include "lightkernel/QORIDAKLightSetLookup.h"
+#include "lightkernel/QORLightFailureSwitch.h"
+#include "lightkernel/QORLightListKind.h"
+#include "lightkernel/QORLightRawList.h"
+#include "framework/QORLists.h"
+#include "framework/QORPlatformExport.h"
+#include "visualization/QORRep.h"
+#include "framework/QORUnicodeString.h"
 
 class QORDAKLightAdapt;
 class QORMetaClass;

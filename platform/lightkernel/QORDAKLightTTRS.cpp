@@ -1,9 +1,9 @@
-#include "QORDAKLightTTRS.h"
+#include "lightkernel/QORDAKLightTTRS.h"
 
 #include <utility>
 
-#include "QORDAKLightSet.h"
-#include "QORMetaClass.h"
+#include "lightkernel/QORDAKLightSet.h"
+#include "framework/QORMetaClass.h"
 
 QORMetaClass* QORDAKLightTTRS::MetaObject() {
   static QORMetaClass* meta =

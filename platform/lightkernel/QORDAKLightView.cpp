@@ -1,8 +1,8 @@
-#include "QORDAKLightView.h"
+#include "lightkernel/QORDAKLightView.h"
 
 #include <utility>
 
-#include "QORMetaClass.h"
+#include "framework/QORMetaClass.h"
 
 QORMetaClass* QORDAKLightView::MetaObject() {
   static QORMetaClass* meta =

@@ -2,13 +2,13 @@
 #include <memory>
 #include <optional>
 
-#include "QORDAKLightAdapt.h"
-#include "QORIDAKLightView.h"
-#include "QORLightRawDoubleList.h"
-#include "QORLightRawList.h"
-#include "QORLightVector.h"
-#include "QORPlatformExport.h"
-#include "QORRep.h"
+#include "lightkernel/QORDAKLightAdapt.h"
+#include "lightkernel/QORIDAKLightView.h"
+#include "lightkernel/QORLightRawDoubleList.h"
+#include "lightkernel/QORLightRawList.h"
+#include "lightkernel/QORLightVector.h"
+#include "framework/QORPlatformExport.h"
+#include "visualization/QORRep.h"
 
 class QORMetaClass;
 

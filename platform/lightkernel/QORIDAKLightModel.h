@@ -2,13 +2,13 @@
 #include <list>
 #include <memory>
 
-#include "QORBaseUnknown.h"
-#include "QORDAKLightBehaviorType.h"
-#include "QORLightRawList.h"
-#include "QORLists.h"
-#include "QORRep.h"
-#include "QORUnicodeString.h"
-#include "QORVar.h"
+#include "framework/QORBaseUnknown.h"
+#include "lightkernel/QORDAKLightBehaviorType.h"
+#include "lightkernel/QORLightRawList.h"
+#include "framework/QORLists.h"
+#include "visualization/QORRep.h"
+#include "framework/QORUnicodeString.h"
+#include "framework/QORVar.h"
 
 inline constexpr IID IID_QORIDAKLightModel = QORNamedIID("QORIDAKLightModel");
 

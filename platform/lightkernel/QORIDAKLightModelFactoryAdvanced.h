@@ -1,10 +1,10 @@
 #pragma once
-#include "QORBaseUnknown.h"
-#include "QORLightRawList.h"
-#include "QORLists.h"
-#include "QORRep.h"
-#include "QORUnicodeString.h"
-#include "QORVar.h"
+#include "framework/QORBaseUnknown.h"
+#include "lightkernel/QORLightRawList.h"
+#include "framework/QORLists.h"
+#include "visualization/QORRep.h"
+#include "framework/QORUnicodeString.h"
+#include "framework/QORVar.h"
 
 class QORMathPlane;
 

@@ -1,10 +1,10 @@
 #pragma once
 #include <memory>
 
-#include "QORBaseUnknown.h"
-#include "QORRep.h"
-#include "QORUnicodeString.h"
-#include "QORVar.h"
+#include "framework/QORBaseUnknown.h"
+#include "visualization/QORRep.h"
+#include "framework/QORUnicodeString.h"
+#include "framework/QORVar.h"
 
 class QORIDAKLightSet;
 

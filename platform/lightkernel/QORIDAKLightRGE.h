@@ -1,9 +1,9 @@
 #pragma once
 #include <memory>
 
-#include "QORBaseUnknown.h"
-#include "QORLists.h"
-#include "QORVar.h"
+#include "framework/QORBaseUnknown.h"
+#include "framework/QORLists.h"
+#include "framework/QORVar.h"
 
 class QORMetaClass;
 

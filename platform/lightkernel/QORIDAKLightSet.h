@@ -1,10 +1,10 @@
 #pragma once
-#include "QORBaseUnknown.h"
-#include "QORLightListKind.h"
-#include "QORLightRawList.h"
-#include "QORLists.h"
-#include "QORUnicodeString.h"
-#include "QORVar.h"
+#include "framework/QORBaseUnknown.h"
+#include "lightkernel/QORLightListKind.h"
+#include "lightkernel/QORLightRawList.h"
+#include "framework/QORLists.h"
+#include "framework/QORUnicodeString.h"
+#include "framework/QORVar.h"
 
 class QORMetaClass;
 

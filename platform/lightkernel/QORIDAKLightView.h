@@ -1,11 +1,11 @@
 #pragma once
 #include <memory>
 
-#include "QORBaseUnknown.h"
-#include "QORLightRawDoubleList.h"
-#include "QORLightRawList.h"
-#include "QORRep.h"
-#include "QORVar.h"
+#include "framework/QORBaseUnknown.h"
+#include "lightkernel/QORLightRawDoubleList.h"
+#include "lightkernel/QORLightRawList.h"
+#include "visualization/QORRep.h"
+#include "framework/QORVar.h"
 
 inline constexpr IID IID_QORIDAKLightView = QORNamedIID("QORIDAKLightView");
 

@@ -1,4 +1,4 @@
-#include "QORLightFailureSwitch.h"
+#include "lightkernel/QORLightFailureSwitch.h"
 
 void QORLightFailureSwitch::FailOperation(const char* operation) {
   if (operation && *operation) m_failing.emplace(operation);

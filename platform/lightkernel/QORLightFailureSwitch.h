@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "QORBaseUnknown.h"
-#include "QORPlatformExport.h"
+#include "framework/QORBaseUnknown.h"
+#include "framework/QORPlatformExport.h"
 
 // Lets a test make named operations of one kernel object fail, so that the callers' failure paths
 // can be exercised on real objects. A failing operation answers E_FAIL and writes nothing. The

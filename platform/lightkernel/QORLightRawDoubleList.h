@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "QORPlatformExport.h"
+#include "framework/QORPlatformExport.h"
 
 // The kernel's list form for numbers: a count and an ordered array of doubles, 0-based (a view's
 // clipping points are stored three doubles a point: x, y, z). Handed out as the kernel's own list:

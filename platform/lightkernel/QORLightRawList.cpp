@@ -1,4 +1,4 @@
-#include "QORLightRawList.h"
+#include "lightkernel/QORLightRawList.h"
 
 #include <utility>
 

@@ -1,9 +1,9 @@
 #pragma once
 #include <vector>
 
-#include "QORBaseUnknown.h"
-#include "QORPlatformExport.h"
-#include "QORVar.h"
+#include "framework/QORBaseUnknown.h"
+#include "framework/QORPlatformExport.h"
+#include "framework/QORVar.h"
 
 // The kernel's list form: a count and an ordered array of objects, 0-based. A list that a getter
 // hands out is the kernel's own: the caller reads it in place, never frees it, and takes a

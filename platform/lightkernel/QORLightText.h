@@ -1,6 +1,6 @@
 #pragma once
-#include "QORResult.h"
-#include "QORUnicodeString.h"
+#include "framework/QORResult.h"
+#include "framework/QORUnicodeString.h"
 
 // Wide texts crossing the kernel's boundary. Handed out as a pointer: a copy allocated with malloc
 // that the caller frees with free(). Handed out into a string: a copy. Passed in: copied, a null

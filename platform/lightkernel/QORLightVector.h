@@ -1,5 +1,5 @@
 #pragma once
-#include "QORResult.h"
+#include "framework/QORResult.h"
 
 // Three doubles stored by the kernel (a point or a direction), handed out through three out-pointers.
 struct QORLightVector {

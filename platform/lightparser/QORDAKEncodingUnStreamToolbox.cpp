@@ -1,4 +1,4 @@
-#include "QORDAKEncodingUnStreamToolbox.h"
+#include "lightparser/QORDAKEncodingUnStreamToolbox.h"
 
 #include <zlib.h>
 
@@ -12,9 +12,9 @@
 #include <utility>
 #include <vector>
 
-#include "QORGetEnv.h"
-#include "QORLargeBuffer.h"
-#include "QORLightUtf8Decoder.h"
+#include "framework/QORGetEnv.h"
+#include "framework/QORLargeBuffer.h"
+#include "lightparser/QORLightUtf8Decoder.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "QORDAKLightParserUtil.h"
+#include "lightparser/QORDAKLightParserUtil.h"
 
 #include <cstring>
 #include <memory>
@@ -6,17 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "QORAssert.h"
-#include "QORDAKLightContainer.h"
-#include "QORDAKLightSet.h"
-#include "QORIDAKLightModelFactory.h"
-#include "QORIDAKLightSet.h"
-#include "QORLightModelCurrentReader.h"
-#include "QORLightModelLinks.h"
-#include "QORLightModelOldReader.h"
-#include "QORLightSetBuilder.h"
-#include "QORLightValueText.h"
-#include "QORLightXmlDocumentReader.h"
+#include "framework/QORAssert.h"
+#include "lightkernel/QORDAKLightContainer.h"
+#include "lightkernel/QORDAKLightSet.h"
+#include "lightkernel/QORIDAKLightModelFactory.h"
+#include "lightkernel/QORIDAKLightSet.h"
+#include "lightparser/QORLightModelCurrentReader.h"
+#include "lightparser/QORLightModelLinks.h"
+#include "lightparser/QORLightModelOldReader.h"
+#include "lightparser/QORLightSetBuilder.h"
+#include "lightparser/QORLightValueText.h"
+#include "lightparser/QORLightXmlDocumentReader.h"
 
 namespace {
 // Reads the document tree into a checked and resolved description, by its root.

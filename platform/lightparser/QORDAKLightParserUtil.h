@@ -1,8 +1,8 @@
 #pragma once
-#include "QORBaseUnknown.h"
-#include "QORPlatformExport.h"
-#include "QORResult.h"
-#include "QORUnicodeString.h"
+#include "framework/QORBaseUnknown.h"
+#include "framework/QORPlatformExport.h"
+#include "framework/QORResult.h"
+#include "framework/QORUnicodeString.h"
 
 class QORIDAKLightSet;
 

@@ -1,7 +1,7 @@
-#include "QORLightModelCurrentReader.h"
+#include "lightparser/QORLightModelCurrentReader.h"
 
-#include "QORLightModelElementRules.h"
-#include "QORLightValueText.h"
+#include "lightparser/QORLightModelElementRules.h"
+#include "lightparser/QORLightValueText.h"
 
 namespace {
 using Element = QORLightXmlParserElement;

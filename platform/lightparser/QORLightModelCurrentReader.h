@@ -1,9 +1,9 @@
 #pragma once
 #include <cstddef>
 
-#include "QORLightModelDescription.h"
-#include "QORLightXmlDocumentReader.h"
-#include "QORLightXmlParserElement.h"
+#include "lightparser/QORLightModelDescription.h"
+#include "lightparser/QORLightXmlDocumentReader.h"
+#include "lightparser/QORLightXmlParserElement.h"
 
 // Reads a document of the current light-model XML (root "Kovad_Annotation") into a model
 // description: the sets, the seven sections and every element that the writers put in them.

@@ -1,6 +1,6 @@
-#include "QORLightModelElementRules.h"
+#include "lightparser/QORLightModelElementRules.h"
 
-#include "QORLightValueText.h"
+#include "lightparser/QORLightValueText.h"
 
 using Rules = QORLightModelElementRules;
 

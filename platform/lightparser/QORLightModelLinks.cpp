@@ -1,11 +1,11 @@
-#include "QORLightModelLinks.h"
+#include "lightparser/QORLightModelLinks.h"
 
 #include <algorithm>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
-#include "QORLightValueText.h"
+#include "lightparser/QORLightValueText.h"
 
 namespace {
 using Model = QORLightModelDescription;

@@ -1,5 +1,5 @@
 #pragma once
-#include "QORLightModelDescription.h"
+#include "lightparser/QORLightModelDescription.h"
 
 // Turns the positions written in a document into the positions of the objects in the set's lists.
 // Objects are created in document order, so the object written with position p sits at its

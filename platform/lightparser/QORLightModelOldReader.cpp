@@ -1,10 +1,10 @@
-#include "QORLightModelOldReader.h"
+#include "lightparser/QORLightModelOldReader.h"
 
 #include <map>
 #include <string>
 
-#include "QORLightModelElementRules.h"
-#include "QORLightValueText.h"
+#include "lightparser/QORLightModelElementRules.h"
+#include "lightparser/QORLightValueText.h"
 
 namespace {
 using Element = QORLightXmlParserElement;

@@ -1,6 +1,6 @@
 #pragma once
-#include "QORLightModelDescription.h"
-#include "QORLightXmlParserElement.h"
+#include "lightparser/QORLightModelDescription.h"
+#include "lightparser/QORLightXmlParserElement.h"
 
 // Reads a document of the old light-model XML (root "TolerancingData") into a model description.
 // Every datum of that format is a value node: an element named by a short key whose one attribute

@@ -1,22 +1,22 @@
-#include "QORLightSetBuilder.h"
+#include "lightparser/QORLightSetBuilder.h"
 
 #include <memory>
 #include <vector>
 
-#include "QORDAKAnnotSetReferenceStd.h"
-#include "QORDAKLightDefaultSpec.h"
-#include "QORIDAKLightCG.h"
-#include "QORIDAKLightCapture.h"
-#include "QORIDAKLightDefaultSpecifications.h"
-#include "QORIDAKLightFake.h"
-#include "QORIDAKLightModel.h"
-#include "QORIDAKLightModelFactory.h"
-#include "QORIDAKLightObject.h"
-#include "QORIDAKLightRefFrame.h"
-#include "QORIDAKLightSet.h"
-#include "QORIDAKLightTTRS.h"
-#include "QORIDAKLightView.h"
-#include "QORIKOVHyperlinksSetCompExtLinks.h"
+#include "annotations/QORDAKAnnotSetReferenceStd.h"
+#include "lightkernel/QORDAKLightDefaultSpec.h"
+#include "lightkernel/QORIDAKLightCG.h"
+#include "lightkernel/QORIDAKLightCapture.h"
+#include "annotations/QORIDAKLightDefaultSpecifications.h"
+#include "lightkernel/QORIDAKLightFake.h"
+#include "lightkernel/QORIDAKLightModel.h"
+#include "lightkernel/QORIDAKLightModelFactory.h"
+#include "lightkernel/QORIDAKLightObject.h"
+#include "lightkernel/QORIDAKLightRefFrame.h"
+#include "lightkernel/QORIDAKLightSet.h"
+#include "lightkernel/QORIDAKLightTTRS.h"
+#include "lightkernel/QORIDAKLightView.h"
+#include "annotations/QORIKOVHyperlinksSetCompExtLinks.h"
 
 namespace {
 using Model = QORLightModelDescription;

@@ -1,6 +1,6 @@
 #pragma once
-#include "QORLightModelDescription.h"
-#include "QORResult.h"
+#include "lightparser/QORLightModelDescription.h"
+#include "framework/QORResult.h"
 
 class QORIDAKLightModelFactory;
 class QORIDAKLightSet;

@@ -1,11 +1,11 @@
-#include "QORLightValueText.h"
+#include "lightparser/QORLightValueText.h"
 
 #include <cmath>
 #include <limits>
 #include <string>
 
-#include "QORCodePage.h"
-#include "QORReadSceneGraph.h"
+#include "framework/QORCodePage.h"
+#include "visualization/QORReadSceneGraph.h"
 
 namespace {
 bool IsSpace(char16_t c) noexcept { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; }

@@ -1,4 +1,4 @@
-#include "QORLightXmlDocumentReader.h"
+#include "lightparser/QORLightXmlDocumentReader.h"
 
 #include <algorithm>
 #include <new>
@@ -9,8 +9,8 @@
 #include <emmintrin.h>
 #endif
 
-#include "QORAssert.h"
-#include "QORLightUtf8Decoder.h"
+#include "framework/QORAssert.h"
+#include "lightparser/QORLightUtf8Decoder.h"
 
 namespace {
 using Element = QORLightXmlParserElement;

@@ -1,4 +1,4 @@
-#include "QORLightXmlParserElement.h"
+#include "lightparser/QORLightXmlParserElement.h"
 
 #include <algorithm>
 #include <cstring>

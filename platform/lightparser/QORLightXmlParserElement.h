@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "QORPlatformExport.h"
-#include "QORUnicodeString.h"
+#include "framework/QORPlatformExport.h"
+#include "framework/QORUnicodeString.h"
 
 // One element of a light-model document as the parser read it: its name, its attributes in document
 // order, its text (character data and CDATA, concatenated) and its element children. The tree is

@@ -1,6 +1,6 @@
-#include "QOR3x3Matrix.h"
+#include "math/QOR3x3Matrix.h"
 
-#include "QORMetaClass.h"
+#include "framework/QORMetaClass.h"
 
 QORMetaClass* QOR3x3Matrix::MetaObject() {
   static QORMetaClass* meta = fct_RetrieveMetaObject("QOR3x3Matrix", QORTypeOfClass::Component,

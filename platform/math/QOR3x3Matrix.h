@@ -1,8 +1,8 @@
 #pragma once
 #include <array>
 
-#include "QORBaseUnknown.h"
-#include "QORVar.h"
+#include "framework/QORBaseUnknown.h"
+#include "framework/QORVar.h"
 
 // A placement of the plane as a 3 x 3 homogeneous matrix (row-major; the last row is 0 0 1 for
 // an affine placement). Reference counted, so renders and bags can share one.

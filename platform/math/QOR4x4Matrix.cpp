@@ -1,6 +1,6 @@
-#include "QOR4x4Matrix.h"
+#include "math/QOR4x4Matrix.h"
 
-#include "QORMetaClass.h"
+#include "framework/QORMetaClass.h"
 
 QORMetaClass* QOR4x4Matrix::MetaObject() {
   static QORMetaClass* meta = fct_RetrieveMetaObject("QOR4x4Matrix", QORTypeOfClass::Component,

@@ -1,10 +1,10 @@
 #pragma once
 #include <array>
 
-#include "QORBaseUnknown.h"
-#include "QORMathPoint.h"
-#include "QORMathVector.h"
-#include "QORVar.h"
+#include "framework/QORBaseUnknown.h"
+#include "math/QORMathPoint.h"
+#include "math/QORMathVector.h"
+#include "framework/QORVar.h"
 
 // A placement of space as a 4 x 4 homogeneous matrix (row-major): the first three columns are the
 // axes, the fourth the origin. Reference counted, so renders and bags can share one.

@@ -1,4 +1,4 @@
-#include "QORGeoFactory.h"
+#include "mechanical/QORGeoFactory.h"
 
 void QORGeoFactory::AddObject(unsigned int tag, QORBaseUnknown* object) {
   if (object)

@@ -1,9 +1,9 @@
 #pragma once
 #include <map>
 
-#include "QORBaseUnknown.h"
-#include "QORPlatformExport.h"
-#include "QORVar.h"
+#include "framework/QORBaseUnknown.h"
+#include "framework/QORPlatformExport.h"
+#include "framework/QORVar.h"
 
 // The geometric container of a part: its geometric objects by tag. The objects are held with a
 // reference while the factory lives.

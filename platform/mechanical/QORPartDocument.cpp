@@ -1,8 +1,8 @@
-#include "QORPartDocument.h"
+#include "mechanical/QORPartDocument.h"
 
 #include <algorithm>
 
-#include "QORIUnknownList.h"
+#include "annotations/QORIUnknownList.h"
 
 QORPartDocument::QORPartDocument() : QORDocument("QORPart") {}
 

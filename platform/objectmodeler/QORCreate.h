@@ -1,9 +1,9 @@
 #pragma once
 #include <utility>
 
-#include "QORBaseUnknown.h"
-#include "QORNotification.h"
-#include "QORVar.h"
+#include "framework/QORBaseUnknown.h"
+#include "objectmodeler/QORNotification.h"
+#include "framework/QORVar.h"
 
 // The notification that an object came into being under a father object. It holds a reference on
 // both while it lives.

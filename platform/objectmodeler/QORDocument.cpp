@@ -1,8 +1,8 @@
-#include "QORDocument.h"
+#include "objectmodeler/QORDocument.h"
 
 #include <string_view>
 
-#include "QORMetaClass.h"
+#include "framework/QORMetaClass.h"
 
 namespace {
 QORMetaClass* DocumentKind(const char* kind) {

@@ -3,10 +3,10 @@
 #include <utility>
 #include <vector>
 
-#include "QORBaseUnknown.h"
-#include "QORIProviders.h"
-#include "QORUnicodeString.h"
-#include "QORVar.h"
+#include "framework/QORBaseUnknown.h"
+#include "objectmodeler/QORIProviders.h"
+#include "framework/QORUnicodeString.h"
+#include "framework/QORVar.h"
 
 class QORMetaClass;
 

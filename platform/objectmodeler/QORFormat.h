@@ -2,7 +2,7 @@
 #include <string>
 #include <utility>
 
-#include "QORPlatformExport.h"
+#include "framework/QORPlatformExport.h"
 
 // A clipboard format: the name under which cut or copied data is exchanged.
 class QOR_PLATFORM_API QORFormat {

@@ -1,8 +1,8 @@
 #pragma once
-#include "QORBaseUnknown.h"
-#include "QORFormat.h"
-#include "QORLists.h"
-#include "QORVar.h"
+#include "framework/QORBaseUnknown.h"
+#include "objectmodeler/QORFormat.h"
+#include "framework/QORLists.h"
+#include "framework/QORVar.h"
 
 inline constexpr IID IID_QORICutAndPastable = QORNamedIID("QORICutAndPastable");
 

@@ -1,8 +1,8 @@
 #pragma once
-#include "QORBaseUnknown.h"
-#include "QORNotification.h"
-#include "QORNotificationDispatcher.h"
-#include "QORVar.h"
+#include "framework/QORBaseUnknown.h"
+#include "objectmodeler/QORNotification.h"
+#include "objectmodeler/QORNotificationDispatcher.h"
+#include "framework/QORVar.h"
 
 inline constexpr IID IID_QORIModelEvents = QORNamedIID("QORIModelEvents");
 

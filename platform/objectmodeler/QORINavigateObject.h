@@ -1,9 +1,9 @@
 #pragma once
 #include <memory>
 
-#include "QORBaseUnknown.h"
-#include "QORLists.h"
-#include "QORVar.h"
+#include "framework/QORBaseUnknown.h"
+#include "framework/QORLists.h"
+#include "framework/QORVar.h"
 
 inline constexpr IID IID_QORINavigateObject = QORNamedIID("QORINavigateObject");
 

@@ -1,7 +1,7 @@
 #pragma once
-#include "QORBaseUnknown.h"
-#include "QORISpecAttrKey.h"
-#include "QORVar.h"
+#include "framework/QORBaseUnknown.h"
+#include "objectmodeler/QORISpecAttrKey.h"
+#include "framework/QORVar.h"
 
 inline constexpr IID IID_QORISpecAttrAccess = QORNamedIID("QORISpecAttrAccess");
 

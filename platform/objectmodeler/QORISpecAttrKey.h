@@ -1,9 +1,9 @@
 #pragma once
 #include <utility>
 
-#include "QORBaseUnknown.h"
-#include "QORUnicodeString.h"
-#include "QORVar.h"
+#include "framework/QORBaseUnknown.h"
+#include "framework/QORUnicodeString.h"
+#include "framework/QORVar.h"
 
 inline constexpr IID IID_QORISpecAttrKey = QORNamedIID("QORISpecAttrKey");
 

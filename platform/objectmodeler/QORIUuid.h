@@ -1,7 +1,7 @@
 #pragma once
-#include "QORBaseUnknown.h"
-#include "QORUuid.h"
-#include "QORVar.h"
+#include "framework/QORBaseUnknown.h"
+#include "framework/QORUuid.h"
+#include "framework/QORVar.h"
 
 inline constexpr IID IID_QORIUuid = QORNamedIID("QORIUuid");
 

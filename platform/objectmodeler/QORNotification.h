@@ -1,5 +1,5 @@
 #pragma once
-#include "QORPlatformExport.h"
+#include "framework/QORPlatformExport.h"
 
 // A notification that model events carry to their subscribers. Its class name tells its kind.
 class QOR_PLATFORM_API QORNotification {

@@ -1,7 +1,7 @@
-#include "QORNotificationDispatcher.h"
+#include "objectmodeler/QORNotificationDispatcher.h"
 
-#include "QORCallbackManager.h"
-#include "QORFrmLayout.h"
+#include "appframe/QORCallbackManager.h"
+#include "appframe/QORFrmLayout.h"
 
 int QORNotificationDispatcher::Send(QORNotification& notification) {
   QORFrmLayout* layout = QORFrmLayout::GetCurrentLayout();

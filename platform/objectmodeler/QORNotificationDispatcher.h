@@ -1,7 +1,7 @@
 #pragma once
-#include "QORBaseUnknown.h"
-#include "QORNotification.h"
-#include "QORVar.h"
+#include "framework/QORBaseUnknown.h"
+#include "objectmodeler/QORNotification.h"
+#include "framework/QORVar.h"
 
 // Where the model events of an object go out: the subscribers of the current layout's callback
 // manager that listen to this dispatcher (as publisher) under its connexion name.

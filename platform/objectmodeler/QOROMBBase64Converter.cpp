@@ -1,9 +1,9 @@
-#include "QOROMBBase64Converter.h"
+#include "objectmodeler/QOROMBBase64Converter.h"
 
 #include <string>
 #include <vector>
 
-#include "QORCodePage.h"
+#include "framework/QORCodePage.h"
 
 HRESULT QOROMBBase64Converter::Base64StringToSequence(const QORUnicodeString& text, int length,
                                                       _SEQUENCE_octet& sequence) {

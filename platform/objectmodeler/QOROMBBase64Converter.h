@@ -1,8 +1,8 @@
 #pragma once
-#include "QOROctetSequence.h"
-#include "QORPlatformExport.h"
-#include "QORResult.h"
-#include "QORUnicodeString.h"
+#include "framework/QOROctetSequence.h"
+#include "framework/QORPlatformExport.h"
+#include "framework/QORResult.h"
+#include "framework/QORUnicodeString.h"
 
 // Base64 texts of the object modeler (identifiers, stored attributes) and their bytes.
 class QOR_PLATFORM_API QOROMBBase64Converter {

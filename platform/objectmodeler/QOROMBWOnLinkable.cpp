@@ -1,6 +1,6 @@
-#include "QOROMBWOnLinkable.h"
+#include "objectmodeler/QOROMBWOnLinkable.h"
 
-#include "QORMetaClass.h"
+#include "framework/QORMetaClass.h"
 
 QORMetaClass* QOROMBWOnLinkable::MetaObject() {
   static QORMetaClass* meta =

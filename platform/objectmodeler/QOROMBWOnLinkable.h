@@ -1,7 +1,7 @@
 #pragma once
-#include "QORBaseUnknown.h"
-#include "QOROctetSequence.h"
-#include "QORPlatformExport.h"
+#include "framework/QORBaseUnknown.h"
+#include "framework/QOROctetSequence.h"
+#include "framework/QORPlatformExport.h"
 
 class QORMetaClass;
 

@@ -1,6 +1,6 @@
-#include "GetBagOfReps.h"
+#include "product/GetBagOfReps.h"
 
-#include "QORIProductRep.h"
+#include "product/QORIProductRep.h"
 
 QORBaseUnknown_var GetBagOfReps(QORBaseUnknown* product, int mode, int create, int option) {
   (void)mode;

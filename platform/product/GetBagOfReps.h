@@ -1,7 +1,7 @@
 #pragma once
-#include "QORBaseUnknown.h"
-#include "QORPlatformExport.h"
-#include "QORVar.h"
+#include "framework/QORBaseUnknown.h"
+#include "framework/QORPlatformExport.h"
+#include "framework/QORVar.h"
 
 // The bag of representations that shows a product (its QORIProductRep side), as QORBaseUnknown
 // with a new reference in the handle; null for a null product or one that is not shown. The three

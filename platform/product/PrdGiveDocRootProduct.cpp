@@ -1,6 +1,6 @@
-#include "PrdGiveDocRootProduct.h"
+#include "product/PrdGiveDocRootProduct.h"
 
-#include "QORDocument.h"
+#include "objectmodeler/QORDocument.h"
 
 QORIProduct_var PrdGiveDocRootProduct(QORDocument* document) {
   if (!document) return nullptr;

@@ -1,6 +1,6 @@
 #pragma once
-#include "QORIProduct.h"
-#include "QORPlatformExport.h"
+#include "product/QORIProduct.h"
+#include "framework/QORPlatformExport.h"
 
 class QORDocument;
 

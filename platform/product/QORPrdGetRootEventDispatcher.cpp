@@ -1,6 +1,6 @@
-#include "QORPrdGetRootEventDispatcher.h"
+#include "product/QORPrdGetRootEventDispatcher.h"
 
-#include "QORVar.h"
+#include "framework/QORVar.h"
 
 namespace {
 struct RootDispatcher {

@@ -1,6 +1,6 @@
 #pragma once
-#include "QORBaseUnknown.h"
-#include "QORPlatformExport.h"
+#include "framework/QORBaseUnknown.h"
+#include "framework/QORPlatformExport.h"
 
 // The event dispatcher of the product structures of the session (no new reference): it publishes
 // the work-mode changes (QORPrdSetWorkModeNotification) through the current layout's callback

@@ -1,5 +1,5 @@
 #pragma once
-#include "QORPrdDelete.h"
+#include "product/QORPrdDelete.h"
 
 // Sent through the model events of a product structure when a product was removed from it.
 class QOR_PLATFORM_API QORPrdProductRemovedNotification : public QORPrdDelete {

@@ -1,8 +1,8 @@
 #pragma once
-#include "QORBaseUnknown.h"
-#include "QORITTRS.h"
-#include "QORUnicodeString.h"
-#include "QORVar.h"
+#include "framework/QORBaseUnknown.h"
+#include "ttrs/QORITTRS.h"
+#include "framework/QORUnicodeString.h"
+#include "framework/QORVar.h"
 
 class QORIDAKList;
 class QORITTRSList;

@@ -1,6 +1,6 @@
-#include "QORITTRSList.h"
+#include "ttrs/QORITTRSList.h"
 
-#include "QORTypedListCopy.h"
+#include "annotations/QORTypedListCopy.h"
 
 HRESULT QORCreateQORITTRSList(QORITTRSList* source, QORITTRSList** list) {
   return QORMakeTypedList<QORITTRSList>(source, list);

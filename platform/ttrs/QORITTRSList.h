@@ -1,6 +1,6 @@
 #pragma once
-#include "QORITTRS.h"
-#include "QORITypedList.h"
+#include "ttrs/QORITTRS.h"
+#include "annotations/QORITypedList.h"
 
 inline constexpr IID IID_QORITTRSList = QORNamedIID("QORITTRSList");
 

@@ -1,6 +1,6 @@
-#include "QORITTRSVersionningServices.h"
+#include "ttrs/QORITTRSVersionningServices.h"
 
-#include "QORIFeatureVersion.h"
+#include "ttrs/QORIFeatureVersion.h"
 
 namespace {
 class QORTTRSVersionningServices final : public QORITTRSVersionningServices {

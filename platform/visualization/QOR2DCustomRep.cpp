@@ -1,4 +1,4 @@
-#include "QOR2DCustomRep.h"
+#include "visualization/QOR2DCustomRep.h"
 
 void QOR2DCustomRep::DrawContent(QORDrawRender& render, int /*inside*/) {
   for (const auto& primitive : m_primitives) primitive->Draw(render);

@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "QORGraphicPrimitive.h"
-#include "QORRep.h"
+#include "visualization/QORGraphicPrimitive.h"
+#include "visualization/QORRep.h"
 
 // A representation of the plane made of graphic primitives, which it owns.
 class QOR_PLATFORM_API QOR2DCustomRep : public QORRep {

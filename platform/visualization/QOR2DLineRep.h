@@ -3,7 +3,7 @@
 #include <memory>
 #include <span>
 
-#include "QORRep.h"
+#include "visualization/QORRep.h"
 
 // A polyline of the plane: points (x, y), two floats a point. A line of a few points (a text
 // outline's contour has five) keeps them in the object itself: a redrawn text is many of them.

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "QORRep.h"
+#include "visualization/QORRep.h"
 
 // A filled area of the plane bounded by contours (the outer one and its holes), each a list of
 // points (x, y), two floats a point.

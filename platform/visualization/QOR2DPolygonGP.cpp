@@ -1,3 +1,3 @@
-#include "QOR2DPolygonGP.h"
+#include "visualization/QOR2DPolygonGP.h"
 
 void QOR2DPolygonGP::Draw(QORDrawRender& /*render*/) {}

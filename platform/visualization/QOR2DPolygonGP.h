@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "QORGraphicPrimitive.h"
+#include "visualization/QORGraphicPrimitive.h"
 
 // A polygon of the plane (points x, y, two floats a point), filled or not. Drafting annotations use
 // one as the pick zone around their content.

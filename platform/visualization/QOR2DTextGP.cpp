@@ -1,6 +1,6 @@
-#include "QOR2DTextGP.h"
+#include "visualization/QOR2DTextGP.h"
 
-#include "QORDrawRender.h"
+#include "visualization/QORDrawRender.h"
 
 void QOR2DTextGP::Draw(QORDrawRender& render) { render.Draw2DText(*this); }
 

@@ -1,4 +1,4 @@
-#include "QOR2DTextOutline.h"
+#include "visualization/QOR2DTextOutline.h"
 
 int QOR2DTextOutline::GetContourSize(int contour) const noexcept {
   return contour < 0 || contour >= GetContourCount() ? 0 : m_sizes[static_cast<std::size_t>(contour)];

@@ -2,7 +2,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "QORPlatformExport.h"
+#include "framework/QORPlatformExport.h"
 
 // The outline of a 2D text in its font: contours of points (x, y), one after the other in one
 // array; the font's filled flag tells whether the contours bound filled areas.

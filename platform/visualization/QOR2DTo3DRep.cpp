@@ -1,7 +1,7 @@
-#include "QOR2DTo3DRep.h"
+#include "visualization/QOR2DTo3DRep.h"
 
-#include "QOR4x4Matrix.h"
-#include "QORDrawRender.h"
+#include "math/QOR4x4Matrix.h"
+#include "visualization/QORDrawRender.h"
 
 void QOR2DTo3DRep::DrawContent(QORDrawRender& render, int inside) {
   if (!m_bag) return;

@@ -1,8 +1,8 @@
 #pragma once
-#include "QOR2DBagRep.h"
-#include "QORMathPoint.h"
-#include "QORMathVector.h"
-#include "QORRep.h"
+#include "visualization/QOR2DBagRep.h"
+#include "math/QORMathPoint.h"
+#include "math/QORMathVector.h"
+#include "visualization/QORRep.h"
 
 // A 2D bag placed in space: at an origin, along two axes. The bag is the representation's own.
 // The placement value tells the platform how the plane follows the view (kept as given).

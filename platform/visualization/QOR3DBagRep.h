@@ -1,5 +1,5 @@
 #pragma once
-#include "QORBagRep.h"
+#include "visualization/QORBagRep.h"
 
 // A bag of representations of space.
 class QOR_PLATFORM_API QOR3DBagRep : public QORBagRep {

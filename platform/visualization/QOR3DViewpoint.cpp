@@ -1,6 +1,6 @@
-#include "QOR3DViewpoint.h"
+#include "visualization/QOR3DViewpoint.h"
 
-#include "QORMetaClass.h"
+#include "framework/QORMetaClass.h"
 
 QORMetaClass* QOR3DViewpoint::MetaObject() {
   static QORMetaClass* meta = fct_RetrieveMetaObject("QOR3DViewpoint", QORTypeOfClass::Component,

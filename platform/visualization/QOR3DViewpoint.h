@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "QORBaseUnknown.h"
-#include "QORVar.h"
+#include "framework/QORBaseUnknown.h"
+#include "framework/QORVar.h"
 
 class QORRep;
 

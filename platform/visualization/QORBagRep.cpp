@@ -1,8 +1,8 @@
-#include "QORBagRep.h"
+#include "visualization/QORBagRep.h"
 
-#include "QOR3x3Matrix.h"
-#include "QOR4x4Matrix.h"
-#include "QORDrawRender.h"
+#include "math/QOR3x3Matrix.h"
+#include "math/QOR4x4Matrix.h"
+#include "visualization/QORDrawRender.h"
 
 QORBagRep::~QORBagRep() {
   for (const Child& child : m_children)

@@ -1,9 +1,9 @@
 #pragma once
 #include <vector>
 
-#include "QORBaseUnknown.h"
-#include "QORRep.h"
-#include "QORVar.h"
+#include "framework/QORBaseUnknown.h"
+#include "visualization/QORRep.h"
+#include "framework/QORVar.h"
 
 // A representation made of child representations, drawn in order, under an optional placement
 // matrix (a QOR3x3Matrix or a QOR4x4Matrix, shared by reference).

@@ -1,10 +1,10 @@
-#include "QORCreatePathElementFromIDs.h"
+#include "visualization/QORCreatePathElementFromIDs.h"
 
 #include <utility>
 #include <vector>
 
-#include "QORBagRep.h"
-#include "QORRep.h"
+#include "visualization/QORBagRep.h"
+#include "visualization/QORRep.h"
 
 namespace {
 // The child of a bag that carries the id, or null.

@@ -1,7 +1,7 @@
 #pragma once
-#include "QORPathElement.h"
-#include "QORPlatformExport.h"
-#include "QORResult.h"
+#include "visualization/QORPathElement.h"
+#include "framework/QORPlatformExport.h"
+#include "framework/QORResult.h"
 
 class QORRep;
 

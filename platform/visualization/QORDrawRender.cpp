@@ -1,7 +1,7 @@
-#include "QORDrawRender.h"
+#include "visualization/QORDrawRender.h"
 
-#include "QORMetaClass.h"
-#include "QORRep.h"
+#include "framework/QORMetaClass.h"
+#include "visualization/QORRep.h"
 
 QORMetaClass* QORDrawRender::MetaObject() {
   static QORMetaClass* meta = fct_RetrieveMetaObject("QORDrawRender", QORTypeOfClass::Component, nullptr,

@@ -2,8 +2,8 @@
 #include <memory>
 #include <vector>
 
-#include "QORGraphicAttributeSet.h"
-#include "QORPlatformExport.h"
+#include "visualization/QORGraphicAttributeSet.h"
+#include "framework/QORPlatformExport.h"
 
 class QOR2DTextGP;
 class QOR3x3Matrix;

@@ -1,4 +1,4 @@
-#include "QORGetImagePathName.h"
+#include "visualization/QORGetImagePathName.h"
 
 #include <dlfcn.h>
 

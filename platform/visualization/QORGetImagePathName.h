@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "QORPlatformExport.h"
-#include "QORUnicodeString.h"
+#include "framework/QORPlatformExport.h"
+#include "framework/QORUnicodeString.h"
 
 // The full path of a picture of the application's resources: the first of the image directories
 // (those added at run time, then "resources/images" beside the platform library's directory or its

@@ -1,3 +1,3 @@
-#include "QORGraphicPrimitive.h"
+#include "visualization/QORGraphicPrimitive.h"
 
 QORGraphicPrimitive::~QORGraphicPrimitive() = default;

@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "QORPlatformExport.h"
+#include "framework/QORPlatformExport.h"
 
 class QORDrawRender;
 

@@ -1,7 +1,7 @@
 #pragma once
-#include "QORBaseUnknown.h"
-#include "QORPathElement.h"
-#include "QORVar.h"
+#include "framework/QORBaseUnknown.h"
+#include "visualization/QORPathElement.h"
+#include "framework/QORVar.h"
 
 inline constexpr IID IID_QORIBuildPath = QORNamedIID("QORIBuildPath");
 

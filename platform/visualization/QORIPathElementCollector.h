@@ -1,9 +1,9 @@
 #pragma once
 #include <memory>
 
-#include "QORBaseUnknown.h"
-#include "QORPathElement.h"
-#include "QORVar.h"
+#include "framework/QORBaseUnknown.h"
+#include "visualization/QORPathElement.h"
+#include "framework/QORVar.h"
 
 inline constexpr IID IID_QORIPathElementCollector = QORNamedIID("QORIPathElementCollector");
 

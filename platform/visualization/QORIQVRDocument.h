@@ -1,9 +1,9 @@
 #pragma once
 #include <memory>
 
-#include "QORBaseUnknown.h"
-#include "QORQVRContainer.h"
-#include "QORVar.h"
+#include "framework/QORBaseUnknown.h"
+#include "visualization/QORQVRContainer.h"
+#include "framework/QORVar.h"
 
 inline constexpr IID IID_QORIQVRDocument = QORNamedIID("QORIQVRDocument");
 

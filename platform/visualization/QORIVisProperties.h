@@ -1,7 +1,7 @@
 #pragma once
-#include "QORBaseUnknown.h"
-#include "QORVar.h"
-#include "QORVisPropertiesValues.h"
+#include "framework/QORBaseUnknown.h"
+#include "framework/QORVar.h"
+#include "visualization/QORVisPropertiesValues.h"
 
 inline constexpr IID IID_QORIVisProperties = QORNamedIID("QORIVisProperties");
 

@@ -1,10 +1,10 @@
-#include "QORLightweightDocument.h"
+#include "visualization/QORLightweightDocument.h"
 
 #include <cstring>
 #include <fstream>
 #include <iterator>
 
-#include "QORMetaClass.h"
+#include "framework/QORMetaClass.h"
 
 namespace {
 

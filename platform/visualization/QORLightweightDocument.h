@@ -4,11 +4,11 @@
 #include <string>
 #include <utility>
 
-#include "QORDocument.h"
-#include "QORI3DGeoVisu.h"
-#include "QORIQVRDocument.h"
-#include "QORQVRContainer.h"
-#include "QORRep.h"
+#include "objectmodeler/QORDocument.h"
+#include "visualization/QORI3DGeoVisu.h"
+#include "visualization/QORIQVRDocument.h"
+#include "visualization/QORQVRContainer.h"
+#include "visualization/QORRep.h"
 
 // A lightweight graphic document kept in memory, saved to and loaded from a file. It is a document
 // of the object modeler (late type "QORLightweightDocument", a kind of "QORDocument") that also

@@ -1,5 +1,5 @@
 #pragma once
-#include "QORPlatformExport.h"
+#include "framework/QORPlatformExport.h"
 
 // The identificator that ties a representation to the model object it shows. A representation
 // that the model keeps carries one with a non-zero id; one made for a single job carries none.

@@ -2,8 +2,8 @@
 #include <utility>
 #include <vector>
 
-#include "QORBaseUnknown.h"
-#include "QORVar.h"
+#include "framework/QORBaseUnknown.h"
+#include "framework/QORVar.h"
 
 class QORRep;
 

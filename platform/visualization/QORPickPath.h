@@ -1,9 +1,9 @@
 #pragma once
 #include <vector>
 
-#include "QORBaseUnknown.h"
-#include "QORPlatformExport.h"
-#include "QORVar.h"
+#include "framework/QORBaseUnknown.h"
+#include "framework/QORPlatformExport.h"
+#include "framework/QORVar.h"
 
 class QORRep;
 

@@ -1,4 +1,4 @@
-#include "QORPixelImage.h"
+#include "visualization/QORPixelImage.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -2,9 +2,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "QORBaseUnknown.h"
-#include "QORUnicodeString.h"
-#include "QORVar.h"
+#include "framework/QORBaseUnknown.h"
+#include "framework/QORUnicodeString.h"
+#include "framework/QORVar.h"
 
 // A picture loaded from a file. Only Windows bitmaps ("BM" files) are read here.
 class QOR_PLATFORM_API QORPixelImage : public QORBaseUnknown {

@@ -1,6 +1,6 @@
 #pragma once
-#include "QORIID.h"
-#include "QORPlatformExport.h"
+#include "framework/QORIID.h"
+#include "framework/QORPlatformExport.h"
 
 // The stream protocol of representations: the protocol under which the code extensions of the
 // representation classes stream and unstream them.

@@ -1,4 +1,4 @@
-#include "QORQVRContainer.h"
+#include "visualization/QORQVRContainer.h"
 
 QORQVRContainer::QORQVRContainer(std::string name, std::shared_ptr<QORQVRContainerData> data)
     : m_name(std::move(name)), m_data(data ? std::move(data) : std::make_shared<QORQVRContainerData>()) {}

@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "QORPlatformExport.h"
-#include "QORResult.h"
-#include "QORStreamer.h"
+#include "framework/QORPlatformExport.h"
+#include "framework/QORResult.h"
+#include "visualization/QORStreamer.h"
 
 // The data of one container of a lightweight graphic document: a public version number, a
 // streamer and named child containers, each owned by its parent.

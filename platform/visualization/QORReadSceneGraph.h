@@ -1,9 +1,9 @@
 #pragma once
 #include <cstddef>
 
-#include "QORPlatformExport.h"
-#include "QORRep.h"
-#include "QORResult.h"
+#include "framework/QORPlatformExport.h"
+#include "visualization/QORRep.h"
+#include "framework/QORResult.h"
 
 // What the header of a scene-graph byte form holds.
 struct QORSceneGraphHeader {

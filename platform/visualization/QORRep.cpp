@@ -1,9 +1,9 @@
-#include "QORRep.h"
+#include "visualization/QORRep.h"
 
 #include <cstring>
 #include <new>
 
-#include "QORDrawRender.h"
+#include "visualization/QORDrawRender.h"
 
 QORRep::~QORRep() = default;
 

@@ -2,9 +2,9 @@
 #include <cstring>
 #include <memory>
 
-#include "QORGraphicAttributeSet.h"
-#include "QORModelIdentificator.h"
-#include "QORPlatformExport.h"
+#include "visualization/QORGraphicAttributeSet.h"
+#include "visualization/QORModelIdentificator.h"
+#include "framework/QORPlatformExport.h"
 
 class QORDrawRender;
 struct QORRepDestroyer;

@@ -1,4 +1,4 @@
-#include "QORStreamer.h"
+#include "visualization/QORStreamer.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "QORPlatformExport.h"
-#include "QORResult.h"
+#include "framework/QORPlatformExport.h"
+#include "framework/QORResult.h"
 
 // The streamer of a lightweight-document container: a byte buffer with a position.
 //

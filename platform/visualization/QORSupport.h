@@ -1,5 +1,5 @@
 #pragma once
-#include "QORPlatformExport.h"
+#include "framework/QORPlatformExport.h"
 
 // The surface a render draws for: its size in pixels and its background colour (components 0 to 1).
 class QOR_PLATFORM_API QORSupport {

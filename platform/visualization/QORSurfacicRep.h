@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "QORGraphicPrimitive.h"
-#include "QORRep.h"
+#include "visualization/QORGraphicPrimitive.h"
+#include "visualization/QORRep.h"
 
 // A representation of a shape's surfaces: the geometric primitives (faces, edges, vertices) that
 // can be picked and measured, which it owns.

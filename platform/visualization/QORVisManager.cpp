@@ -1,4 +1,4 @@
-#include "QORVisManager.h"
+#include "visualization/QORVisManager.h"
 
 #include <algorithm>
 

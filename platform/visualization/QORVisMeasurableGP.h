@@ -1,5 +1,5 @@
 #pragma once
-#include "QORGraphicPrimitive.h"
+#include "visualization/QORGraphicPrimitive.h"
 
 // A geometric primitive that can be measured, of a measurable kind (1, 2 or 3, as the annotation
 // frameworks number the default-annotation geometries). It draws nothing of its own.

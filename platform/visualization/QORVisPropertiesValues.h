@@ -1,5 +1,5 @@
 #pragma once
-#include "QORResult.h"
+#include "framework/QORResult.h"
 
 // The visual property kinds read and written through QORIVisProperties.
 inline constexpr int QORVisPropertyLayer = 6;

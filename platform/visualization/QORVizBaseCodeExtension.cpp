@@ -1,12 +1,12 @@
-#include "QORVizBaseCodeExtension.h"
+#include "visualization/QORVizBaseCodeExtension.h"
 
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 
-#include "QORProtocolLoqStream.h"
-#include "QORReadSceneGraph.h"
-#include "QORWriteSceneGraph.h"
+#include "visualization/QORProtocolLoqStream.h"
+#include "visualization/QORReadSceneGraph.h"
+#include "visualization/QORWriteSceneGraph.h"
 
 namespace {
 constexpr const char* kStreamedClasses[] = {"QOR3DBagRep", "QOR2DBagRep", "QOR2DCustomRep"};

@@ -1,4 +1,4 @@
-#include "QORWriteSceneGraph.h"
+#include "visualization/QORWriteSceneGraph.h"
 
 #include <zlib.h>
 
@@ -13,15 +13,15 @@
 #include <string_view>
 #include <utility>
 
-#include "QOR2DBagRep.h"
-#include "QOR2DCustomRep.h"
-#include "QOR2DLineRep.h"
-#include "QOR2DPerforatedPolygonRep.h"
-#include "QOR2DTextGP.h"
-#include "QOR2DTo3DRep.h"
-#include "QOR3DBagRep.h"
-#include "QOR3x3Matrix.h"
-#include "QOR4x4Matrix.h"
+#include "visualization/QOR2DBagRep.h"
+#include "visualization/QOR2DCustomRep.h"
+#include "visualization/QOR2DLineRep.h"
+#include "visualization/QOR2DPerforatedPolygonRep.h"
+#include "visualization/QOR2DTextGP.h"
+#include "visualization/QOR2DTo3DRep.h"
+#include "visualization/QOR3DBagRep.h"
+#include "math/QOR3x3Matrix.h"
+#include "math/QOR4x4Matrix.h"
 
 namespace {
 // The bytes of a scene graph, written into one buffer of malloc's that is handed out as it is.

@@ -1,6 +1,6 @@
 #pragma once
-#include "QORPlatformExport.h"
-#include "QORResult.h"
+#include "framework/QORPlatformExport.h"
+#include "framework/QORResult.h"
 
 class QORRep;
 

@@ -5,8 +5,8 @@
 #include <memory>
 #include <xercesc/util/XercesDefs.hpp>
 
-#include "QORListVal.h"
-#include "QORUnicodeString.h"
+#include "framework/QORListVal.h"
+#include "framework/QORUnicodeString.h"
 
 XERCES_CPP_NAMESPACE_BEGIN
 class DOMDocument;

@@ -1,4 +1,4 @@
-#include "QORLightXmlDocument.h"
+#include "xml/QORLightXmlDocument.h"
 
 #include <sys/mman.h>
 

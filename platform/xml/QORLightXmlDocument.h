@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "QORLightXmlNode.h"
+#include "xml/QORLightXmlNode.h"
 
 // The storage of a light XML tree: its elements, attribute records, names and texts, all made in
 // blocks of bytes that the document owns and frees at once when its last handle goes. A document is

@@ -1,4 +1,4 @@
-#include "QORLightXmlElement.h"
+#include "xml/QORLightXmlElement.h"
 
 QORLightXmlElement::QORLightXmlElement() : QORLightXmlElementItf(NewElement::Made) {}
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "QORLightXmlElementItf.h"
+#include "xml/QORLightXmlElementItf.h"
 
 // A new element of a light XML tree, unnamed until SetName; copies share it like any handle.
 class QOR_PLATFORM_API QORLightXmlElement : public QORLightXmlElementItf {

@@ -1,10 +1,10 @@
-#include "QORLightXmlElementItf.h"
+#include "xml/QORLightXmlElementItf.h"
 
 #include <new>
 #include <utility>
 
-#include "QORLightXmlDocument.h"
-#include "QORLightXmlNode.h"
+#include "xml/QORLightXmlDocument.h"
+#include "xml/QORLightXmlNode.h"
 
 namespace {
 using Node = QORLightXmlNode;

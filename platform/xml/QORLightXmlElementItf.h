@@ -1,6 +1,6 @@
 #pragma once
-#include "QORPlatformExport.h"
-#include "QORUnicodeString.h"
+#include "framework/QORPlatformExport.h"
+#include "framework/QORUnicodeString.h"
 
 class QORLightXmlDocument;
 struct QORLightXmlNode;

@@ -1,10 +1,10 @@
-#include "QORLightXmlOutputStreamBuffer.h"
+#include "xml/QORLightXmlOutputStreamBuffer.h"
 
 #include <climits>
 #include <cstdlib>
 #include <new>
 
-#include "QORLargeBuffer.h"
+#include "framework/QORLargeBuffer.h"
 
 QORLightXmlOutputStreamBuffer::~QORLightXmlOutputStreamBuffer() { std::free(m_bytes); }
 

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "QORPlatformExport.h"
+#include "framework/QORPlatformExport.h"
 
 // The byte sink that a light XML tree is written into. Its room is never filled before it is
 // written: a document is large.

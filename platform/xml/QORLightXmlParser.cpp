@@ -1,12 +1,12 @@
-#include "QORLightXmlParser.h"
+#include "xml/QORLightXmlParser.h"
 
 #include <array>
 #include <cstdint>
 #include <new>
 #include <string_view>
 
-#include "QORLightXmlDocument.h"
-#include "QORLightXmlNode.h"
+#include "xml/QORLightXmlDocument.h"
+#include "xml/QORLightXmlNode.h"
 
 namespace {
 // Character classes of the 7-bit range.

@@ -1,8 +1,8 @@
 #pragma once
-#include "QORLightXmlElementItf.h"
-#include "QORLightXmlOutputStreamBuffer.h"
-#include "QORPlatformExport.h"
-#include "QORResult.h"
+#include "xml/QORLightXmlElementItf.h"
+#include "xml/QORLightXmlOutputStreamBuffer.h"
+#include "framework/QORPlatformExport.h"
+#include "framework/QORResult.h"
 
 // Writes a light XML tree as a document:
 //

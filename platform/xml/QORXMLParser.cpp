@@ -1,4 +1,4 @@
-#include "QORXMLParser.h"
+#include "xml/QORXMLParser.h"
 
 #include <xercesc/dom/DOM.hpp>
 #include <xercesc/framework/MemBufInputSource.hpp>

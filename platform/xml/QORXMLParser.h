@@ -3,10 +3,10 @@
 #include <memory>
 #include <xercesc/util/XercesDefs.hpp>
 
-#include "QORDOM.h"
-#include "QORPlatformExport.h"
-#include "QORResult.h"
-#include "QORUnicodeString.h"
+#include "xml/QORDOM.h"
+#include "framework/QORPlatformExport.h"
+#include "framework/QORResult.h"
+#include "framework/QORUnicodeString.h"
 
 XERCES_CPP_NAMESPACE_BEGIN
 class MemBufInputSource;

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "QORDAKEncodingStreamToolbox.h"
-#include "QORDAKEncodingUnStreamToolbox.h"
+#include "lightparser/QORDAKEncodingUnStreamToolbox.h"
 #include "QORDAKVersioningStreamToolbox.h"
-#include "QORITTRSVersionningServices.h"
-#include "QORStreamer.h"
+#include "ttrs/QORITTRSVersionningServices.h"
+#include "visualization/QORStreamer.h"
 #include "QORTestLogCapture.h"
 #include "QORTestXml.h"
 

@@ -5,13 +5,13 @@
 #include <optional>
 #include <string>
 
-#include "QORDAKAnnotationIIDs.h"
-#include "QORDAKLightContainer.h"
+#include "annotations/QORDAKAnnotationIIDs.h"
+#include "lightkernel/QORDAKLightContainer.h"
 #include "QORDAKLightModelBuilder.h"
-#include "QORDAKLightSet.h"
-#include "QORFullAnnotationSet.h"
-#include "QORIDAKLightModel.h"
-#include "QORIDAKSetTextContent.h"
+#include "lightkernel/QORDAKLightSet.h"
+#include "fullmodel/QORFullAnnotationSet.h"
+#include "lightkernel/QORIDAKLightModel.h"
+#include "annotations/QORIDAKSetTextContent.h"
 #include "QORTestExtraction.h"
 
 namespace {

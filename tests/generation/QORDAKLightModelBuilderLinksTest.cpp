@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "QORDAKLightModelBuilder.h"
-#include "QORFullAnnotationSet.h"
-#include "QORFullGeometry.h"
-#include "QORFullTTRS.h"
+#include "fullmodel/QORFullAnnotationSet.h"
+#include "fullmodel/QORFullGeometry.h"
+#include "fullmodel/QORFullTTRS.h"
 #include "QORTestExtraction.h"
 
 namespace {

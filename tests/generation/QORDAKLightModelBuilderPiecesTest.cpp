@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "QORDAKLightModelBuilder.h"
-#include "QORFullAnnotationSet.h"
-#include "QORFullPartInstance.h"
-#include "QORIBuildPath.h"
-#include "QORIRGE.h"
+#include "fullmodel/QORFullAnnotationSet.h"
+#include "fullmodel/QORFullPartInstance.h"
+#include "visualization/QORIBuildPath.h"
+#include "annotations/QORIRGE.h"
 #include "QORTestExtraction.h"
 
 namespace {

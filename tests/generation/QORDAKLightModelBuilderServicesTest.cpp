@@ -10,17 +10,17 @@
 #include <string>
 #include <vector>
 
-#include "QOR2DCustomRep.h"
-#include "QOR3DBagRep.h"
-#include "QORDAKLightContainer.h"
-#include "QORDAKLightDAK.h"
+#include "visualization/QOR2DCustomRep.h"
+#include "visualization/QOR3DBagRep.h"
+#include "lightkernel/QORDAKLightContainer.h"
+#include "lightkernel/QORDAKLightDAK.h"
 #include "QORDAKLightModelBuilder.h"
-#include "QORFrmLayout.h"
-#include "QORFullAnnotationSet.h"
-#include "QORFullPartInstance.h"
-#include "QORGetImagePathName.h"
-#include "QORIDAKLightSet.h"
-#include "QORIKOVAnnotationTextProperties.h"
+#include "appframe/QORFrmLayout.h"
+#include "fullmodel/QORFullAnnotationSet.h"
+#include "fullmodel/QORFullPartInstance.h"
+#include "visualization/QORGetImagePathName.h"
+#include "lightkernel/QORIDAKLightSet.h"
+#include "annotations/QORIKOVAnnotationTextProperties.h"
 #include "QORTestExtraction.h"
 
 namespace {

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "QOR2DCustomRep.h"
-#include "QOR2DTextGP.h"
-#include "QORDAKAnnotSetReferenceStd.h"
-#include "QORDAKEngineeringSymbol.h"
+#include "visualization/QOR2DCustomRep.h"
+#include "visualization/QOR2DTextGP.h"
+#include "annotations/QORDAKAnnotSetReferenceStd.h"
+#include "annotations/QORDAKEngineeringSymbol.h"
 #include "QORDAKLightModelBuilder.h"
-#include "QORFullAnnotationSet.h"
+#include "fullmodel/QORFullAnnotationSet.h"
 #include "QORTestExtraction.h"
 
 namespace {

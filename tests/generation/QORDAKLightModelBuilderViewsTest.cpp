@@ -6,17 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "QORDAKLightContainer.h"
+#include "lightkernel/QORDAKLightContainer.h"
 #include "QORDAKLightModelBuilder.h"
-#include "QORFullCapture.h"
-#include "QORFullSpecFeature.h"
-#include "QORFullView.h"
-#include "QORFullViewDefinition.h"
-#include "QORIDAKLightCapture.h"
-#include "QORIDAKLightSet.h"
-#include "QORIDAKLightView.h"
-#include "QORITTRSVersionningServices.h"
-#include "QORLightFailureSwitch.h"
+#include "fullmodel/QORFullCapture.h"
+#include "fullmodel/QORFullSpecFeature.h"
+#include "fullmodel/QORFullView.h"
+#include "fullmodel/QORFullViewDefinition.h"
+#include "lightkernel/QORIDAKLightCapture.h"
+#include "lightkernel/QORIDAKLightSet.h"
+#include "lightkernel/QORIDAKLightView.h"
+#include "ttrs/QORITTRSVersionningServices.h"
+#include "lightkernel/QORLightFailureSwitch.h"
 #include "QORTestExtraction.h"
 
 namespace {

@@ -8,10 +8,10 @@
 
 #include "QORDAKLightServicesTestAccess.h"
 #include "QORDAKRGEPathToolbox.h"
-#include "QORFullCapture.h"
-#include "QORFullExportManager.h"
-#include "QORFullPartInstance.h"
-#include "QORIUnknownList.h"
+#include "fullmodel/QORFullCapture.h"
+#include "fullmodel/QORFullExportManager.h"
+#include "fullmodel/QORFullPartInstance.h"
+#include "annotations/QORIUnknownList.h"
 #include "QORTestExtraction.h"
 
 namespace {

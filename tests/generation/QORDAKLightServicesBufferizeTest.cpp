@@ -10,22 +10,22 @@
 #include <string>
 #include <vector>
 
-#include "QOR2DBagRep.h"
-#include "QOR2DCustomRep.h"
-#include "QOR2DLineRep.h"
-#include "QOR2DTextGP.h"
-#include "QOR2DTo3DRep.h"
-#include "QOR3DBagRep.h"
-#include "QORCodePage.h"
+#include "visualization/QOR2DBagRep.h"
+#include "visualization/QOR2DCustomRep.h"
+#include "visualization/QOR2DLineRep.h"
+#include "visualization/QOR2DTextGP.h"
+#include "visualization/QOR2DTo3DRep.h"
+#include "visualization/QOR3DBagRep.h"
+#include "framework/QORCodePage.h"
 #include "QORDAKLightServicesTestAccess.h"
-#include "QORIKOVHyperlinksCompExtLinks.h"
-#include "QORIKOVHyperlinksManager.h"
-#include "QORIKOVSet.h"
-#include "QORIKOVThumbnail.h"
-#include "QORReadSceneGraph.h"
+#include "annotations/QORIKOVHyperlinksCompExtLinks.h"
+#include "annotations/QORIKOVHyperlinksManager.h"
+#include "annotations/QORIKOVSet.h"
+#include "annotations/QORIKOVThumbnail.h"
+#include "visualization/QORReadSceneGraph.h"
 #include "QORTestCoreutils.h"
 #include "QORTestLogCapture.h"
-#include "QORWriteSceneGraph.h"
+#include "visualization/QORWriteSceneGraph.h"
 
 namespace {
 using Access = QORDAKLightServicesTestAccess;

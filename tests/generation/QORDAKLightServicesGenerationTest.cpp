@@ -12,16 +12,16 @@
 #include <string>
 #include <vector>
 
-#include "QORCodePage.h"
-#include "QORComponentNumbers.h"
+#include "framework/QORCodePage.h"
+#include "framework/QORComponentNumbers.h"
 #include "QORDAKEncodingStreamToolbox.h"
-#include "QORDAKLightParserUtil.h"
+#include "lightparser/QORDAKLightParserUtil.h"
 #include "QORDAKLightServices.h"
 #include "QORDAKLightServicesTestAccess.h"
-#include "QORIDAKLightSet.h"
-#include "QORITTRSVersionningServices.h"
-#include "QORLightRawList.h"
-#include "QORLightXmlElement.h"
+#include "lightkernel/QORIDAKLightSet.h"
+#include "ttrs/QORITTRSVersionningServices.h"
+#include "lightkernel/QORLightRawList.h"
+#include "xml/QORLightXmlElement.h"
 #include "QORTestCoreutils.h"
 #include "QORTestGenerationModel.h"
 #include "QORTestLogCapture.h"

@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "QORDAKLightServicesTestAccess.h"
-#include "QORIDAKLightCapture.h"
-#include "QORIDAKLightView.h"
-#include "QORComponentNumbers.h"
-#include "QORIDAKExtractionView.h"
-#include "QORIDAKViewList.h"
-#include "QORIDAKViewServices.h"
-#include "QORMathPlane.h"
+#include "lightkernel/QORIDAKLightCapture.h"
+#include "lightkernel/QORIDAKLightView.h"
+#include "framework/QORComponentNumbers.h"
+#include "annotations/QORIDAKExtractionView.h"
+#include "annotations/QORIDAKViewList.h"
+#include "annotations/QORIDAKViewServices.h"
+#include "math/QORMathPlane.h"
 
 namespace {
 using Access = QORDAKLightServicesTestAccess;

@@ -8,19 +8,19 @@
 #include <string>
 #include <vector>
 
-#include "QORDAKAnnotationIIDs.h"
+#include "annotations/QORDAKAnnotationIIDs.h"
 #include "QORDAKLightServices.h"
 #include "QORDAKLightServicesTestAccess.h"
 #include "QORDAKLightUtil.h"
-#include "QORFullAnnotationSet.h"
-#include "QORFullExtractionComponents.h"
-#include "QORFullTTRS.h"
-#include "QORLightXmlElement.h"
+#include "fullmodel/QORFullAnnotationSet.h"
+#include "fullmodel/QORFullExtractionComponents.h"
+#include "fullmodel/QORFullTTRS.h"
+#include "xml/QORLightXmlElement.h"
 #include "QORTestGenerationModel.h"
 #include "QORTestLogCapture.h"
 #include "QORTestSection.h"
 #include "QORTestXml.h"
-#include "QORUuid.h"
+#include "framework/QORUuid.h"
 
 namespace {
 

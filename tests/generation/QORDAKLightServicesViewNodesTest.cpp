@@ -7,23 +7,23 @@
 #include <string>
 #include <vector>
 
-#include "QORDAKAnnotationIIDs.h"
+#include "annotations/QORDAKAnnotationIIDs.h"
 #include "QORDAKLightServices.h"
 #include "QORDAKLightServicesTestAccess.h"
 #include "QORDAKLightUtil.h"
-#include "QORFullAnnotationSet.h"
-#include "QORFullCapture.h"
-#include "QORFullExtractionComponents.h"
-#include "QORFullModelComponents.h"
-#include "QORFullSpecFeature.h"
-#include "QORFullView.h"
-#include "QORLightXmlElement.h"
+#include "fullmodel/QORFullAnnotationSet.h"
+#include "fullmodel/QORFullCapture.h"
+#include "fullmodel/QORFullExtractionComponents.h"
+#include "fullmodel/QORFullModelComponents.h"
+#include "fullmodel/QORFullSpecFeature.h"
+#include "fullmodel/QORFullView.h"
+#include "xml/QORLightXmlElement.h"
 #include "QORTestGatheredWalk.h"
 #include "QORTestGenerationModel.h"
 #include "QORTestLogCapture.h"
 #include "QORTestSection.h"
 #include "QORTestXml.h"
-#include "QORUuid.h"
+#include "framework/QORUuid.h"
 
 namespace {
 using Access = QORDAKLightServicesTestAccess;

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "QORDAKAnnotSetReferenceStd.h"
-#include "QORDAKEngineeringSymbol.h"
+#include "annotations/QORDAKAnnotSetReferenceStd.h"
+#include "annotations/QORDAKEngineeringSymbol.h"
 #include "QORDAKLightUtil.h"
 #include "QORTestLogCapture.h"
 #include "QORTestXml.h"

@@ -1,9 +1,9 @@
 // The font and symbol names of the engineering symbols of size operators.
 #include <gtest/gtest.h>
 
-#include "QORDAKEngineeringSymbol.h"
+#include "annotations/QORDAKEngineeringSymbol.h"
 #include "QORDAKLightUtilTestAccess.h"
-#include "QORFullPartInstance.h"
+#include "fullmodel/QORFullPartInstance.h"
 #include "QORTestLogCapture.h"
 
 namespace {

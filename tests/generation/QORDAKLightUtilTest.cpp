@@ -10,7 +10,7 @@
 
 #include "QORDAKLightServices.h"
 #include "QORDAKLightUtil.h"
-#include "QORLightXmlParser.h"
+#include "xml/QORLightXmlParser.h"
 #include "QORTestLocale.h"
 #include "QORTestLogCapture.h"
 #include "QORTestXml.h"

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "QORDAKRGEPathToolbox.h"
-#include "QORFullExportManager.h"
-#include "QORFullMechanicalElement.h"
-#include "QORFullPartInstance.h"
-#include "QORFullRGE.h"
+#include "fullmodel/QORFullExportManager.h"
+#include "fullmodel/QORFullMechanicalElement.h"
+#include "fullmodel/QORFullPartInstance.h"
+#include "fullmodel/QORFullRGE.h"
 #include "QORTestExtraction.h"
 
 namespace {

@@ -3,18 +3,18 @@
 
 #include <cstdlib>
 
-#include "QOR2DBagRep.h"
-#include "QOR2DCustomRep.h"
-#include "QOR2DLineRep.h"
-#include "QOR2DPerforatedPolygonRep.h"
-#include "QOR2DTextGP.h"
-#include "QOR2DTo3DRep.h"
-#include "QOR3DBagRep.h"
-#include "QOR4x4Matrix.h"
+#include "visualization/QOR2DBagRep.h"
+#include "visualization/QOR2DCustomRep.h"
+#include "visualization/QOR2DLineRep.h"
+#include "visualization/QOR2DPerforatedPolygonRep.h"
+#include "visualization/QOR2DTextGP.h"
+#include "visualization/QOR2DTo3DRep.h"
+#include "visualization/QOR3DBagRep.h"
+#include "math/QOR4x4Matrix.h"
 #include "QORKOVDrawRender.h"
-#include "QORSupport.h"
+#include "visualization/QORSupport.h"
 #include "QORTestLogCapture.h"
-#include "QORWriteSceneGraph.h"
+#include "visualization/QORWriteSceneGraph.h"
 
 namespace {
 constexpr QORGraphicAttributeSet kTextAttributes{0x11223344u, 0x55667788u};

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "QORComponentNumbers.h"
-#include "QORDAKLightContainer.h"
-#include "QORDAKResultSet.h"
-#include "QORIDAKList.h"
-#include "QORIKOVResultSet.h"
-#include "QORIKOVResultSetServices.h"
+#include "framework/QORComponentNumbers.h"
+#include "lightkernel/QORDAKLightContainer.h"
+#include "annotations/QORDAKResultSet.h"
+#include "annotations/QORIDAKList.h"
+#include "annotations/QORIKOVResultSet.h"
+#include "annotations/QORIKOVResultSetServices.h"
 #include "QORTestGenerationModel.h"
 #include "QORTestLightObjects.h"
 #include "QORTestLogCapture.h"

@@ -11,8 +11,8 @@
 
 #include "QORDAKEncodingStreamToolbox.h"
 #include "QORDAKLightServicesTestAccess.h"
-#include "QORIDAKLightSet.h"
-#include "QORIDAKList.h"
+#include "lightkernel/QORIDAKLightSet.h"
+#include "annotations/QORIDAKList.h"
 #include "QORTestLoading.h"
 #include "QORTestLogCapture.h"
 #include "QORTestPeak.h"

@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "QORCodePage.h"
+#include "framework/QORCodePage.h"
 #include "QORDAKLightServicesTestAccess.h"
-#include "QORI3DVisuProvider.h"
-#include "QORIDAKComponent.h"
-#include "QORIDAKLightSet.h"
-#include "QORIDAKList.h"
-#include "QORINavigateProvider.h"
-#include "QORIVisProperties.h"
+#include "objectmodeler/QORI3DVisuProvider.h"
+#include "annotations/QORIDAKComponent.h"
+#include "lightkernel/QORIDAKLightSet.h"
+#include "annotations/QORIDAKList.h"
+#include "objectmodeler/QORINavigateProvider.h"
+#include "visualization/QORIVisProperties.h"
 #include "QORTestLightObjects.h"
 #include "QORTestLoading.h"
 #include "QORTestLogCapture.h"

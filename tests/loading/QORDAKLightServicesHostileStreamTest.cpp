@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "QORDAKLightServicesTestAccess.h"
-#include "QORIDAKLightSet.h"
-#include "QORIDAKList.h"
-#include "QORINavigateProvider.h"
+#include "lightkernel/QORIDAKLightSet.h"
+#include "annotations/QORIDAKList.h"
+#include "objectmodeler/QORINavigateProvider.h"
 #include "QORTestLoading.h"
 #include "QORTestLogCapture.h"
 

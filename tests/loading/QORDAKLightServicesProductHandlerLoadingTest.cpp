@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "QORDAKLightContainer.h"
+#include "lightkernel/QORDAKLightContainer.h"
 #include "QORDAKLightServices.h"
-#include "QORI3DVisuProvider.h"
-#include "QORIDAKComponent.h"
-#include "QORIDAKLightSet.h"
-#include "QORIDAKList.h"
-#include "QORINavigateProvider.h"
-#include "QORPrdGetRootEventDispatcher.h"
-#include "QORPrdSetWorkModeNotification.h"
+#include "objectmodeler/QORI3DVisuProvider.h"
+#include "annotations/QORIDAKComponent.h"
+#include "lightkernel/QORIDAKLightSet.h"
+#include "annotations/QORIDAKList.h"
+#include "objectmodeler/QORINavigateProvider.h"
+#include "product/QORPrdGetRootEventDispatcher.h"
+#include "product/QORPrdSetWorkModeNotification.h"
 #include "QORTestLightObjects.h"
 #include "QORTestLoading.h"
 #include "QORTestProductStructure.h"

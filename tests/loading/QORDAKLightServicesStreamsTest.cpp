@@ -5,7 +5,7 @@
 #include <string>
 
 #include "QORDAKLightServicesTestAccess.h"
-#include "QORIDAKLightSet.h"
+#include "lightkernel/QORIDAKLightSet.h"
 #include "QORTestLightObjects.h"
 #include "QORTestLoading.h"
 #include "QORTestLogCapture.h"

@@ -4,18 +4,18 @@
 #include <utility>
 #include <vector>
 
-#include "QORComponentNumbers.h"
+#include "framework/QORComponentNumbers.h"
 #include "QORDAKLightServicesTestAccess.h"
-#include "QORDocument.h"
-#include "QORFrmEditor.h"
-#include "QORIDAKExtractionView.h"
-#include "QORIDAKView.h"
-#include "QORIDAKViewList.h"
-#include "QORIDAKViewServices.h"
-#include "QORIKOVProductContextServices.h"
-#include "QORIKOVSet.h"
-#include "QORILinkableObject.h"
-#include "QORIProduct.h"
+#include "objectmodeler/QORDocument.h"
+#include "appframe/QORFrmEditor.h"
+#include "annotations/QORIDAKExtractionView.h"
+#include "annotations/QORIDAKView.h"
+#include "annotations/QORIDAKViewList.h"
+#include "annotations/QORIDAKViewServices.h"
+#include "annotations/QORIKOVProductContextServices.h"
+#include "annotations/QORIKOVSet.h"
+#include "objectmodeler/QORILinkableObject.h"
+#include "product/QORIProduct.h"
 #include "QORTestLocale.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include "QORDAKQLNCrossHighlight.h"
 #include "QORELightModelHandleProduct.h"
-#include "QORFillDictionary.h"
-#include "QORIKOVCrossHighlightMngt.h"
+#include "framework/QORFillDictionary.h"
+#include "annotations/QORIKOVCrossHighlightMngt.h"
 #include "QORTestRegistration.h"
 
 void* CreateTIEQORIDAKLightModelHandlerQORELightModelHandleProduct(QORBaseUnknown* object, void* argument);

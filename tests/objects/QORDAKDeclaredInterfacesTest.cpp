@@ -3,9 +3,9 @@
 #include <string>
 
 #include "QORDAKDeclaredInterfaces.h"
-#include "QORDAKLightSet.h"
-#include "QORFillDictionary.h"
-#include "QORMetaClass.h"
+#include "lightkernel/QORDAKLightSet.h"
+#include "framework/QORFillDictionary.h"
+#include "framework/QORMetaClass.h"
 
 namespace {
 

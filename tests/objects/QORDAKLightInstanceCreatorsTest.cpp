@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "QORFillDictionary.h"
-#include "QORICreateInstance.h"
-#include "QORIDAKLightModelFactory.h"
+#include "framework/QORFillDictionary.h"
+#include "framework/QORICreateInstance.h"
+#include "lightkernel/QORIDAKLightModelFactory.h"
 #include "QORTestLightObjects.h"
 
 namespace {

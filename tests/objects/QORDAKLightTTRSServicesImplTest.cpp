@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "QORFillDictionary.h"
-#include "QORFullGeometry.h"
-#include "QORIDAKList.h"
-#include "QORIDAKTTRSServices.h"
-#include "QORIKOVTTRSServices.h"
-#include "QORITTRSList.h"
-#include "QORMetaClass.h"
-#include "QORMsgCatalog.h"
+#include "framework/QORFillDictionary.h"
+#include "fullmodel/QORFullGeometry.h"
+#include "annotations/QORIDAKList.h"
+#include "ttrs/QORIDAKTTRSServices.h"
+#include "ttrs/QORIKOVTTRSServices.h"
+#include "ttrs/QORITTRSList.h"
+#include "framework/QORMetaClass.h"
+#include "framework/QORMsgCatalog.h"
 #include "QORTestLightObjects.h"
 #include "QORTestPartDocument.h"
 

@@ -3,7 +3,7 @@
 #include <map>
 #include <set>
 
-#include "QORDAKAnnotationIIDs.h"
+#include "annotations/QORDAKAnnotationIIDs.h"
 #include "QORDAKTypeMapping.h"
 
 namespace {

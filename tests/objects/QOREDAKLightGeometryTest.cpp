@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "QORComponentNumbers.h"
-#include "QORDAKLightCG.h"
-#include "QORIDAKComponent.h"
-#include "QORIDAKGeometry.h"
-#include "QORIDAKSemanticValidity.h"
-#include "QORIDAKSet.h"
-#include "QORIKOVGeometry.h"
-#include "QORITTRSList.h"
+#include "framework/QORComponentNumbers.h"
+#include "lightkernel/QORDAKLightCG.h"
+#include "annotations/QORIDAKComponent.h"
+#include "annotations/QORIDAKGeometry.h"
+#include "annotations/QORIDAKSemanticValidity.h"
+#include "annotations/QORIDAKSet.h"
+#include "annotations/QORIKOVGeometry.h"
+#include "ttrs/QORITTRSList.h"
 #include "QORTestLightObjects.h"
 
 namespace {

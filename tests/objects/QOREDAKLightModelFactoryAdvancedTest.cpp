@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "QORDAKAnnotationIIDs.h"
-#include "QORDAKResultSet.h"
-#include "QOREDAKServicesContainers.h"
-#include "QORFullProduct.h"
-#include "QORIDAKCapture.h"
-#include "QORIDAKEdgeOfUndefinedShape.h"
-#include "QORIDAKTextContent.h"
-#include "QORIDAKView.h"
+#include "annotations/QORDAKAnnotationIIDs.h"
+#include "annotations/QORDAKResultSet.h"
+#include "annotations/QOREDAKServicesContainers.h"
+#include "fullmodel/QORFullProduct.h"
+#include "annotations/QORIDAKCapture.h"
+#include "annotations/QORIDAKEdgeOfUndefinedShape.h"
+#include "annotations/QORIDAKTextContent.h"
+#include "annotations/QORIDAKView.h"
 #include "QORTestLightFactory.h"
 #include "QORTestLogCapture.h"
 #include "QORTestRegistration.h"

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "QORDAKAnnotationIIDs.h"
-#include "QORIAlias.h"
-#include "QORIDAKCapture.h"
-#include "QORIDAKView.h"
-#include "QORLightRawDoubleList.h"
+#include "annotations/QORDAKAnnotationIIDs.h"
+#include "objectmodeler/QORIAlias.h"
+#include "annotations/QORIDAKCapture.h"
+#include "annotations/QORIDAKView.h"
+#include "lightkernel/QORLightRawDoubleList.h"
 #include "QORTestLightFactory.h"
 #include "QORTestLogCapture.h"
 

@@ -10,17 +10,17 @@
 #include <string>
 #include <vector>
 
-#include "QORDAKLightView.h"
+#include "lightkernel/QORDAKLightView.h"
 #include "QOREDAKExtractionViewLight.h"
-#include "QORIDAKComponent.h"
-#include "QORIDAKExtractionView.h"
-#include "QORIDAKList.h"
-#include "QORIDAKSet.h"
-#include "QORIDAKView.h"
-#include "QORIDAKViewList.h"
-#include "QORIPlaneForNormalView.h"
-#include "QORLightRawDoubleList.h"
-#include "QORMathPlane.h"
+#include "annotations/QORIDAKComponent.h"
+#include "annotations/QORIDAKExtractionView.h"
+#include "annotations/QORIDAKList.h"
+#include "annotations/QORIDAKSet.h"
+#include "annotations/QORIDAKView.h"
+#include "annotations/QORIDAKViewList.h"
+#include "annotations/QORIPlaneForNormalView.h"
+#include "lightkernel/QORLightRawDoubleList.h"
+#include "math/QORMathPlane.h"
 #include "QORTestLightObjects.h"
 
 namespace {

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "QORDAKLightRGE.h"
-#include "QORDAKLightTTRS.h"
-#include "QORIDAKLightRGE.h"
-#include "QORIRGE.h"
-#include "QORITTRS.h"
+#include "lightkernel/QORDAKLightRGE.h"
+#include "lightkernel/QORDAKLightTTRS.h"
+#include "lightkernel/QORIDAKLightRGE.h"
+#include "annotations/QORIRGE.h"
+#include "ttrs/QORITTRS.h"
 #include "QORTestLightObjects.h"
 #include "QORTestLogCapture.h"
 #include "QORTestPartDocument.h"

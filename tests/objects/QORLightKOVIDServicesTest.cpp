@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "QORIDAKIDServices.h"
-#include "QORIKOVIDServices.h"
+#include "annotations/QORIDAKIDServices.h"
+#include "annotations/QORIKOVIDServices.h"
 #include "QORLightKOVIDServices.h"
 #include "QORTestLightObjects.h"
 #include "QORTestPartDocument.h"

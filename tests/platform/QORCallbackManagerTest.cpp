@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "QORCallbackManager.h"
+#include "appframe/QORCallbackManager.h"
 
 namespace {
 

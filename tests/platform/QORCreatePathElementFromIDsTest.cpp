@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "QOR3DBagRep.h"
-#include "QORCreatePathElementFromIDs.h"
+#include "visualization/QOR3DBagRep.h"
+#include "visualization/QORCreatePathElementFromIDs.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "QORDAKEncodingUnStreamToolbox.h"
-#include "QORStreamer.h"
+#include "lightparser/QORDAKEncodingUnStreamToolbox.h"
+#include "visualization/QORStreamer.h"
 
 #include <stdlib.h>
 

@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "QORDAKLightParserUtil.h"
-#include "QORIDAKLightSet.h"
-#include "QORLightRawList.h"
+#include "lightparser/QORDAKLightParserUtil.h"
+#include "lightkernel/QORIDAKLightSet.h"
+#include "lightkernel/QORLightRawList.h"
 #include "QORTestLogCapture.h"
 
 namespace {

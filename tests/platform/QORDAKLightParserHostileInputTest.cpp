@@ -10,17 +10,17 @@
 #include <string>
 #include <vector>
 
-#include "QORCodePage.h"
-#include "QORDAKLightContainer.h"
+#include "framework/QORCodePage.h"
+#include "lightkernel/QORDAKLightContainer.h"
 #include "QORDAKLightParserTestSupport.h"
-#include "QORIDAKLightCG.h"
-#include "QORIDAKLightCapture.h"
-#include "QORIDAKLightModel.h"
-#include "QORIDAKLightModelFactory.h"
-#include "QORIDAKLightObject.h"
-#include "QORIDAKLightRefFrame.h"
-#include "QORIDAKLightView.h"
-#include "QORLightFailureSwitch.h"
+#include "lightkernel/QORIDAKLightCG.h"
+#include "lightkernel/QORIDAKLightCapture.h"
+#include "lightkernel/QORIDAKLightModel.h"
+#include "lightkernel/QORIDAKLightModelFactory.h"
+#include "lightkernel/QORIDAKLightObject.h"
+#include "lightkernel/QORIDAKLightRefFrame.h"
+#include "lightkernel/QORIDAKLightView.h"
+#include "lightkernel/QORLightFailureSwitch.h"
 #include "QORTestLocale.h"
 #include "QORTestLogCapture.h"
 

@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "QORDAKLightParserTestSupport.h"
-#include "QORIDAKLightCG.h"
-#include "QORIDAKLightCapture.h"
-#include "QORIDAKLightModel.h"
-#include "QORIDAKLightObject.h"
-#include "QORIDAKLightRefFrame.h"
-#include "QORIDAKLightTTRS.h"
-#include "QORIDAKLightView.h"
+#include "lightkernel/QORIDAKLightCG.h"
+#include "lightkernel/QORIDAKLightCapture.h"
+#include "lightkernel/QORIDAKLightModel.h"
+#include "lightkernel/QORIDAKLightObject.h"
+#include "lightkernel/QORIDAKLightRefFrame.h"
+#include "lightkernel/QORIDAKLightTTRS.h"
+#include "lightkernel/QORIDAKLightView.h"
 #include "QORTestLogCapture.h"
 
 namespace {

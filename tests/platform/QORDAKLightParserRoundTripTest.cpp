@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "QORDAKLightParserUtil.h"
+#include "lightparser/QORDAKLightParserUtil.h"
 #include "QORDAKLightServices.h"
-#include "QORIDAKLightModel.h"
-#include "QORIDAKLightObject.h"
-#include "QORIDAKLightSet.h"
+#include "lightkernel/QORIDAKLightModel.h"
+#include "lightkernel/QORIDAKLightObject.h"
+#include "lightkernel/QORIDAKLightSet.h"
 #include "QORTestGenerationModel.h"
 #include "QORTestXml.h"
 

@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "QOR3DBagRep.h"
-#include "QORCodePage.h"
-#include "QORDAKEncodingUnStreamToolbox.h"
-#include "QORDAKLightParserUtil.h"
-#include "QORIDAKLightSet.h"
-#include "QORUnicodeString.h"
-#include "QORVar.h"
-#include "QORWriteSceneGraph.h"
+#include "visualization/QOR3DBagRep.h"
+#include "framework/QORCodePage.h"
+#include "lightparser/QORDAKEncodingUnStreamToolbox.h"
+#include "lightparser/QORDAKLightParserUtil.h"
+#include "lightkernel/QORIDAKLightSet.h"
+#include "framework/QORUnicodeString.h"
+#include "framework/QORVar.h"
+#include "visualization/QORWriteSceneGraph.h"
 
 // The Base64 scene-graph text of an empty 3D bag whose inheritance mode is `marker`.
 inline std::string QORTestRepText(unsigned int marker) {

@@ -8,9 +8,9 @@
 
 #include "QORDAKLightParserTestSupport.h"
 #include "QORDAKLightUtil.h"
-#include "QORIDAKLightModel.h"
-#include "QORIDAKLightObject.h"
-#include "QORLightXmlElement.h"
+#include "lightkernel/QORIDAKLightModel.h"
+#include "lightkernel/QORIDAKLightObject.h"
+#include "xml/QORLightXmlElement.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "QORComponentNumbers.h"
-#include "QORFillDictionary.h"
-#include "QORICreateInstance.h"
-#include "QORTie.h"
-#include "QORVar.h"
+#include "framework/QORComponentNumbers.h"
+#include "framework/QORFillDictionary.h"
+#include "framework/QORICreateInstance.h"
+#include "framework/QORTie.h"
+#include "framework/QORVar.h"
 
 // Small late types, interfaces and extensions that exercise the registration mechanism the way
 // the module's extensions use it.

@@ -10,18 +10,18 @@
 #include <string>
 #include <vector>
 
-#include "QORAssert.h"
-#include "QORCodePage.h"
-#include "QORFillDictionary.h"
-#include "QORGetEnv.h"
-#include "QORIID.h"
-#include "QORLists.h"
-#include "QORLog.h"
-#include "QORMsgCatalog.h"
+#include "framework/QORAssert.h"
+#include "framework/QORCodePage.h"
+#include "framework/QORFillDictionary.h"
+#include "framework/QORGetEnv.h"
+#include "framework/QORIID.h"
+#include "framework/QORLists.h"
+#include "framework/QORLog.h"
+#include "framework/QORMsgCatalog.h"
 #include "QORTestLocale.h"
 #include "QORTestLogCapture.h"
-#include "QORUnicodeString.h"
-#include "QORVar.h"
+#include "framework/QORUnicodeString.h"
+#include "framework/QORVar.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 #include <memory>
 #include <string>
 
-#include "QOR2DCustomRep.h"
-#include "QOR2DPolygonGP.h"
-#include "QOR2DTextGP.h"
-#include "QOR3DBagRep.h"
-#include "QORDAKEngineeringSymbol.h"
-#include "QORFillDictionary.h"
-#include "QORISOSpecServices.h"
+#include "visualization/QOR2DCustomRep.h"
+#include "visualization/QOR2DPolygonGP.h"
+#include "visualization/QOR2DTextGP.h"
+#include "visualization/QOR3DBagRep.h"
+#include "annotations/QORDAKEngineeringSymbol.h"
+#include "framework/QORFillDictionary.h"
+#include "annotations/QORISOSpecServices.h"
 
 namespace {
 

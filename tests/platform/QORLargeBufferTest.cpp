@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "QORLargeBuffer.h"
+#include "framework/QORLargeBuffer.h"
 
 namespace {
 constexpr std::size_t kLargePage = std::size_t{2} << 20;

@@ -7,22 +7,22 @@
 #include <string>
 #include <vector>
 
-#include "QORDAKLightCG.h"
-#include "QORDAKLightCapture.h"
-#include "QORDAKLightContainer.h"
-#include "QORDAKLightDAK.h"
-#include "QORDAKLightDefaultSpec.h"
-#include "QORDAKLightFake.h"
-#include "QORDAKLightRGE.h"
-#include "QORDAKLightRefFrame.h"
-#include "QORDAKLightSet.h"
-#include "QORDAKLightTTRS.h"
-#include "QORDAKLightView.h"
-#include "QORExtension.h"
-#include "QORIDAKLightRGE.h"
-#include "QORIDAKLightSetLinks.h"
+#include "lightkernel/QORDAKLightCG.h"
+#include "lightkernel/QORDAKLightCapture.h"
+#include "lightkernel/QORDAKLightContainer.h"
+#include "lightkernel/QORDAKLightDAK.h"
+#include "lightkernel/QORDAKLightDefaultSpec.h"
+#include "lightkernel/QORDAKLightFake.h"
+#include "lightkernel/QORDAKLightRGE.h"
+#include "lightkernel/QORDAKLightRefFrame.h"
+#include "lightkernel/QORDAKLightSet.h"
+#include "lightkernel/QORDAKLightTTRS.h"
+#include "lightkernel/QORDAKLightView.h"
+#include "framework/QORExtension.h"
+#include "lightkernel/QORIDAKLightRGE.h"
+#include "lightkernel/QORIDAKLightSetLinks.h"
 #include "QORLightKernelTestSupport.h"
-#include "QORTie.h"
+#include "framework/QORTie.h"
 
 namespace {
 

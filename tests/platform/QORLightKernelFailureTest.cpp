@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "QORDAKLightDefaultSpec.h"
-#include "QORDAKLightRGE.h"
-#include "QORIDAKLightRGE.h"
-#include "QORLightFailureSwitch.h"
+#include "lightkernel/QORDAKLightDefaultSpec.h"
+#include "lightkernel/QORDAKLightRGE.h"
+#include "lightkernel/QORIDAKLightRGE.h"
+#include "lightkernel/QORLightFailureSwitch.h"
 #include "QORLightKernelTestSupport.h"
 
 namespace {

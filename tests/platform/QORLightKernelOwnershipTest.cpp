@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "QORDAKLightRGE.h"
-#include "QORIDAKLightRGE.h"
+#include "lightkernel/QORDAKLightRGE.h"
+#include "lightkernel/QORIDAKLightRGE.h"
 #include "QORLightKernelTestSupport.h"
-#include "QORUnicodeString.h"
+#include "framework/QORUnicodeString.h"
 
 namespace {
 

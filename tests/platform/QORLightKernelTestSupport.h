@@ -8,21 +8,21 @@
 #include <string>
 #include <vector>
 
-#include "QORBaseUnknown.h"
-#include "QORDAKLightContainer.h"
-#include "QORIDAKLightCG.h"
-#include "QORIDAKLightCapture.h"
-#include "QORIDAKLightFake.h"
-#include "QORIDAKLightModel.h"
-#include "QORIDAKLightModelFactory.h"
-#include "QORIDAKLightObject.h"
-#include "QORIDAKLightRefFrame.h"
-#include "QORIDAKLightSet.h"
-#include "QORIDAKLightSetLookup.h"
-#include "QORIDAKLightTTRS.h"
-#include "QORIDAKLightView.h"
-#include "QORRep.h"
-#include "QORVar.h"
+#include "framework/QORBaseUnknown.h"
+#include "lightkernel/QORDAKLightContainer.h"
+#include "lightkernel/QORIDAKLightCG.h"
+#include "lightkernel/QORIDAKLightCapture.h"
+#include "lightkernel/QORIDAKLightFake.h"
+#include "lightkernel/QORIDAKLightModel.h"
+#include "lightkernel/QORIDAKLightModelFactory.h"
+#include "lightkernel/QORIDAKLightObject.h"
+#include "lightkernel/QORIDAKLightRefFrame.h"
+#include "lightkernel/QORIDAKLightSet.h"
+#include "lightkernel/QORIDAKLightSetLookup.h"
+#include "lightkernel/QORIDAKLightTTRS.h"
+#include "lightkernel/QORIDAKLightView.h"
+#include "visualization/QORRep.h"
+#include "framework/QORVar.h"
 
 // A representation that counts its ends.
 class QORTestProbeRep : public QORRep {

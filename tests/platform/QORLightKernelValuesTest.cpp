@@ -8,8 +8,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "QORDAKLightDefaultSpec.h"
-#include "QORExtension.h"
+#include "lightkernel/QORDAKLightDefaultSpec.h"
+#include "framework/QORExtension.h"
 #include "QORLightKernelTestSupport.h"
 
 namespace {

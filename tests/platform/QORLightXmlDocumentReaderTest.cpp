@@ -8,7 +8,7 @@
 #include <vector>
 #include <xercesc/util/PlatformUtils.hpp>
 
-#include "QORLightXmlDocumentReader.h"
+#include "lightparser/QORLightXmlDocumentReader.h"
 #include "QORTestLogCapture.h"
 #include "QORTestXml.h"
 

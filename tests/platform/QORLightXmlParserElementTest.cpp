@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "QORLightXmlParserElement.h"
+#include "lightparser/QORLightXmlParserElement.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "QORLightXmlElement.h"
-#include "QORLightXmlParser.h"
+#include "xml/QORLightXmlElement.h"
+#include "xml/QORLightXmlParser.h"
 #include "QORTestXml.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "QORLightweightDocument.h"
-#include "QORStreamer.h"
+#include "visualization/QORLightweightDocument.h"
+#include "visualization/QORStreamer.h"
 
 namespace {
 

@@ -3,15 +3,15 @@
 
 #include <memory>
 
-#include "QOR2DBagRep.h"
-#include "QOR2DCustomRep.h"
-#include "QOR2DTextGP.h"
-#include "QOR3DBagRep.h"
-#include "QOR3DViewpoint.h"
-#include "QORI3DGeoVisu.h"
-#include "QORProtocolLoqStream.h"
-#include "QORVisManager.h"
-#include "QORVizBaseCodeExtension.h"
+#include "visualization/QOR2DBagRep.h"
+#include "visualization/QOR2DCustomRep.h"
+#include "visualization/QOR2DTextGP.h"
+#include "visualization/QOR3DBagRep.h"
+#include "visualization/QOR3DViewpoint.h"
+#include "visualization/QORI3DGeoVisu.h"
+#include "visualization/QORProtocolLoqStream.h"
+#include "visualization/QORVisManager.h"
+#include "visualization/QORVizBaseCodeExtension.h"
 
 namespace {
 QORVizBaseCodeExtension_var Extension(const char* className) {

@@ -5,7 +5,7 @@
 #include <limits>
 #include <string>
 
-#include "QORScanNum.h"
+#include "framework/QORScanNum.h"
 #include "QORTestLocale.h"
 
 namespace {

@@ -8,17 +8,17 @@
 #include <string>
 #include <vector>
 
-#include "QOR2DBagRep.h"
-#include "QOR2DCustomRep.h"
-#include "QOR2DLineRep.h"
-#include "QOR2DPerforatedPolygonRep.h"
-#include "QOR2DTextGP.h"
-#include "QOR2DTo3DRep.h"
-#include "QOR3DBagRep.h"
-#include "QOR3x3Matrix.h"
-#include "QOR4x4Matrix.h"
-#include "QORReadSceneGraph.h"
-#include "QORWriteSceneGraph.h"
+#include "visualization/QOR2DBagRep.h"
+#include "visualization/QOR2DCustomRep.h"
+#include "visualization/QOR2DLineRep.h"
+#include "visualization/QOR2DPerforatedPolygonRep.h"
+#include "visualization/QOR2DTextGP.h"
+#include "visualization/QOR2DTo3DRep.h"
+#include "visualization/QOR3DBagRep.h"
+#include "math/QOR3x3Matrix.h"
+#include "math/QOR4x4Matrix.h"
+#include "visualization/QORReadSceneGraph.h"
+#include "visualization/QORWriteSceneGraph.h"
 
 namespace {
 std::vector<unsigned char> Write(QORRep* rep, int setting = 40, unsigned int release = 0) {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "QORIDAKCaptureList.h"
-#include "QORIDAKList.h"
-#include "QORIKOVCaptureList.h"
-#include "QORVar.h"
+#include "annotations/QORIDAKCaptureList.h"
+#include "annotations/QORIDAKList.h"
+#include "annotations/QORIKOVCaptureList.h"
+#include "framework/QORVar.h"
 
 namespace {
 

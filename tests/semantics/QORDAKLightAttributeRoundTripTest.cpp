@@ -17,16 +17,16 @@
 #include <vector>
 
 #include "QORDAKLightAttributeReader.h"
-#include "QORDAKLightContainer.h"
+#include "lightkernel/QORDAKLightContainer.h"
 #include "QORDAKLightModelBuilder.h"
 #include "QOREDAKLightModelItf.h"
-#include "QORFullAnnotationSet.h"
-#include "QORFullCapture.h"
-#include "QORIDAKLightModel.h"
-#include "QORIDAKLightObject.h"
-#include "QORIDAKLightRefFrame.h"
-#include "QORIDAKLightSet.h"
-#include "QORIDAKReferenceFrame.h"
+#include "fullmodel/QORFullAnnotationSet.h"
+#include "fullmodel/QORFullCapture.h"
+#include "lightkernel/QORIDAKLightModel.h"
+#include "lightkernel/QORIDAKLightObject.h"
+#include "lightkernel/QORIDAKLightRefFrame.h"
+#include "lightkernel/QORIDAKLightSet.h"
+#include "annotations/QORIDAKReferenceFrame.h"
 #include "QORTestLocale.h"
 
 namespace {

@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "QORDAKLightDAK.h"
+#include "lightkernel/QORDAKLightDAK.h"
 #include "QOREDAKLightModelItf.h"
-#include "QORFillDictionary.h"
-#include "QORIDAKComponent.h"
-#include "QORIDAKLightView.h"
-#include "QORIDAKList.h"
-#include "QORIDAKReferenceFrame.h"
-#include "QORIDAKView.h"
-#include "QORParmDictionary.h"
+#include "framework/QORFillDictionary.h"
+#include "annotations/QORIDAKComponent.h"
+#include "lightkernel/QORIDAKLightView.h"
+#include "annotations/QORIDAKList.h"
+#include "annotations/QORIDAKReferenceFrame.h"
+#include "annotations/QORIDAKView.h"
+#include "knowledge/QORParmDictionary.h"
 #include "QORTestLightObjects.h"
 #include "QORTestLogCapture.h"
 

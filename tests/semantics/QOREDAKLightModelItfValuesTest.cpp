@@ -8,22 +8,22 @@
 #include <string>
 #include <vector>
 
-#include "QOR3DBagRep.h"
-#include "QORComponentNumbers.h"
-#include "QORDAKLightDAK.h"
+#include "visualization/QOR3DBagRep.h"
+#include "framework/QORComponentNumbers.h"
+#include "lightkernel/QORDAKLightDAK.h"
 #include "QOREDAKLightModelItf.h"
-#include "QORI3DGeoVisu.h"
-#include "QORIDAK.h"
-#include "QORIDAKComponent.h"
-#include "QORIDAKList.h"
-#include "QORIDAKPickPathServices.h"
-#include "QORIPathElementCollector.h"
-#include "QORITTRSList.h"
-#include "QORSurfacicRep.h"
+#include "visualization/QORI3DGeoVisu.h"
+#include "annotations/QORIDAK.h"
+#include "annotations/QORIDAKComponent.h"
+#include "annotations/QORIDAKList.h"
+#include "annotations/QORIDAKPickPathServices.h"
+#include "visualization/QORIPathElementCollector.h"
+#include "ttrs/QORITTRSList.h"
+#include "visualization/QORSurfacicRep.h"
 #include "QORTestLightObjects.h"
 #include "QORTestLogCapture.h"
-#include "QORVisManager.h"
-#include "QORVisMeasurableGP.h"
+#include "visualization/QORVisManager.h"
+#include "visualization/QORVisMeasurableGP.h"
 
 namespace {
 

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "QORDAKLightDAK.h"
+#include "lightkernel/QORDAKLightDAK.h"
 #include "QOREDAKLightModel.h"
-#include "QORIDAK.h"
-#include "QORIDAKComponent.h"
-#include "QORIDAKList.h"
-#include "QORIDAKSet.h"
-#include "QORITTRSList.h"
+#include "annotations/QORIDAK.h"
+#include "annotations/QORIDAKComponent.h"
+#include "annotations/QORIDAKList.h"
+#include "annotations/QORIDAKSet.h"
+#include "ttrs/QORITTRSList.h"
 #include "QORTestLightObjects.h"
 #include "QORTestLogCapture.h"
 

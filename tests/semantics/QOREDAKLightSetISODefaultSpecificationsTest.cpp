@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "QORDAKLightDefaultSpec.h"
+#include "lightkernel/QORDAKLightDefaultSpec.h"
 #include "QORDAKLightSemanticConditions.h"
 #include "QOREDAKLightSetISODefaultSpecifications.h"
-#include "QORFillDictionary.h"
-#include "QORIDAKLightDefaultSpecifications.h"
-#include "QORIDAKSetISODefaultSpecifications.h"
-#include "QORISOSpecServices.h"
+#include "framework/QORFillDictionary.h"
+#include "annotations/QORIDAKLightDefaultSpecifications.h"
+#include "annotations/QORIDAKSetISODefaultSpecifications.h"
+#include "annotations/QORISOSpecServices.h"
 #include "QORTestLightObjects.h"
 #include "QORTestLogCapture.h"
 

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "QOREDAKLightToleranceAuxFeatIndicator.h"
-#include "QORIDAKBasicDim.h"
-#include "QORIDAKDatumSimple.h"
-#include "QORIDAKGeometry.h"
-#include "QORIDAKToleranceAuxFeatIndicator.h"
+#include "annotations/QORIDAKBasicDim.h"
+#include "annotations/QORIDAKDatumSimple.h"
+#include "annotations/QORIDAKGeometry.h"
+#include "annotations/QORIDAKToleranceAuxFeatIndicator.h"
 #include "QORTestLightObjects.h"
 #include "QORTestLogCapture.h"
 

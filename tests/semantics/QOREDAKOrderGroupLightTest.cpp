@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "QOREDAKOrderGroupLight.h"
-#include "QORIDAKComponent.h"
-#include "QORIDAKList.h"
-#include "QORIDAKOrderGroup.h"
+#include "annotations/QORIDAKComponent.h"
+#include "annotations/QORIDAKList.h"
+#include "annotations/QORIDAKOrderGroup.h"
 #include "QORTestLightObjects.h"
 
 namespace {

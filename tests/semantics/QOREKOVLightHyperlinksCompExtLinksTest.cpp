@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "QOREKOVLightHyperlinksCompExtLinks.h"
-#include "QORLightXmlParserElement.h"
+#include "lightparser/QORLightXmlParserElement.h"
 #include "QORTestLightObjects.h"
 #include "QORTestLogCapture.h"
 

@@ -6,8 +6,8 @@
 
 #include "QOREKOVLightComplementaryFeature.h"
 #include "QOREKOVLightPrincipalFeature.h"
-#include "QORIKOVComplementaryFeature.h"
-#include "QORIKOVPrincipalFeature.h"
+#include "annotations/QORIKOVComplementaryFeature.h"
+#include "annotations/QORIKOVPrincipalFeature.h"
 #include "QORTestLightObjects.h"
 #include "QORTestLogCapture.h"
 

@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "QOREKRMFailurePublisherOnLightDAK.h"
-#include "QORFillDictionary.h"
-#include "QORIDAKLightFailureComponent.h"
-#include "QORIDAKLightFailurePublisher.h"
-#include "QORIKRFailurePublisher.h"
-#include "QORIKRMFailureComponent.h"
+#include "framework/QORFillDictionary.h"
+#include "failures/QORIDAKLightFailureComponent.h"
+#include "failures/QORIDAKLightFailurePublisher.h"
+#include "failures/QORIKRFailurePublisher.h"
+#include "failures/QORIKRMFailureComponent.h"
 #include "QORTestLightObjects.h"
 #include "QORTestLogCapture.h"
 

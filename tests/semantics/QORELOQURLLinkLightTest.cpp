@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "QORDAKLightDAK.h"
+#include "lightkernel/QORDAKLightDAK.h"
 #include "QORELOQURLLinkLight.h"
-#include "QORIAlias.h"
-#include "QORILOQURLLink.h"
-#include "QORILinkableObject.h"
+#include "objectmodeler/QORIAlias.h"
+#include "annotations/QORILOQURLLink.h"
+#include "objectmodeler/QORILinkableObject.h"
 #include "QORTestLightObjects.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "QOREDAKLightModel.h"
 #include "QOREKOVLightHyperlinksCompExtLinks.h"
 #include "QORELOQURLLinkLight.h"
-#include "QORFillDictionary.h"
+#include "framework/QORFillDictionary.h"
 #include "QORTestLightObjects.h"
 
 // The adapter creation functions, by the names the host finds them under.

@@ -15,7 +15,7 @@
 #include "QOREKOVLightPrincipalFeature.h"
 #include "QOREKRMFailurePublisherOnLightDAK.h"
 #include "QOREKRMLightFailureComponent.h"
-#include "QORFillDictionary.h"
+#include "framework/QORFillDictionary.h"
 #include "QORTestLightObjects.h"
 #include "QORTestRegistration.h"
 

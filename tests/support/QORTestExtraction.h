@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "QORBaseUnknown.h"
-#include "QORFullExtractionComponents.h"
-#include "QORLists.h"
+#include "framework/QORBaseUnknown.h"
+#include "fullmodel/QORFullExtractionComponents.h"
+#include "framework/QORLists.h"
 #include "QORTestLogCapture.h"
 
 // A gathered collection: 1-based, each item the object's QORBaseUnknown (null entries kept).

@@ -3,10 +3,10 @@
 // registered, and annotations made in a set of its own, gathered or not.
 #include <gtest/gtest.h>
 
-#include "QORDAKAnnotationIIDs.h"
-#include "QORFullAnnotationSet.h"
-#include "QORFullExtractionComponents.h"
-#include "QORFullModelComponents.h"
+#include "annotations/QORDAKAnnotationIIDs.h"
+#include "fullmodel/QORFullAnnotationSet.h"
+#include "fullmodel/QORFullExtractionComponents.h"
+#include "fullmodel/QORFullModelComponents.h"
 
 class QORTestGatheredWalk : public testing::Test {
  protected:

@@ -10,21 +10,21 @@
 #include <string>
 #include <vector>
 
-#include "QOR2DBagRep.h"
-#include "QOR2DCustomRep.h"
-#include "QOR2DTextGP.h"
-#include "QOR3DBagRep.h"
-#include "QORDAKAnnotationIIDs.h"
-#include "QORFullAnnotationSet.h"
-#include "QORFullCapture.h"
-#include "QORFullGeometry.h"
-#include "QORFullModelComponents.h"
-#include "QORFullProduct.h"
-#include "QORFullSketch.h"
-#include "QORFullTTRS.h"
-#include "QORFullView.h"
-#include "QORIDAKList.h"
-#include "QORVisManager.h"
+#include "visualization/QOR2DBagRep.h"
+#include "visualization/QOR2DCustomRep.h"
+#include "visualization/QOR2DTextGP.h"
+#include "visualization/QOR3DBagRep.h"
+#include "annotations/QORDAKAnnotationIIDs.h"
+#include "fullmodel/QORFullAnnotationSet.h"
+#include "fullmodel/QORFullCapture.h"
+#include "fullmodel/QORFullGeometry.h"
+#include "fullmodel/QORFullModelComponents.h"
+#include "fullmodel/QORFullProduct.h"
+#include "fullmodel/QORFullSketch.h"
+#include "fullmodel/QORFullTTRS.h"
+#include "fullmodel/QORFullView.h"
+#include "annotations/QORIDAKList.h"
+#include "visualization/QORVisManager.h"
 
 inline QORRep_ptr QORTestTextRep(const char16_t* text, std::uint32_t word1 = 0x10u) {
   auto rep = std::make_unique<QOR2DCustomRep>();

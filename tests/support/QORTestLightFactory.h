@@ -9,19 +9,19 @@
 #include <utility>
 #include <vector>
 
-#include "QORDocument.h"
+#include "objectmodeler/QORDocument.h"
 #include "QOREDAKLightModelFactoryAdvanced.h"
-#include "QORIDAKLightModelFactoryAdvanced.h"
-#include "QORIDAKLightModelHandler.h"
-#include "QORIDAKLightSetOwner.h"
-#include "QORILinkableObject.h"
-#include "QORIProduct.h"
-#include "QORIPrtPart.h"
-#include "QORLists.h"
-#include "QORMathPlane.h"
-#include "QORMathPoint2D.h"
-#include "QORMetaClass.h"
-#include "QORRep.h"
+#include "lightkernel/QORIDAKLightModelFactoryAdvanced.h"
+#include "annotations/QORIDAKLightModelHandler.h"
+#include "annotations/QORIDAKLightSetOwner.h"
+#include "objectmodeler/QORILinkableObject.h"
+#include "product/QORIProduct.h"
+#include "mechanical/QORIPrtPart.h"
+#include "framework/QORLists.h"
+#include "math/QORMathPlane.h"
+#include "math/QORMathPoint2D.h"
+#include "framework/QORMetaClass.h"
+#include "visualization/QORRep.h"
 #include "QORTestLightObjects.h"
 
 // What CreateDAKLightObject is given besides the set and the kind; null pointers where not given.

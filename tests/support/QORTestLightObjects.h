@@ -8,21 +8,21 @@
 #include <utility>
 #include <vector>
 
-#include "QORDAKLightAdapt.h"
-#include "QORDAKLightContainer.h"
-#include "QORDAKLightSet.h"
-#include "QORIDAKLightCG.h"
-#include "QORIDAKLightCapture.h"
-#include "QORIDAKLightFake.h"
-#include "QORIDAKLightModel.h"
-#include "QORIDAKLightObject.h"
-#include "QORIDAKLightRefFrame.h"
-#include "QORIDAKLightSet.h"
-#include "QORIDAKLightTTRS.h"
-#include "QORIDAKLightView.h"
-#include "QORLightFailureSwitch.h"
-#include "QORMetaClass.h"
-#include "QORVar.h"
+#include "lightkernel/QORDAKLightAdapt.h"
+#include "lightkernel/QORDAKLightContainer.h"
+#include "lightkernel/QORDAKLightSet.h"
+#include "lightkernel/QORIDAKLightCG.h"
+#include "lightkernel/QORIDAKLightCapture.h"
+#include "lightkernel/QORIDAKLightFake.h"
+#include "lightkernel/QORIDAKLightModel.h"
+#include "lightkernel/QORIDAKLightObject.h"
+#include "lightkernel/QORIDAKLightRefFrame.h"
+#include "lightkernel/QORIDAKLightSet.h"
+#include "lightkernel/QORIDAKLightTTRS.h"
+#include "lightkernel/QORIDAKLightView.h"
+#include "lightkernel/QORLightFailureSwitch.h"
+#include "framework/QORMetaClass.h"
+#include "framework/QORVar.h"
 
 // An object of a kernel list kind that answers QORIDAKLightObject and the interfaces listed, and
 // nothing the module registers (its late type is the kernel's common base).

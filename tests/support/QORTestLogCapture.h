@@ -3,8 +3,8 @@
 #include <utility>
 #include <vector>
 
-#include "QORAssert.h"
-#include "QORLog.h"
+#include "framework/QORAssert.h"
+#include "framework/QORLog.h"
 
 // Captures what the framework logs while it lives, and restores the previous sink after.
 class QORTestLogCapture {

@@ -9,15 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "QORDocument.h"
-#include "QORGeoFactory.h"
-#include "QORIKOVDocument.h"
-#include "QORILinkableObject.h"
-#include "QORIProduct.h"
-#include "QORIPrtContainer.h"
-#include "QORIUnknownList.h"
-#include "QORInit.h"
-#include "QORVar.h"
+#include "objectmodeler/QORDocument.h"
+#include "mechanical/QORGeoFactory.h"
+#include "annotations/QORIKOVDocument.h"
+#include "objectmodeler/QORILinkableObject.h"
+#include "product/QORIProduct.h"
+#include "mechanical/QORIPrtContainer.h"
+#include "annotations/QORIUnknownList.h"
+#include "objectmodeler/QORInit.h"
+#include "framework/QORVar.h"
 
 class QORTestPrtContainer final : public QORIPrtContainer {
  public:

@@ -7,19 +7,19 @@
 #include <string>
 #include <vector>
 
-#include "QORCommandHeader.h"
-#include "QORCreate.h"
-#include "QORDocument.h"
-#include "QORFrmEditor.h"
-#include "QORFrmLayout.h"
-#include "QORIDAKLightModelHandler.h"
-#include "QORIModelEvents.h"
-#include "QORIProduct.h"
-#include "QORIProductRep.h"
-#include "QORIRedrawEvent.h"
-#include "QORMetaClass.h"
-#include "QORNotificationDispatcher.h"
-#include "QORVar.h"
+#include "appframe/QORCommandHeader.h"
+#include "objectmodeler/QORCreate.h"
+#include "objectmodeler/QORDocument.h"
+#include "appframe/QORFrmEditor.h"
+#include "appframe/QORFrmLayout.h"
+#include "annotations/QORIDAKLightModelHandler.h"
+#include "objectmodeler/QORIModelEvents.h"
+#include "product/QORIProduct.h"
+#include "product/QORIProductRep.h"
+#include "objectmodeler/QORIRedrawEvent.h"
+#include "framework/QORMetaClass.h"
+#include "objectmodeler/QORNotificationDispatcher.h"
+#include "framework/QORVar.h"
 
 class QORTestProduct final : public QORIProduct, public QORIProductRep, public QORIModelEvents, public QORIRedrawEvent {
  public:

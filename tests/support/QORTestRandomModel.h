@@ -26,21 +26,21 @@
 #include <string>
 #include <vector>
 
-#include "QORDAKAnnotationIIDs.h"
+#include "annotations/QORDAKAnnotationIIDs.h"
 #include "QORDAKTypeMapping.h"
-#include "QORFrm3DCamera.h"
-#include "QORFullAnnotationSet.h"
-#include "QORFullCapture.h"
-#include "QORFullGeometry.h"
-#include "QORFullProduct.h"
-#include "QORFullRGE.h"
-#include "QORFullTTRS.h"
-#include "QORFullView.h"
-#include "QORIDAKConsumable.h"
-#include "QORIDAKList.h"
-#include "QORMathPlane.h"
+#include "appframe/QORFrm3DCamera.h"
+#include "fullmodel/QORFullAnnotationSet.h"
+#include "fullmodel/QORFullCapture.h"
+#include "fullmodel/QORFullGeometry.h"
+#include "fullmodel/QORFullProduct.h"
+#include "fullmodel/QORFullRGE.h"
+#include "fullmodel/QORFullTTRS.h"
+#include "fullmodel/QORFullView.h"
+#include "annotations/QORIDAKConsumable.h"
+#include "annotations/QORIDAKList.h"
+#include "math/QORMathPlane.h"
 #include "QORTestGenerationModel.h"
-#include "QORUuid.h"
+#include "framework/QORUuid.h"
 
 // Choices drawn from one seed.
 class QORTestRandom {

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "QORFillDictionary.h"
-#include "QORMetaClass.h"
+#include "framework/QORFillDictionary.h"
+#include "framework/QORMetaClass.h"
 #include "QORTestLightObjects.h"
-#include "QORVar.h"
+#include "framework/QORVar.h"
 
 // An adapter handed out as void* points at its interface.
 template <class I>

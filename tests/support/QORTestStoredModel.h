@@ -11,7 +11,7 @@
 
 #include "QORDAKEncodingStreamToolbox.h"
 #include "QORDAKLightServices.h"
-#include "QORIDAKList.h"
+#include "annotations/QORIDAKList.h"
 #include "QORTestLoading.h"
 
 // Generates the sets (mode 0) and saves the stream in a new lightweight document at `path`.

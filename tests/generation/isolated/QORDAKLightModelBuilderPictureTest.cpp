@@ -7,9 +7,9 @@
 #include <string>
 
 #include "QORDAKLightModelBuilder.h"
-#include "QORFullAnnotationSet.h"
-#include "QORFullExtractionComponents.h"
-#include "QORGetImagePathName.h"
+#include "fullmodel/QORFullAnnotationSet.h"
+#include "fullmodel/QORFullExtractionComponents.h"
+#include "visualization/QORGetImagePathName.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "QORDAKLightServices.h"
 #include "QORDAKLightServicesTestAccess.h"
-#include "QORLightXmlElement.h"
+#include "xml/QORLightXmlElement.h"
 #include "QORTestGenerationModel.h"
 #include "QORTestXml.h"
 

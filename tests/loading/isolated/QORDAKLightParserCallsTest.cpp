@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "QORDAKEncodingUnStreamToolbox.h"
-#include "QORDAKLightParserUtil.h"
+#include "lightparser/QORDAKEncodingUnStreamToolbox.h"
+#include "lightparser/QORDAKLightParserUtil.h"
 #include "QORDAKLightServicesTestAccess.h"
-#include "QORIDAKComponent.h"
-#include "QORIDAKLightSet.h"
-#include "QORIDAKList.h"
+#include "annotations/QORIDAKComponent.h"
+#include "lightkernel/QORIDAKLightSet.h"
+#include "annotations/QORIDAKList.h"
 #include "QORTestLightObjects.h"
 #include "QORTestLoading.h"
 #include "QORTestLogCapture.h"

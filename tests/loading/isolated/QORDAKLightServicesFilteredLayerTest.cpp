@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "QORDAKLightServicesTestAccess.h"
-#include "QORIVisProperties.h"
+#include "visualization/QORIVisProperties.h"
 
 namespace {
 

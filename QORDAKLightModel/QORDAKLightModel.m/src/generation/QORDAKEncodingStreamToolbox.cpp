@@ -4,10 +4,10 @@
 #include <cstdlib>
 #include <memory>
 
-#include "QORAssert.h"
-#include "QORFile.h"
-#include "QORLargeBuffer.h"
-#include "QORSysCompress.h"
+#include "framework/QORAssert.h"
+#include "framework/QORFile.h"
+#include "framework/QORLargeBuffer.h"
+#include "framework/QORSysCompress.h"
 
 namespace {
 struct FreeBuffer {

@@ -1,9 +1,9 @@
 // QORDAKEncodingStreamToolbox: the compressed light-model stream written into a streamer.
-#include "QORAssert.h"
+#include "framework/QORAssert.h"
 #include "QORDAKEncodingStreamToolbox.h"
 #include "QORDAKVersioningStreamToolbox.h"
-#include "QORGetEnv.h"
-#include "QORStreamer.h"
+#include "framework/QORGetEnv.h"
+#include "visualization/QORStreamer.h"
 
 HRESULT QORDAKEncodingStreamToolbox::WriteCompressedStringBufferToStreamer(const char* buffer, int length,
                                                                            int compressedLength, int version,

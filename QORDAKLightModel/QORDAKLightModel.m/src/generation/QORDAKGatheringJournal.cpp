@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "QORVisManager.h"
+#include "visualization/QORVisManager.h"
 
 void QORDAKGatheringJournal::RecordAttributes(QORBaseUnknown* owner, QORRep* rep) {
   if (!rep || IsMade(rep)) return;

@@ -2,22 +2,22 @@
 #include <cmath>
 #include <memory>
 
-#include "QORAssert.h"
+#include "framework/QORAssert.h"
 #include "QORDAKLightModelBuilder.h"
 #include "QORDAKTypeMapping.h"
-#include "QORIAlias.h"
-#include "QORIDAKDatumTarget.h"
-#include "QORIDAKDefaultAnnotation.h"
-#include "QORIDAKDimension.h"
-#include "QORIDAKDimensionLimits.h"
-#include "QORIDAKFreeState.h"
-#include "QORIDAKLightObject.h"
-#include "QORIDAKParallelToScreen.h"
-#include "QORIDAKSemanticValidity.h"
-#include "QORIDAKTextContent.h"
-#include "QORIDAKToleranceZone.h"
-#include "QORIKOVDimensionValues.h"
-#include "QORINavigateObject.h"
+#include "objectmodeler/QORIAlias.h"
+#include "annotations/QORIDAKDatumTarget.h"
+#include "annotations/QORIDAKDefaultAnnotation.h"
+#include "annotations/QORIDAKDimension.h"
+#include "annotations/QORIDAKDimensionLimits.h"
+#include "annotations/QORIDAKFreeState.h"
+#include "lightkernel/QORIDAKLightObject.h"
+#include "annotations/QORIDAKParallelToScreen.h"
+#include "annotations/QORIDAKSemanticValidity.h"
+#include "annotations/QORIDAKTextContent.h"
+#include "annotations/QORIDAKToleranceZone.h"
+#include "annotations/QORIKOVDimensionValues.h"
+#include "objectmodeler/QORINavigateObject.h"
 
 namespace {
 // What ExtractValue answers for an object that is neither a tolerance nor a dimension: not 0, and

@@ -1,20 +1,20 @@
 // Full-model extraction: links of an annotation to other gathered objects, as 1-based positions in
 // the gathered collections (0: not gathered).
-#include "QORAssert.h"
+#include "framework/QORAssert.h"
 #include "QORDAKLightModelBuilder.h"
 #include "QORDAKLightUtil.h"
-#include "QORIDAKAssociatedBasicDim.h"
-#include "QORIDAKAssociatedRefFrame.h"
-#include "QORIDAKBasicDim.h"
-#include "QORIDAKDatumSimple.h"
-#include "QORIDAKDatumTarget.h"
-#include "QORIDAKGeometry.h"
-#include "QORIDAKList.h"
-#include "QORIDAKOrderGroup.h"
-#include "QORIDAKReferenceFrame.h"
-#include "QORIDAKSpecialText.h"
-#include "QORIDAKToleranceAuxFeatIndicator.h"
-#include "QORIKOVPrincipalFeature.h"
+#include "annotations/QORIDAKAssociatedBasicDim.h"
+#include "annotations/QORIDAKAssociatedRefFrame.h"
+#include "annotations/QORIDAKBasicDim.h"
+#include "annotations/QORIDAKDatumSimple.h"
+#include "annotations/QORIDAKDatumTarget.h"
+#include "annotations/QORIDAKGeometry.h"
+#include "annotations/QORIDAKList.h"
+#include "annotations/QORIDAKOrderGroup.h"
+#include "annotations/QORIDAKReferenceFrame.h"
+#include "annotations/QORIDAKSpecialText.h"
+#include "annotations/QORIDAKToleranceAuxFeatIndicator.h"
+#include "annotations/QORIKOVPrincipalFeature.h"
 
 namespace {
 // The position of an object in a collection, after asking it for QORBaseUnknown; 0 when it is

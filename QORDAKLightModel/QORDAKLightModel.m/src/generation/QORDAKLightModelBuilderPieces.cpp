@@ -4,20 +4,20 @@
 #include <cstdlib>
 #include <memory>
 
-#include "QORComponentNumbers.h"
+#include "framework/QORComponentNumbers.h"
 #include "QORDAKLightModelBuilder.h"
-#include "QORIDAKCompositeTolerance.h"
-#include "QORIDAKGeomPathServices.h"
-#include "QORIDAKIndividualElementControl.h"
-#include "QORIDAKMaterialCondition.h"
-#include "QORIDAKProjectedToleranceZone.h"
-#include "QORIDAKReciprocity.h"
-#include "QORIDAKShiftedProfileTolerance.h"
-#include "QORIDAKStatisticalTolerancing.h"
-#include "QORIDAKThreadGeometrySpecification.h"
-#include "QORIDAKToleranceZone.h"
-#include "QORIKOVDatumSimple.h"
-#include "QORISpecAttrAccess.h"
+#include "annotations/QORIDAKCompositeTolerance.h"
+#include "annotations/QORIDAKGeomPathServices.h"
+#include "annotations/QORIDAKIndividualElementControl.h"
+#include "annotations/QORIDAKMaterialCondition.h"
+#include "annotations/QORIDAKProjectedToleranceZone.h"
+#include "annotations/QORIDAKReciprocity.h"
+#include "annotations/QORIDAKShiftedProfileTolerance.h"
+#include "annotations/QORIDAKStatisticalTolerancing.h"
+#include "annotations/QORIDAKThreadGeometrySpecification.h"
+#include "annotations/QORIDAKToleranceZone.h"
+#include "annotations/QORIKOVDatumSimple.h"
+#include "objectmodeler/QORISpecAttrAccess.h"
 
 namespace {
 const QORUnicodeString kCaret(u"^");

@@ -1,12 +1,12 @@
 // Full-model extraction: reference standards and ISO default specifications of an annotation set.
-#include "QORAssert.h"
-#include "QORDAKAnnotSetReferenceStd.h"
+#include "framework/QORAssert.h"
+#include "annotations/QORDAKAnnotSetReferenceStd.h"
 #include "QORDAKLightModelBuilder.h"
-#include "QORFillDictionary.h"
-#include "QORIDAKISOSpecServices.h"
-#include "QORIDAKSetISODefaultSpecifications.h"
-#include "QORIKOVSet.h"
-#include "QORRep.h"
+#include "framework/QORFillDictionary.h"
+#include "annotations/QORIDAKISOSpecServices.h"
+#include "annotations/QORIDAKSetISODefaultSpecifications.h"
+#include "annotations/QORIKOVSet.h"
+#include "visualization/QORRep.h"
 
 namespace {
 // Size at which the size-operator representations are drawn.

@@ -1,14 +1,14 @@
 // Full-model extraction: reframe area, type and version of views (and captures), full or light.
-#include "QORAssert.h"
+#include "framework/QORAssert.h"
 #include "QORDAKLightModelBuilder.h"
-#include "QORIDAKLightCapture.h"
-#include "QORIDAKLightObject.h"
-#include "QORIDAKLightView.h"
-#include "QORIDAKView.h"
-#include "QORIDAKViewDefinition.h"
-#include "QORIEarlySpec.h"
-#include "QORISpecAttrAccess.h"
-#include "QORITTRSVersionningServices.h"
+#include "lightkernel/QORIDAKLightCapture.h"
+#include "lightkernel/QORIDAKLightObject.h"
+#include "lightkernel/QORIDAKLightView.h"
+#include "annotations/QORIDAKView.h"
+#include "annotations/QORIDAKViewDefinition.h"
+#include "objectmodeler/QORIEarlySpec.h"
+#include "objectmodeler/QORISpecAttrAccess.h"
+#include "ttrs/QORITTRSVersionningServices.h"
 
 namespace {
 // The light view type code of a view definition kind; 0 for a kind with none.

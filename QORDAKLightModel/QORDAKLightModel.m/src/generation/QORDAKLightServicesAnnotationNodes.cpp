@@ -1,15 +1,15 @@
 // QORDAKLightServices, generation half: the DAK nodes of the gathered annotations.
 #include <utility>
 
-#include "QORAssert.h"
+#include "framework/QORAssert.h"
 #include "QORDAKLightModelBuilder.h"
 #include "QORDAKLightServices.h"
 #include "QORDAKLightUtil.h"
-#include "QORIDAK.h"
-#include "QORIDAKConsumable.h"
-#include "QORITTRSList.h"
-#include "QORLightXmlElement.h"
-#include "QORRep.h"
+#include "annotations/QORIDAK.h"
+#include "annotations/QORIDAKConsumable.h"
+#include "ttrs/QORITTRSList.h"
+#include "xml/QORLightXmlElement.h"
+#include "visualization/QORRep.h"
 
 namespace {
 // The positions (in the TTRS collection) of the TTRS an annotation stands on, each "%d " ; empty

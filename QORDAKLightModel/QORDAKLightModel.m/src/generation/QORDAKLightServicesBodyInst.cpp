@@ -2,16 +2,16 @@
 // of its visible components.
 #include <memory>
 
-#include "QORAssert.h"
+#include "framework/QORAssert.h"
 #include "QORDAKLightModelBuilder.h"
 #include "QORDAKLightServices.h"
 #include "QORDAKRGEPathToolbox.h"
-#include "QORIBuildPath.h"
-#include "QORIDAKLightCapture.h"
-#include "QORIKOVCapture.h"
-#include "QORIKOVCaptureCompExtLinks.h"
-#include "QORIPavexExportManager.h"
-#include "QORIUnknownList.h"
+#include "visualization/QORIBuildPath.h"
+#include "lightkernel/QORIDAKLightCapture.h"
+#include "annotations/QORIKOVCapture.h"
+#include "annotations/QORIKOVCaptureCompExtLinks.h"
+#include "product/QORIPavexExportManager.h"
+#include "annotations/QORIUnknownList.h"
 
 namespace {
 // Each id of the path, "%d" followed by one space.

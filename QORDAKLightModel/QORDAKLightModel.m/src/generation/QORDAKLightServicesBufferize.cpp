@@ -3,13 +3,13 @@
 #include <memory>
 #include <string>
 
-#include "QORAssert.h"
-#include "QORCodePage.h"
+#include "framework/QORAssert.h"
+#include "framework/QORCodePage.h"
 #include "QORDAKLightServices.h"
-#include "QORIKOVSet.h"
-#include "QORIKOVThumbnail.h"
-#include "QORRep.h"
-#include "QORWriteSceneGraph.h"
+#include "annotations/QORIKOVSet.h"
+#include "annotations/QORIKOVThumbnail.h"
+#include "visualization/QORRep.h"
+#include "visualization/QORWriteSceneGraph.h"
 
 namespace {
 // The QVR setting every scene-graph write of the light model passes.

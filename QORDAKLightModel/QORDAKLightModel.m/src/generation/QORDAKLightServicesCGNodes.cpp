@@ -2,9 +2,9 @@
 #include "QORDAKLightModelBuilder.h"
 #include "QORDAKLightServices.h"
 #include "QORDAKLightUtil.h"
-#include "QORIKOVGeometry.h"
-#include "QORITTRSList.h"
-#include "QORLightXmlElement.h"
+#include "annotations/QORIKOVGeometry.h"
+#include "ttrs/QORITTRSList.h"
+#include "xml/QORLightXmlElement.h"
 
 namespace {
 using TTRSListGetter = HRESULT (QORIKOVGeometry::*)(QORITTRSList**);

@@ -1,22 +1,22 @@
 // QORDAKLightServices, generation half: the DAKCap nodes of the gathered captures.
 #include <iterator>
 
-#include "QORAssert.h"
-#include "QORComponentNumbers.h"
+#include "framework/QORAssert.h"
+#include "framework/QORComponentNumbers.h"
 #include "QORDAKLightModelBuilder.h"
 #include "QORDAKLightServices.h"
 #include "QORDAKLightUtil.h"
-#include "QORFrm3DCamera.h"
-#include "QORIDAKCaptureList.h"
-#include "QORIDAKComponent.h"
-#include "QORIDAKExtractionView.h"
-#include "QORIDAKList.h"
-#include "QORIDAKView.h"
-#include "QORIDAKViewList.h"
-#include "QORIKOVCameraServices.h"
-#include "QORIKOVCapture.h"
-#include "QORIUnknownList.h"
-#include "QORLightXmlElement.h"
+#include "appframe/QORFrm3DCamera.h"
+#include "annotations/QORIDAKCaptureList.h"
+#include "annotations/QORIDAKComponent.h"
+#include "annotations/QORIDAKExtractionView.h"
+#include "annotations/QORIDAKList.h"
+#include "annotations/QORIDAKView.h"
+#include "annotations/QORIDAKViewList.h"
+#include "annotations/QORIKOVCameraServices.h"
+#include "annotations/QORIKOVCapture.h"
+#include "annotations/QORIUnknownList.h"
+#include "xml/QORLightXmlElement.h"
 
 namespace {
 // The annotation product's camera services.

@@ -1,7 +1,7 @@
 // QORDAKLightServices, generation half: what the Hyperlinks node of an object needs.
 #include "QORDAKLightServices.h"
-#include "QORIKOVHyperlinksCompExtLinks.h"
-#include "QORIKOVHyperlinksManager.h"
+#include "annotations/QORIKOVHyperlinksCompExtLinks.h"
+#include "annotations/QORIKOVHyperlinksManager.h"
 
 HRESULT QORDAKLightServices::ExtractHyperlinks(QORBaseUnknown* object, QOROmxList<HyperlinkCompExtLinks>& hyperlinks,
                                                QORUnicodeString& hiddenText) {

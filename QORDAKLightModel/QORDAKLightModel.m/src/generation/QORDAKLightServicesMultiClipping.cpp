@@ -1,12 +1,12 @@
 // QORDAKLightServices, generation half: the multi-clipping values of a view.
-#include "QORComponentNumbers.h"
+#include "framework/QORComponentNumbers.h"
 #include "QORDAKLightServices.h"
 #include "QORDAKLightUtil.h"
-#include "QORIDAKExtractionView.h"
-#include "QORIDAKLightView.h"
-#include "QORIDAKViewList.h"
-#include "QORIDAKViewServices.h"
-#include "QORMathPlane.h"
+#include "annotations/QORIDAKExtractionView.h"
+#include "lightkernel/QORIDAKLightView.h"
+#include "annotations/QORIDAKViewList.h"
+#include "annotations/QORIDAKViewServices.h"
+#include "math/QORMathPlane.h"
 
 namespace {
 // The annotation framework's view services.

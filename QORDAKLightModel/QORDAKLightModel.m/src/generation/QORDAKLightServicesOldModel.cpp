@@ -10,23 +10,23 @@
 #include <cstdlib>
 #include <memory>
 
-#include "QORAssert.h"
+#include "framework/QORAssert.h"
 #include "QORDAKGatheringJournal.h"
 #include "QORDAKLightModelBuilder.h"
 #include "QORDAKLightServices.h"
 #include "QORDAKLightUtil.h"
-#include "QORIAlias.h"
-#include "QORIDAK.h"
-#include "QORIDAKComponent.h"
-#include "QORIDAKList.h"
-#include "QORIKOVSet.h"
-#include "QORISpecObject.h"
-#include "QORITTRSList.h"
-#include "QORITTRSVersionningServices.h"
-#include "QORLightXmlElement.h"
-#include "QORLightXmlParser.h"
-#include "QORQVRContainer.h"
-#include "QORRep.h"
+#include "objectmodeler/QORIAlias.h"
+#include "annotations/QORIDAK.h"
+#include "annotations/QORIDAKComponent.h"
+#include "annotations/QORIDAKList.h"
+#include "annotations/QORIKOVSet.h"
+#include "objectmodeler/QORISpecObject.h"
+#include "ttrs/QORITTRSList.h"
+#include "ttrs/QORITTRSVersionningServices.h"
+#include "xml/QORLightXmlElement.h"
+#include "xml/QORLightXmlParser.h"
+#include "visualization/QORQVRContainer.h"
+#include "visualization/QORRep.h"
 
 namespace {
 constexpr const char* kModelContainer = "QORDAKModelCont";

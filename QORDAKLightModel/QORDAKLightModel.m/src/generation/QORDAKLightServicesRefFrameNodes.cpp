@@ -1,13 +1,13 @@
 // QORDAKLightServices, generation half: the RefFrame nodes of the gathered reference frames.
-#include "QORAssert.h"
+#include "framework/QORAssert.h"
 #include "QORDAKLightModelBuilder.h"
 #include "QORDAKLightServices.h"
 #include "QORDAKLightUtil.h"
-#include "QORIDAK.h"
-#include "QORIDAKList.h"
-#include "QORIDAKReferenceFrame.h"
-#include "QORITTRSList.h"
-#include "QORLightXmlElement.h"
+#include "annotations/QORIDAK.h"
+#include "annotations/QORIDAKList.h"
+#include "annotations/QORIDAKReferenceFrame.h"
+#include "ttrs/QORITTRSList.h"
+#include "xml/QORLightXmlElement.h"
 
 namespace {
 // The positions of the frame's datums in the annotation collection; empty when it answers no

@@ -2,19 +2,19 @@
 #include <cstdlib>
 #include <memory>
 
-#include "QORAssert.h"
+#include "framework/QORAssert.h"
 #include "QORDAKLightModelBuilder.h"
 #include "QORDAKLightServices.h"
 #include "QORDAKLightUtil.h"
-#include "QORIAlias.h"
-#include "QORIDAKList.h"
-#include "QORIDAKSet.h"
-#include "QORIKOVSet.h"
-#include "QORISpecObject.h"
+#include "objectmodeler/QORIAlias.h"
+#include "annotations/QORIDAKList.h"
+#include "annotations/QORIDAKSet.h"
+#include "annotations/QORIKOVSet.h"
+#include "objectmodeler/QORISpecObject.h"
 #include "QORKOVDrawRender.h"
-#include "QORLightXmlElement.h"
-#include "QORRep.h"
-#include "QORSupport.h"
+#include "xml/QORLightXmlElement.h"
+#include "visualization/QORRep.h"
+#include "visualization/QORSupport.h"
 
 namespace {
 struct FreeText {

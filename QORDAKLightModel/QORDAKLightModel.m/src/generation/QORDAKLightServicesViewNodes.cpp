@@ -2,17 +2,17 @@
 #include <iterator>
 #include <memory>
 
-#include "QORAssert.h"
+#include "framework/QORAssert.h"
 #include "QORDAKLightModelBuilder.h"
 #include "QORDAKLightServices.h"
 #include "QORDAKLightUtil.h"
-#include "QORIAlias.h"
-#include "QORIDAKComponent.h"
-#include "QORIDAKExtractionView.h"
-#include "QORIDAKList.h"
-#include "QORIDAKView.h"
-#include "QORLightXmlElement.h"
-#include "QORMathPlane.h"
+#include "objectmodeler/QORIAlias.h"
+#include "annotations/QORIDAKComponent.h"
+#include "annotations/QORIDAKExtractionView.h"
+#include "annotations/QORIDAKList.h"
+#include "annotations/QORIDAKView.h"
+#include "xml/QORLightXmlElement.h"
+#include "math/QORMathPlane.h"
 
 namespace {
 // The representation of the object at a 0-based index of a gathered list, or null.

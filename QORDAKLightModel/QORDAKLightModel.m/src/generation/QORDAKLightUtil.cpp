@@ -4,11 +4,11 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "QORAssert.h"
-#include "QORBaseUnknown.h"
+#include "framework/QORAssert.h"
+#include "framework/QORBaseUnknown.h"
 #include "QORDAKLightServices.h"
-#include "QORGetEnv.h"
-#include "QORLightXmlParser.h"
+#include "framework/QORGetEnv.h"
+#include "xml/QORLightXmlParser.h"
 
 namespace {
 // Releases a buffer handed out by the writer on every path.

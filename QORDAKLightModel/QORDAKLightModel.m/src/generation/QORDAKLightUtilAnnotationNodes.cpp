@@ -1,5 +1,5 @@
 // QORDAKLightUtil: the DAK element of one annotation.
-#include "QORAssert.h"
+#include "framework/QORAssert.h"
 #include "QORDAKLightUtil.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // QORDAKLightUtil: the DAKCG element of one constructed geometry.
-#include "QORAssert.h"
+#include "framework/QORAssert.h"
 #include "QORDAKLightUtil.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // QORDAKLightUtil: the DAKCap element of one capture.
 #include <cstdio>
 
-#include "QORAssert.h"
+#include "framework/QORAssert.h"
 #include "QORDAKLightUtil.h"
 
 namespace {

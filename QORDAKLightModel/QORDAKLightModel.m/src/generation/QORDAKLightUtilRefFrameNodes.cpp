@@ -1,5 +1,5 @@
 // QORDAKLightUtil: the RefFrame element of one reference frame.
-#include "QORAssert.h"
+#include "framework/QORAssert.h"
 #include "QORDAKLightUtil.h"
 
 namespace {

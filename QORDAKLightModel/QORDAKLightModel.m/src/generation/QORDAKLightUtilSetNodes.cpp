@@ -1,8 +1,8 @@
 // QORDAKLightUtil: the AnnotationSet element of one set and its StandardNorms.
-#include "QORAssert.h"
-#include "QORDAKAnnotSetReferenceStd.h"
+#include "framework/QORAssert.h"
+#include "annotations/QORDAKAnnotSetReferenceStd.h"
 #include "QORDAKLightUtil.h"
-#include "QORExtension.h"
+#include "framework/QORExtension.h"
 
 namespace {
 // Positions in the set's value list.

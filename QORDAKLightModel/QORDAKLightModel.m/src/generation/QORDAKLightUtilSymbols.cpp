@@ -1,8 +1,8 @@
 // QORDAKLightUtil: the engineering symbols that the size-operator nodes name.
-#include "QORAssert.h"
-#include "QORDAKEngineeringSymbol.h"
+#include "framework/QORAssert.h"
+#include "annotations/QORDAKEngineeringSymbol.h"
 #include "QORDAKLightUtil.h"
-#include "QORExtension.h"
+#include "framework/QORExtension.h"
 
 HRESULT QORDAKLightUtil::GetFontNameAndSymbolName(const QORBaseUnknown_var& symbol, QORUnicodeString& font,
                                                   QORUnicodeString& symbolName) {

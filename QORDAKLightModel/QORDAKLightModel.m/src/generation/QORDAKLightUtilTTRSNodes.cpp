@@ -2,7 +2,7 @@
 #include <cstdio>
 #include <string_view>
 
-#include "QORAssert.h"
+#include "framework/QORAssert.h"
 #include "QORDAKLightUtil.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // QORDAKLightUtil: the DAKView element of one view.
-#include "QORAssert.h"
+#include "framework/QORAssert.h"
 #include "QORDAKLightUtil.h"
 
 namespace {

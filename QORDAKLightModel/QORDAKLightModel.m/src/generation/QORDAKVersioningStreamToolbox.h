@@ -1,6 +1,6 @@
 #pragma once
-#include "QORResult.h"
-#include "QORUnicodeString.h"
+#include "framework/QORResult.h"
+#include "framework/QORUnicodeString.h"
 
 class QORStreamer;
 

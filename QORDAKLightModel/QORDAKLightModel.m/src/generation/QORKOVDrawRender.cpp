@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
-#include "QOR2DBagRep.h"
-#include "QOR2DLineRep.h"
-#include "QOR2DPerforatedPolygonRep.h"
-#include "QOR2DTextGP.h"
-#include "QOR2DTo3DRep.h"
-#include "QOR3DBagRep.h"
-#include "QOR3x3Matrix.h"
-#include "QOR4x4Matrix.h"
-#include "QORAssert.h"
-#include "QORMetaClass.h"
+#include "visualization/QOR2DBagRep.h"
+#include "visualization/QOR2DLineRep.h"
+#include "visualization/QOR2DPerforatedPolygonRep.h"
+#include "visualization/QOR2DTextGP.h"
+#include "visualization/QOR2DTo3DRep.h"
+#include "visualization/QOR3DBagRep.h"
+#include "math/QOR3x3Matrix.h"
+#include "math/QOR4x4Matrix.h"
+#include "framework/QORAssert.h"
+#include "framework/QORMetaClass.h"
 
 namespace {
 constexpr unsigned int kInheritanceMask = 0x0FFFFFFF;

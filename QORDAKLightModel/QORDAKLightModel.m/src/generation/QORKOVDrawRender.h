@@ -2,10 +2,10 @@
 #include <memory>
 #include <vector>
 
-#include "QORBaseUnknown.h"
-#include "QORDrawRender.h"
-#include "QORRep.h"
-#include "QORVar.h"
+#include "framework/QORBaseUnknown.h"
+#include "visualization/QORDrawRender.h"
+#include "visualization/QORRep.h"
+#include "framework/QORVar.h"
 
 class QORSupport;
 

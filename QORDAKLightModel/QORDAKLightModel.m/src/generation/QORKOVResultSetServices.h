@@ -1,6 +1,6 @@
 #pragma once
-#include "QORIKOVResultSetServices.h"
-#include "QORTie.h"
+#include "annotations/QORIKOVResultSetServices.h"
+#include "framework/QORTie.h"
 
 class QORMetaClass;
 

@@ -1,7 +1,7 @@
 #pragma once
-#include "QORExtension.h"
-#include "QORICreateInstance.h"
-#include "QORTie.h"
+#include "framework/QORExtension.h"
+#include "framework/QORICreateInstance.h"
+#include "framework/QORTie.h"
 
 // Lets the framework make the result-set services by their late type.
 class QORKOVResultSetServicesCodeExt : public QORExtension, public QORICreateInstance {

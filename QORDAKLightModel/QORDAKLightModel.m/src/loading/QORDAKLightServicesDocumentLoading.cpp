@@ -7,18 +7,18 @@
 #include <utility>
 #include <vector>
 
-#include "PrdGiveDocRootProduct.h"
-#include "QORAssert.h"
-#include "QORDAKLightParserUtil.h"
+#include "product/PrdGiveDocRootProduct.h"
+#include "framework/QORAssert.h"
+#include "lightparser/QORDAKLightParserUtil.h"
 #include "QORDAKLightServices.h"
-#include "QORDocument.h"
-#include "QORGetEnv.h"
-#include "QORIDAKComponent.h"
-#include "QORIDAKLightModelHandler.h"
-#include "QORIDAKLightSet.h"
-#include "QORIDAKList.h"
-#include "QORIQVRDocument.h"
-#include "QORQVRContainer.h"
+#include "objectmodeler/QORDocument.h"
+#include "framework/QORGetEnv.h"
+#include "annotations/QORIDAKComponent.h"
+#include "annotations/QORIDAKLightModelHandler.h"
+#include "lightkernel/QORIDAKLightSet.h"
+#include "annotations/QORIDAKList.h"
+#include "visualization/QORIQVRDocument.h"
+#include "visualization/QORQVRContainer.h"
 
 namespace {
 

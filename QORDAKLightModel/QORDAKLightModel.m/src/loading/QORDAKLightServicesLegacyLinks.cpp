@@ -8,17 +8,17 @@
 #include <string_view>
 #include <vector>
 
-#include "QORAssert.h"
+#include "framework/QORAssert.h"
 #include "QORDAKLightServices.h"
 #include "QORDAKParser.h"
-#include "QORIDAKLightCapture.h"
-#include "QORIDAKLightModel.h"
-#include "QORIDAKLightRefFrame.h"
-#include "QORIDAKLightSet.h"
-#include "QORIDAKLightSetLookup.h"
-#include "QORIDAKLightTTRS.h"
-#include "QORIDAKLightView.h"
-#include "QORScanNum.h"
+#include "lightkernel/QORIDAKLightCapture.h"
+#include "lightkernel/QORIDAKLightModel.h"
+#include "lightkernel/QORIDAKLightRefFrame.h"
+#include "lightkernel/QORIDAKLightSet.h"
+#include "lightkernel/QORIDAKLightSetLookup.h"
+#include "lightkernel/QORIDAKLightTTRS.h"
+#include "lightkernel/QORIDAKLightView.h"
+#include "framework/QORScanNum.h"
 
 namespace {
 

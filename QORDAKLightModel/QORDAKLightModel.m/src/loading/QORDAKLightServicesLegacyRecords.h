@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "QORCORBAAny.h"
-#include "QORUnicodeString.h"
+#include "framework/QORCORBAAny.h"
+#include "framework/QORUnicodeString.h"
 
 namespace QORLegacyRecords {
 

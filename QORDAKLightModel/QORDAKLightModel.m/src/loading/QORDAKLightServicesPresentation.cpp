@@ -1,19 +1,19 @@
 // The loading half of the services object: the showing of a loaded light set, as providers of the
 // current document with a redraw and a creation notification, and its hidden representations.
-#include "QORAssert.h"
-#include "QORCreate.h"
+#include "framework/QORAssert.h"
+#include "objectmodeler/QORCreate.h"
 #include "QORDAKLightServices.h"
-#include "QORDocument.h"
-#include "QORI3DVisuProvider.h"
-#include "QORIDAKLightObject.h"
-#include "QORIDAKLightSet.h"
-#include "QORIModelEvents.h"
-#include "QORINavigateProvider.h"
-#include "QORIProviders.h"
-#include "QORIRedrawEvent.h"
-#include "QORIVisProperties.h"
-#include "QORLightRawList.h"
-#include "QORRep.h"
+#include "objectmodeler/QORDocument.h"
+#include "objectmodeler/QORI3DVisuProvider.h"
+#include "lightkernel/QORIDAKLightObject.h"
+#include "lightkernel/QORIDAKLightSet.h"
+#include "objectmodeler/QORIModelEvents.h"
+#include "objectmodeler/QORINavigateProvider.h"
+#include "objectmodeler/QORIProviders.h"
+#include "objectmodeler/QORIRedrawEvent.h"
+#include "visualization/QORIVisProperties.h"
+#include "lightkernel/QORLightRawList.h"
+#include "visualization/QORRep.h"
 
 namespace {
 

@@ -11,20 +11,20 @@
 #include <cstring>
 #include <memory>
 
-#include "QORComponentNumbers.h"
+#include "framework/QORComponentNumbers.h"
 #include "QORDAKLightServices.h"
-#include "QORFillDictionary.h"
-#include "QORIDAKEditorUIKOVInfraSettingAtt.h"
-#include "QORIDAKLightObject.h"
-#include "QORIDAKLightSet.h"
-#include "QORIDAKList.h"
-#include "QORIKOVAnnotationProductUpdate.h"
-#include "QORIQVRDocument.h"
-#include "QORProtocolLoqStream.h"
-#include "QORQVRContainer.h"
-#include "QORRep.h"
-#include "QORStreamer.h"
-#include "QORVizBaseCodeExtension.h"
+#include "framework/QORFillDictionary.h"
+#include "annotations/QORIDAKEditorUIKOVInfraSettingAtt.h"
+#include "lightkernel/QORIDAKLightObject.h"
+#include "lightkernel/QORIDAKLightSet.h"
+#include "annotations/QORIDAKList.h"
+#include "annotations/QORIKOVAnnotationProductUpdate.h"
+#include "visualization/QORIQVRDocument.h"
+#include "visualization/QORProtocolLoqStream.h"
+#include "visualization/QORQVRContainer.h"
+#include "visualization/QORRep.h"
+#include "visualization/QORStreamer.h"
+#include "visualization/QORVizBaseCodeExtension.h"
 
 namespace {
 constexpr const char* kAnnotationContainer = "G1G2_HBQ";

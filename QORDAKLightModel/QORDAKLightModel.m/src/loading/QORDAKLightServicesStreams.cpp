@@ -5,14 +5,14 @@
 #include <memory>
 #include <utility>
 
-#include "QORAssert.h"
-#include "QORDAKEncodingUnStreamToolbox.h"
-#include "QORDAKLightParserUtil.h"
+#include "framework/QORAssert.h"
+#include "lightparser/QORDAKEncodingUnStreamToolbox.h"
+#include "lightparser/QORDAKLightParserUtil.h"
 #include "QORDAKLightServices.h"
-#include "QORDocument.h"
-#include "QORIDAKLightSet.h"
-#include "QORQVRContainer.h"
-#include "QORStreamer.h"
+#include "objectmodeler/QORDocument.h"
+#include "lightkernel/QORIDAKLightSet.h"
+#include "visualization/QORQVRContainer.h"
+#include "visualization/QORStreamer.h"
 
 namespace {
 

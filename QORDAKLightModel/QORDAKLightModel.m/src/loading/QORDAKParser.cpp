@@ -13,10 +13,10 @@
 #include <xercesc/util/SecurityManager.hpp>
 #include <xercesc/util/XMLUni.hpp>
 
-#include "QORAssert.h"
-#include "QORFile.h"
-#include "QORScanNum.h"
-#include "QORXMLParser.h"
+#include "framework/QORAssert.h"
+#include "framework/QORFile.h"
+#include "framework/QORScanNum.h"
+#include "xml/QORXMLParser.h"
 
 namespace {
 using namespace XERCES_CPP_NAMESPACE;

@@ -1,6 +1,6 @@
 #pragma once
-#include "QORDAKKOVQLNCrossHighlightAdapt.h"
-#include "QORTie.h"
+#include "annotations/QORDAKKOVQLNCrossHighlightAdapt.h"
+#include "framework/QORTie.h"
 
 class QORMetaClass;
 

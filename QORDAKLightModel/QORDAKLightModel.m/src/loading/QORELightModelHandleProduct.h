@@ -1,10 +1,10 @@
 #pragma once
-#include "QORCallbackManager.h"
-#include "QORExtension.h"
-#include "QORIDAKLightModelHandler.h"
-#include "QORTie.h"
-#include "QORUnicodeString.h"
-#include "QORVar.h"
+#include "appframe/QORCallbackManager.h"
+#include "framework/QORExtension.h"
+#include "annotations/QORIDAKLightModelHandler.h"
+#include "framework/QORTie.h"
+#include "framework/QORUnicodeString.h"
+#include "framework/QORVar.h"
 
 class QORFrmEditor;
 class QORNotification;

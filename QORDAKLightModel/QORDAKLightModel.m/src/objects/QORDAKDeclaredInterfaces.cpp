@@ -1,8 +1,8 @@
 // Metaclasses and dictionary entries of the interfaces that the module declares.
 #include "QORDAKDeclaredInterfaces.h"
 
-#include "QORFillDictionary.h"
-#include "QORMetaClass.h"
+#include "framework/QORFillDictionary.h"
+#include "framework/QORMetaClass.h"
 
 namespace {
 

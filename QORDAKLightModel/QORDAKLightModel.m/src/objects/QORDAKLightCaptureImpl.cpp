@@ -1,6 +1,6 @@
 #include "QORDAKLightCaptureImpl.h"
 
-#include "QORDAKLightCapture.h"
+#include "lightkernel/QORDAKLightCapture.h"
 #include "QORDAKLightNewInstance.h"
 
 QOR_IMPLEMENT_EXTENSION(QORDAKLightCaptureImpl, QORTypeOfClass::CodeExtension, QORBaseUnknown::MetaObject(),

@@ -1,6 +1,6 @@
 #include "QORDAKLightContainerImpl.h"
 
-#include "QORDAKLightContainer.h"
+#include "lightkernel/QORDAKLightContainer.h"
 #include "QORDAKLightNewInstance.h"
 
 QOR_IMPLEMENT_EXTENSION(QORDAKLightContainerImpl, QORTypeOfClass::CodeExtension, QORBaseUnknown::MetaObject(),

@@ -1,6 +1,6 @@
 #include "QORDAKLightModelImpl.h"
 
-#include "QORDAKLightDAK.h"
+#include "lightkernel/QORDAKLightDAK.h"
 #include "QORDAKLightNewInstance.h"
 
 QOR_IMPLEMENT_EXTENSION(QORDAKLightModelImpl, QORTypeOfClass::CodeExtension, QORBaseUnknown::MetaObject(),

@@ -1,8 +1,8 @@
 #pragma once
 #include <new>
 
-#include "QORBaseUnknown.h"
-#include "QORResult.h"
+#include "framework/QORBaseUnknown.h"
+#include "framework/QORResult.h"
 
 // What every instance creator does: a new object of kernel class T, with the kernel's initial values
 // and its first reference for the caller, written to *out as its QORBaseUnknown pointer. A null out

@@ -1,7 +1,7 @@
 #include "QORDAKLightRefFrameImpl.h"
 
 #include "QORDAKLightNewInstance.h"
-#include "QORDAKLightRefFrame.h"
+#include "lightkernel/QORDAKLightRefFrame.h"
 
 QOR_IMPLEMENT_EXTENSION(QORDAKLightRefFrameImpl, QORTypeOfClass::CodeExtension, QORBaseUnknown::MetaObject(),
                         "QORDAKLightRefFrame")

@@ -1,7 +1,7 @@
 #include "QORDAKLightSetImpl.h"
 
 #include "QORDAKLightNewInstance.h"
-#include "QORDAKLightSet.h"
+#include "lightkernel/QORDAKLightSet.h"
 
 QOR_IMPLEMENT_EXTENSION(QORDAKLightSetImpl, QORTypeOfClass::CodeExtension, QORBaseUnknown::MetaObject(),
                         "QORDAKLightSet")

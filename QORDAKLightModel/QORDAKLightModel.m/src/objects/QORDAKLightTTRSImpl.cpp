@@ -1,7 +1,7 @@
 #include "QORDAKLightTTRSImpl.h"
 
 #include "QORDAKLightNewInstance.h"
-#include "QORDAKLightTTRS.h"
+#include "lightkernel/QORDAKLightTTRS.h"
 
 QOR_IMPLEMENT_EXTENSION(QORDAKLightTTRSImpl, QORTypeOfClass::CodeExtension, QORBaseUnknown::MetaObject(),
                         "QORDAKLightTTRS")

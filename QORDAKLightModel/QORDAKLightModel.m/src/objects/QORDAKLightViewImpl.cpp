@@ -1,7 +1,7 @@
 #include "QORDAKLightViewImpl.h"
 
 #include "QORDAKLightNewInstance.h"
-#include "QORDAKLightView.h"
+#include "lightkernel/QORDAKLightView.h"
 
 QOR_IMPLEMENT_EXTENSION(QORDAKLightViewImpl, QORTypeOfClass::CodeExtension, QORBaseUnknown::MetaObject(),
                         "QORDAKLightView")

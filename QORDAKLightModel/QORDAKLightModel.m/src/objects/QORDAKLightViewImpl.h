@@ -1,7 +1,7 @@
 #pragma once
-#include "QORExtension.h"
-#include "QORICreateInstance.h"
-#include "QORTie.h"
+#include "framework/QORExtension.h"
+#include "framework/QORICreateInstance.h"
+#include "framework/QORTie.h"
 
 // Lets the framework make a light view by its late type: each CreateInstance makes a new kernel
 // QORDAKLightView with the kernel's initial values, owned by the caller.

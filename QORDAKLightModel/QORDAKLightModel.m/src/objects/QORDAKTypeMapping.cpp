@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "QORDAKAnnotationIIDs.h"
+#include "annotations/QORDAKAnnotationIIDs.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "QOREAliasDAKLight.h"
 
-#include "QORIDAKLightObject.h"
+#include "lightkernel/QORIDAKLightObject.h"
 
 QOR_IMPLEMENT_EXTENSION(QOREAliasDAKLight, QORTypeOfClass::CodeExtension, QORBaseUnknown::MetaObject(),
                         "QORDAKLightDAK", "QORDAKLightSet", "QORDAKLightView", "QORDAKLightTTRS", "QORDAKLightRefFrame",

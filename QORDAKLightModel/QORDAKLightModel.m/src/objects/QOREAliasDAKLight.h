@@ -1,7 +1,7 @@
 #pragma once
-#include "QORExtension.h"
-#include "QORIAlias.h"
-#include "QORTie.h"
+#include "framework/QORExtension.h"
+#include "objectmodeler/QORIAlias.h"
+#include "framework/QORTie.h"
 
 // The alias of a light object is its kernel name.
 class QOREAliasDAKLight : public QORExtension, public QORIAlias {

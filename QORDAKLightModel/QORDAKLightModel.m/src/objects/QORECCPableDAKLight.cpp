@@ -1,6 +1,6 @@
 #include "QORECCPableDAKLight.h"
 
-#include "QORMsgCatalog.h"
+#include "framework/QORMsgCatalog.h"
 
 QOR_IMPLEMENT_EXTENSION(QORECCPableDAKLight, QORTypeOfClass::CacheExtension, QORInterfaceMetaObject<QORICCPable>(),
                         "QORDAKLightDAK", "QORDAKLightView", "QORDAKLightRefFrame", "QORDAKLightCapture",

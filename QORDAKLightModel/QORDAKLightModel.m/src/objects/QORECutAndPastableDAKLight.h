@@ -1,7 +1,7 @@
 #pragma once
-#include "QORExtension.h"
-#include "QORICutAndPastable.h"
-#include "QORTie.h"
+#include "framework/QORExtension.h"
+#include "objectmodeler/QORICutAndPastable.h"
+#include "framework/QORTie.h"
 
 // Light objects offer nothing to cut, copy or paste: no format, nothing extracted, nothing pasted.
 // Served through a BOA adapter: the extension itself is the interface.

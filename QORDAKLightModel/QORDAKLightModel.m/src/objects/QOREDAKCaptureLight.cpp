@@ -3,21 +3,21 @@
 #include <cmath>
 #include <utility>
 
-#include "QORAssert.h"
-#include "QORFrm3DCamera.h"
-#include "QORIAlias.h"
-#include "QORIDAKCaptureList.h"
-#include "QORIDAKComponent.h"
-#include "QORIDAKLightCapture.h"
-#include "QORIDAKLightObject.h"
-#include "QORIDAKLightSet.h"
-#include "QORIDAKList.h"
-#include "QORIDAKSet.h"
-#include "QORIDAKView.h"
-#include "QORIDAKViewList.h"
-#include "QORIKOVSet.h"
-#include "QORIUnknownList.h"
-#include "QORLightRawList.h"
+#include "framework/QORAssert.h"
+#include "appframe/QORFrm3DCamera.h"
+#include "objectmodeler/QORIAlias.h"
+#include "annotations/QORIDAKCaptureList.h"
+#include "annotations/QORIDAKComponent.h"
+#include "lightkernel/QORIDAKLightCapture.h"
+#include "lightkernel/QORIDAKLightObject.h"
+#include "lightkernel/QORIDAKLightSet.h"
+#include "annotations/QORIDAKList.h"
+#include "annotations/QORIDAKSet.h"
+#include "annotations/QORIDAKView.h"
+#include "annotations/QORIDAKViewList.h"
+#include "annotations/QORIKOVSet.h"
+#include "annotations/QORIUnknownList.h"
+#include "lightkernel/QORLightRawList.h"
 
 QOR_IMPLEMENT_EXTENSION(QOREDAKCaptureLight, QORTypeOfClass::DataExtension, QORBaseUnknown::MetaObject(),
                         "QORDAKLightCapture")

@@ -1,9 +1,9 @@
 #pragma once
-#include "QORExtension.h"
-#include "QORI3DCamera.h"
-#include "QORIDAKCapture.h"
-#include "QORIKOVCapture.h"
-#include "QORTie.h"
+#include "framework/QORExtension.h"
+#include "appframe/QORI3DCamera.h"
+#include "annotations/QORIDAKCapture.h"
+#include "annotations/QORIKOVCapture.h"
+#include "framework/QORTie.h"
 
 // Makes a light capture answer the capture interfaces of a full capture: what it shows, its
 // active view and clipping, its view mode, attribute text and context type, read from the kernel

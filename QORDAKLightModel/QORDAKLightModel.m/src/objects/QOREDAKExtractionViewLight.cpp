@@ -2,12 +2,12 @@
 
 #include <memory>
 
-#include "QORIDAKLightView.h"
-#include "QORIDAKView.h"
-#include "QORIDAKViewList.h"
-#include "QORLightRawDoubleList.h"
-#include "QORLightRawList.h"
-#include "QORMathPlane.h"
+#include "lightkernel/QORIDAKLightView.h"
+#include "annotations/QORIDAKView.h"
+#include "annotations/QORIDAKViewList.h"
+#include "lightkernel/QORLightRawDoubleList.h"
+#include "lightkernel/QORLightRawList.h"
+#include "math/QORMathPlane.h"
 
 QOR_IMPLEMENT_EXTENSION(QOREDAKExtractionViewLight, QORTypeOfClass::DataExtension, QORBaseUnknown::MetaObject(),
                         "QORDAKLightView")

@@ -1,8 +1,8 @@
 #pragma once
 #include "QORDAKLightModelExport.h"
-#include "QORExtension.h"
-#include "QORIDAKExtractionView.h"
-#include "QORTie.h"
+#include "framework/QORExtension.h"
+#include "annotations/QORIDAKExtractionView.h"
+#include "framework/QORTie.h"
 
 class QORIDAKLightView;
 

@@ -1,8 +1,8 @@
 #pragma once
-#include "QORExtension.h"
-#include "QORIDAKLightDefaultSpecifications.h"
-#include "QORLists.h"
-#include "QORTie.h"
+#include "framework/QORExtension.h"
+#include "annotations/QORIDAKLightDefaultSpecifications.h"
+#include "framework/QORLists.h"
+#include "framework/QORTie.h"
 
 // Keeps the default specifications stored on a light set or a result set.
 class QOREDAKLightDefaultSpecifications : public QORExtension, public QORIDAKLightDefaultSpecifications {

@@ -2,14 +2,14 @@
 
 #include <memory>
 
-#include "QORComponentNumbers.h"
-#include "QORIDAKLightCG.h"
-#include "QORIDAKLightObject.h"
-#include "QORIDAKLightSet.h"
-#include "QORIDAKLightSetLookup.h"
-#include "QORIDAKSemanticValidity.h"
-#include "QORIDAKSet.h"
-#include "QORITTRSList.h"
+#include "framework/QORComponentNumbers.h"
+#include "lightkernel/QORIDAKLightCG.h"
+#include "lightkernel/QORIDAKLightObject.h"
+#include "lightkernel/QORIDAKLightSet.h"
+#include "lightkernel/QORIDAKLightSetLookup.h"
+#include "annotations/QORIDAKSemanticValidity.h"
+#include "annotations/QORIDAKSet.h"
+#include "ttrs/QORITTRSList.h"
 
 QOR_IMPLEMENT_EXTENSION(QOREDAKLightGeometry, QORTypeOfClass::DataExtension, QORBaseUnknown::MetaObject(),
                         "QORDAKLightCG")

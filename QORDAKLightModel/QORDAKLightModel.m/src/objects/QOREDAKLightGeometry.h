@@ -1,10 +1,10 @@
 #pragma once
-#include "QORExtension.h"
-#include "QORIDAKComponent.h"
-#include "QORIDAKGeometry.h"
-#include "QORIKOVGeometry.h"
-#include "QORTie.h"
-#include "QORVar.h"
+#include "framework/QORExtension.h"
+#include "annotations/QORIDAKComponent.h"
+#include "annotations/QORIDAKGeometry.h"
+#include "annotations/QORIKOVGeometry.h"
+#include "framework/QORTie.h"
+#include "framework/QORVar.h"
 
 // Makes a light constructed geometry answer the geometry interfaces of a full constructed
 // geometry: its owning set and the two TTRS lists it stands on, resolved in its set. It also holds

@@ -1,12 +1,12 @@
 #pragma once
-#include "QORExtension.h"
-#include "QORIDAKLightModelFactoryAdvanced.h"
-#include "QORLightRawList.h"
-#include "QORLists.h"
-#include "QORRep.h"
-#include "QORTie.h"
-#include "QORUnicodeString.h"
-#include "QORVar.h"
+#include "framework/QORExtension.h"
+#include "lightkernel/QORIDAKLightModelFactoryAdvanced.h"
+#include "lightkernel/QORLightRawList.h"
+#include "framework/QORLists.h"
+#include "visualization/QORRep.h"
+#include "framework/QORTie.h"
+#include "framework/QORUnicodeString.h"
+#include "framework/QORVar.h"
 
 class QORIDAKLightCapture;
 class QORIDAKLightModel;

@@ -1,9 +1,9 @@
 #pragma once
-#include "QORExtension.h"
-#include "QORIDAKSetTextContent.h"
-#include "QORIDAKTextContent.h"
-#include "QORTie.h"
-#include "QORUnicodeString.h"
+#include "framework/QORExtension.h"
+#include "annotations/QORIDAKSetTextContent.h"
+#include "annotations/QORIDAKTextContent.h"
+#include "framework/QORTie.h"
+#include "framework/QORUnicodeString.h"
 
 // The text content of a light annotation, set by whoever builds it (the light-model factory calls
 // SetTextContent directly). Unset until a text is set, even an empty one.

@@ -2,14 +2,14 @@
 
 #include <memory>
 
-#include "QORIDAKComponent.h"
-#include "QORIDAKLightObject.h"
-#include "QORIDAKLightSet.h"
-#include "QORIDAKLightView.h"
-#include "QORIDAKList.h"
-#include "QORIDAKSet.h"
-#include "QORLightRawList.h"
-#include "QORMathPlane.h"
+#include "annotations/QORIDAKComponent.h"
+#include "lightkernel/QORIDAKLightObject.h"
+#include "lightkernel/QORIDAKLightSet.h"
+#include "lightkernel/QORIDAKLightView.h"
+#include "annotations/QORIDAKList.h"
+#include "annotations/QORIDAKSet.h"
+#include "lightkernel/QORLightRawList.h"
+#include "math/QORMathPlane.h"
 
 QOR_IMPLEMENT_EXTENSION(QOREDAKLightView, QORTypeOfClass::CodeExtension, QORBaseUnknown::MetaObject(),
                         "QORDAKLightView")

@@ -1,7 +1,7 @@
 #pragma once
-#include "QORExtension.h"
-#include "QORIDAKView.h"
-#include "QORTie.h"
+#include "framework/QORExtension.h"
+#include "annotations/QORIDAKView.h"
+#include "framework/QORTie.h"
 
 // Makes a light view answer the view interface of a full view: its owning set, its annotations,
 // whether it is its set's active view, its plane and its type. Stateless: every answer is read

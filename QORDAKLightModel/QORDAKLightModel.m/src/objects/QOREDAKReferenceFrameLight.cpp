@@ -4,15 +4,15 @@
 #include <memory>
 #include <string_view>
 
-#include "QORAssert.h"
-#include "QORIDAKLightObject.h"
-#include "QORIDAKLightRefFrame.h"
-#include "QORIDAKLightSet.h"
-#include "QORIDAKLightSetLookup.h"
-#include "QORIDAKList.h"
-#include "QORIDAKSet.h"
-#include "QORITTRSList.h"
-#include "QORLightRawList.h"
+#include "framework/QORAssert.h"
+#include "lightkernel/QORIDAKLightObject.h"
+#include "lightkernel/QORIDAKLightRefFrame.h"
+#include "lightkernel/QORIDAKLightSet.h"
+#include "lightkernel/QORIDAKLightSetLookup.h"
+#include "annotations/QORIDAKList.h"
+#include "annotations/QORIDAKSet.h"
+#include "ttrs/QORITTRSList.h"
+#include "lightkernel/QORLightRawList.h"
 
 QOR_IMPLEMENT_EXTENSION(QOREDAKReferenceFrameLight, QORTypeOfClass::CodeExtension, QORBaseUnknown::MetaObject(),
                         "QORDAKLightRefFrame")

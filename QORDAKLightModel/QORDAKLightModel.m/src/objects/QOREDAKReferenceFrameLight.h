@@ -1,10 +1,10 @@
 #pragma once
-#include "QORExtension.h"
-#include "QORIDAK.h"
-#include "QORIDAKAssociatedBasicDim.h"
-#include "QORIDAKComponent.h"
-#include "QORIDAKReferenceFrame.h"
-#include "QORTie.h"
+#include "framework/QORExtension.h"
+#include "annotations/QORIDAK.h"
+#include "annotations/QORIDAKAssociatedBasicDim.h"
+#include "annotations/QORIDAKComponent.h"
+#include "annotations/QORIDAKReferenceFrame.h"
+#include "framework/QORTie.h"
 
 // Makes a light reference frame answer the interfaces of a full reference frame: as an annotation
 // (its TTRS and owning set), as a component, as a reference frame (datum labels, datums, axis

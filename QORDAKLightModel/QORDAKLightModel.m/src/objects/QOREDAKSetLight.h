@@ -1,11 +1,11 @@
 #pragma once
-#include "QORExtension.h"
-#include "QORIDAKComponent.h"
-#include "QORIDAKSet.h"
-#include "QORIDAKView.h"
-#include "QORIKOVSet.h"
-#include "QORTie.h"
-#include "QORVar.h"
+#include "framework/QORExtension.h"
+#include "annotations/QORIDAKComponent.h"
+#include "annotations/QORIDAKSet.h"
+#include "annotations/QORIDAKView.h"
+#include "annotations/QORIKOVSet.h"
+#include "framework/QORTie.h"
+#include "framework/QORVar.h"
 
 // Makes a light set answer the set interfaces of the annotation frameworks. Every answer is read
 // from the kernel set at the time of the call; the only state is the active view.

@@ -1,7 +1,7 @@
 #pragma once
-#include "QORExtension.h"
-#include "QORIDAKSetGlobalCopy.h"
-#include "QORTie.h"
+#include "framework/QORExtension.h"
+#include "annotations/QORIDAKSetGlobalCopy.h"
+#include "framework/QORTie.h"
 
 // Refuses the global copy of a light set: light sets are read-only results. Both operations keep
 // the interface's answer, E_NOTIMPL.

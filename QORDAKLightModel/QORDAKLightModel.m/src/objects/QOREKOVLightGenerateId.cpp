@@ -1,10 +1,10 @@
 #include "QOREKOVLightGenerateId.h"
 
-#include "QORAssert.h"
-#include "QORIDAKLightObject.h"
-#include "QORIDAKLightSet.h"
-#include "QOROMBBase64Converter.h"
-#include "QOROMBWOnLinkable.h"
+#include "framework/QORAssert.h"
+#include "lightkernel/QORIDAKLightObject.h"
+#include "lightkernel/QORIDAKLightSet.h"
+#include "objectmodeler/QOROMBBase64Converter.h"
+#include "objectmodeler/QOROMBWOnLinkable.h"
 
 QOR_IMPLEMENT_EXTENSION(QOREKOVLightGenerateId, QORTypeOfClass::CodeExtension, QORBaseUnknown::MetaObject(),
                         "QORDAKLightView", "QORDAKLightCapture", "QORDAKLightCG", "QORDAKLightRefFrame",

@@ -1,7 +1,7 @@
 #pragma once
-#include "QORExtension.h"
-#include "QORIKOVGenerateId.h"
-#include "QORTie.h"
+#include "framework/QORExtension.h"
+#include "annotations/QORIKOVGenerateId.h"
+#include "framework/QORTie.h"
 
 // The link identifier of a light object of a full-model set: the set's and the object's UUIds,
 // both Base64, as bytes.

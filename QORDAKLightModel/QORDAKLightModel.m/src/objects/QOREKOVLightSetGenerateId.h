@@ -1,7 +1,7 @@
 #pragma once
-#include "QORExtension.h"
-#include "QORIKOVGenerateId.h"
-#include "QORTie.h"
+#include "framework/QORExtension.h"
+#include "annotations/QORIKOVGenerateId.h"
+#include "framework/QORTie.h"
 
 // A light set makes no identifiers: its three operations keep the interface's answer, E_NOTIMPL.
 class QOREKOVLightSetGenerateId : public QORExtension, public QORIKOVGenerateId {

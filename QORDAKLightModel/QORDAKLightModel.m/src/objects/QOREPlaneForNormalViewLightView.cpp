@@ -3,7 +3,7 @@
 #include <memory>
 #include <utility>
 
-#include "QORIDAKView.h"
+#include "annotations/QORIDAKView.h"
 
 QOR_IMPLEMENT_EXTENSION(QOREPlaneForNormalViewLightView, QORTypeOfClass::CodeExtension, QORBaseUnknown::MetaObject(),
                         "QORDAKLightView")

@@ -1,7 +1,7 @@
 #pragma once
-#include "QORExtension.h"
-#include "QORIPlaneForNormalView.h"
-#include "QORTie.h"
+#include "framework/QORExtension.h"
+#include "annotations/QORIPlaneForNormalView.h"
+#include "framework/QORTie.h"
 
 // The plane a light view is seen normal to: the plane its QORIDAKView answers.
 class QOREPlaneForNormalViewLightView : public QORExtension, public QORIPlaneForNormalView {

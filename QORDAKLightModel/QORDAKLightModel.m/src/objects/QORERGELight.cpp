@@ -1,15 +1,15 @@
 #include "QORERGELight.h"
 
-#include "QORAssert.h"
-#include "QORDocument.h"
-#include "QORGeoFactory.h"
-#include "QORIDAKLightObject.h"
-#include "QORIDAKLightRGE.h"
-#include "QORIDAKLightSet.h"
-#include "QORILinkableObject.h"
-#include "QORIProduct.h"
-#include "QORIPrtContainer.h"
-#include "QORInit.h"
+#include "framework/QORAssert.h"
+#include "objectmodeler/QORDocument.h"
+#include "mechanical/QORGeoFactory.h"
+#include "lightkernel/QORIDAKLightObject.h"
+#include "lightkernel/QORIDAKLightRGE.h"
+#include "lightkernel/QORIDAKLightSet.h"
+#include "objectmodeler/QORILinkableObject.h"
+#include "product/QORIProduct.h"
+#include "mechanical/QORIPrtContainer.h"
+#include "objectmodeler/QORInit.h"
 
 QOR_IMPLEMENT_EXTENSION(QORERGELight, QORTypeOfClass::CodeExtension, QORBaseUnknown::MetaObject(), "QORDAKLightRGE")
 QOR_TIE(QORIRGE, QORERGELight)

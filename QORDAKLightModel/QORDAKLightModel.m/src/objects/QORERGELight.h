@@ -1,7 +1,7 @@
 #pragma once
-#include "QORExtension.h"
-#include "QORIRGE.h"
-#include "QORTie.h"
+#include "framework/QORExtension.h"
+#include "annotations/QORIRGE.h"
+#include "framework/QORTie.h"
 
 // Makes a light referenced geometric element answer QORIRGE: its geometry path resolved to the
 // geometric object of the part that its light set stands for. Stateless.

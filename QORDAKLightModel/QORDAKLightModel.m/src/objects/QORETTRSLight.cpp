@@ -3,12 +3,12 @@
 #include <memory>
 #include <new>
 
-#include "QORAssert.h"
-#include "QORDAKLightRGE.h"
-#include "QORIDAKLightObject.h"
-#include "QORIDAKLightRGE.h"
-#include "QORIDAKLightSet.h"
-#include "QORIDAKLightTTRS.h"
+#include "framework/QORAssert.h"
+#include "lightkernel/QORDAKLightRGE.h"
+#include "lightkernel/QORIDAKLightObject.h"
+#include "lightkernel/QORIDAKLightRGE.h"
+#include "lightkernel/QORIDAKLightSet.h"
+#include "lightkernel/QORIDAKLightTTRS.h"
 
 QOR_IMPLEMENT_EXTENSION(QORETTRSLight, QORTypeOfClass::CodeExtension, QORBaseUnknown::MetaObject(), "QORDAKLightTTRS")
 QOR_TIE(QORITTRS, QORETTRSLight)

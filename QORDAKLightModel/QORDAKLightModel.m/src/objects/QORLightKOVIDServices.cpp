@@ -3,12 +3,12 @@
 #include <cstdlib>
 #include <memory>
 
-#include "QORIDAKLightObject.h"
-#include "QORIDAKList.h"
-#include "QORIDAKSet.h"
-#include "QORIKOVDocument.h"
-#include "QORIUnknownList.h"
-#include "QORMetaClass.h"
+#include "lightkernel/QORIDAKLightObject.h"
+#include "annotations/QORIDAKList.h"
+#include "annotations/QORIDAKSet.h"
+#include "annotations/QORIKOVDocument.h"
+#include "annotations/QORIUnknownList.h"
+#include "framework/QORMetaClass.h"
 
 QOR_COMPONENT_LTIE(QORIKOVIDServices, QORLightKOVIDServices)
 QOR_COMPONENT_LTIE(QORIDAKIDServices, QORLightKOVIDServices)

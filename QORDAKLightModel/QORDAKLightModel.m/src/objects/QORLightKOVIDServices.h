@@ -1,7 +1,7 @@
 #pragma once
-#include "QORIDAKIDServices.h"
-#include "QORIKOVIDServices.h"
-#include "QORTie.h"
+#include "annotations/QORIDAKIDServices.h"
+#include "annotations/QORIKOVIDServices.h"
+#include "framework/QORTie.h"
 
 class QORMetaClass;
 

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "QORDAKLightServices.h"
-#include "QORScanNum.h"
+#include "framework/QORScanNum.h"
 
 namespace {
 

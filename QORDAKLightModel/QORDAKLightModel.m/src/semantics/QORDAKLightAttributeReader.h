@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "QORDAKLightAttributeRecord.h"
-#include "QORDAKLightBehaviorType.h"
-#include "QORLists.h"
-#include "QORUnicodeString.h"
+#include "lightkernel/QORDAKLightBehaviorType.h"
+#include "framework/QORLists.h"
+#include "framework/QORUnicodeString.h"
 
 class QORDAKLightServices;
 

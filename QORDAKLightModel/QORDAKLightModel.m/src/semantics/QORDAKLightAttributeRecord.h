@@ -1,5 +1,5 @@
 #pragma once
-#include "QORUnicodeString.h"
+#include "framework/QORUnicodeString.h"
 
 // The values of one light annotation, decoded once from its attribute string. The fields keep
 // their initial values where the string has no usable token for them.

@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "QORDAKAnnotationIIDs.h"
-#include "QORIDAKLightDefaultSpecifications.h"
-#include "QORIDAKLightModel.h"
-#include "QORIDAKSemanticValidity.h"
-#include "QORVar.h"
+#include "annotations/QORDAKAnnotationIIDs.h"
+#include "annotations/QORIDAKLightDefaultSpecifications.h"
+#include "lightkernel/QORIDAKLightModel.h"
+#include "annotations/QORIDAKSemanticValidity.h"
+#include "framework/QORVar.h"
 
 namespace {
 

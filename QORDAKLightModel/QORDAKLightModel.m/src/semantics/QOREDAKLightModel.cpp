@@ -2,12 +2,12 @@
 
 #include <memory>
 
-#include "QORIDAKLightModel.h"
-#include "QORIDAKLightObject.h"
-#include "QORIDAKLightSet.h"
-#include "QORIDAKLightSetLookup.h"
-#include "QORIDAKSet.h"
-#include "QORITTRSList.h"
+#include "lightkernel/QORIDAKLightModel.h"
+#include "lightkernel/QORIDAKLightObject.h"
+#include "lightkernel/QORIDAKLightSet.h"
+#include "lightkernel/QORIDAKLightSetLookup.h"
+#include "annotations/QORIDAKSet.h"
+#include "ttrs/QORITTRSList.h"
 
 QOR_IMPLEMENT_EXTENSION(QOREDAKLightModel, QORTypeOfClass::CodeExtension, QORBaseUnknown::MetaObject(),
                         "QORDAKLightDAK")

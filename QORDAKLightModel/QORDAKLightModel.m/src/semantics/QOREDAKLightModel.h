@@ -1,8 +1,8 @@
 #pragma once
-#include "QORExtension.h"
-#include "QORIDAK.h"
-#include "QORIDAKComponent.h"
-#include "QORTie.h"
+#include "framework/QORExtension.h"
+#include "annotations/QORIDAK.h"
+#include "annotations/QORIDAKComponent.h"
+#include "framework/QORTie.h"
 
 class QORIDAKSet;
 class QORITTRSList;

@@ -3,12 +3,12 @@
 #include <cstring>
 #include <string_view>
 
-#include "QORAssert.h"
-#include "QORDAKLightDefaultSpec.h"
-#include "QORFillDictionary.h"
-#include "QORIDAKISOSpecServices.h"
-#include "QORIDAKLightDefaultSpecifications.h"
-#include "QORLists.h"
+#include "framework/QORAssert.h"
+#include "lightkernel/QORDAKLightDefaultSpec.h"
+#include "framework/QORFillDictionary.h"
+#include "annotations/QORIDAKISOSpecServices.h"
+#include "annotations/QORIDAKLightDefaultSpecifications.h"
+#include "framework/QORLists.h"
 
 QOR_IMPLEMENT_EXTENSION(QOREDAKLightSetISODefaultSpecifications, QORTypeOfClass::DataExtension,
                         QORBaseUnknown::MetaObject(), "QORDAKLightSet", "QORDAKResultSet")

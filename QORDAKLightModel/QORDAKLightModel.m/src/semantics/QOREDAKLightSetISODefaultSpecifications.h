@@ -1,7 +1,7 @@
 #pragma once
-#include "QORExtension.h"
-#include "QORIDAKSetISODefaultSpecifications.h"
-#include "QORTie.h"
+#include "framework/QORExtension.h"
+#include "annotations/QORIDAKSetISODefaultSpecifications.h"
+#include "framework/QORTie.h"
 
 // The ISO default specifications of a light set or result set, computed on each call from the
 // default specifications the set stores (QORIDAKLightDefaultSpecifications) through the component

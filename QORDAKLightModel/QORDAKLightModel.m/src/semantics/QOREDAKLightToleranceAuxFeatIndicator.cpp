@@ -1,10 +1,10 @@
 #include "QOREDAKLightToleranceAuxFeatIndicator.h"
 
-#include "QORAssert.h"
-#include "QORIDAKBasicDim.h"
-#include "QORIDAKDatumSimple.h"
-#include "QORIDAKGeometry.h"
-#include "QORIDAKLightModel.h"
+#include "framework/QORAssert.h"
+#include "annotations/QORIDAKBasicDim.h"
+#include "annotations/QORIDAKDatumSimple.h"
+#include "annotations/QORIDAKGeometry.h"
+#include "lightkernel/QORIDAKLightModel.h"
 
 QOR_IMPLEMENT_EXTENSION(QOREDAKLightToleranceAuxFeatIndicator, QORTypeOfClass::CacheExtension,
                         QORBaseUnknown::MetaObject(), "QORDAKLightDAK")

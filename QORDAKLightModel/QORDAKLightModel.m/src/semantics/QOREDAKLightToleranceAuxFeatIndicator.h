@@ -1,7 +1,7 @@
 #pragma once
-#include "QORExtension.h"
-#include "QORIDAKToleranceAuxFeatIndicator.h"
-#include "QORTie.h"
+#include "framework/QORExtension.h"
+#include "annotations/QORIDAKToleranceAuxFeatIndicator.h"
+#include "framework/QORTie.h"
 
 // The auxiliary feature indicators of a light tolerance: each plane is the light object that the
 // kernel links, handed out as the annotation interface asked (with a reference for the caller).

@@ -2,10 +2,10 @@
 
 #include <new>
 
-#include "QORIDAKComponent.h"
-#include "QORIDAKLightModel.h"
-#include "QORIDAKList.h"
-#include "QORTypedList.h"
+#include "annotations/QORIDAKComponent.h"
+#include "lightkernel/QORIDAKLightModel.h"
+#include "annotations/QORIDAKList.h"
+#include "annotations/QORTypedList.h"
 
 QOR_IMPLEMENT_EXTENSION(QOREDAKOrderGroupLight, QORTypeOfClass::DataExtension, QORBaseUnknown::MetaObject(),
                         "QORDAKLightDAK")

@@ -1,7 +1,7 @@
 #pragma once
-#include "QORExtension.h"
-#include "QORIDAKOrderGroup.h"
-#include "QORTie.h"
+#include "framework/QORExtension.h"
+#include "annotations/QORIDAKOrderGroup.h"
+#include "framework/QORTie.h"
 
 class QORIDAKList;
 

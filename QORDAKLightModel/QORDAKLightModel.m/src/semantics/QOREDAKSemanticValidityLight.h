@@ -1,7 +1,7 @@
 #pragma once
-#include "QORExtension.h"
-#include "QORIDAKSemanticValidity.h"
-#include "QORTie.h"
+#include "framework/QORExtension.h"
+#include "annotations/QORIDAKSemanticValidity.h"
+#include "framework/QORTie.h"
 
 // What a light annotation, reference frame or constructed geometry is, told by its type code: its
 // type and family interfaces, the behaviour interfaces an annotation of its kind carries, and its

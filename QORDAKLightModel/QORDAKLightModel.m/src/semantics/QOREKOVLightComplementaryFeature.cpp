@@ -1,7 +1,7 @@
 #include "QOREKOVLightComplementaryFeature.h"
 
-#include "QORAssert.h"
-#include "QORIDAKLightModel.h"
+#include "framework/QORAssert.h"
+#include "lightkernel/QORIDAKLightModel.h"
 
 QOR_IMPLEMENT_EXTENSION(QOREKOVLightComplementaryFeature, QORTypeOfClass::DataExtension, QORBaseUnknown::MetaObject(),
                         "QORDAKLightDAK")

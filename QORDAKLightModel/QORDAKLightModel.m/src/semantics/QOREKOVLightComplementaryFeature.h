@@ -1,7 +1,7 @@
 #pragma once
-#include "QORExtension.h"
-#include "QORIKOVComplementaryFeature.h"
-#include "QORTie.h"
+#include "framework/QORExtension.h"
+#include "annotations/QORIKOVComplementaryFeature.h"
+#include "framework/QORTie.h"
 
 // The principal feature that a light annotation complements, as the kernel links it. It keeps
 // nothing: each call asks the kernel.

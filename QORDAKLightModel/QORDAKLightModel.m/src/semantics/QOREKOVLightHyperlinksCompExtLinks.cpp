@@ -1,8 +1,8 @@
 #include "QOREKOVLightHyperlinksCompExtLinks.h"
 
-#include "QORAssert.h"
-#include "QORLightXmlParserElement.h"
-#include "QORScanNum.h"
+#include "framework/QORAssert.h"
+#include "lightparser/QORLightXmlParserElement.h"
+#include "framework/QORScanNum.h"
 
 QOR_IMPLEMENT_EXTENSION(QOREKOVLightHyperlinksCompExtLinks, QORTypeOfClass::DataExtension,
                         QORInterfaceMetaObject<QORIKOVHyperlinksCompExtLinks>(), "QORDAKLightDAK", "QORDAKLightCapture",

@@ -2,11 +2,11 @@
 #include <memory>
 #include <vector>
 
-#include "HyperlinkCompExtLinks.h"
-#include "QORExtension.h"
-#include "QORIKOVHyperlinksCompExtLinks.h"
-#include "QORIKOVHyperlinksSetCompExtLinks.h"
-#include "QORTie.h"
+#include "annotations/HyperlinkCompExtLinks.h"
+#include "framework/QORExtension.h"
+#include "annotations/QORIKOVHyperlinksCompExtLinks.h"
+#include "annotations/QORIKOVHyperlinksSetCompExtLinks.h"
+#include "framework/QORTie.h"
 
 // The hyperlinks of a light object (annotation, view, capture, constructed geometry, light set or
 // result set): filled from the stored "Hyperlinks" element while a light model is loaded, handed

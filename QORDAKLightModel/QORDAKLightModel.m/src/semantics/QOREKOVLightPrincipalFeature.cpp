@@ -1,7 +1,7 @@
 #include "QOREKOVLightPrincipalFeature.h"
 
-#include "QORAssert.h"
-#include "QORIDAKLightModel.h"
+#include "framework/QORAssert.h"
+#include "lightkernel/QORIDAKLightModel.h"
 
 QOR_IMPLEMENT_EXTENSION(QOREKOVLightPrincipalFeature, QORTypeOfClass::DataExtension, QORBaseUnknown::MetaObject(),
                         "QORDAKLightDAK")

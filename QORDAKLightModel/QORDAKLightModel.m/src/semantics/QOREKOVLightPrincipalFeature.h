@@ -1,7 +1,7 @@
 #pragma once
-#include "QORExtension.h"
-#include "QORIKOVPrincipalFeature.h"
-#include "QORTie.h"
+#include "framework/QORExtension.h"
+#include "annotations/QORIKOVPrincipalFeature.h"
+#include "framework/QORTie.h"
 
 // The complementary features that refer to a light annotation, as the kernel links them. It keeps
 // nothing: each call asks the kernel. The first operation answers E_NOTIMPL, the two unnamed

@@ -1,6 +1,6 @@
 #include "QOREKRMFailurePublisherOnLightDAK.h"
 
-#include "QORAssert.h"
+#include "framework/QORAssert.h"
 
 QOR_IMPLEMENT_EXTENSION(QOREKRMFailurePublisherOnLightDAK, QORTypeOfClass::DataExtension,
                         QORBaseUnknown::MetaObject(), "QORDAKLightDAK")

@@ -1,8 +1,8 @@
 #pragma once
-#include "QORExtension.h"
-#include "QORIDAKLightFailurePublisher.h"
-#include "QORIKRFailurePublisher.h"
-#include "QORTie.h"
+#include "framework/QORExtension.h"
+#include "failures/QORIDAKLightFailurePublisher.h"
+#include "failures/QORIKRFailurePublisher.h"
+#include "framework/QORTie.h"
 
 // The failures that other modules attach to a light annotation, kept in the order attached (the
 // same failure attached twice is listed twice) and released with the annotation.

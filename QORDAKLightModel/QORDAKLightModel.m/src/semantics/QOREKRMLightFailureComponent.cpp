@@ -2,9 +2,9 @@
 
 #include <new>
 
-#include "QORAssert.h"
-#include "QORFillDictionary.h"
-#include "QORMetaClass.h"
+#include "framework/QORAssert.h"
+#include "framework/QORFillDictionary.h"
+#include "framework/QORMetaClass.h"
 
 QOR_COMPONENT_TIE(QORIKRMFailureComponent, QOREKRMLightFailureComponent)
 QOR_COMPONENT_TIE(QORIDAKLightFailureComponent, QOREKRMLightFailureComponent)

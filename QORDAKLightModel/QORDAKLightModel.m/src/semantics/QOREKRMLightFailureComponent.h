@@ -1,7 +1,7 @@
 #pragma once
-#include "QORIDAKLightFailureComponent.h"
-#include "QORIKRMFailureComponent.h"
-#include "QORTie.h"
+#include "failures/QORIDAKLightFailureComponent.h"
+#include "failures/QORIKRMFailureComponent.h"
+#include "framework/QORTie.h"
 
 class QORMetaClass;
 

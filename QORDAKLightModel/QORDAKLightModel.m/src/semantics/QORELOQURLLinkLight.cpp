@@ -4,9 +4,9 @@
 #include <new>
 
 #include "QORDAKLightAttributeReader.h"
-#include "QORIAlias.h"
-#include "QORIDAKLightModel.h"
-#include "QORILinkableObject.h"
+#include "objectmodeler/QORIAlias.h"
+#include "lightkernel/QORIDAKLightModel.h"
+#include "objectmodeler/QORILinkableObject.h"
 
 QOR_IMPLEMENT_EXTENSION(QORELOQURLLinkLight, QORTypeOfClass::DataExtension, QORBaseUnknown::MetaObject(),
                         "QORDAKLightDAK")

@@ -1,8 +1,8 @@
 #pragma once
-#include "QORExtension.h"
-#include "QORILOQURLLink.h"
-#include "QORLists.h"
-#include "QORTie.h"
+#include "framework/QORExtension.h"
+#include "annotations/QORILOQURLLink.h"
+#include "framework/QORLists.h"
+#include "framework/QORTie.h"
 
 // The URLs of a light annotation (late type QORDAKLightDAK): the URL part of its attribute string,
 // read once when the extension is made. A light annotation is a stored result, so its URLs are
