@@ -347,6 +347,8 @@ class QOR_DAK_API QORDAKLightServices {
   // Ends the representations of a gathered list that the gathering made, leaving those of the
   // model (a list may hold both), and empties the list.
   void EndGatheredList(QORRepList& list);
+  // The same for one entry of a gathered list, once it is written: it is left null.
+  void EndGatheredRep(QORRep*& rep);
 
   static HRESULT CasSecondaryTTRS(QORIDAK* annotation, QORITTRSList** list);
   static HRESULT CasSecondaryTTRS(QORIDAK* annotation, QORRawCollPV& collection);

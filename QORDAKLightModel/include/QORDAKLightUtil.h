@@ -42,8 +42,10 @@ class QOR_DAK_API QORDAKLightUtil {
   // is null or the tree gives no text.
   HRESULT GenerateStream(QORLightXmlElementItf& root, QORUnicodeString* text);
   // The same document as its UTF-8 bytes, written into `bytes` (emptied first): 0, or E_UNEXPECTED
-  // (reported) when the tree gives no bytes or more than an int can count.
-  HRESULT GenerateUTF8Stream(QORLightXmlElementItf& root, QORLightXmlOutputStreamBuffer& bytes);
+  // (reported) when the tree gives no bytes or more than an int can count. With `endTree` the tree
+  // is ended as it is written, which gives its memory back on the way (every handle on it is null
+  // afterwards): for a caller that is done with it.
+  HRESULT GenerateUTF8Stream(QORLightXmlElementItf& root, QORLightXmlOutputStreamBuffer& bytes, bool endTree = false);
   // Writes the document bytes of the tree to a file. E_FAIL for an empty path; otherwise 0, also
   // when the file cannot be written (as callers expect of a diagnostic dump).
   HRESULT GenerateFile(QORUnicodeString path, QORLightXmlElementItf& root);

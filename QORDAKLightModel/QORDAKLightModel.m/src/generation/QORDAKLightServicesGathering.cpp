@@ -79,6 +79,16 @@ constexpr const char* kSecondaryTTRSNames[] = {"CtrlRefElem",   "NonUniformMMBou
                                                "AxisSystem",    "ContactingFeatureTTRS"};
 constexpr const char* kProjectedZoneDimensionNames[] = {"Dimension1", "Dimension2"};
 
+// The TTRS that an annotation's attribute of that name holds, through its attribute access.
+HRESULT SecondaryTTRS(QORISpecAttrAccess* access, const char* name, QORITTRS** ttrs) {
+  *ttrs = nullptr;
+  QORISpecAttrKey_var key = access->GetAttrKey(name);
+  if (!key || !access->TestAttributeValue(key)) return E_FAIL;
+  QORBaseUnknown_var object = access->GetSpecObject(key);
+  if (!object) return E_FAIL;
+  return object->QueryInterface(IID_QORITTRS, reinterpret_cast<void**>(ttrs));
+}
+
 // The attributes a representation takes inside an associated-visualisation bag.
 constexpr QORGraphicAttributeSet kDefaultAttributes{0xFD040400u, 0x000000FFu};
 
@@ -202,11 +212,7 @@ HRESULT QORDAKLightServices::GetSecondaryTTRSFromDAK(QORIDAK* annotation, QORUni
   *ttrs = nullptr;
   auto access = QORISpecAttrAccess_var::CastTo(annotation);
   if (!access) return E_FAIL;
-  QORISpecAttrKey_var key = access->GetAttrKey(name.ConvertToUTF8().c_str());
-  if (!key || !access->TestAttributeValue(key)) return E_FAIL;
-  QORBaseUnknown_var object = access->GetSpecObject(key);
-  if (!object) return E_FAIL;
-  return object->QueryInterface(IID_QORITTRS, reinterpret_cast<void**>(ttrs));
+  return SecondaryTTRS(access, name.ConvertToUTF8().c_str(), ttrs);
 }
 
 HRESULT QORDAKLightServices::CasSecondaryTTRS(QORIDAK* annotation, QORITTRSList** list) {
@@ -497,9 +503,13 @@ HRESULT QORDAKLightServices::GrabListOfHBQReps(QORIDAKList* sets, QORRepList** r
         if (FAILED(daks->Item(k, item.Out())) || !item) continue;
         auto annotation = QORIDAK_var::CastTo(item.get());
         if (!annotation) continue;
-        for (const char* name : kSecondaryTTRSNames) {
-          QORITTRS_var secondary;
-          if (SUCCEEDED(GetSecondaryTTRSFromDAK(annotation, name, secondary.Out())) && secondary) Hold(ttrs, secondary);
+        // The secondary TTRS, as GetSecondaryTTRSFromDAK reads each, through one query of the
+        // attribute access for all of them.
+        if (auto access = QORISpecAttrAccess_var::CastTo(annotation.get())) {
+          for (const char* name : kSecondaryTTRSNames) {
+            QORITTRS_var secondary;
+            if (SUCCEEDED(SecondaryTTRS(access, name, secondary.Out())) && secondary) Hold(ttrs, secondary);
+          }
         }
         QOR3DBagRep* bag = nullptr;
         if (SUCCEEDED(CasAssociatedVisu(item, &bag, associated)) && bag) {
@@ -655,4 +665,13 @@ void QORDAKLightServices::EndGatheredList(QORRepList& list) {
   QORRepList* ended = &list;
   ReleaseList(ended);
   list.clear();
+}
+
+void QORDAKLightServices::EndGatheredRep(QORRep*& rep) {
+  if (!rep) return;
+  if (m_journal && m_journal->IsMade(rep)) {
+    QORRepList one{rep};
+    EndGatheredList(one);
+  }
+  rep = nullptr;
 }

@@ -248,71 +248,88 @@ HRESULT QORDAKLightServices::GenerateXmlKOVLightModel(QORIDAKList* sets, QORDAKX
       versionText = QORDAKLightUtil::IntText(currentVersion);
     }
   }
-  QORLightXmlElement root;
-  util.GenerateRootNode(versionText, u"1", root);
 
   HRESULT result = E_FAIL;
-  if (SUCCEEDED(GrabListOfHBQReps(sets, &raw[0], &raw[1], &raw[2], &raw[3], &raw[4], &raw[5], &raw[6], &raw[7], &raw[8],
-                                  &raw[9], annotations, views, ttrs, referenceFrames, captures, geometries))) {
-    QORIKOVSet* first = nullptr;
-    const HRESULT setsWritten = GenerateNewXMLAnnotationSet(sets, root, &first, releaseTarget);
-    // Whatever the walk answered, a set it handed back is released here.
-    QORIKOVSet_var firstSet = QORIKOVSet_var::Adopt(first);
-    (void)setsWritten;
+  // The document is held in the writer's UTF-8 bytes, the form that every output but the plain
+  // text is made from: a large document is neither copied nor converted there and back.
+  QORLightXmlOutputStreamBuffer xml;
+  bool written = false;
+  {
+    QORLightXmlElement root;
+    util.GenerateRootNode(versionText, u"1", root);
+    if (SUCCEEDED(GrabListOfHBQReps(sets, &raw[0], &raw[1], &raw[2], &raw[3], &raw[4], &raw[5], &raw[6], &raw[7],
+                                    &raw[8], &raw[9], annotations, views, ttrs, referenceFrames, captures,
+                                    geometries))) {
+      QORIKOVSet* first = nullptr;
+      const HRESULT setsWritten = GenerateNewXMLAnnotationSet(sets, root, &first, releaseTarget);
+      // Whatever the walk answered, a set it handed back is released here.
+      QORIKOVSet_var firstSet = QORIKOVSet_var::Adopt(first);
+      (void)setsWritten;
 
-    QORLightXmlElement rootDAKs, rootViews, rootTTRSs, rootRefs, rootCGs, rootCaps, rootFakes;
-    util.CreateXMLNode(root, u"RootDAKs", rootDAKs);
-    util.CreateXMLNode(root, u"RootViews", rootViews);
-    util.CreateXMLNode(root, u"RootTTRSs", rootTTRSs);
-    util.CreateXMLNode(root, u"RootRefs", rootRefs);
-    util.CreateXMLNode(root, u"RootCGs", rootCGs);
-    util.CreateXMLNode(root, u"RootCaps", rootCaps);
-    util.CreateXMLNode(root, u"RootFakes", rootFakes);
+      QORLightXmlElement rootDAKs, rootViews, rootTTRSs, rootRefs, rootCGs, rootCaps, rootFakes;
+      util.CreateXMLNode(root, u"RootDAKs", rootDAKs);
+      util.CreateXMLNode(root, u"RootViews", rootViews);
+      util.CreateXMLNode(root, u"RootTTRSs", rootTTRSs);
+      util.CreateXMLNode(root, u"RootRefs", rootRefs);
+      util.CreateXMLNode(root, u"RootCGs", rootCGs);
+      util.CreateXMLNode(root, u"RootCaps", rootCaps);
+      util.CreateXMLNode(root, u"RootFakes", rootFakes);
 
-    util.AddXmlNodeAttribute(rootViews, u"Size", QORDAKLightUtil::IntText(views.Size()));
-    GenerateNewXMLDAKView(annotations, views, raw[2], raw[3], rootViews, releaseTarget);
-    util.AddXmlNodeAttribute(rootTTRSs, u"Size", QORDAKLightUtil::IntText(ttrs.Size()));
-    GenerateNewXMLTTRS(ttrs, firstSet, rootTTRSs, geometries, exportManager);
-    // The constructed geometries' representations are taken anew before they are written.
-    raw[8]->clear();
-    GrabListOfQVReps(sets, &raw[8]);
-    util.AddXmlNodeAttribute(rootCaps, u"Size", QORDAKLightUtil::IntText(captures.Size()));
-    GenerateNewXMLCapture(annotations, captures, views, geometries, raw[6], raw[7], raw[9], rootCaps, releaseTarget,
-                          exportManager);
-    util.AddXmlNodeAttribute(rootCGs, u"Size", QORDAKLightUtil::IntText(geometries.Size()));
-    GenerateNewXMLCG(geometries, ttrs, raw[8], rootCGs, releaseTarget);
-    GenerateNewXMLAnnotationSize(annotations, rootDAKs);
-    GenerateNewXMLAnnotation(annotations, ttrs, referenceFrames, geometries, raw[0], raw[1], raw[5], rootDAKs,
-                             releaseTarget);
-    util.AddXmlNodeAttribute(rootRefs, u"Size", QORDAKLightUtil::IntText(referenceFrames.Size()));
-    GenerateNewXMLRefFrame(referenceFrames, annotations, ttrs, rootRefs);
-    util.AddXmlNodeAttribute(rootFakes, u"Size", u"3");
+      // The representations made for a section are ended as soon as it is written (each list serves
+      // one section; the fifth holds the views' section bags and serves none itself): the tree
+      // grows while they go.
+      util.AddXmlNodeAttribute(rootViews, u"Size", QORDAKLightUtil::IntText(views.Size()));
+      GenerateNewXMLDAKView(annotations, views, raw[2], raw[3], rootViews, releaseTarget);
+      EndGatheredList(*lists[2]);
+      util.AddXmlNodeAttribute(rootTTRSs, u"Size", QORDAKLightUtil::IntText(ttrs.Size()));
+      GenerateNewXMLTTRS(ttrs, firstSet, rootTTRSs, geometries, exportManager);
+      // The constructed geometries' representations are taken anew before they are written.
+      raw[8]->clear();
+      GrabListOfQVReps(sets, &raw[8]);
+      util.AddXmlNodeAttribute(rootCaps, u"Size", QORDAKLightUtil::IntText(captures.Size()));
+      GenerateNewXMLCapture(annotations, captures, views, geometries, raw[6], raw[7], raw[9], rootCaps, releaseTarget,
+                            exportManager);
+      for (std::size_t k : {4u, 6u, 7u}) EndGatheredList(*lists[k]);
+      util.AddXmlNodeAttribute(rootCGs, u"Size", QORDAKLightUtil::IntText(geometries.Size()));
+      GenerateNewXMLCG(geometries, ttrs, raw[8], rootCGs, releaseTarget);
+      GenerateNewXMLAnnotationSize(annotations, rootDAKs);
+      GenerateNewXMLAnnotation(annotations, ttrs, referenceFrames, geometries, raw[0], raw[1], raw[5], rootDAKs,
+                               releaseTarget);
+      for (std::size_t k : {0u, 1u, 5u}) EndGatheredList(*lists[k]);
+      util.AddXmlNodeAttribute(rootRefs, u"Size", QORDAKLightUtil::IntText(referenceFrames.Size()));
+      GenerateNewXMLRefFrame(referenceFrames, annotations, ttrs, rootRefs);
+      util.AddXmlNodeAttribute(rootFakes, u"Size", u"3");
 
-    if (firstSet) {
-      std::array<QORUnicodeString, 3> thumbnails;
-      if (auto pictures = QORIKOVThumbnail_var::CastTo(firstSet.get())) {
-        for (int kind = 2; kind <= 4; ++kind) {
-          _SEQUENCE_octet octets;
-          if (SUCCEEDED(pictures->GetThumbnail(octets, kind)))
-            BufferizeThumbnail(&octets, thumbnails[static_cast<std::size_t>(kind - 2)]);
+      if (firstSet) {
+        std::array<QORUnicodeString, 3> thumbnails;
+        if (auto pictures = QORIKOVThumbnail_var::CastTo(firstSet.get())) {
+          for (int kind = 2; kind <= 4; ++kind) {
+            _SEQUENCE_octet octets;
+            if (SUCCEEDED(pictures->GetThumbnail(octets, kind)))
+              BufferizeThumbnail(&octets, thumbnails[static_cast<std::size_t>(kind - 2)]);
+          }
         }
+        WriteDisplaySwitches(rootFakes, thumbnails);
       }
-      WriteDisplaySwitches(rootFakes, thumbnails);
-    }
-    firstSet = nullptr;
+      firstSet = nullptr;
 
-    // The document stays in the writer's UTF-8 bytes, the form that every output but the plain
-    // text is made from: a large document is neither copied nor converted there and back.
-    QORLightXmlOutputStreamBuffer xml;
-    if (FAILED(util.GenerateUTF8Stream(root, xml))) {
-      QOR_REPORT_BOOL();
-      result = E_UNEXPECTED;
-    } else if (watch.Seen()) {
-      QOR_REPORT_POINTER();
-      result = E_FAIL;
-    } else if (const char* dump = QORGetEnv(kDumpVariable);
-               dump && FAILED(QORDAKEncodingStreamToolbox::WriteStringStreamToFileStream(QORUnicodeString(xml.Bytes()),
-                                                                                         QORUnicodeString(dump)))) {
+      // The tree is done with once written: it is ended on the way, so that it and its text are not
+      // held whole together.
+      if (FAILED(util.GenerateUTF8Stream(root, xml, true))) {
+        QOR_REPORT_BOOL();
+        result = E_UNEXPECTED;
+      } else if (watch.Seen()) {
+        QOR_REPORT_POINTER();
+        result = E_FAIL;
+      } else {
+        written = true;
+      }
+    }
+  }
+  if (written) {
+    if (const char* dump = QORGetEnv(kDumpVariable);
+        dump && FAILED(QORDAKEncodingStreamToolbox::WriteStringStreamToFileStream(QORUnicodeString(xml.Bytes()),
+                                                                                  QORUnicodeString(dump)))) {
       QOR_REPORT_BOOL();
       result = E_UNEXPECTED;
     } else if (FAILED(GenerateFinalStream(xml.Bytes(), mode, text, buffer, length, compressedLength))) {
@@ -322,6 +339,7 @@ HRESULT QORDAKLightServices::GenerateXmlKOVLightModel(QORIDAKList* sets, QORDAKX
       result = S_OK;
     }
   }
+  xml.Free();
 
   return result;
 } catch (...) {

@@ -39,8 +39,8 @@ HRESULT QORDAKLightUtil::GenerateRootNode(QORUnicodeString version, QORUnicodeSt
 
 HRESULT QORDAKLightUtil::CreateXMLNode(QORLightXmlElementItf& parent, QORUnicodeString name,
                                        QORLightXmlElementItf& child) try {
-  if (!child.SetName(name)) return E_FAIL;
-  return parent.AddChild(child) ? S_OK : E_FAIL;
+  // Names the child and adds it in one step, which makes a new child in its parent's document.
+  return parent.AddChild(name, child) ? S_OK : E_FAIL;
 } catch (...) {
   QORNoteMemoryFailure();
   return E_FAIL;
@@ -86,9 +86,10 @@ HRESULT QORDAKLightUtil::GenerateStream(QORLightXmlElementItf& root, QORUnicodeS
   return E_UNEXPECTED;
 }
 
-HRESULT QORDAKLightUtil::GenerateUTF8Stream(QORLightXmlElementItf& root, QORLightXmlOutputStreamBuffer& bytes) try {
+HRESULT QORDAKLightUtil::GenerateUTF8Stream(QORLightXmlElementItf& root, QORLightXmlOutputStreamBuffer& bytes,
+                                            bool endTree) try {
   bytes.Clear();
-  if (FAILED(QORLightXmlParser::GetXml(root, bytes))) {
+  if (FAILED(endTree ? QORLightXmlParser::TakeXml(root, bytes) : QORLightXmlParser::GetXml(root, bytes))) {
     QOR_REPORT_BOOL();
     return E_UNEXPECTED;
   }

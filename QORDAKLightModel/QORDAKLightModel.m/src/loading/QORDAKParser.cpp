@@ -66,27 +66,48 @@ class SafeDOMParser final : public XercesDOMParser {
   void startEntityReference(const XMLEntityDecl&) override { throw StopParse{}; }
   InputSource* resolveEntity(XMLResourceIdentifier*) override { throw StopParse{}; }
 
+  // The depth is bounded while the document is parsed, before its DOM holds more than that: a node
+  // deeper than QORDAKParser::kMaxDepth (the root element is at depth 1) ends the parse.
+  void startElement(const XMLElementDecl& decl, const unsigned int urlId, const XMLCh* const prefix,
+                    const RefVectorOf<XMLAttr>& attributes, const XMLSize_t count, const bool isEmpty,
+                    const bool isRoot) override {
+    Below();
+    // An empty element gets no end event.
+    if (!isEmpty) ++m_depth;
+    XercesDOMParser::startElement(decl, urlId, prefix, attributes, count, isEmpty, isRoot);
+  }
+  void endElement(const XMLElementDecl& decl, const unsigned int urlId, const bool isRoot,
+                  const XMLCh* const prefix) override {
+    XercesDOMParser::endElement(decl, urlId, isRoot, prefix);
+    if (m_depth > 0) --m_depth;
+  }
+  void docCharacters(const XMLCh* const chars, const XMLSize_t length, const bool cdata) override {
+    Below();
+    XercesDOMParser::docCharacters(chars, length, cdata);
+  }
+  void ignorableWhitespace(const XMLCh* const chars, const XMLSize_t length, const bool cdata) override {
+    Below();
+    XercesDOMParser::ignorableWhitespace(chars, length, cdata);
+  }
+  void docComment(const XMLCh* const comment) override {
+    Below();
+    XercesDOMParser::docComment(comment);
+  }
+  void docPI(const XMLCh* const target, const XMLCh* const data) override {
+    Below();
+    XercesDOMParser::docPI(target, data);
+  }
+
  private:
+  // A node is made one level below the elements open.
+  void Below() const {
+    if (m_depth + 1 > QORDAKParser::kMaxDepth) throw StopParse{};
+  }
+
   SecurityManager m_security;
   StopOnError m_errors;
+  int m_depth = 0;
 };
-
-// The document's depth, counted without recursion (a serialiser walks it recursively later).
-bool DeeperThan(const DOMNode* root, int limit) {
-  struct Step {
-    const DOMNode* node;
-    int depth;
-  };
-  std::vector<Step> pending{{root, 0}};
-  while (!pending.empty()) {
-    const Step step = pending.back();
-    pending.pop_back();
-    if (step.depth > limit) return true;
-    for (const DOMNode* child = step.node->getFirstChild(); child; child = child->getNextSibling())
-      pending.push_back({child, step.depth + 1});
-  }
-  return false;
-}
 
 DOM_Document Own(DOMDocument* document) {
   return DOM_Document(document, [](DOMDocument* d) {
@@ -248,7 +269,7 @@ HRESULT QORDAKParser::Parse(const char* bytes, std::size_t length, bool forceUtf
     parser.parse(*source);
     if (parser.getErrorCount() != 0) return E_FAIL;
     DOM_Document document = Own(parser.adoptDocument());
-    if (!document || DeeperThan(document.get(), kMaxDepth)) return E_FAIL;
+    if (!document) return E_FAIL;
     m_document = std::move(document);
   } catch (...) {
     QORNoteMemoryFailure();

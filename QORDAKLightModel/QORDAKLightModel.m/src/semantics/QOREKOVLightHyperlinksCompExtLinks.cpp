@@ -21,8 +21,8 @@ constexpr int kClientXmlId = 16;
 
 // The value of an attribute of the element, empty when it has none.
 QORUnicodeString Attribute(const QORLightXmlParserElement& element, std::u16string_view name) {
-  const QORUnicodeString* value = element.FindAttribute(name);
-  return value ? *value : QORUnicodeString();
+  const auto value = element.FindAttribute(name);
+  return value ? QORUnicodeString(*value) : QORUnicodeString();
 }
 
 }  // namespace
@@ -73,7 +73,7 @@ HRESULT QOREKOVLightHyperlinksCompExtLinks::SetHyperlinksFromXml(const QORLightX
     if (record->address.IsEmpty()) record->address = Attribute(*child, u"AddressRelId");
     if (record->address.IsEmpty()) record->address = Attribute(*child, u"AddressXmlId");
     int type = 0;
-    if (const QORUnicodeString* text = child->FindAttribute(u"Type")) QORScanNum(text->Native(), &type);
+    if (const auto text = child->FindAttribute(u"Type")) QORScanNum(text->Native(), &type);
     record->type = type;
     m_hyperlinks.push_back(std::move(record));
   }
