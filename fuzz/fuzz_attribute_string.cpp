@@ -6,6 +6,8 @@
 #include "QORDAKLightAttributeReader.h"
 #include "QORDAKLightAttributeRecord.h"
 
+#include "QORFuzzQuiet.h"
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 2) return 0;
   const auto type = static_cast<unsigned short>(data[0] | data[1] << 8);

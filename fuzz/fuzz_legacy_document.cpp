@@ -11,6 +11,8 @@
 #include "visualization/QORQVRContainer.h"
 #include "visualization/QORStreamer.h"
 
+#include "QORFuzzQuiet.h"
+
 namespace {
 
 // A representation for the set to stand for.

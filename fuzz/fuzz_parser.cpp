@@ -4,6 +4,8 @@
 #include "lightparser/QORDAKLightParserUtil.h"
 #include "lightkernel/QORIDAKLightSet.h"
 
+#include "QORFuzzQuiet.h"
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);
   QORUnicodeString text{std::string_view(bytes)};

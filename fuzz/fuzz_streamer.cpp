@@ -5,6 +5,8 @@
 #include "visualization/QORLightweightDocument.h"
 #include "visualization/QORStreamer.h"
 
+#include "QORFuzzQuiet.h"
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   QORLightweightDocument_var document;
   QORLightweightDocument::LoadFromBytes(data, size, document);

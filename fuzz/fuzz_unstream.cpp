@@ -4,6 +4,8 @@
 
 #include "lightparser/QORDAKEncodingUnStreamToolbox.h"
 
+#include "QORFuzzQuiet.h"
+
 namespace {
 void ReadOnce(const std::vector<std::uint8_t>& bytes) {
   QORStreamer streamer(bytes);

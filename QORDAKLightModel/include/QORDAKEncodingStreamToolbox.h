@@ -32,6 +32,9 @@ class QORStreamer;
 // Fields 1 to 4 are the version block, written whole or not at all. While the environment variable
 // "QOR_KOV_OLD_DOM_STREAM_UNSTREAM" is set the block is left out and the stream starts at field 5
 // (the parser module's unstream toolbox reads it back under the same setting).
+//
+// No exception leaves it: memory that runs out is reported ("ON POINTER ") and answers 0x8000FFFF,
+// with nothing handed out; a write into a streamer that memory refuses puts its position back.
 class QOR_DAK_API QORDAKEncodingStreamToolbox {
  public:
   // The UTF-8 text compressed by zlib at `level` (0 to 9): the compressed bytes in a new buffer,

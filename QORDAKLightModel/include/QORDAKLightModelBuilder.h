@@ -18,6 +18,8 @@ class QORRep;
 //
 // Most members answer 0 when the object simply lacks the interface they read, leaving the output
 // at its preset value; failed checks are reported (assertion report) and answer E_UNEXPECTED.
+// Memory that runs out answers E_FAIL (0 for the members that always answer 0, the empty text for
+// those that give a text), noted for the generation that drives them; no exception leaves.
 class QOR_DAK_API QORDAKLightModelBuilder {
  public:
   QORDAKLightModelBuilder() = default;

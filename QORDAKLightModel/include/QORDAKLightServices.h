@@ -44,7 +44,9 @@ class QORRep;
 using QORRepList = std::list<QORRep*>;
 
 // The exported service class through which the host loads, shows and generates light models. A
-// caller makes one object for one task, calls its operations and destroys it.
+// caller makes one object for one task, calls its operations and destroys it. No exception leaves
+// it: memory that runs out gives an operation's failure (E_FAIL where none is said), the empty text
+// or null, and a generation or the load of an instance that met it fails.
 //
 // The class spans the module: its object, filtered layer and small shared operations are defined in
 // loading/QORDAKLightServices.cpp; its loading, representation and generation halves in units of
@@ -345,6 +347,8 @@ class QOR_DAK_API QORDAKLightServices {
   // Ends the representations of a gathered list that the gathering made, leaving those of the
   // model (a list may hold both), and empties the list.
   void EndGatheredList(QORRepList& list);
+  // The same for one entry of a gathered list, once it is written: it is left null.
+  void EndGatheredRep(QORRep*& rep);
 
   static HRESULT CasSecondaryTTRS(QORIDAK* annotation, QORITTRSList** list);
   static HRESULT CasSecondaryTTRS(QORIDAK* annotation, QORRawCollPV& collection);

@@ -16,6 +16,11 @@ class QORBaseUnknown;
 // The node writer of the light-model XML: the generic operations through which every element is
 // made and the tree is turned into text, and the value forms every element writer shares. It
 // keeps no state; callers make one on the stack for each job.
+//
+// No exception leaves it. Memory that runs out makes a writer answer as when a value it checks
+// cannot be set (reported, E_UNEXPECTED; 0 for the writers that always answer 0), the generic
+// operations their failure, and the value forms the empty text; it is noted, so that the
+// generation driving them fails (see QORMemoryFailureWatch).
 class QOR_DAK_API QORDAKLightUtil {
  public:
   QORDAKLightUtil() = default;
@@ -37,8 +42,10 @@ class QOR_DAK_API QORDAKLightUtil {
   // is null or the tree gives no text.
   HRESULT GenerateStream(QORLightXmlElementItf& root, QORUnicodeString* text);
   // The same document as its UTF-8 bytes, written into `bytes` (emptied first): 0, or E_UNEXPECTED
-  // (reported) when the tree gives no bytes or more than an int can count.
-  HRESULT GenerateUTF8Stream(QORLightXmlElementItf& root, QORLightXmlOutputStreamBuffer& bytes);
+  // (reported) when the tree gives no bytes or more than an int can count. With `endTree` the tree
+  // is ended as it is written, which gives its memory back on the way (every handle on it is null
+  // afterwards): for a caller that is done with it.
+  HRESULT GenerateUTF8Stream(QORLightXmlElementItf& root, QORLightXmlOutputStreamBuffer& bytes, bool endTree = false);
   // Writes the document bytes of the tree to a file. E_FAIL for an empty path; otherwise 0, also
   // when the file cannot be written (as callers expect of a diagnostic dump).
   HRESULT GenerateFile(QORUnicodeString path, QORLightXmlElementItf& root);
@@ -192,6 +199,7 @@ class QOR_DAK_API QORDAKLightUtil {
   static bool CheckLightUtilTraces();
 
   // --- Value forms shared by every element writer --------------------------------------------
+  // Each gives the empty text when memory runs out (noted, so that the generation fails).
   // int, short, type code, position: "%d".
   static QORUnicodeString IntText(int value);
   // unsigned (context type, ids in paths): "%u".
@@ -215,7 +223,7 @@ class QOR_DAK_API QORDAKLightUtil {
   // PositionListText of the items of a typed list (QORIDAKList, QORITTRSList, ...) located in a
   // gathered collection, in list order; items not gathered add nothing.
   template <class List>
-  static QORUnicodeString FoundPositionsText(List* list, const QORRawCollPV& collection) {
+  static QORUnicodeString FoundPositionsText(List* list, const QORRawCollPV& collection) try {
     QORRawCollint positions;
     for (int i = 0; list && i < list->Count(); ++i) {
       QORVar<typename List::element_type> item;
@@ -223,6 +231,9 @@ class QOR_DAK_API QORDAKLightUtil {
       positions.Append(PositionOf(collection, QORBaseUnknown_var::CastTo(item.get()).get()));
     }
     return PositionListText(positions);
+  } catch (...) {
+    QORNoteMemoryFailure();
+    return QORUnicodeString();
   }
 
  private:

@@ -17,7 +17,8 @@ class QORPathElement;
 // by one blank; a root occurrence gives its own entry), and the geometry paths of a referenced
 // geometric element inside the part that holds it (local) and the part it comes from (external),
 // each id "%u" followed by one blank. Traces go to the error output while
-// "QOR_KOV_ASSY_COMP_LINKS_TRACES" is set.
+// "QOR_KOV_ASSY_COMP_LINKS_TRACES" is set. No exception leaves it: memory that runs out is reported
+// ("ON POINTER ") and answers E_UNEXPECTED.
 class QOR_DAK_API QORDAKRGEPathToolbox {
  public:
   // Whether the RGE's geometry is reached through an assembly (a contextual import, an external

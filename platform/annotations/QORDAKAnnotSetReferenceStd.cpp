@@ -5,9 +5,10 @@
 #include "framework/QORMetaClass.h"
 
 QORMetaClass* QORDAKAnnotSetReferenceStd::MetaObject() {
-  static QORMetaClass* meta =
-      fct_RetrieveMetaObject("QORDAKAnnotSetReferenceStd", QORTypeOfClass::Component, QORBaseUnknown::MetaObject(),
-                             "QORDAKAnnotSetReferenceStd", "QORPlatform", sizeof(QORDAKAnnotSetReferenceStd));
+  static QORMetaClass* meta = nullptr;
+  if (!meta)
+    meta = fct_RetrieveMetaObject("QORDAKAnnotSetReferenceStd", QORTypeOfClass::Component, QORBaseUnknown::MetaObject(),
+                                  "QORDAKAnnotSetReferenceStd", "QORPlatform", sizeof(QORDAKAnnotSetReferenceStd));
   return meta;
 }
 

@@ -32,11 +32,14 @@ HRESULT QORDAKEditorUIKOVInfraSettingCtrl::QueryInterface(const IID& iid, void**
   return QORBaseUnknown::QueryInterface(iid, out);
 }
 
-HRESULT QORDAKEditorUIKOVInfraSettingCtrl::GetSetting(int number, unsigned char* value) {
+HRESULT QORDAKEditorUIKOVInfraSettingCtrl::GetSetting(int number, unsigned char* value) try {
   if (Fails(__func__)) return E_FAIL;
   if (!value || number < 1 || number > 3) return E_INVALIDARG;
   *value = TheStore().values[static_cast<std::size_t>(number - 1)];
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
 HRESULT QORDAKEditorUIKOVInfraSettingCtrl::SetSetting(int number, unsigned char value) {

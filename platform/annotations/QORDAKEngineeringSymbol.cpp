@@ -3,9 +3,10 @@
 #include "framework/QORMetaClass.h"
 
 QORMetaClass* QORDAKEngineeringSymbol::MetaObject() {
-  static QORMetaClass* meta =
-      fct_RetrieveMetaObject("QORDAKEngineeringSymbol", QORTypeOfClass::Component, QORBaseUnknown::MetaObject(),
-                             "QORDAKEngineeringSymbol", "QORPlatform", sizeof(QORDAKEngineeringSymbol));
+  static QORMetaClass* meta = nullptr;
+  if (!meta)
+    meta = fct_RetrieveMetaObject("QORDAKEngineeringSymbol", QORTypeOfClass::Component, QORBaseUnknown::MetaObject(),
+                                  "QORDAKEngineeringSymbol", "QORPlatform", sizeof(QORDAKEngineeringSymbol));
   return meta;
 }
 

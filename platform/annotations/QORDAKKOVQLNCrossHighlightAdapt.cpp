@@ -20,7 +20,7 @@ std::vector<QORBaseUnknown*> ElementsOf(QORPathElement& path) {
 
 HRESULT QORDAKKOVQLNCrossHighlightAdapt::GetRelatedEltFromElt(QORListValQORBaseUnknown_var& related,
                                                               QORPathElement* picked, const double& /*value*/,
-                                                              unsigned char& flag, QORPathElement* /*secondPath*/) {
+                                                              unsigned char& flag, QORPathElement* /*secondPath*/) try {
   flag = 0;
   if (!picked) return E_FAIL;
   picked->InitToLeafElement();
@@ -55,6 +55,9 @@ HRESULT QORDAKKOVQLNCrossHighlightAdapt::GetRelatedEltFromElt(QORListValQORBaseU
   }
   flag = related.Size() > before ? 1 : 0;
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
 HRESULT QORDAKKOVQLNCrossHighlightAdapt::AddTTRSRelatedGeometry(QORBaseUnknown*, QORPathElement*,

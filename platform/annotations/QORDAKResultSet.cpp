@@ -3,9 +3,10 @@
 #include "framework/QORMetaClass.h"
 
 QORMetaClass* QORDAKResultSet::MetaObject() {
-  static QORMetaClass* meta =
-      fct_RetrieveMetaObject("QORDAKResultSet", QORTypeOfClass::Component, QORDAKLightSet::MetaObject(),
-                             "QORDAKResultSet", "QORPlatform", sizeof(QORDAKResultSet));
+  static QORMetaClass* meta = nullptr;
+  if (!meta)
+    meta = fct_RetrieveMetaObject("QORDAKResultSet", QORTypeOfClass::Component, QORDAKLightSet::MetaObject(),
+                                  "QORDAKResultSet", "QORPlatform", sizeof(QORDAKResultSet));
   return meta;
 }
 

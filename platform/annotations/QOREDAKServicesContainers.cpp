@@ -36,7 +36,7 @@ HRESULT QOREDAKServicesContainers::QueryInterface(const IID& iid, void** out) {
 }
 
 HRESULT QOREDAKServicesContainers::CreateResultSet(QORIProduct* product, int option, QORBaseUnknown** resultSet,
-                                                   const QORUnicodeString& name, int flags) {
+                                                   const QORUnicodeString& name, int flags) try {
   if (!resultSet) return E_INVALIDARG;
   *resultSet = nullptr;
   TheStore().last = Call{option, name, flags};
@@ -46,6 +46,9 @@ HRESULT QOREDAKServicesContainers::CreateResultSet(QORIProduct* product, int opt
   if (const HRESULT hr = made->SetProduct(product); FAILED(hr)) return hr;
   *resultSet = made.Detach();
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
 QOREDAKServicesContainers::Call QOREDAKServicesContainers::LastCall() { return TheStore().last; }

@@ -62,15 +62,21 @@ HRESULT Compute(QORISOSpecServices& services, Kind kind, const QORListValQORBase
 
 }  // namespace
 
-HRESULT QORISOSpecServices::ComputeLinearSizeOperator(const QORListValQORBaseUnknown_var& symbols, int& value) {
+HRESULT QORISOSpecServices::ComputeLinearSizeOperator(const QORListValQORBaseUnknown_var& symbols, int& value) try {
   return Compute(*this, Kind::Linear, symbols, value);
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QORISOSpecServices::ComputeAngularSizeOperator(const QORListValQORBaseUnknown_var& symbols, int& value) {
+HRESULT QORISOSpecServices::ComputeAngularSizeOperator(const QORListValQORBaseUnknown_var& symbols, int& value) try {
   return Compute(*this, Kind::Angular, symbols, value);
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QORISOSpecServices::ComputeFormAssociation(const QORUnicodeString& text, int& value) {
+HRESULT QORISOSpecServices::ComputeFormAssociation(const QORUnicodeString& text, int& value) try {
   for (int candidate = 0;; ++candidate) {
     QORUnicodeString made;
     if (FAILED(GetFormAssociationText(candidate, made))) return E_FAIL;
@@ -79,10 +85,13 @@ HRESULT QORISOSpecServices::ComputeFormAssociation(const QORUnicodeString& text,
       return S_OK;
     }
   }
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
 HRESULT QORISOSpecServices::GetSizeOperatorSymbols(QORRep* rep, QORListValQORBaseUnknown_var& symbols,
-                                                   int* angular) {
+                                                   int* angular) try {
   if (!rep) return S_OK;
   const auto* custom = dynamic_cast<const QOR2DCustomRep*>(rep);
   if (!custom) return E_FAIL;
@@ -109,15 +118,21 @@ HRESULT QORISOSpecServices::GetSizeOperatorSymbols(QORRep* rep, QORListValQORBas
   }
   symbols.Append(read);
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QORISOSpecServices::GetFilteringIndex(const QORUnicodeString& subType, int& index) {
+HRESULT QORISOSpecServices::GetFilteringIndex(const QORUnicodeString& subType, int& index) try {
   for (std::size_t k = 0; k < kFilteringSubTypes.size(); ++k) {
     if (subType == QORUnicodeString(kFilteringSubTypes[k])) {
       index = static_cast<int>(k);
       return S_OK;
     }
   }
+  return E_FAIL;
+} catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 

@@ -31,6 +31,7 @@ HRESULT QORCreateQORIKOVCaptureList(QORIKOVCaptureList** list) {
   try {
     *list = QORMake<QORKOVCaptureList>().Detach();
   } catch (...) {
+    QORNoteMemoryFailure();
     return E_FAIL;
   }
   return S_OK;

@@ -24,6 +24,7 @@ class QORTypedList : public ListInterface {
     try {
       m_items.insert(m_items.begin() + at, QORVar<Element>(item));
     } catch (...) {
+      QORNoteMemoryFailure();
       return E_FAIL;
     }
     return S_OK;

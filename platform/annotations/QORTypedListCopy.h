@@ -18,6 +18,7 @@ HRESULT QORMakeTypedList(ListInterface* source, ListInterface** list) noexcept {
     *list = made.Detach();
     return S_OK;
   } catch (...) {
+    QORNoteMemoryFailure();
     return E_FAIL;
   }
 }

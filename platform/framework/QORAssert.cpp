@@ -11,11 +11,16 @@ std::string& LastReport() {
 }
 }  // namespace
 
-void QORAssertionReport(const char* kind, const char* second, const char* file, int line) {
+void QORAssertionReport(const char* kind, const char* second, const char* file, int line) noexcept {
   char buffer[287];
   std::snprintf(buffer, sizeof buffer, ">> ASSERTION FAILED %.32s: %.40s [File: %.128s:%4d].<<\n", kind ? kind : "",
                 second ? second : "", file ? file : "", line);
-  LastReport() = buffer;
+  try {
+    LastReport() = buffer;
+  } catch (...) {
+    // Memory ran out: the report is still logged, only not kept.
+    LastReport().clear();
+  }
   if (QORIsDevelopmentStage()) {
     std::printf("%s", buffer);
     std::fflush(stdout);

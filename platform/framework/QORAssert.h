@@ -11,8 +11,9 @@ inline constexpr const char* QOR_ASSERT_NULL_HANDLER = "NULL handler";
 
 // Formats ">> ASSERTION FAILED <kind>: <second> [File: <unit>:<line>].<<\n" into a 287-byte
 // buffer; in the development stage prints it and logs it as an abend, otherwise logs it as an
-// error. The caller then returns its failure code and goes on.
-QOR_PLATFORM_API void QORAssertionReport(const char* kind, const char* second, const char* file, int line);
+// error. The caller then returns its failure code and goes on. It never throws, so a failure path
+// that reports stays a failure path when memory runs out.
+QOR_PLATFORM_API void QORAssertionReport(const char* kind, const char* second, const char* file, int line) noexcept;
 
 // The text of the last report, kept for tests and diagnostics.
 QOR_PLATFORM_API std::string QORLastAssertionReport();

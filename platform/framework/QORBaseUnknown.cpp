@@ -8,9 +8,10 @@
 #include "framework/QORFillDictionary.h"
 
 QORMetaClass* QORBaseUnknown::MetaObject() {
-  static QORMetaClass* meta =
-      fct_RetrieveMetaObject("QORBaseUnknown", QORTypeOfClass::Component, nullptr, "QORBaseUnknown", "QORPlatform",
-                             sizeof(QORBaseUnknown));
+  static QORMetaClass* meta = nullptr;
+  if (!meta)
+    meta = fct_RetrieveMetaObject("QORBaseUnknown", QORTypeOfClass::Component, nullptr, "QORBaseUnknown", "QORPlatform",
+                                  sizeof(QORBaseUnknown));
   return meta;
 }
 
@@ -96,6 +97,7 @@ QORExtension* QORBaseUnknown::AttachExtension(std::unique_ptr<QORExtension> exte
     if (!m_extensions) m_extensions = std::make_unique<QORExtensionTable>();
     return m_extensions->Add(std::move(extension));
   } catch (...) {
+    QORNoteMemoryFailure();
     return nullptr;
   }
 }

@@ -1,6 +1,7 @@
 #include "framework/QORCodePage.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -135,6 +136,24 @@ constexpr std::array<std::array<char, 2>, 4096> kPairs = MakePairs();
 void Encode(const unsigned char* in, std::size_t length, char* out) {
   std::size_t o = 0;
   std::size_t i = 0;
+  // Six bytes at a time from one load of eight (the two more are read, not used), eight characters
+  // stored at once.
+  for (; i + 8 <= length; i += 6) {
+    std::uint64_t w = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+      std::memcpy(&w, in + i, sizeof w);
+      w = __builtin_bswap64(w);
+    } else {
+      for (std::size_t k = 0; k < 8; ++k) w = w << 8 | in[i + k];
+    }
+    char octet[8];
+    std::memcpy(octet, kPairs[(w >> 52) & 0xFFF].data(), 2);
+    std::memcpy(octet + 2, kPairs[(w >> 40) & 0xFFF].data(), 2);
+    std::memcpy(octet + 4, kPairs[(w >> 28) & 0xFFF].data(), 2);
+    std::memcpy(octet + 6, kPairs[(w >> 16) & 0xFFF].data(), 2);
+    std::memcpy(out + o, octet, sizeof octet);
+    o += 8;
+  }
   for (; i + 3 <= length; i += 3) {
     const unsigned v = (in[i] << 16) | (in[i + 1] << 8) | in[i + 2];
     // The four characters are made apart and stored at once: a store through a char pointer

@@ -16,9 +16,14 @@ HRESULT Instantiate(QORComponentFamily family, int number, const IID& iid, void*
   if (it == Registry().end()) return E_FAIL;
   try {
     QORBaseUnknown_var component = it->second();
-    if (!component) return E_FAIL;
+    if (!component) {
+      // A creation function answers null only when memory runs out.
+      QORNoteMemoryFailure();
+      return E_FAIL;
+    }
     return component->QueryInterface(iid, out);
   } catch (...) {
+    QORNoteMemoryFailure();
     // A component that cannot be made (memory) is none.
     *out = nullptr;
     return E_FAIL;

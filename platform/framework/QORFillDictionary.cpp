@@ -114,6 +114,7 @@ QORFillDictionary::QORFillDictionary(const QORMetaClass* extension, const QORMet
   try {
     store.byIID[iid].push_back({extension, interfaceMeta, iid, create, condition});
   } catch (...) {
+    QORNoteMemoryFailure();
     m_extension = nullptr;
   }
   store.Clear();  // entries moved or added: the candidate pointers are stale
@@ -132,6 +133,7 @@ int QORFillDictionary::RegisterFunctionCreation(const char* className, QORCompon
     DictionaryStore::Instance().creators[className] = create;
     return 1;
   } catch (...) {
+    QORNoteMemoryFailure();
     return 0;
   }
 }
@@ -142,6 +144,7 @@ void AddDictionary(const IID& iid, const CLSID& /*clsid*/, const char* /*interfa
   try {
     DictionaryStore::Instance().declared[iid] = meta;
   } catch (...) {
+    QORNoteMemoryFailure();
     // Not entered: FindDeclaredInterface answers null, as for an interface never declared.
   }
 }
@@ -153,6 +156,7 @@ const QORDictionary::Entry* QORDictionary::Find(const QORMetaClass* lateType, co
     for (const Entry* entry : DictionaryStore::Instance().Candidates(lateType, iid))
       if (!entry->condition || entry->condition(object)) return entry;
   } catch (...) {
+    QORNoteMemoryFailure();
     // The candidates could not be gathered: no entry answers this time.
   }
   return nullptr;
@@ -167,6 +171,7 @@ HRESULT QORDictionary::Query(QORBaseUnknown* object, const IID& iid, void** out)
   try {
     *out = entry->create(object, nullptr);
   } catch (...) {
+    QORNoteMemoryFailure();
     *out = nullptr;
   }
   return *out ? S_OK : E_NOINTERFACE;
@@ -187,9 +192,14 @@ HRESULT QORDictionary::CreateByName(const char* className, const IID& iid, void*
     auto it = creators.find(std::string_view(className));
     if (it == creators.end()) return CreateThroughLateType(className, iid, out);
     QORBaseUnknown_var component = it->second();
-    if (!component) return E_FAIL;
+    if (!component) {
+      // A creation function answers null only when memory runs out.
+      QORNoteMemoryFailure();
+      return E_FAIL;
+    }
     return component->QueryInterface(iid, out);
   } catch (...) {
+    QORNoteMemoryFailure();
     // A component that cannot be made (memory) is none.
     *out = nullptr;
     return E_FAIL;

@@ -10,9 +10,10 @@ enum class QORLogLevel { Error, Abend, Info };
 
 using QORLogSink = std::function<void(QORLogLevel, const std::string&)>;
 
-QOR_PLATFORM_API void QORSysLogError(const char* text);
-QOR_PLATFORM_API void QORSysLogAbend(const char* text);
-QOR_PLATFORM_API void QORSysLogInfo(const char* text);
+QOR_PLATFORM_API void QORSysLogError(const char* text) noexcept;
+QOR_PLATFORM_API void QORSysLogAbend(const char* text) noexcept;
+QOR_PLATFORM_API void QORSysLogInfo(const char* text) noexcept;
+// A sink that throws loses nothing: the line then goes to standard error.
 // Installs a sink and returns the previous one (an empty sink restores standard error).
 QOR_PLATFORM_API QORLogSink QORSetLogSink(QORLogSink sink);
 

@@ -44,6 +44,7 @@ bool QORMetaClass::SetFWname(const char* name) noexcept {
     m_fwName = name ? name : "";
     return true;
   } catch (...) {
+    QORNoteMemoryFailure();
     return false;
   }
 }
@@ -77,6 +78,7 @@ bool QORMetaClass::SetExtensionOf(const QORMetaClass* lateType) noexcept {
     m_lateTypes.push_back(lateType);
     return true;
   } catch (...) {
+    QORNoteMemoryFailure();
     return false;
   }
 }
@@ -96,6 +98,7 @@ QORMetaClass* fct_FindMetaObject(const char* name) noexcept {
     named.emplace(name, std::move(meta));
     return result;
   } catch (...) {
+    QORNoteMemoryFailure();
     return nullptr;
   }
 }
@@ -107,6 +110,7 @@ QORMetaClass* fct_RetrieveMetaObject(const char* className, QORTypeOfClass kind,
   try {
     meta->Describe(kind, base, lateType, module, size);
   } catch (...) {
+    QORNoteMemoryFailure();
     return nullptr;
   }
   const bool isExtension = kind == QORTypeOfClass::DataExtension || kind == QORTypeOfClass::CodeExtension ||
@@ -131,6 +135,7 @@ QORMetaClass* QORInterfaceMetaObject(const IID& iid, const char* name) noexcept 
     registry.unnamedInterfaces.push_back(std::move(meta));
     return result;
   } catch (...) {
+    QORNoteMemoryFailure();
     return nullptr;
   }
 }
@@ -147,6 +152,7 @@ QORMetaClass* QORAdapterMetaObject(const IID& iid, const char* interfaceName, co
     adapters.emplace(std::move(key), std::move(meta));
     return result;
   } catch (...) {
+    QORNoteMemoryFailure();
     return nullptr;
   }
 }

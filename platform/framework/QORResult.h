@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "framework/QORMemoryFailure.h"
+
 // Framework status codes: negative means failure, zero or positive success.
 using HRESULT = std::int32_t;
 using ULONG = std::uint32_t;

@@ -51,9 +51,14 @@
     return meta;                                                                                            \
   }                                                                                                         \
   std::unique_ptr<QORExtension> Ext::CreateInstance(QORBaseUnknown* object) noexcept {                      \
+    const QORMemoryFailureWatch watch;                                                                      \
     try {                                                                                                   \
-      return std::make_unique<Ext>(object);                                                                 \
+      auto made = std::make_unique<Ext>(object);                                                            \
+      /* One whose making met memory that ran out may lack what it read: none. */                           \
+      if (watch.Seen()) return nullptr;                                                                     \
+      return made;                                                                                          \
     } catch (...) {                                                                                         \
+      QORNoteMemoryFailure();                                                                               \
       return nullptr;                                                                                       \
     }                                                                                                       \
   }
@@ -90,12 +95,12 @@ const QORMetaClass* QORRegisterAdapter(QORAdapterCreateFn create, QORTypeOfClass
   return adapterMeta;
 }
 
-#define QOR_ADAPTER_ENTRY(Prefix, Itf, Ext, Kind)                                                        \
-  extern QOR_EXPORTED void* Prefix##Itf##Ext(QORBaseUnknown* object, void* argument);                   \
-  void* Prefix##Itf##Ext(QORBaseUnknown* object, void* argument) {                                     \
-    return QORCreateAdapter<Itf, Ext>(object, argument);                                               \
-  }                                                                                                     \
-  [[maybe_unused]] static const QORMetaClass* const QORAdapterMeta_##Prefix##Itf##Ext =                 \
+#define QOR_ADAPTER_ENTRY(Prefix, Itf, Ext, Kind)                                              \
+  extern QOR_EXPORTED void* Prefix##Itf##Ext(QORBaseUnknown* object, void* argument) noexcept; \
+  void* Prefix##Itf##Ext(QORBaseUnknown* object, void* argument) noexcept {                    \
+    return QORCreateAdapter<Itf, Ext>(object, argument);                                       \
+  }                                                                                            \
+  [[maybe_unused]] static const QORMetaClass* const QORAdapterMeta_##Prefix##Itf##Ext =        \
       QORRegisterAdapter<Itf, Ext>(&Prefix##Itf##Ext, Kind);
 
 // Full TIE (an interface derived from QORBaseUnknown), light TIE (an interface of IUnknown
@@ -121,12 +126,12 @@ void* QORCreateComponentAdapter(QORBaseUnknown* object, void* /*argument*/) noex
   return static_cast<void*>(adapter);
 }
 
-#define QOR_COMPONENT_ADAPTER_ENTRY(Itf, Cls, Kind)                                                   \
-  extern QOR_EXPORTED void* CreateTIE##Itf##Cls(QORBaseUnknown* object, void* argument);              \
-  void* CreateTIE##Itf##Cls(QORBaseUnknown* object, void* argument) {                                 \
-    return QORCreateComponentAdapter<Itf, Cls>(object, argument);                                     \
-  }                                                                                                   \
-  [[maybe_unused]] static const QORMetaClass* const QORAdapterMeta_CreateTIE##Itf##Cls =              \
+#define QOR_COMPONENT_ADAPTER_ENTRY(Itf, Cls, Kind)                                               \
+  extern QOR_EXPORTED void* CreateTIE##Itf##Cls(QORBaseUnknown* object, void* argument) noexcept; \
+  void* CreateTIE##Itf##Cls(QORBaseUnknown* object, void* argument) noexcept {                    \
+    return QORCreateComponentAdapter<Itf, Cls>(object, argument);                                 \
+  }                                                                                               \
+  [[maybe_unused]] static const QORMetaClass* const QORAdapterMeta_CreateTIE##Itf##Cls =          \
       QORRegisterAdapter<Itf, Cls>(&CreateTIE##Itf##Cls, QORTypeOfClass::Kind);
 
 #define QOR_COMPONENT_TIE(Itf, Cls) QOR_COMPONENT_ADAPTER_ENTRY(Itf, Cls, TieAdapter)

@@ -264,6 +264,13 @@ std::string FormatLikeG(T value, int maxDigits) {
   if (std::isnan(value)) return "nan";
   if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
   char buffer[64];
+  // A whole number of at most six digits is what "%g" writes of it, exactly: most numbers of a
+  // light model are, and they need no search for their digits.
+  if (std::fabs(value) < T(1e6) && value == std::trunc(value)) {
+    if (value == 0) return std::signbit(value) ? "-0" : "0";
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, static_cast<long>(value));
+    return std::string(buffer, written.ptr);
+  }
   for (int digits = 6;; ++digits) {
     const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits);
     T back{};

@@ -105,14 +105,20 @@ void QORFullAnnotation::SetRoughnessText(int index, std::optional<QORUnicodeStri
   if (index >= 1 && index <= 9) m_roughnessTexts[static_cast<std::size_t>(index - 1)] = std::move(text);
 }
 
-HRESULT QORFullAnnotation::GetText(char16_t** text) {
+HRESULT QORFullAnnotation::GetText(char16_t** text) try {
   QOR_FULL_OUTPUT(text);
   return CopyOut(m_text, text) ? S_OK : E_FAIL;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QORFullAnnotation::GetSecondText(char16_t** text) {
+HRESULT QORFullAnnotation::GetSecondText(char16_t** text) try {
   QOR_FULL_OUTPUT(text);
   return CopyOut(m_secondText, text) ? S_OK : E_FAIL;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
 HRESULT QORFullAnnotation::GetValue(double* value, int /*mode*/) {
@@ -195,18 +201,24 @@ HRESULT QORFullAnnotation::GetShiftValue(double* value, int /*mode*/) {
   return S_OK;
 }
 
-HRESULT QORFullAnnotation::GetShiftVectorA(double** vector) {
+HRESULT QORFullAnnotation::GetShiftVectorA(double** vector) try {
   QOR_FULL_OUTPUT(vector);
   *vector = NewVector(m_shiftA);
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QORFullAnnotation::GetShiftVectorsBC(double** vectorB, double** vectorC) {
+HRESULT QORFullAnnotation::GetShiftVectorsBC(double** vectorB, double** vectorC) try {
   QOR_LIGHT_FAILPOINT();
   if (!vectorB || !vectorC) return E_INVALIDARG;
   *vectorB = NewVector(m_shiftB);
   *vectorC = NewVector(m_shiftC);
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
 HRESULT QORFullAnnotation::GetFreeState(int* freeState) {
@@ -231,9 +243,12 @@ HRESULT QORFullAnnotation::GetLimits(double* limit1, double* limit2) {
   return S_OK;
 }
 
-HRESULT QORFullAnnotation::GetDimensionText(char16_t** text) {
+HRESULT QORFullAnnotation::GetDimensionText(char16_t** text) try {
   QOR_FULL_OUTPUT(text);
   return CopyOut(m_dimensionText, text) ? S_OK : E_FAIL;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
 HRESULT QORFullAnnotation::GetDimensionValue(double* value) {
@@ -273,7 +288,7 @@ HRESULT QORFullAnnotation::GetPatternCount(int* count) {
   return S_OK;
 }
 
-QORISpecAttrKey_var QORFullAnnotation::GetAttrKey(const char* name) {
+QORISpecAttrKey_var QORFullAnnotation::GetAttrKey(const char* name) try {
   if (Fails(__func__) || !name) return nullptr;
   const QORUnicodeString wanted(name);
   for (const auto& [held, value] : m_booleans)
@@ -281,15 +296,21 @@ QORISpecAttrKey_var QORFullAnnotation::GetAttrKey(const char* name) {
   for (const auto& [held, object] : m_objects)
     if (held == wanted) return QORMake<QORSpecAttrKey>(held);
   return nullptr;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return nullptr;
 }
 
-int QORFullAnnotation::TestAttributeValue(QORISpecAttrKey* key) {
+int QORFullAnnotation::TestAttributeValue(QORISpecAttrKey* key) try {
   if (Fails(__func__) || !key) return 0;
   const QORUnicodeString wanted = key->GetName();
   for (const auto& [held, value] : m_booleans)
     if (held == wanted) return value.has_value() ? 1 : 0;
   for (const auto& [held, object] : m_objects)
     if (held == wanted) return object ? 1 : 0;
+  return 0;
+} catch (...) {
+  QORNoteMemoryFailure();
   return 0;
 }
 
@@ -303,16 +324,22 @@ QORBaseUnknown_var QORFullAnnotation::GetSpecObject(QORISpecAttrKey* key) {
 
 QORRep* QORFullAnnotation::GetRep() { return Fails(__func__) ? nullptr : m_rep.Get(); }
 
-HRESULT QORFullAnnotation::GetAssociatedVisu(QORListValQORBaseUnknown_var& objects) {
+HRESULT QORFullAnnotation::GetAssociatedVisu(QORListValQORBaseUnknown_var& objects) try {
   QOR_LIGHT_FAILPOINT();
   for (const QORBaseUnknown_var& object : m_associated) objects.Append(object);
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QORFullAnnotation::GetAssociatedText(QORBaseUnknown_var& text) {
+HRESULT QORFullAnnotation::GetAssociatedText(QORBaseUnknown_var& text) try {
   QOR_LIGHT_FAILPOINT();
   text = m_associatedText;
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
 HRESULT QORFullAnnotation::GetSecondAssociatedObject(QORBaseUnknown_var& object) {
@@ -321,12 +348,15 @@ HRESULT QORFullAnnotation::GetSecondAssociatedObject(QORBaseUnknown_var& object)
   return S_OK;
 }
 
-HRESULT QORFullAnnotation::GetThumbnail(_SEQUENCE_octet& thumbnail, int kind) {
+HRESULT QORFullAnnotation::GetThumbnail(_SEQUENCE_octet& thumbnail, int kind) try {
   QOR_LIGHT_FAILPOINT();
   auto it = m_thumbnails.find(kind);
   if (it == m_thumbnails.end()) return E_FAIL;
   thumbnail = it->second;
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
 HRESULT QORFullAnnotation::GetPropertiesAtt(QORVisPropertiesValues& values, int kind, int /*geometry*/, int /*mode*/,
@@ -337,7 +367,7 @@ HRESULT QORFullAnnotation::GetPropertiesAtt(QORVisPropertiesValues& values, int 
   return S_OK;
 }
 
-HRESULT QORFullAnnotation::GetTTRS(QORITTRSList** list) {
+HRESULT QORFullAnnotation::GetTTRS(QORITTRSList** list) try {
   QOR_LIGHT_FAILPOINT();
   if (!list) return E_FAIL;
   // A list given by the caller is added to.
@@ -345,19 +375,28 @@ HRESULT QORFullAnnotation::GetTTRS(QORITTRSList** list) {
   for (const QORBaseUnknown_var& item : m_ttrs)
     if (auto ttrs = QORITTRS_var::CastTo(item.get())) (*list)->Add(ttrs, (*list)->Count());
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-int QORFullAnnotation::GetBoolean(QORISpecAttrKey* key, int /*index*/) {
+int QORFullAnnotation::GetBoolean(QORISpecAttrKey* key, int /*index*/) try {
   if (Fails(__func__) || !key) return 0;
   const QORUnicodeString wanted = key->GetName();
   for (const auto& [held, value] : m_booleans)
     if (held == wanted) return value.value_or(false) ? 1 : 0;
   return 0;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return 0;
 }
 
-HRESULT QORFullAnnotation::GetLabel(char16_t** label) {
+HRESULT QORFullAnnotation::GetLabel(char16_t** label) try {
   QOR_FULL_OUTPUT(label);
   return CopyOut(m_label, label) ? S_OK : E_FAIL;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
 HRESULT QORFullAnnotation::AddTargetsTo(QORIDAKList** targets) {
@@ -370,14 +409,20 @@ HRESULT QORFullAnnotation::AddTargetsTo(QORIDAKList** targets) {
   return S_OK;
 }
 
-HRESULT QORFullAnnotation::GetTargets(QORIDAKList** targets) {
+HRESULT QORFullAnnotation::GetTargets(QORIDAKList** targets) try {
   QOR_FULL_OUTPUT(targets);
   return AddTargetsTo(targets);
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QORFullAnnotation::GetTargetList(QORIDAKList** targets) {
+HRESULT QORFullAnnotation::GetTargetList(QORIDAKList** targets) try {
   QOR_FULL_OUTPUT(targets);
   return AddTargetsTo(targets);
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
 HRESULT QORFullAnnotation::GetDatumType(int* type) {
@@ -393,7 +438,7 @@ HRESULT QORFullAnnotation::GetDatum(QORIDAKDatumSimple** datum) {
   return m_datum->QueryInterface(IID_QORIDAKDatumSimple, reinterpret_cast<void**>(datum));
 }
 
-HRESULT QORFullAnnotation::GetDatumLabels(char16_t** label1, char16_t** label2, char16_t** label3) {
+HRESULT QORFullAnnotation::GetDatumLabels(char16_t** label1, char16_t** label2, char16_t** label3) try {
   QOR_LIGHT_FAILPOINT();
   if (!label1 || !label2 || !label3) return E_INVALIDARG;
   char16_t** out[3] = {label1, label2, label3};
@@ -404,9 +449,12 @@ HRESULT QORFullAnnotation::GetDatumLabels(char16_t** label1, char16_t** label2, 
     }
   }
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QORFullAnnotation::GetDatums(QORIDAKList** list) {
+HRESULT QORFullAnnotation::GetDatums(QORIDAKList** list) try {
   QOR_FULL_OUTPUT(list);
   // A list given by the caller is added to.
   if (!*list) {
@@ -416,6 +464,9 @@ HRESULT QORFullAnnotation::GetDatums(QORIDAKList** list) {
   for (const QORBaseUnknown_var& datum : m_datums)
     if (auto component = QORIDAKComponent_var::CastTo(datum)) (*list)->Add(component, (*list)->Count());
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
 HRESULT QORFullAnnotation::GetFirstValue(int* value) {
@@ -430,17 +481,23 @@ HRESULT QORFullAnnotation::GetSecondValue(int* value) {
   return S_OK;
 }
 
-HRESULT QORFullAnnotation::GetRoughnessText(int index, char16_t** text) {
+HRESULT QORFullAnnotation::GetRoughnessText(int index, char16_t** text) try {
   QOR_FULL_OUTPUT(text);
   if (index < 1 || index > 9) return E_INVALIDARG;
   return CopyOut(m_roughnessTexts[static_cast<std::size_t>(index - 1)], text) ? S_OK : E_FAIL;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QORFullAnnotation::GetURLList(std::unique_ptr<QORListValQORUnicodeString>& list) {
+HRESULT QORFullAnnotation::GetURLList(std::unique_ptr<QORListValQORUnicodeString>& list) try {
   QOR_LIGHT_FAILPOINT();
   list.reset();
   if (m_urls) list = std::make_unique<QORListValQORUnicodeString>(*m_urls);
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
 HRESULT QORFullAnnotation::GetURLCount(int* count) {

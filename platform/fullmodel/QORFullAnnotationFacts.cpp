@@ -209,38 +209,53 @@ HRESULT QORFullAnnotationFacts::ListOut(const std::vector<QORBaseUnknown_var>& i
   return S_OK;
 }
 
-HRESULT QORFullAnnotationFacts::GetAssociatedAnnotations(QORIDAKList** list) {
+HRESULT QORFullAnnotationFacts::GetAssociatedAnnotations(QORIDAKList** list) try {
   QOR_FACT_FAILPOINT();
   return ListOut(m_associated, list);
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
 CATBoolean QORFullAnnotationFacts::SpecialTextOperation4() {
   return !FactFails(__func__) && m_listsAssociated ? 1 : 0;
 }
 
-HRESULT QORFullAnnotationFacts::GetBasicDims(QORIDAKList** list) {
+HRESULT QORFullAnnotationFacts::GetBasicDims(QORIDAKList** list) try {
   QOR_FACT_FAILPOINT();
   return ListOut(m_basicDims, list);
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QORFullAnnotationFacts::GetLinkedAnnotations(QORIDAKList** list) {
+HRESULT QORFullAnnotationFacts::GetLinkedAnnotations(QORIDAKList** list) try {
   QOR_FACT_FAILPOINT();
   return ListOut(m_linked, list);
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QORFullAnnotationFacts::GetMembers(QORIDAKList** members) {
+HRESULT QORFullAnnotationFacts::GetMembers(QORIDAKList** members) try {
   QOR_FACT_FAILPOINT();
   if (!members) return E_FAIL;
   *members = nullptr;
   if (!m_group) return S_OK;
   // Members that are not annotation components (null entries) leave no item in the list.
   return ListOut(*m_group, members);
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QORFullAnnotationFacts::GetComplementaryFeatures(QORListValQORBaseUnknown_var& features) {
+HRESULT QORFullAnnotationFacts::GetComplementaryFeatures(QORListValQORBaseUnknown_var& features) try {
   QOR_FACT_FAILPOINT();
   for (const QORBaseUnknown_var& feature : m_complementary) features.Append(feature);
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
 CATBoolean QORFullAnnotationFacts::IsPrincipalFeature() {
@@ -254,29 +269,44 @@ HRESULT QORFullAnnotationFacts::PlaneAs(AuxPlane plane, const IID& iid, void** o
   return object->QueryInterface(iid, out);
 }
 
-HRESULT QORFullAnnotationFacts::GetOrientationPlaneDF(QORIDAKDatumSimple** plane) {
+HRESULT QORFullAnnotationFacts::GetOrientationPlaneDF(QORIDAKDatumSimple** plane) try {
   QOR_FACT_FAILPOINT();
   return PlaneAs(AuxPlane::OrientationDF, IID_QORIDAKDatumSimple, reinterpret_cast<void**>(plane));
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QORFullAnnotationFacts::GetOrientationPlaneAngleCG(QORIDAKGeometry** angle) {
+HRESULT QORFullAnnotationFacts::GetOrientationPlaneAngleCG(QORIDAKGeometry** angle) try {
   QOR_FACT_FAILPOINT();
   return PlaneAs(AuxPlane::OrientationAngleCG, IID_QORIDAKGeometry, reinterpret_cast<void**>(angle));
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QORFullAnnotationFacts::GetOrientationPlaneAngleTED(QORIDAKBasicDim** angle) {
+HRESULT QORFullAnnotationFacts::GetOrientationPlaneAngleTED(QORIDAKBasicDim** angle) try {
   QOR_FACT_FAILPOINT();
   return PlaneAs(AuxPlane::OrientationAngleTED, IID_QORIDAKBasicDim, reinterpret_cast<void**>(angle));
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QORFullAnnotationFacts::GetIntersectionPlaneDF(QORIDAKDatumSimple** plane) {
+HRESULT QORFullAnnotationFacts::GetIntersectionPlaneDF(QORIDAKDatumSimple** plane) try {
   QOR_FACT_FAILPOINT();
   return PlaneAs(AuxPlane::IntersectionDF, IID_QORIDAKDatumSimple, reinterpret_cast<void**>(plane));
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QORFullAnnotationFacts::GetCollectionPlaneDF(QORIDAKDatumSimple** plane) {
+HRESULT QORFullAnnotationFacts::GetCollectionPlaneDF(QORIDAKDatumSimple** plane) try {
   QOR_FACT_FAILPOINT();
   return PlaneAs(AuxPlane::CollectionDF, IID_QORIDAKDatumSimple, reinterpret_cast<void**>(plane));
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
 HRESULT QORFullAnnotationFacts::GetDimensionKind(int* kind) {

@@ -13,7 +13,7 @@ HRESULT QORFullAnnotationServices::QueryInterface(const IID& iid, void** out) {
   return QORBaseUnknown::QueryInterface(iid, out);
 }
 
-HRESULT QORFullAnnotationServices::Get2DRepresentation(QORIDAK* annotation, QORRep** rep) {
+HRESULT QORFullAnnotationServices::Get2DRepresentation(QORIDAK* annotation, QORRep** rep) try {
   if (!rep) return E_FAIL;
   *rep = nullptr;
   auto* full = dynamic_cast<QORFullAnnotation*>(annotation);
@@ -22,9 +22,12 @@ HRESULT QORFullAnnotationServices::Get2DRepresentation(QORIDAK* annotation, QORR
   if (!made) return E_FAIL;
   *rep = made.release();
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QORFullAnnotationServices::GetSurfaceNormalRep(QORIDAK* annotation, QORRep** rep, int /*mode*/) {
+HRESULT QORFullAnnotationServices::GetSurfaceNormalRep(QORIDAK* annotation, QORRep** rep, int /*mode*/) try {
   if (!rep) return E_FAIL;
   *rep = nullptr;
   auto* full = dynamic_cast<QORFullAnnotation*>(annotation);
@@ -32,9 +35,12 @@ HRESULT QORFullAnnotationServices::GetSurfaceNormalRep(QORIDAK* annotation, QORR
   QORRep_ptr made = full->MakeSurfaceNormalRep();
   *rep = made.release();
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QORFullAnnotationServices::GetSetPathElement(QORIDAKSet* set, QORPathElement& path) {
+HRESULT QORFullAnnotationServices::GetSetPathElement(QORIDAKSet* set, QORPathElement& path) try {
   auto* full = dynamic_cast<QORFullAnnotationSet*>(set);
   if (!full || full->IsFailing("GetSetPathElement")) return E_FAIL;
   const auto instance = QORIBuildPath_var::CastTo(full->GetPathInstance());
@@ -46,4 +52,7 @@ HRESULT QORFullAnnotationServices::GetSetPathElement(QORIDAKSet* set, QORPathEle
   owned->InitToTopElement();
   while (QORBaseUnknown* element = owned->NextChildElement()) path.AddChildElement(element);
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }

@@ -40,12 +40,15 @@ QORFullAnnotation* QORFullAnnotationSet::Item(int index) const noexcept {
   return m_annotations[static_cast<std::size_t>(index)].get();
 }
 
-HRESULT QORFullAnnotationSet::GetDAKs(QORIDAKList** list) {
+HRESULT QORFullAnnotationSet::GetDAKs(QORIDAKList** list) try {
   QOR_LIGHT_FAILPOINT();
   return QORFullFillNewList(list, m_daks, [](QORIDAKList** made) { return QORCreateQORIDAKList(made); });
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QORFullAnnotationSet::GetTTRS(QORITTRSList** list) {
+HRESULT QORFullAnnotationSet::GetTTRS(QORITTRSList** list) try {
   QOR_LIGHT_FAILPOINT();
   if (!list) return E_FAIL;
   // A list given by the caller is filled.
@@ -53,21 +56,33 @@ HRESULT QORFullAnnotationSet::GetTTRS(QORITTRSList** list) {
   for (const QORBaseUnknown_var& item : m_ttrs)
     if (auto ttrs = QORITTRS_var::CastTo(item.get())) (*list)->Add(ttrs, (*list)->Count());
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QORFullAnnotationSet::GetViews(QORIDAKViewList** list) {
+HRESULT QORFullAnnotationSet::GetViews(QORIDAKViewList** list) try {
   QOR_LIGHT_FAILPOINT();
   return QORFullFillNewList(list, m_views, [](QORIDAKViewList** made) { return QORCreateQORIDAKViewList(made); });
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QORFullAnnotationSet::GetCaptures(QORIKOVCaptureList** list) {
+HRESULT QORFullAnnotationSet::GetCaptures(QORIKOVCaptureList** list) try {
   QOR_LIGHT_FAILPOINT();
   return QORFullFillNewList(list, m_captures, [](QORIKOVCaptureList** made) { return QORCreateQORIKOVCaptureList(made); });
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QORFullAnnotationSet::GetCaptures(QORIDAKCaptureList** list) {
+HRESULT QORFullAnnotationSet::GetCaptures(QORIDAKCaptureList** list) try {
   QOR_LIGHT_FAILPOINT();
   return QORFullFillNewList(list, m_captures, [](QORIDAKCaptureList** made) { return QORCreateQORIDAKCaptureList(made); });
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
 HRESULT QORFullAnnotationSet::GetProduct(QORIProduct** product) {
@@ -114,17 +129,23 @@ int QORFullAnnotationSet::IsAKindOf(const char* name) const {
   return QORBaseUnknown::IsAKindOf(name);
 }
 
-HRESULT QORFullAnnotationSet::SetGenerationMode(int mode) {
+HRESULT QORFullAnnotationSet::SetGenerationMode(int mode) try {
   QOR_LIGHT_FAILPOINT();
   m_mode = mode;
   m_modeChanges.push_back(mode);
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QORFullAnnotationSet::GetThumbnail(_SEQUENCE_octet& thumbnail, int kind) {
+HRESULT QORFullAnnotationSet::GetThumbnail(_SEQUENCE_octet& thumbnail, int kind) try {
   QOR_LIGHT_FAILPOINT();
   auto it = m_thumbnails.find(kind);
   if (it == m_thumbnails.end()) return E_FAIL;
   thumbnail = it->second;
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }

@@ -27,24 +27,33 @@ HRESULT QORFullCapture::QueryInterface(const IID& iid, void** out) {
   return QORBaseUnknown::QueryInterface(iid, out);
 }
 
-HRESULT QORFullCapture::GetURLList(std::unique_ptr<QORListValQORUnicodeString>& list) {
+HRESULT QORFullCapture::GetURLList(std::unique_ptr<QORListValQORUnicodeString>& list) try {
   QOR_LIGHT_FAILPOINT();
   list.reset();
   if (m_urls) list = std::make_unique<QORListValQORUnicodeString>(*m_urls);
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QORFullCapture::GetAttributes(char16_t** attributes) {
+HRESULT QORFullCapture::GetAttributes(char16_t** attributes) try {
   QOR_LIGHT_FAILPOINT();
   if (!attributes) return E_INVALIDARG;
   *attributes = m_attributes ? m_attributes->ConvertToWChar() : nullptr;
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QORFullCapture::SetAttributes(const char16_t* attributes) {
+HRESULT QORFullCapture::SetAttributes(const char16_t* attributes) try {
   QOR_LIGHT_FAILPOINT();
   m_attributes = QORUnicodeString(attributes);
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
 HRESULT QORFullCapture::GetClippingPlane(CATBoolean* clipping) {
@@ -79,25 +88,37 @@ void QORFullCapture::DropLinks() noexcept {
   DropFactLinks();
 }
 
-HRESULT QORFullCapture::GetDAKs(QORIDAKList** list) {
+HRESULT QORFullCapture::GetDAKs(QORIDAKList** list) try {
   QOR_LIGHT_FAILPOINT();
   return QORFullFillNewList(list, m_daks, [](QORIDAKList** made) { return QORCreateQORIDAKList(made); });
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QORFullCapture::GetViews(QORIDAKViewList** list) {
+HRESULT QORFullCapture::GetViews(QORIDAKViewList** list) try {
   QOR_LIGHT_FAILPOINT();
   return QORFullFillNewList(list, m_views, [](QORIDAKViewList** made) { return QORCreateQORIDAKViewList(made); });
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QORFullCapture::GetGeometries(QORIUnknownList** list) {
+HRESULT QORFullCapture::GetGeometries(QORIUnknownList** list) try {
   QOR_LIGHT_FAILPOINT();
   return QORFullFillNewList(list, m_geometries, [](QORIUnknownList** made) { return QORCreateQORIUnknownList(made); });
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QORFullCapture::GetSubCaptures(QORIDAKCaptureList** list) {
+HRESULT QORFullCapture::GetSubCaptures(QORIDAKCaptureList** list) try {
   QOR_LIGHT_FAILPOINT();
   return QORFullFillNewList(list, m_subCaptures,
                             [](QORIDAKCaptureList** made) { return QORCreateQORIDAKCaptureList(made); });
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
 HRESULT QORFullCapture::GetActiveViewState(CATBoolean* state) {
@@ -143,9 +164,12 @@ HRESULT QORFullCapture::GetContextType(unsigned int* type) {
   return S_OK;
 }
 
-HRESULT QORFullCapture::GetThumbnail(_SEQUENCE_octet& thumbnail, int kind) {
+HRESULT QORFullCapture::GetThumbnail(_SEQUENCE_octet& thumbnail, int kind) try {
   QOR_LIGHT_FAILPOINT();
   if (kind != 1 || !m_thumbnail) return E_FAIL;
   thumbnail = *m_thumbnail;
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }

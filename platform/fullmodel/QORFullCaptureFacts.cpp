@@ -38,10 +38,13 @@ HRESULT QORFullCaptureFacts::FactVisiblePartInstAndBody(QORIUnknownList** list) 
   return NewList(m_visible, list);
 }
 
-HRESULT QORFullCaptureFacts::GetVisibleComponents(QORListValQORBaseUnknown_var& components) {
+HRESULT QORFullCaptureFacts::GetVisibleComponents(QORListValQORBaseUnknown_var& components) try {
   QOR_FACT_FAILPOINT();
   for (const QORBaseUnknown_var& component : m_components) components.Append(component);
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
 HRESULT QORFullCaptureFacts::AnswerFacts(const IID& iid, void** out, bool named) {

@@ -10,11 +10,14 @@ HRESULT QORFullDAKServices::QueryInterface(const IID& iid, void** out) {
 }
 
 HRESULT QORFullDAKServices::GetAnnotationStandard(QORIDAK* annotation, int* value, unsigned char* isoFamily,
-                                                  int* number) {
+                                                  int* number) try {
   if (!annotation || !value || !isoFamily || !number) return E_FAIL;
   auto* facts = dynamic_cast<QORFullAnnotationFacts*>(annotation->GetImpl());
   if (!facts) return E_FAIL;
   if (FAILED(facts->GetAnnotationStandard(isoFamily, number))) return E_FAIL;
   *value = 0;
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }

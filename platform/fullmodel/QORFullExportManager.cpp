@@ -23,10 +23,13 @@ const unsigned int* QORFullExportManager::Find(QORBaseUnknown* object) const {
   return nullptr;
 }
 
-HRESULT QORFullExportManager::GetFileName(QORUnicodeString& path) {
+HRESULT QORFullExportManager::GetFileName(QORUnicodeString& path) try {
   QOR_LIGHT_FAILPOINT();
   path = m_path;
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
 HRESULT QORFullExportManager::GetObjectId(QORBaseUnknown* object, unsigned int* id) {

@@ -12,7 +12,7 @@ HRESULT QORFullGeomPathServices::QueryInterface(const IID& iid, void** out) {
   return QORBaseUnknown::QueryInterface(iid, out);
 }
 
-HRESULT QORFullGeomPathServices::GetGeomPathId(QORPathElement* path, QORRawCollint& ids) {
+HRESULT QORFullGeomPathServices::GetGeomPathId(QORPathElement* path, QORRawCollint& ids) try {
   if (!path) return E_FAIL;
   QORRawCollint found;
   path->InitToTopElement();
@@ -23,9 +23,12 @@ HRESULT QORFullGeomPathServices::GetGeomPathId(QORPathElement* path, QORRawColli
   }
   ids.Append(found);
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QORFullGeomPathServices::GetRGEGeomPathId(QORIRGE* rge, QORPathElement* path, QORRawCollPV* paths) {
+HRESULT QORFullGeomPathServices::GetRGEGeomPathId(QORIRGE* rge, QORPathElement* path, QORRawCollPV* paths) try {
   if (!rge || !path || !paths) return E_FAIL;
   auto ids = std::make_unique<QORRawCollint>();
   if (FAILED(GetGeomPathId(path, *ids))) return E_FAIL;
@@ -34,4 +37,7 @@ HRESULT QORFullGeomPathServices::GetRGEGeomPathId(QORIRGE* rge, QORPathElement* 
     ids->Append(full->GetGeometryTag());
   paths->Append(ids.release());
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }

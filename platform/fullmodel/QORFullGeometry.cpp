@@ -30,14 +30,20 @@ HRESULT QORFullGeometry::QueryInterface(const IID& iid, void** out) {
   return QORBaseUnknown::QueryInterface(iid, out);
 }
 
-HRESULT QORFullGeometry::GetTTRSList(QORITTRSList** list) {
+HRESULT QORFullGeometry::GetTTRSList(QORITTRSList** list) try {
   QOR_LIGHT_FAILPOINT();
   return AddAll(m_ttrs, list);
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QORFullGeometry::GetTRepList(QORITTRSList** list) {
+HRESULT QORFullGeometry::GetTRepList(QORITTRSList** list) try {
   QOR_LIGHT_FAILPOINT();
   return AddAll(m_trep, list);
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
 void QORFullGeometry::SetSemanticType(const IID& type, const IID& family) {

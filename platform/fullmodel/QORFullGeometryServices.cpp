@@ -9,7 +9,7 @@ HRESULT QORFullGeometryServices::QueryInterface(const IID& iid, void** out) {
   return QORBaseUnknown::QueryInterface(iid, out);
 }
 
-HRESULT QORFullGeometryServices::GetConstructedGeometries(QORIProduct* product, QORIDAKGeometryList** list) {
+HRESULT QORFullGeometryServices::GetConstructedGeometries(QORIProduct* product, QORIDAKGeometryList** list) try {
   if (!list) return E_FAIL;
   *list = nullptr;
   auto* full = dynamic_cast<QORFullProduct*>(product);
@@ -20,4 +20,7 @@ HRESULT QORFullGeometryServices::GetConstructedGeometries(QORIProduct* product, 
     if (auto component = QORIDAKComponent_var::CastTo(geometry.get())) made->Add(component, made->Count());
   *list = made.Detach();
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }

@@ -58,16 +58,22 @@ HRESULT QORFullISOSpecServices::QueryInterface(const IID& iid, void** out) {
   return QORBaseUnknown::QueryInterface(iid, out);
 }
 
-HRESULT QORFullISOSpecServices::GetLinearSizeOperatorSymbols(int value, QORListValQORBaseUnknown_var& symbols) {
+HRESULT QORFullISOSpecServices::GetLinearSizeOperatorSymbols(int value, QORListValQORBaseUnknown_var& symbols) try {
   return Symbols(kLinear, value, symbols);
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QORFullISOSpecServices::GetAngularSizeOperatorSymbols(int value, QORListValQORBaseUnknown_var& symbols) {
+HRESULT QORFullISOSpecServices::GetAngularSizeOperatorSymbols(int value, QORListValQORBaseUnknown_var& symbols) try {
   return Symbols(kAngular, value, symbols);
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
 HRESULT QORFullISOSpecServices::BuildSizeOperatorRep(const QORListValQORBaseUnknown_var& symbols, QORRep** rep,
-                                                     float size) {
+                                                     float size) try {
   if (!rep) return E_FAIL;
   *rep = nullptr;
   if (symbols.IsEmpty()) return S_OK;
@@ -89,10 +95,16 @@ HRESULT QORFullISOSpecServices::BuildSizeOperatorRep(const QORListValQORBaseUnkn
   if (linear != angular) custom->SetGraphicAttributeSet({0u, linear ? kLinearSizeOperator : kAngularSizeOperator});
   *rep = custom.release();
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QORFullISOSpecServices::GetFormAssociationText(int value, QORUnicodeString& text) {
+HRESULT QORFullISOSpecServices::GetFormAssociationText(int value, QORUnicodeString& text) try {
   if (value < 0 || value >= static_cast<int>(kFormAssociations.size())) return E_FAIL;
   text = QORUnicodeString(kFormAssociations[static_cast<std::size_t>(value)]);
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }

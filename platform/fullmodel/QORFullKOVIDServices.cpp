@@ -11,7 +11,7 @@ HRESULT QORFullKOVIDServices::QueryInterface(const IID& iid, void** out) {
   return QORBaseUnknown::QueryInterface(iid, out);
 }
 
-HRESULT QORFullKOVIDServices::GetID(QORBaseUnknown* object, QORUnicodeString& identifier) {
+HRESULT QORFullKOVIDServices::GetID(QORBaseUnknown* object, QORUnicodeString& identifier) try {
   if (!object) return E_FAIL;
   if (const auto identified = QORIUuid_var::CastTo(object)) {
     QORUuid uuid;
@@ -30,5 +30,8 @@ HRESULT QORFullKOVIDServices::GetID(QORBaseUnknown* object, QORUnicodeString& id
     std::free(text);
     return S_OK;
   }
+  return E_FAIL;
+} catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }

@@ -76,13 +76,21 @@ void QORFullObjectFacts::DropFactLinks() noexcept {
   m_father = nullptr;
 }
 
-QORUnicodeString QORFullObjectFacts::GetAlias() { return FactFails(__func__) ? QORUnicodeString() : m_alias; }
+QORUnicodeString QORFullObjectFacts::GetAlias() try {
+  return FactFails(__func__) ? QORUnicodeString() : m_alias;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return QORUnicodeString();
+}
 
-HRESULT QORFullObjectFacts::GetIdentificators(std::unique_ptr<QORListValQORUnicodeString>& names) {
+HRESULT QORFullObjectFacts::GetIdentificators(std::unique_ptr<QORListValQORUnicodeString>& names) try {
   names.reset();
   QOR_FACT_FAILPOINT();
   if (m_names) names = std::make_unique<QORListValQORUnicodeString>(*m_names);
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
 HRESULT QORFullObjectFacts::GetUuid(QORUuid& uuid) {
@@ -109,17 +117,23 @@ HRESULT QORFullObjectFacts::GetFeatureVersion(int* level, int* version) {
 
 bool QORFullObjectFacts::GetStatusFlag(void* /*context*/) { return FactFails(__func__) ? false : m_status; }
 
-HRESULT QORFullObjectFacts::GetHyperlinks(QOROmxList<HyperlinkCompExtLinks>& hyperlinks) {
+HRESULT QORFullObjectFacts::GetHyperlinks(QOROmxList<HyperlinkCompExtLinks>& hyperlinks) try {
   QOR_FACT_FAILPOINT();
   for (const HyperlinkCompExtLinks& hyperlink : m_hyperlinks)
     hyperlinks.Append(std::make_unique<HyperlinkCompExtLinks>(hyperlink));
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QORFullObjectFacts::GetHiddenText(QORUnicodeString& text) {
+HRESULT QORFullObjectFacts::GetHiddenText(QORUnicodeString& text) try {
   QOR_FACT_FAILPOINT();
   text = m_hiddenText;
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
 HRESULT QORFullObjectFacts::AnswerFacts(const IID& iid, void** out, bool named) {

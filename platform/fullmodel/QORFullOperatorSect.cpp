@@ -13,11 +13,14 @@ HRESULT QORFullOperatorSect::SetView(QORIDAKView* view) {
   return view ? S_OK : E_FAIL;
 }
 
-HRESULT QORFullOperatorSect::GetSectionRep(QORRep** rep) {
+HRESULT QORFullOperatorSect::GetSectionRep(QORRep** rep) try {
   if (!rep) return E_FAIL;
   *rep = nullptr;
   auto* full = dynamic_cast<QORFullView*>(m_view.get());
   if (!full) return E_FAIL;
   *rep = full->MakeSectionRep().release();
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }

@@ -37,7 +37,7 @@ HRESULT QORFullPartInstance::GetFatherProduct(QORIProduct** father) {
   return S_OK;
 }
 
-HRESULT QORFullPartInstance::ExtractPathElement(QORBaseUnknown* /*context*/, QORPathElement** path) {
+HRESULT QORFullPartInstance::ExtractPathElement(QORBaseUnknown* /*context*/, QORPathElement** path) try {
   if (!path) return E_FAIL;
   *path = nullptr;
   QOR_LIGHT_FAILPOINT();
@@ -48,6 +48,9 @@ HRESULT QORFullPartInstance::ExtractPathElement(QORBaseUnknown* /*context*/, QOR
     element->AddChildElement(static_cast<QORIProduct*>(*level));
   *path = element.release();
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
 QORBaseUnknown_var QORFullPartInstance::GetObjectBehind() {

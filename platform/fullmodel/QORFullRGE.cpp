@@ -31,7 +31,7 @@ HRESULT QORFullRGE::GetReferencedGeometry(QORBaseUnknown_var& geometry) {
   return S_OK;
 }
 
-HRESULT QORFullRGE::ExtractPathElement(QORBaseUnknown* context, QORPathElement** path) {
+HRESULT QORFullRGE::ExtractPathElement(QORBaseUnknown* context, QORPathElement** path) try {
   if (!path) return E_FAIL;
   *path = nullptr;
   QOR_LIGHT_FAILPOINT();
@@ -46,6 +46,9 @@ HRESULT QORFullRGE::ExtractPathElement(QORBaseUnknown* context, QORPathElement**
   element->AddChildElement(static_cast<QORIRGE*>(this));
   *path = element.release();
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
 HRESULT QORFullRGE::HandOut(const std::vector<std::optional<QORRawCollint>>& from, QORRawCollPV* paths) {

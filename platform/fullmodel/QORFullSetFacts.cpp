@@ -40,26 +40,35 @@ HRESULT QORFullSetFacts::FactParentStandardName(char16_t** name) {
   return CopyName(m_parentName, name);
 }
 
-HRESULT QORFullSetFacts::GetLinearSizeOperator(int& value) {
+HRESULT QORFullSetFacts::GetLinearSizeOperator(int& value) try {
   QOR_FACT_FAILPOINT();
   value = m_linear;
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
 HRESULT QORFullSetFacts::SetLinearSizeOperator(int /*value*/) { return S_OK; }
 
-HRESULT QORFullSetFacts::GetAngularSizeOperator(int& value) {
+HRESULT QORFullSetFacts::GetAngularSizeOperator(int& value) try {
   QOR_FACT_FAILPOINT();
   value = m_angular;
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
 HRESULT QORFullSetFacts::SetAngularSizeOperator(int /*value*/) { return S_OK; }
 
-HRESULT QORFullSetFacts::GetFormAssociation(int& value) {
+HRESULT QORFullSetFacts::GetFormAssociation(int& value) try {
   QOR_FACT_FAILPOINT();
   value = m_form;
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
 HRESULT QORFullSetFacts::SetFormAssociation(int /*value*/) { return S_OK; }
@@ -73,11 +82,14 @@ HRESULT QORFullSetFacts::HasToleranceFeatureFiltering(int index, unsigned char& 
 
 HRESULT QORFullSetFacts::SetToleranceFeatureFilteringFlag(int /*index*/, unsigned char /*present*/) { return S_OK; }
 
-HRESULT QORFullSetFacts::GetToleranceFeatureFiltering(int index, QORUnicodeString& value) {
+HRESULT QORFullSetFacts::GetToleranceFeatureFiltering(int index, QORUnicodeString& value) try {
   QOR_FACT_FAILPOINT();
   if (!ValidFiltering(index) || !m_filterings[static_cast<std::size_t>(index)]) return E_FAIL;
   value = *m_filterings[static_cast<std::size_t>(index)];
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
 HRESULT QORFullSetFacts::SetToleranceFeatureFiltering(int /*index*/, const QORUnicodeString& /*value*/) {

@@ -24,11 +24,14 @@ const std::optional<double>* QORFullSpecFeature::Find(QORISpecAttrKey* key) cons
   return nullptr;
 }
 
-QORISpecAttrKey_var QORFullSpecFeature::GetAttrKey(const char* name) {
+QORISpecAttrKey_var QORFullSpecFeature::GetAttrKey(const char* name) try {
   if (Fails(__func__) || !name) return nullptr;
   const QORUnicodeString wanted(name);
   for (const auto& [held, value] : m_doubles)
     if (held == wanted) return QORMake<QORSpecAttrKey>(held);
+  return nullptr;
+} catch (...) {
+  QORNoteMemoryFailure();
   return nullptr;
 }
 

@@ -7,8 +7,11 @@ HRESULT QORFullTTRS::QueryInterface(const IID& iid, void** out) {
   return QORBaseUnknown::QueryInterface(iid, out);
 }
 
-HRESULT QORFullTTRS::GetComponents(QORListValQORBaseUnknown_var& components) {
+HRESULT QORFullTTRS::GetComponents(QORListValQORBaseUnknown_var& components) try {
   QOR_LIGHT_FAILPOINT();
   for (const QORBaseUnknown_var& component : m_components) components.Append(component);
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }

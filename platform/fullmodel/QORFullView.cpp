@@ -37,31 +37,43 @@ void QORFullView::DropLinks() noexcept {
   DropFactLinks();
 }
 
-HRESULT QORFullView::GetDAKs(QORIDAKList** list) {
+HRESULT QORFullView::GetDAKs(QORIDAKList** list) try {
   QOR_LIGHT_FAILPOINT();
   return QORFullFillNewList(list, m_daks, [](QORIDAKList** made) { return QORCreateQORIDAKList(made); });
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QORFullView::GetPlane(QORMathPlane** plane) {
+HRESULT QORFullView::GetPlane(QORMathPlane** plane) try {
   QOR_LIGHT_FAILPOINT();
   if (!plane) return E_FAIL;
   *plane = nullptr;
   if (!m_plane) return E_FAIL;
   *plane = new QORMathPlane(*m_plane);
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QORFullView::GetThumbnail(_SEQUENCE_octet& thumbnail, int kind) {
+HRESULT QORFullView::GetThumbnail(_SEQUENCE_octet& thumbnail, int kind) try {
   QOR_LIGHT_FAILPOINT();
   if (kind != 1 || !m_thumbnail) return E_FAIL;
   thumbnail = *m_thumbnail;
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QORFullView::GetCompoundingViews(QORIDAKViewList** list) {
+HRESULT QORFullView::GetCompoundingViews(QORIDAKViewList** list) try {
   QOR_LIGHT_FAILPOINT();
   return QORFullFillNewList(list, m_compounding,
                             [](QORIDAKViewList** made) { return QORCreateQORIDAKViewList(made); });
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
 HRESULT QORFullView::IsInverted(CATBoolean* inverted) {
@@ -71,11 +83,14 @@ HRESULT QORFullView::IsInverted(CATBoolean* inverted) {
   return S_OK;
 }
 
-HRESULT QORFullView::GetClippingProfile(CATBoolean* inverted, QORRawCollPV* points, QORMathPlane* plane) {
+HRESULT QORFullView::GetClippingProfile(CATBoolean* inverted, QORRawCollPV* points, QORMathPlane* plane) try {
   QOR_LIGHT_FAILPOINT();
   if (!inverted || !points || !plane) return E_FAIL;
   *inverted = m_inverted ? 1 : 0;
   *plane = m_clippingPlane;
   for (const auto& p : m_points) points->Append(new double[3]{p[0], p[1], p[2]});
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }

@@ -26,12 +26,15 @@ HRESULT QORFullViewFacts::FactViewType(int* type) {
   return S_OK;
 }
 
-HRESULT QORFullViewFacts::GetAttributeFeature(const char* name, QORBaseUnknown_var& feature) {
+HRESULT QORFullViewFacts::GetAttributeFeature(const char* name, QORBaseUnknown_var& feature) try {
   feature = nullptr;
   QOR_FACT_FAILPOINT();
   if (!name || std::strcmp(name, "ReframeArea") != 0 || !m_reframeArea) return E_FAIL;
   feature = m_reframeArea;
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
 HRESULT QORFullViewFacts::AnswerFacts(const IID& iid, void** out, bool named) {

@@ -27,8 +27,11 @@ class QORCkeVolatileFactory final : public QORICkeParmFactory {
     if (QORAnswerInterfaces<QORCkeVolatileFactory, QORICkeParmFactory>(this, iid, out) == S_OK) return S_OK;
     return QORBaseUnknown::QueryInterface(iid, out);
   }
-  QORICkeParm_var CreateLength(const QORUnicodeString& name, double value) override {
+  QORICkeParm_var CreateLength(const QORUnicodeString& name, double value) override try {
     return QORMake<QORCkeLengthParm>(name, value);
+  } catch (...) {
+    QORNoteMemoryFailure();
+    return nullptr;
   }
 };
 

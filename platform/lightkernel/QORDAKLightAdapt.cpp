@@ -5,9 +5,10 @@
 #include "framework/QORMetaClass.h"
 
 QORMetaClass* QORDAKLightAdapt::MetaObject() {
-  static QORMetaClass* meta =
-      fct_RetrieveMetaObject("QORDAKLightAdapt", QORTypeOfClass::Component, QORBaseUnknown::MetaObject(),
-                             "QORDAKLightAdapt", "QORDAKLightKernel", sizeof(QORDAKLightAdapt));
+  static QORMetaClass* meta = nullptr;
+  if (!meta)
+    meta = fct_RetrieveMetaObject("QORDAKLightAdapt", QORTypeOfClass::Component, QORBaseUnknown::MetaObject(),
+                                  "QORDAKLightAdapt", "QORDAKLightKernel", sizeof(QORDAKLightAdapt));
   return meta;
 }
 
@@ -25,9 +26,11 @@ HRESULT QORDAKLightAdapt::QueryInterface(const IID& iid, void** out) {
 
 void QORDAKLightAdapt::AttachTo(QORDAKLightSet* set) {
   if (set == m_set) return;
+  // The new set learns of the object first: when memory runs out there, the object stays where it
+  // was, and never points at a set that does not know it.
+  if (set) set->Watch(this);
   if (m_set) m_set->Unwatch(this);
   m_set = set;
-  if (m_set) m_set->Watch(this);
 }
 
 HRESULT QORDAKLightAdapt::GetName(char16_t** name) {
@@ -111,12 +114,15 @@ HRESULT QORDAKLightAdapt::GetLightSet(QORIDAKLightSet** set) {
   return S_OK;
 }
 
-HRESULT QORDAKLightAdapt::SetLightSet(QORIDAKLightSet* set) {
+HRESULT QORDAKLightAdapt::SetLightSet(QORIDAKLightSet* set) try {
   QOR_LIGHT_FAILPOINT();
   QORDAKLightSet* owner = set ? QORDAKLightSet::FromObject(set) : nullptr;
   if (set && !owner) return E_INVALIDARG;
   AttachTo(owner);
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
 HRESULT QORDAKLightAdapt::GetStatus(unsigned short* status) {

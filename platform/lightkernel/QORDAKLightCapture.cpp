@@ -6,9 +6,10 @@
 #include "framework/QORMetaClass.h"
 
 QORMetaClass* QORDAKLightCapture::MetaObject() {
-  static QORMetaClass* meta =
-      fct_RetrieveMetaObject("QORDAKLightCapture", QORTypeOfClass::Component, QORDAKLightAdapt::MetaObject(),
-                             "QORDAKLightCapture", "QORDAKLightKernel", sizeof(QORDAKLightCapture));
+  static QORMetaClass* meta = nullptr;
+  if (!meta)
+    meta = fct_RetrieveMetaObject("QORDAKLightCapture", QORTypeOfClass::Component, QORDAKLightAdapt::MetaObject(),
+                                  "QORDAKLightCapture", "QORDAKLightKernel", sizeof(QORDAKLightCapture));
   return meta;
 }
 
@@ -37,11 +38,14 @@ HRESULT QORDAKLightCapture::GetDAKs(const QORLightRawList** list) {
   return HandOut(m_annotations, list);
 }
 
-HRESULT QORDAKLightCapture::AddDAK(QORBaseUnknown* annotation) {
+HRESULT QORDAKLightCapture::AddDAK(QORBaseUnknown* annotation) try {
   QOR_LIGHT_FAILPOINT();
   if (!annotation) return E_INVALIDARG;
   Held(m_annotations).Append(annotation);
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
 HRESULT QORDAKLightCapture::GetDAKViews(const QORLightRawList** list) {
@@ -49,11 +53,14 @@ HRESULT QORDAKLightCapture::GetDAKViews(const QORLightRawList** list) {
   return HandOut(m_views, list);
 }
 
-HRESULT QORDAKLightCapture::AddDAKView(QORBaseUnknown* view) {
+HRESULT QORDAKLightCapture::AddDAKView(QORBaseUnknown* view) try {
   QOR_LIGHT_FAILPOINT();
   if (!view) return E_INVALIDARG;
   Held(m_views).Append(view);
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
 HRESULT QORDAKLightCapture::GetDAKCGs(const QORLightRawList** list) {
@@ -61,11 +68,14 @@ HRESULT QORDAKLightCapture::GetDAKCGs(const QORLightRawList** list) {
   return HandOut(m_geometries, list);
 }
 
-HRESULT QORDAKLightCapture::AddDAKCG(QORBaseUnknown* geometry) {
+HRESULT QORDAKLightCapture::AddDAKCG(QORBaseUnknown* geometry) try {
   QOR_LIGHT_FAILPOINT();
   if (!geometry) return E_INVALIDARG;
   Held(m_geometries).Append(geometry);
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
 HRESULT QORDAKLightCapture::GetDAKCaptures(const QORLightRawList** list) {
@@ -73,11 +83,14 @@ HRESULT QORDAKLightCapture::GetDAKCaptures(const QORLightRawList** list) {
   return HandOut(m_captures, list);
 }
 
-HRESULT QORDAKLightCapture::AddDAKCapture(QORBaseUnknown* capture) {
+HRESULT QORDAKLightCapture::AddDAKCapture(QORBaseUnknown* capture) try {
   QOR_LIGHT_FAILPOINT();
   if (!capture) return E_INVALIDARG;
   Held(m_captures).Append(capture);
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
 HRESULT QORDAKLightCapture::InitDAKs() {
@@ -366,26 +379,38 @@ HRESULT QORDAKLightCapture::SetManageFavoriteContext(unsigned char manage) {
   return S_OK;
 }
 
-HRESULT QORDAKLightCapture::AddHiddenPartInstAndBody(std::unique_ptr<QORRawCollint>&& path) {
+HRESULT QORDAKLightCapture::AddHiddenPartInstAndBody(std::unique_ptr<QORRawCollint>&& path) try {
   QOR_LIGHT_FAILPOINT();
   if (!path) return E_INVALIDARG;
   m_hiddenPartInstAndBody.push_back(std::move(path));
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QORDAKLightCapture::GetHiddenPartInstAndBody(QORRawCollPV& paths) {
+HRESULT QORDAKLightCapture::GetHiddenPartInstAndBody(QORRawCollPV& paths) try {
   QOR_LIGHT_FAILPOINT();
   return HandOutPaths(m_hiddenPartInstAndBody, paths);
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QORDAKLightCapture::AddVisiblePartInstAndBody(std::unique_ptr<QORRawCollint>&& path) {
+HRESULT QORDAKLightCapture::AddVisiblePartInstAndBody(std::unique_ptr<QORRawCollint>&& path) try {
   QOR_LIGHT_FAILPOINT();
   if (!path) return E_INVALIDARG;
   m_visiblePartInstAndBody.push_back(std::move(path));
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QORDAKLightCapture::GetVisiblePartInstAndBody(QORRawCollPV& paths) {
+HRESULT QORDAKLightCapture::GetVisiblePartInstAndBody(QORRawCollPV& paths) try {
   QOR_LIGHT_FAILPOINT();
   return HandOutPaths(m_visiblePartInstAndBody, paths);
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }

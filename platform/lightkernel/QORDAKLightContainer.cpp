@@ -29,9 +29,10 @@ HRESULT CreateInSet(Interface** out, QORIDAKLightSet* set) {
 }  // namespace
 
 QORMetaClass* QORDAKLightContainer::MetaObject() {
-  static QORMetaClass* meta =
-      fct_RetrieveMetaObject("QORDAKLightContainer", QORTypeOfClass::Component, QORBaseUnknown::MetaObject(),
-                             "QORDAKLightContainer", "QORDAKLightKernel", sizeof(QORDAKLightContainer));
+  static QORMetaClass* meta = nullptr;
+  if (!meta)
+    meta = fct_RetrieveMetaObject("QORDAKLightContainer", QORTypeOfClass::Component, QORBaseUnknown::MetaObject(),
+                                  "QORDAKLightContainer", "QORDAKLightKernel", sizeof(QORDAKLightContainer));
   return meta;
 }
 
@@ -47,7 +48,7 @@ HRESULT QORDAKLightContainer::QueryInterface(const IID& iid, void** out) {
   return hr == E_NOINTERFACE ? QORBaseUnknown::QueryInterface(iid, out) : hr;
 }
 
-HRESULT QORDAKLightContainer::CreateLightSet(QORIDAKLightSet** set, QORBaseUnknown* owner) {
+HRESULT QORDAKLightContainer::CreateLightSet(QORIDAKLightSet** set, QORBaseUnknown* owner) try {
   QOR_LIGHT_FAILPOINT();
   if (!set) return E_INVALIDARG;
   QORVar<QORDAKLightSet> made = QORMake<QORDAKLightSet>();
@@ -56,39 +57,63 @@ HRESULT QORDAKLightContainer::CreateLightSet(QORIDAKLightSet** set, QORBaseUnkno
   }
   *set = made.Detach();
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QORDAKLightContainer::CreateLightModel(QORIDAKLightModel** annotation, QORIDAKLightSet* set) {
+HRESULT QORDAKLightContainer::CreateLightModel(QORIDAKLightModel** annotation, QORIDAKLightSet* set) try {
   QOR_LIGHT_FAILPOINT();
   return CreateInSet<QORDAKLightDAK>(annotation, set);
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QORDAKLightContainer::CreateLightView(QORIDAKLightView** view, QORIDAKLightSet* set) {
+HRESULT QORDAKLightContainer::CreateLightView(QORIDAKLightView** view, QORIDAKLightSet* set) try {
   QOR_LIGHT_FAILPOINT();
   return CreateInSet<QORDAKLightView>(view, set);
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QORDAKLightContainer::CreateLightRefFrame(QORIDAKLightRefFrame** frame, QORIDAKLightSet* set) {
+HRESULT QORDAKLightContainer::CreateLightRefFrame(QORIDAKLightRefFrame** frame, QORIDAKLightSet* set) try {
   QOR_LIGHT_FAILPOINT();
   return CreateInSet<QORDAKLightRefFrame>(frame, set);
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QORDAKLightContainer::CreateLightTTRS(QORIDAKLightTTRS** ttrs, QORIDAKLightSet* set) {
+HRESULT QORDAKLightContainer::CreateLightTTRS(QORIDAKLightTTRS** ttrs, QORIDAKLightSet* set) try {
   QOR_LIGHT_FAILPOINT();
   return CreateInSet<QORDAKLightTTRS>(ttrs, set);
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QORDAKLightContainer::CreateLightCapture(QORIDAKLightCapture** capture, QORIDAKLightSet* set) {
+HRESULT QORDAKLightContainer::CreateLightCapture(QORIDAKLightCapture** capture, QORIDAKLightSet* set) try {
   QOR_LIGHT_FAILPOINT();
   return CreateInSet<QORDAKLightCapture>(capture, set);
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QORDAKLightContainer::CreateLightCG(QORIDAKLightCG** geometry, QORIDAKLightSet* set) {
+HRESULT QORDAKLightContainer::CreateLightCG(QORIDAKLightCG** geometry, QORIDAKLightSet* set) try {
   QOR_LIGHT_FAILPOINT();
   return CreateInSet<QORDAKLightCG>(geometry, set);
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QORDAKLightContainer::CreateLightFake(QORIDAKLightFake** fake, QORIDAKLightSet* set) {
+HRESULT QORDAKLightContainer::CreateLightFake(QORIDAKLightFake** fake, QORIDAKLightSet* set) try {
   QOR_LIGHT_FAILPOINT();
   return CreateInSet<QORDAKLightFake>(fake, set);
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }

@@ -7,9 +7,10 @@
 #include "framework/QORMetaClass.h"
 
 QORMetaClass* QORDAKLightDAK::MetaObject() {
-  static QORMetaClass* meta =
-      fct_RetrieveMetaObject("QORDAKLightDAK", QORTypeOfClass::Component, QORDAKLightAdapt::MetaObject(),
-                             "QORDAKLightDAK", "QORDAKLightKernel", sizeof(QORDAKLightDAK));
+  static QORMetaClass* meta = nullptr;
+  if (!meta)
+    meta = fct_RetrieveMetaObject("QORDAKLightDAK", QORTypeOfClass::Component, QORDAKLightAdapt::MetaObject(),
+                                  "QORDAKLightDAK", "QORDAKLightKernel", sizeof(QORDAKLightDAK));
   return meta;
 }
 
@@ -105,15 +106,21 @@ HRESULT QORDAKLightDAK::SetAttributes(const QORUnicodeString& attributes) {
   return QORLightText::CopyIn(attributes, m_attributes);
 }
 
-HRESULT QORDAKLightDAK::AddTTRSLinkID(int id) {
+HRESULT QORDAKLightDAK::AddTTRSLinkID(int id) try {
   QOR_LIGHT_FAILPOINT();
   m_ttrsLinkIds.Append(id);
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QORDAKLightDAK::GetTTRSLinkIds(QORRawCollint** ids) {
+HRESULT QORDAKLightDAK::GetTTRSLinkIds(QORRawCollint** ids) try {
   QOR_LIGHT_FAILPOINT();
   return HandOutCopy(m_ttrsLinkIds, ids);
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
 HRESULT QORDAKLightDAK::GetAssociatedDAK(const QORLightRawList** list) {
@@ -121,14 +128,17 @@ HRESULT QORDAKLightDAK::GetAssociatedDAK(const QORLightRawList** list) {
   return HandOut(m_associated, list);
 }
 
-HRESULT QORDAKLightDAK::AddAssociatedDAK(QORBaseUnknown* annotation) {
+HRESULT QORDAKLightDAK::AddAssociatedDAK(QORBaseUnknown* annotation) try {
   QOR_LIGHT_FAILPOINT();
   if (!annotation) return E_INVALIDARG;
   m_associated.Append(annotation);
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QORDAKLightDAK::SetOrderGroup(std::unique_ptr<QORLightMemberList>&& members) {
+HRESULT QORDAKLightDAK::SetOrderGroup(std::unique_ptr<QORLightMemberList>&& members) try {
   QOR_LIGHT_FAILPOINT();
   QORLightRawList held;
   if (members)
@@ -136,6 +146,9 @@ HRESULT QORDAKLightDAK::SetOrderGroup(std::unique_ptr<QORLightMemberList>&& memb
   m_orderGroup = std::move(members);
   m_orderGroupHeld = std::move(held);
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
 HRESULT QORDAKLightDAK::GetOrderGroup(const QORLightMemberList** members) {
@@ -207,17 +220,23 @@ HRESULT QORDAKLightDAK::SetPrincipalFeature(QORBaseUnknown* feature) {
   return S_OK;
 }
 
-HRESULT QORDAKLightDAK::GetComplementaryFeatures(QORListValQORBaseUnknown_var& features) {
+HRESULT QORDAKLightDAK::GetComplementaryFeatures(QORListValQORBaseUnknown_var& features) try {
   QOR_LIGHT_FAILPOINT();
   for (const QORBaseUnknown_var& feature : m_complementary) features.Append(feature);
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QORDAKLightDAK::AddComplementaryFeature(QORBaseUnknown* feature) {
+HRESULT QORDAKLightDAK::AddComplementaryFeature(QORBaseUnknown* feature) try {
   QOR_LIGHT_FAILPOINT();
   if (!feature) return E_INVALIDARG;
   m_complementary.Append(feature);
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
 HRESULT QORDAKLightDAK::SetGDTOrientationPlaneDF(const QORBaseUnknown_var& item) {
@@ -290,11 +309,14 @@ HRESULT QORDAKLightDAK::GetBasicDim(const QORLightRawList** list) {
   return HandOut(m_basicDims, list);
 }
 
-HRESULT QORDAKLightDAK::AddBasicDim(QORBaseUnknown* dimension) {
+HRESULT QORDAKLightDAK::AddBasicDim(QORBaseUnknown* dimension) try {
   QOR_LIGHT_FAILPOINT();
   if (!dimension) return E_INVALIDARG;
   m_basicDims.Append(dimension);
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
 HRESULT QORDAKLightDAK::GetTargetTTRSLinkID(int* id) {

@@ -3,9 +3,10 @@
 #include "framework/QORMetaClass.h"
 
 QORMetaClass* QORDAKLightFake::MetaObject() {
-  static QORMetaClass* meta =
-      fct_RetrieveMetaObject("QORDAKLightFake", QORTypeOfClass::Component, QORDAKLightAdapt::MetaObject(),
-                             "QORDAKLightFake", "QORDAKLightKernel", sizeof(QORDAKLightFake));
+  static QORMetaClass* meta = nullptr;
+  if (!meta)
+    meta = fct_RetrieveMetaObject("QORDAKLightFake", QORTypeOfClass::Component, QORDAKLightAdapt::MetaObject(),
+                                  "QORDAKLightFake", "QORDAKLightKernel", sizeof(QORDAKLightFake));
   return meta;
 }
 

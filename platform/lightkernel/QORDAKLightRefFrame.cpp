@@ -4,9 +4,10 @@
 #include "framework/QORMetaClass.h"
 
 QORMetaClass* QORDAKLightRefFrame::MetaObject() {
-  static QORMetaClass* meta =
-      fct_RetrieveMetaObject("QORDAKLightRefFrame", QORTypeOfClass::Component, QORDAKLightAdapt::MetaObject(),
-                             "QORDAKLightRefFrame", "QORDAKLightKernel", sizeof(QORDAKLightRefFrame));
+  static QORMetaClass* meta = nullptr;
+  if (!meta)
+    meta = fct_RetrieveMetaObject("QORDAKLightRefFrame", QORTypeOfClass::Component, QORDAKLightAdapt::MetaObject(),
+                                  "QORDAKLightRefFrame", "QORDAKLightKernel", sizeof(QORDAKLightRefFrame));
   return meta;
 }
 
@@ -53,11 +54,14 @@ HRESULT QORDAKLightRefFrame::GetAllDatumsSimple(const QORLightRawList** list) {
   return HandOut(m_datums, list);
 }
 
-HRESULT QORDAKLightRefFrame::AddDatumSimple(QORBaseUnknown* datum) {
+HRESULT QORDAKLightRefFrame::AddDatumSimple(QORBaseUnknown* datum) try {
   QOR_LIGHT_FAILPOINT();
   if (!datum) return E_INVALIDARG;
   m_datums.Append(datum);
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
 HRESULT QORDAKLightRefFrame::GetBasicDim(const QORLightRawList** list) {
@@ -65,11 +69,14 @@ HRESULT QORDAKLightRefFrame::GetBasicDim(const QORLightRawList** list) {
   return HandOut(m_basicDims, list);
 }
 
-HRESULT QORDAKLightRefFrame::AddBasicDim(QORBaseUnknown* dimension) {
+HRESULT QORDAKLightRefFrame::AddBasicDim(QORBaseUnknown* dimension) try {
   QOR_LIGHT_FAILPOINT();
   if (!dimension) return E_INVALIDARG;
   m_basicDims.Append(dimension);
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
 HRESULT QORDAKLightRefFrame::GetAxisSystemTTRS(QORBaseUnknown_var& ttrs) {
@@ -84,13 +91,19 @@ HRESULT QORDAKLightRefFrame::SetAxisSystemTTRS(QORBaseUnknown* ttrs) {
   return S_OK;
 }
 
-HRESULT QORDAKLightRefFrame::AddTTRSLinkID(int id) {
+HRESULT QORDAKLightRefFrame::AddTTRSLinkID(int id) try {
   QOR_LIGHT_FAILPOINT();
   m_ttrsLinkIds.Append(id);
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QORDAKLightRefFrame::GetTTRSLinkIds(QORRawCollint** ids) {
+HRESULT QORDAKLightRefFrame::GetTTRSLinkIds(QORRawCollint** ids) try {
   QOR_LIGHT_FAILPOINT();
   return HandOutCopy(m_ttrsLinkIds, ids);
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }

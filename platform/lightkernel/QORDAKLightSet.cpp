@@ -41,9 +41,10 @@ HRESULT HandOutObject(const QORBaseUnknown_var& held, QORBaseUnknown** out) {
 }  // namespace
 
 QORMetaClass* QORDAKLightSet::MetaObject() {
-  static QORMetaClass* meta =
-      fct_RetrieveMetaObject("QORDAKLightSet", QORTypeOfClass::Component, QORBaseUnknown::MetaObject(),
-                             "QORDAKLightSet", "QORDAKLightKernel", sizeof(QORDAKLightSet));
+  static QORMetaClass* meta = nullptr;
+  if (!meta)
+    meta = fct_RetrieveMetaObject("QORDAKLightSet", QORTypeOfClass::Component, QORBaseUnknown::MetaObject(),
+                                  "QORDAKLightSet", "QORDAKLightKernel", sizeof(QORDAKLightSet));
   return meta;
 }
 
@@ -70,9 +71,16 @@ int QORDAKLightSet::Adopt(QORDAKLightAdapt* object) {
   const int slot = ListSlot(object->ListKind());
   if (slot < 0) return 0;
   QORLightRawList& list = m_lists[static_cast<std::size_t>(slot)];
-  list.Append(object);
-  m_listSet[static_cast<std::size_t>(slot)] = true;
+  // Listed and attached whole, or, when memory runs out, neither.
+  QORDAKLightSet* previous = object->m_set;
   object->AttachTo(this);
+  try {
+    list.Append(object);
+  } catch (...) {
+    object->AttachTo(previous);
+    throw;
+  }
+  m_listSet[static_cast<std::size_t>(slot)] = true;
   return list.Count();
 }
 
@@ -96,20 +104,28 @@ void QORDAKLightSet::Unwatch(QORDAKLightAdapt* object) noexcept {
 }
 
 void QORDAKLightSet::DetachAll() noexcept {
-  // Hold every object concerned while links are dropped: dropping one object's links may release
-  // the last other reference to another.
-  std::vector<QORVar<QORDAKLightAdapt>> held;
-  held.reserve(m_watchers.size());
-  for (QORDAKLightAdapt* object : m_watchers) held.emplace_back(object);
+  // Every object concerned is held while links are dropped (dropping one object's links may release
+  // the last other reference to another): the watchers by a reference taken here, the listed
+  // objects by their lists, which are emptied last. Nothing here allocates, so that a set ends
+  // whole even when memory has run out.
+  const std::vector<QORDAKLightAdapt*> watchers = std::move(m_watchers);
   m_watchers.clear();
+  const auto listed = [](const QORBaseUnknown_var& item) {
+    return item ? dynamic_cast<QORDAKLightAdapt*>(item->GetImpl()) : nullptr;
+  };
+  for (QORDAKLightAdapt* object : watchers) object->AddRef();
+  for (QORDAKLightAdapt* object : watchers)
+    if (object->m_set == this) object->m_set = nullptr;
   for (const QORLightRawList& list : m_lists)
     for (const QORBaseUnknown_var& item : list)
-      if (auto* object = item ? dynamic_cast<QORDAKLightAdapt*>(item->GetImpl()) : nullptr) held.emplace_back(object);
-  for (const auto& object : held)
-    if (object->m_set == this) object->m_set = nullptr;
-  for (const auto& object : held) object->DetachLinks();
+      if (QORDAKLightAdapt* object = listed(item); object && object->m_set == this) object->m_set = nullptr;
+  for (QORDAKLightAdapt* object : watchers) object->DetachLinks();
+  for (const QORLightRawList& list : m_lists)
+    for (const QORBaseUnknown_var& item : list)
+      if (QORDAKLightAdapt* object = listed(item)) object->DetachLinks();
   for (QORLightRawList& list : m_lists) list.Clear();
   m_listSet.fill(false);
+  for (QORDAKLightAdapt* object : watchers) object->Release();
 }
 
 HRESULT QORDAKLightSet::HandOutList(QORLightListKind kind, const QORLightRawList** list) const noexcept {
@@ -217,16 +233,22 @@ HRESULT QORDAKLightSet::SetSpecificationType(int type) {
   return S_OK;
 }
 
-HRESULT QORDAKLightSet::GetReferenceStandards(QORListValQORBaseUnknown_var& standards) {
+HRESULT QORDAKLightSet::GetReferenceStandards(QORListValQORBaseUnknown_var& standards) try {
   QOR_LIGHT_FAILPOINT();
   standards.Append(m_referenceStandards);
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QORDAKLightSet::SetReferenceStandards(const QORListValQORBaseUnknown_var& standards) {
+HRESULT QORDAKLightSet::SetReferenceStandards(const QORListValQORBaseUnknown_var& standards) try {
   QOR_LIGHT_FAILPOINT();
   m_referenceStandards = standards;
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
 HRESULT QORDAKLightSet::GetContextType(unsigned int* type) {

@@ -6,9 +6,10 @@
 #include "framework/QORMetaClass.h"
 
 QORMetaClass* QORDAKLightTTRS::MetaObject() {
-  static QORMetaClass* meta =
-      fct_RetrieveMetaObject("QORDAKLightTTRS", QORTypeOfClass::Component, QORDAKLightAdapt::MetaObject(),
-                             "QORDAKLightTTRS", "QORDAKLightKernel", sizeof(QORDAKLightTTRS));
+  static QORMetaClass* meta = nullptr;
+  if (!meta)
+    meta = fct_RetrieveMetaObject("QORDAKLightTTRS", QORTypeOfClass::Component, QORDAKLightAdapt::MetaObject(),
+                                  "QORDAKLightTTRS", "QORDAKLightKernel", sizeof(QORDAKLightTTRS));
   return meta;
 }
 
@@ -24,29 +25,41 @@ HRESULT QORDAKLightTTRS::QueryInterface(const IID& iid, void** out) {
   return hr == E_NOINTERFACE ? QORDAKLightAdapt::QueryInterface(iid, out) : hr;
 }
 
-HRESULT QORDAKLightTTRS::GetGeomPathId(QORRawCollPV& paths) {
+HRESULT QORDAKLightTTRS::GetGeomPathId(QORRawCollPV& paths) try {
   QOR_LIGHT_FAILPOINT();
   return HandOutPaths(m_paths, paths);
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QORDAKLightTTRS::AddGeomPathId(std::unique_ptr<QORRawCollint>&& path) {
+HRESULT QORDAKLightTTRS::AddGeomPathId(std::unique_ptr<QORRawCollint>&& path) try {
   QOR_LIGHT_FAILPOINT();
   if (!path) return E_INVALIDARG;
   m_paths.push_back(std::move(path));
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QORDAKLightTTRS::SetReferencedCGs(const QORRawCollint& indexes) {
+HRESULT QORDAKLightTTRS::SetReferencedCGs(const QORRawCollint& indexes) try {
   QOR_LIGHT_FAILPOINT();
   m_referencedCGs = indexes;
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QORDAKLightTTRS::GetReferencedCGs(QORListValQORBaseUnknown_var& geometries) {
+HRESULT QORDAKLightTTRS::GetReferencedCGs(QORListValQORBaseUnknown_var& geometries) try {
   QOR_LIGHT_FAILPOINT();
   QORDAKLightSet* set = OwningSet();
   if (!set) return E_FAIL;
   for (int position : m_referencedCGs)
     if (QORBaseUnknown* geometry = set->ItemAt(QORLightListKind::CG, position)) geometries.Append(geometry);
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }

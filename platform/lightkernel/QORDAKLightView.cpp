@@ -5,9 +5,10 @@
 #include "framework/QORMetaClass.h"
 
 QORMetaClass* QORDAKLightView::MetaObject() {
-  static QORMetaClass* meta =
-      fct_RetrieveMetaObject("QORDAKLightView", QORTypeOfClass::Component, QORDAKLightAdapt::MetaObject(),
-                             "QORDAKLightView", "QORDAKLightKernel", sizeof(QORDAKLightView));
+  static QORMetaClass* meta = nullptr;
+  if (!meta)
+    meta = fct_RetrieveMetaObject("QORDAKLightView", QORTypeOfClass::Component, QORDAKLightAdapt::MetaObject(),
+                                  "QORDAKLightView", "QORDAKLightKernel", sizeof(QORDAKLightView));
   return meta;
 }
 
@@ -66,11 +67,14 @@ HRESULT QORDAKLightView::GetDAKList(const QORLightRawList** list) {
   return HandOut(m_annotations, list);
 }
 
-HRESULT QORDAKLightView::AddDAK(QORBaseUnknown* annotation) {
+HRESULT QORDAKLightView::AddDAK(QORBaseUnknown* annotation) try {
   QOR_LIGHT_FAILPOINT();
   if (!annotation) return E_INVALIDARG;
   Held(m_annotations).Append(annotation);
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
 HRESULT QORDAKLightView::InitDAKList() {
@@ -84,11 +88,14 @@ HRESULT QORDAKLightView::GetCompoundingViews(const QORLightRawList** list) {
   return HandOut(m_compoundingViews, list);
 }
 
-HRESULT QORDAKLightView::AddCompoundingView(QORBaseUnknown* view) {
+HRESULT QORDAKLightView::AddCompoundingView(QORBaseUnknown* view) try {
   QOR_LIGHT_FAILPOINT();
   if (!view) return E_INVALIDARG;
   Held(m_compoundingViews).Append(view);
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
 HRESULT QORDAKLightView::InitCompoundingViews() {
@@ -150,13 +157,13 @@ HRESULT QORDAKLightView::GetPoints(const QORLightRawDoubleList** points) {
   return HandOut(m_points, points);
 }
 
-HRESULT QORDAKLightView::AddPoints(double x, double y, double z) {
+HRESULT QORDAKLightView::AddPoints(double x, double y, double z) try {
   QOR_LIGHT_FAILPOINT();
-  QORLightRawDoubleList& points = Held(m_points);
-  points.Append(x);
-  points.Append(y);
-  points.Append(z);
+  Held(m_points).AppendPoint(x, y, z);
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
 HRESULT QORDAKLightView::InitPoints() {

@@ -20,6 +20,8 @@ class QOR_PLATFORM_API QORLightRawDoubleList {
   const double* Data() const noexcept { return m_values.data(); }
 
   void Append(double value) { m_values.push_back(value); }
+  // The three coordinates of a point, all of them or, when memory runs out, none.
+  void AppendPoint(double x, double y, double z) { m_values.insert(m_values.end(), {x, y, z}); }
   void Clear() noexcept { m_values.clear(); }
 
   const_iterator begin() const noexcept { return m_values.begin(); }

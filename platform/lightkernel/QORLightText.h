@@ -4,7 +4,7 @@
 
 // Wide texts crossing the kernel's boundary. Handed out as a pointer: a copy allocated with malloc
 // that the caller frees with free(). Handed out into a string: a copy. Passed in: copied, a null
-// pointer standing for the empty text.
+// pointer standing for the empty text. Memory that runs out fails the copy, the target untouched.
 struct QORLightText {
   static HRESULT CopyOut(const QORUnicodeString& text, char16_t** out) noexcept {
     if (!out) return E_INVALIDARG;
@@ -13,16 +13,25 @@ struct QORLightText {
     *out = copy;
     return S_OK;
   }
-  static HRESULT CopyOut(const QORUnicodeString& text, QORUnicodeString& out) {
+  static HRESULT CopyOut(const QORUnicodeString& text, QORUnicodeString& out) noexcept try {
     out = text;
     return S_OK;
+  } catch (...) {
+    QORNoteMemoryFailure();
+    return E_FAIL;
   }
-  static HRESULT CopyIn(const char16_t* text, QORUnicodeString& stored) {
+  static HRESULT CopyIn(const char16_t* text, QORUnicodeString& stored) noexcept try {
     stored = QORUnicodeString(text);
     return S_OK;
+  } catch (...) {
+    QORNoteMemoryFailure();
+    return E_FAIL;
   }
-  static HRESULT CopyIn(const QORUnicodeString& text, QORUnicodeString& stored) {
+  static HRESULT CopyIn(const QORUnicodeString& text, QORUnicodeString& stored) noexcept try {
     stored = text;
     return S_OK;
+  } catch (...) {
+    QORNoteMemoryFailure();
+    return E_FAIL;
   }
 };

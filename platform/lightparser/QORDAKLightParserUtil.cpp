@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -43,13 +44,33 @@ bool IsEmptySet(QORIDAKLightSet* set) {
 }
 
 // Parses the document and builds its objects into `target` (filled in place) or into a new set.
-HRESULT Load(const std::unique_ptr<QORLightXmlParserElement>& root, QORBaseUnknown* base, QORIDAKLightSet* target,
-             QORIDAKLightSet** created) {
-  QORLightModelDescription model;
+// The item reader that reads the objects of the current format's sections into `model` as the
+// document reader has them whole, so that the tree never holds more than one of them.
+QORLightXmlDocumentReader::ItemReader ItemsInto(QORLightModelDescription& model) {
+  return [&model](const QORLightXmlParserElement& root, const QORLightXmlParserElement& section,
+                  const QORLightXmlParserElement& item) {
+    return QORLightModelCurrentReader::ReadItem(root, section, item, model);
+  };
+}
+
+HRESULT Load(std::unique_ptr<QORLightXmlParserElement> root, QORLightModelDescription& model, QORBaseUnknown* base,
+             QORIDAKLightSet* target, QORIDAKLightSet** created) {
   if (!root || !Describe(*root, model)) {
     QOR_REPORT(QOR_ASSERT_BOOL, "light model not readable");
     return E_FAIL;
   }
+  // The tree goes before the objects are made: what they take of it, the stored hyperlinks (those
+  // of the sections' objects were kept as they were read), is copied out first.
+  try {
+    if (model.set.hyperlinks) {
+      if (!model.kept) model.kept = QORLightXmlParserElement::MakeTop(QORLightXmlParserElement::Text());
+      model.set.hyperlinks = model.kept->CopyChild(*model.set.hyperlinks);
+    }
+  } catch (const std::bad_alloc&) {
+    QOR_REPORT_POINTER();
+    return E_FAIL;
+  }
+  root.reset();
   QORVar<QORDAKLightContainer> container = QORMake<QORDAKLightContainer>();
   QORIDAKLightModelFactory_var factory(container.get());
   if (!factory) return E_FAIL;
@@ -70,23 +91,28 @@ HRESULT Load(const std::unique_ptr<QORLightXmlParserElement>& root, QORBaseUnkno
 }
 }  // namespace
 
-HRESULT QORDAKLightParserUtil::GenerateLightModel(const char* text, QORBaseUnknown* base, QORIDAKLightSet** set) {
+HRESULT QORDAKLightParserUtil::GenerateLightModel(const char* text, QORBaseUnknown* base, QORIDAKLightSet** set) try {
   if (set) *set = nullptr;
   if (!text || !set) {
     QOR_REPORT_POINTER();
     return E_INVALIDARG;
   }
   std::unique_ptr<QORLightXmlParserElement> root;
-  if (FAILED(QORLightXmlDocumentReader::ReadBytes(std::string_view(text, std::strlen(text)), kMaxDepth, root))) {
+  QORLightModelDescription model;
+  if (FAILED(QORLightXmlDocumentReader::ReadBytes(std::string_view(text, std::strlen(text)), kMaxDepth, root,
+                                                  ItemsInto(model)))) {
     QOR_REPORT(QOR_ASSERT_BOOL, "light model not well-formed");
     return E_FAIL;
   }
-  return Load(root, base, nullptr, set);
+  return Load(std::move(root), model, base, nullptr, set);
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
 HRESULT QORDAKLightParserUtil::GenerateLightModelFromBase(QORUnicodeString& text, QORBaseUnknown* base,
                                                           QORIDAKLightSet*& set, unsigned char flag, char* buffer,
-                                                          int length, int compressedLength) {
+                                                          int length, int compressedLength) try {
   QORIDAKLightSet* target = nullptr;
   if (set) {
     // A set given to be filled must be a kernel set that holds no object yet, so that the positions
@@ -106,22 +132,29 @@ HRESULT QORDAKLightParserUtil::GenerateLightModelFromBase(QORUnicodeString& text
   if (!target) set = nullptr;
 
   std::unique_ptr<QORLightXmlParserElement> root;
+  QORLightModelDescription model;
   HRESULT hr = E_FAIL;
   if (flag == 1) {
     std::vector<unsigned char> bytes;
     if (!text.IsEmpty() && QORLightValueText::ReadBase64(text.Native(), bytes) && !bytes.empty())
       hr = QORLightXmlDocumentReader::ReadBytes(
-          std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), kMaxDepth, root);
+          std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), kMaxDepth, root,
+          ItemsInto(model));
   } else if (!text.IsEmpty()) {
     // The text is UTF-16 already, which is what the XML parser works in: it is read where it is.
-    hr = QORLightXmlDocumentReader::ReadText(text.Native(), kMaxDepth, root);
+    hr = QORLightXmlDocumentReader::ReadText(text.Native(), kMaxDepth, root, ItemsInto(model));
   }
   if (FAILED(hr)) {
     QOR_REPORT(QOR_ASSERT_BOOL, "light model not well-formed");
     return E_FAIL;
   }
   QORIDAKLightSet* created = nullptr;
-  hr = Load(root, base, target, target ? nullptr : &created);
+  hr = Load(std::move(root), model, base, target, target ? nullptr : &created);
   if (SUCCEEDED(hr) && !target) set = created;
   return hr;
+} catch (...) {
+  QORNoteMemoryFailure();
+  // Nothing half-built stays: a set given to be filled is emptied again.
+  if (set) set->Reset();
+  return E_FAIL;
 }

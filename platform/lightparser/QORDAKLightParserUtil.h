@@ -13,9 +13,11 @@ class QORIDAKLightSet;
 // Both operations read either stored form, chosen by the root element: the current light-model XML
 // (root "Kovad_Annotation") and the old light-model XML (root "TolerancingData").
 //
-// The text is outside input. It is parsed with Xerces-C with no DTD (a document type declaration is
-// refused), no external entity, no entity expansion beyond the predefined ones, elements nested at
-// most kMaxDepth deep; every parser error and exception stays inside. Anything malformed gives a
+// The text is outside input. It is read by QORLightXmlDocumentReader as well-formed XML 1.0 with no
+// DTD (a document type declaration is refused, and with it every entity but the predefined ones),
+// elements nested at most kMaxDepth deep, at a cost bounded by the text whatever it holds (a value
+// above 256 MiB is refused with a report); each object of a section is read as soon as it is whole
+// and dropped from the tree; every error stays inside. Anything malformed gives a
 // failure code and no set: a text that is not well-formed XML, an unknown root or element, an
 // element repeated where one is allowed, a missing identity, a number that does not read whole, a
 // link to a position outside its section, bad Base64 or scene-graph bytes. Nothing half-built is

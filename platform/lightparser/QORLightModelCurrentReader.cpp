@@ -97,6 +97,33 @@ bool Section(const Element& element, std::u16string_view itemName, Model& model,
   int size = 0;
   if (!Rules::NoText(element) || !Rules::OptionalInt(element, u"Size", has, size) || (has && size < 0)) return false;
   model.hasSection[section] = true;
+  // The section's objects are made room for at once: a section holds up to hundreds of thousands.
+  const auto more = static_cast<std::size_t>(element.GetChildCount());
+  switch (section) {
+    case Model::Annotations:
+      model.annotations.reserve(model.annotations.size() + more);
+      break;
+    case Model::Views:
+      model.views.reserve(model.views.size() + more);
+      break;
+    case Model::TTRS:
+      model.ttrs.reserve(model.ttrs.size() + more);
+      break;
+    case Model::RefFrames:
+      model.refFrames.reserve(model.refFrames.size() + more);
+      break;
+    case Model::Geometries:
+      model.geometries.reserve(model.geometries.size() + more);
+      break;
+    case Model::Captures:
+      model.captures.reserve(model.captures.size() + more);
+      break;
+    case Model::Fakes:
+      model.fakes.reserve(model.fakes.size() + more);
+      break;
+    case Model::SectionCount:
+      break;
+  }
   return Rules::Children(element, {}, [&](const Element& child) { return child.IsNamed(itemName) && read(child); });
 }
 
@@ -153,7 +180,7 @@ bool AnnotationSet(const Element& element, Model& model) {
   Model::SetValues set;
   Model::Identity identity;
   if (!Rules::NoText(element)) return false;
-  set.hasStandard = element.FindAttribute(u"Standard") != nullptr;
+  set.hasStandard = element.FindAttribute(u"Standard").has_value();
   set.standard = Rules::TextAttribute(element, u"Standard");
   if (!Rules::OptionalUnsigned(element, u"ContextType", set.hasContextType, set.contextType) ||
       !Rules::OptionalInt(element, u"SpecificationType", set.hasSpecificationType, set.specificationType))
@@ -378,7 +405,7 @@ bool Capture(const Element& element, Model& model) {
     return false;
   int featureVersion = 0;
   if (!Rules::OptionalInt(element, u"FeatureVersion", has, featureVersion)) return false;
-  c.hasAttributes = element.FindAttribute(u"Att") != nullptr;
+  c.hasAttributes = element.FindAttribute(u"Att").has_value();
   c.attributes = Value::Text(Rules::TextAttribute(element, u"Att"));
   bool rep3 = false, rep2 = false;
   bool placed = false;
@@ -481,6 +508,34 @@ bool Fake(const Element& element, Model& model) {
 }
 }  // namespace
 
+namespace {
+// The seven sections: their element, the element of each of their objects, and its reader.
+struct SectionKind {
+  std::u16string_view name;
+  std::u16string_view item;
+  Model::Section section;
+  bool (*read)(const Element&, Model&);
+};
+constexpr SectionKind kSections[] = {
+    {u"RootDAKs", u"DAK", Model::Annotations, Annotation},   {u"RootViews", u"DAKView", Model::Views, View},
+    {u"RootTTRSs", u"TTRS", Model::TTRS, TTRSElement},       {u"RootRefs", u"RefFrame", Model::RefFrames, RefFrame},
+    {u"RootCGs", u"DAKCG", Model::Geometries, Geometry},    {u"RootCaps", u"DAKCap", Model::Captures, Capture},
+    {u"RootFakes", u"DAKFake", Model::Fakes, Fake},
+};
+
+const SectionKind* KindOf(const Element& section) {
+  for (const SectionKind& kind : kSections)
+    if (section.IsNamed(kind.name)) return &kind;
+  return nullptr;
+}
+
+// The objects of a kind, and whether the last one read holds stored hyperlinks.
+template <class Objects>
+const QORLightXmlParserElement** LastHyperlinks(Objects& objects, std::size_t before) {
+  return objects.size() > before && objects.back().hyperlinks ? &objects.back().hyperlinks : nullptr;
+}
+}  // namespace
+
 bool QORLightModelCurrentReader::Read(const QORLightXmlParserElement& root, QORLightModelDescription& model) {
   if (!root.IsNamed(kRoot) || !Rules::NoText(root)) return false;
   bool has = false;
@@ -490,22 +545,49 @@ bool QORLightModelCurrentReader::Read(const QORLightXmlParserElement& root, QORL
   return Rules::Children(
       root, {u"RootDAKs", u"RootViews", u"RootTTRSs", u"RootRefs", u"RootCGs", u"RootCaps", u"RootFakes"},
       [&model](const Element& child) {
-        const std::u16string_view name = child.GetName().Native();
-        if (name == u"AnnotationSet") return AnnotationSet(child, model);
-        if (name == u"RootDAKs")
-          return Section(child, u"DAK", model, Model::Annotations, [&](const Element& e) { return Annotation(e, model); });
-        if (name == u"RootViews")
-          return Section(child, u"DAKView", model, Model::Views, [&](const Element& e) { return View(e, model); });
-        if (name == u"RootTTRSs")
-          return Section(child, u"TTRS", model, Model::TTRS, [&](const Element& e) { return TTRSElement(e, model); });
-        if (name == u"RootRefs")
-          return Section(child, u"RefFrame", model, Model::RefFrames, [&](const Element& e) { return RefFrame(e, model); });
-        if (name == u"RootCGs")
-          return Section(child, u"DAKCG", model, Model::Geometries, [&](const Element& e) { return Geometry(e, model); });
-        if (name == u"RootCaps")
-          return Section(child, u"DAKCap", model, Model::Captures, [&](const Element& e) { return Capture(e, model); });
-        if (name == u"RootFakes")
-          return Section(child, u"DAKFake", model, Model::Fakes, [&](const Element& e) { return Fake(e, model); });
-        return false;
+        if (child.IsNamed(u"AnnotationSet")) return AnnotationSet(child, model);
+        const SectionKind* kind = KindOf(child);
+        return kind && Section(child, kind->item, model, kind->section,
+                               [&](const Element& e) { return kind->read(e, model); });
       });
+}
+
+QORLightXmlDocumentReader::Item QORLightModelCurrentReader::ReadItem(const QORLightXmlParserElement& root,
+                                                                   const QORLightXmlParserElement& section,
+                                                                   const QORLightXmlParserElement& item,
+                                                                   QORLightModelDescription& model) {
+  using Item = QORLightXmlDocumentReader::Item;
+  const SectionKind* kind = root.IsNamed(kRoot) ? KindOf(section) : nullptr;
+  if (!kind) return Item::Keep;
+  if (!item.IsNamed(kind->item)) return Item::Refused;
+  const auto read = [&](auto& objects) {
+    const std::size_t before = objects.size();
+    if (objects.capacity() == 0) {
+      // Room for the section's objects at once, as many as its Size says and its text can hold.
+      int size = 0;
+      bool has = false;
+      if (Rules::OptionalInt(section, u"Size", has, size) && has && size > 0)
+        objects.reserve(std::min<std::size_t>(static_cast<std::size_t>(size), kMostObjectsAtOnce));
+    }
+    if (!kind->read(item, model)) return false;
+    // What the object takes of its element once made, its stored hyperlinks, is kept apart: the
+    // item goes with the rest of its element.
+    if (const QORLightXmlParserElement** hyperlinks = LastHyperlinks(objects, before)) {
+      if (!model.kept) model.kept = QORLightXmlParserElement::MakeTop(QORLightXmlParserElement::Text());
+      *hyperlinks = model.kept->CopyChild(**hyperlinks);
+    }
+    return true;
+  };
+  bool ok = false;
+  switch (kind->section) {
+    case Model::Annotations: ok = read(model.annotations); break;
+    case Model::Views: ok = read(model.views); break;
+    case Model::TTRS: ok = read(model.ttrs); break;
+    case Model::RefFrames: ok = read(model.refFrames); break;
+    case Model::Geometries: ok = read(model.geometries); break;
+    case Model::Captures: ok = read(model.captures); break;
+    case Model::Fakes: ok = read(model.fakes); break;
+    case Model::SectionCount: break;
+  }
+  return ok ? Item::Dropped : Item::Refused;
 }

@@ -1,5 +1,8 @@
 #pragma once
 #include "lightparser/QORLightModelDescription.h"
+#include <cstddef>
+
+#include "lightparser/QORLightXmlDocumentReader.h"
 #include "lightparser/QORLightXmlParserElement.h"
 
 // Reads a document of the current light-model XML (root "Kovad_Annotation") into a model
@@ -11,4 +14,15 @@ class QORLightModelCurrentReader {
   // False for anything the format does not hold (unknown or repeated element, bad number, bad
   // representation, missing identity).
   static bool Read(const QORLightXmlParserElement& root, QORLightModelDescription& model);
+  // The same for one object of a section, as soon as the document reader has it whole (an item
+  // reader of QORLightXmlDocumentReader): it is read into the model and dropped from the tree; an
+  // element that is no section's object is kept, to be read with the rest. Read then finds the
+  // sections without their objects and checks what is left of them.
+  static QORLightXmlDocumentReader::Item ReadItem(const QORLightXmlParserElement& root,
+                                                 const QORLightXmlParserElement& section,
+                                                 const QORLightXmlParserElement& item, QORLightModelDescription& model);
+
+ private:
+  // The most objects a section makes room for before they are read.
+  static constexpr std::size_t kMostObjectsAtOnce = std::size_t{1} << 20;
 };

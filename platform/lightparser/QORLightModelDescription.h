@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "lightparser/QORLightXmlParserElement.h"
@@ -180,4 +181,7 @@ struct QORLightModelDescription {
   std::vector<Fake> fakes;
   // Whether each section is written (possibly with no object).
   std::array<bool, SectionCount> hasSection{};
+  // Copies of what the objects take of the document tree once it is gone (the stored hyperlinks):
+  // the `hyperlinks` elements point here when it is set.
+  std::unique_ptr<QORLightXmlParserElement> kept;
 };

@@ -9,8 +9,8 @@ bool Rules::NoText(const Element& element) noexcept { return QORLightValueText::
 bool Rules::Empty(const Element& element) noexcept { return element.GetChildCount() == 0 && NoText(element); }
 
 std::u16string_view Rules::Attribute(const Element& element, std::u16string_view name) noexcept {
-  const QORUnicodeString* value = element.FindAttribute(name);
-  return value ? std::u16string_view(value->Native()) : std::u16string_view();
+  const auto value = element.FindAttribute(name);
+  return value ? value->Native() : std::u16string_view();
 }
 
 QORUnicodeString Rules::TextAttribute(const Element& element, std::u16string_view name) {

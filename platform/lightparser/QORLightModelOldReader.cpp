@@ -23,12 +23,12 @@ class ValueNodes {
     Element::Position position = element.GetFirstChildPosition();
     while (position) {
       const Element* child = element.GetNextChild(position);
-      const std::u16string& name = child->GetName().Native();
+      const std::u16string_view name = child->GetName().Native();
       bool known = false;
       for (std::u16string_view key : keys)
         if (name == key) {
-          const QORUnicodeString* value = child->FindAttribute(u"V");
-          if (!value || !Rules::Empty(*child) || !m_values.emplace(name, value).second) return false;
+          const auto value = child->FindAttribute(u"V");
+          if (!value || !Rules::Empty(*child) || !m_values.emplace(name, *value).second) return false;
           known = true;
         }
       for (std::u16string_view part : parts)
@@ -45,7 +45,7 @@ class ValueNodes {
   // The datum's text ("" when missing).
   std::u16string_view Get(std::u16string_view key) const {
     auto found = m_values.find(std::u16string(key));
-    return found == m_values.end() ? std::u16string_view() : std::u16string_view(found->second->Native());
+    return found == m_values.end() ? std::u16string_view() : std::u16string_view(found->second.Native());
   }
   QORUnicodeString Text(std::u16string_view key) const {
     return Value::Text(QORUnicodeString(std::u16string(Get(key))));
@@ -74,7 +74,7 @@ class ValueNodes {
   bool Position(int& position) const { return Value::ReadInt(Get(u"In"), position) && position >= 1; }
 
  private:
-  std::map<std::u16string, const QORUnicodeString*> m_values;
+  std::map<std::u16string, Element::Text> m_values;
   std::map<std::u16string, const Element*> m_parts;
 };
 
@@ -91,7 +91,7 @@ bool ValueList(const Element* element, std::u16string_view key, std::vector<std:
   if (!element) return true;
   if (!Rules::NoText(*element)) return false;
   return Rules::Children(*element, {}, [&](const Element& child) {
-    const QORUnicodeString* value = child.FindAttribute(u"V");
+    const auto value = child.FindAttribute(u"V");
     if (!child.IsNamed(key) || !value || !Rules::Empty(child)) return false;
     values.push_back(value->Native());
     return true;

@@ -308,6 +308,7 @@ HRESULT QORLightSetBuilder::Build(QORLightModelDescription& model, QORIDAKLightM
   } catch (const KernelFailure&) {
     return E_FAIL;
   } catch (...) {
+    QORNoteMemoryFailure();
     // Memory exhaustion, or an index the resolution should have refused.
     return E_FAIL;
   }

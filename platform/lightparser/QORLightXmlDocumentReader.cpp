@@ -1,155 +1,626 @@
 #include "lightparser/QORLightXmlDocumentReader.h"
 
+#include <algorithm>
+#include <new>
+#include <string>
 #include <vector>
-#include <xercesc/framework/MemBufInputSource.hpp>
-#include <xercesc/sax2/Attributes.hpp>
-#include <xercesc/sax2/DefaultHandler.hpp>
-#include <xercesc/sax2/SAX2XMLReader.hpp>
-#include <xercesc/sax2/XMLReaderFactory.hpp>
-#include <xercesc/util/PlatformUtils.hpp>
-#include <xercesc/util/SecurityManager.hpp>
-#include <xercesc/util/XMLUni.hpp>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+#include "framework/QORAssert.h"
+#include "framework/QORMemoryFailure.h"
+#include "lightparser/QORLightUtf8Decoder.h"
 
 namespace {
-using namespace xercesc;
+using Element = QORLightXmlParserElement;
+using Text = Element::Text;
+using Attribute = Element::Attribute;
+using Reader = QORLightXmlDocumentReader;
 
-// Xerces-C is initialised once for the process and terminated at its end. Its initialisation is
-// reference counted, so other users in the process (which pair their own Initialize and Terminate)
-// are not disturbed.
-class XercesRuntime {
+// Why a read stopped: the text is not a document the reader takes, or it breaks one of the bounds
+// on what reading it may cost (reported).
+struct Refused {};
+struct TooCostly {
+  const char* why;
+};
+
+constexpr bool IsSpace(char32_t c) noexcept { return c == 0x20 || c == 0x9 || c == 0xD || c == 0xA; }
+
+constexpr bool IsXmlChar(char32_t c) noexcept {
+  return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
+         (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+constexpr bool IsNameStartChar(char32_t c) noexcept {
+  return c == ':' || (c >= 'A' && c <= 'Z') || c == '_' || (c >= 'a' && c <= 'z') || (c >= 0xC0 && c <= 0xD6) ||
+         (c >= 0xD8 && c <= 0xF6) || (c >= 0xF8 && c <= 0x2FF) || (c >= 0x370 && c <= 0x37D) ||
+         (c >= 0x37F && c <= 0x1FFF) || (c >= 0x200C && c <= 0x200D) || (c >= 0x2070 && c <= 0x218F) ||
+         (c >= 0x2C00 && c <= 0x2FEF) || (c >= 0x3001 && c <= 0xD7FF) || (c >= 0xF900 && c <= 0xFDCF) ||
+         (c >= 0xFDF0 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0xEFFFF);
+}
+
+constexpr bool IsNameChar(char32_t c) noexcept {
+  return IsNameStartChar(c) || c == '-' || c == '.' || (c >= '0' && c <= '9') || c == 0xB7 ||
+         (c >= 0x300 && c <= 0x36F) || (c >= 0x203F && c <= 0x2040);
+}
+
+// The first unit at or after `p` (before `end`) that plain text cannot pass over as it is: markup,
+// a reference, a line end to normalise, any character outside printable ASCII and the BMP's
+// ordinary range, and `stop` (the end of a value, or the "]" that may begin "]]>"). Eight units a
+// step where the processor has the vector instructions: texts are most of a document.
+const char16_t* PlainRun(const char16_t* p, const char16_t* end, char16_t stop) noexcept {
+#ifdef __SSE2__
+  const __m128i lt = _mm_set1_epi16(u'<');
+  const __m128i amp = _mm_set1_epi16(u'&');
+  const __m128i last = _mm_set1_epi16(static_cast<short>(stop));
+  const __m128i space = _mm_set1_epi16(0x20);
+  while (end - p >= 8) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    // Signed: a unit of 0x8000 or above compares below the space and is looked at one by one.
+    const __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(v, lt), _mm_cmpeq_epi16(v, amp)),
+                                     _mm_or_si128(_mm_cmpeq_epi16(v, last), _mm_cmplt_epi16(v, space)));
+    const int mask = _mm_movemask_epi8(hit);
+    if (mask != 0) return p + __builtin_ctz(static_cast<unsigned>(mask)) / 2;
+    p += 8;
+  }
+#endif
+  for (; p < end; ++p) {
+    const char16_t c = *p;
+    if (c == u'<' || c == u'&' || c == stop || c < 0x20 || c >= 0x8000) return p;
+  }
+  return p;
+}
+
+class Scanner {
  public:
-  XercesRuntime() {
-    try {
-      XMLPlatformUtils::Initialize();
-      m_ready = true;
-    } catch (...) {
-      m_ready = false;
+  // With `own`, the tree takes the text into its storage and its views point there.
+  Scanner(std::u16string_view text, int maxDepth, const Reader::ItemReader& items, std::u16string* own = nullptr)
+      : m_items(items),
+        m_own(own),
+        m_begin(text.data()),
+        m_p(text.data()),
+        m_end(text.data() + text.size()),
+        m_maxDepth(static_cast<std::size_t>(maxDepth)),
+        m_budget(Reader::kFixedBytes + text.size() / 8 * 7) {}
+
+  std::unique_ptr<Element> Run() {
+    if (m_p < m_end && *m_p == 0xFEFF) ++m_p;  // a byte-order mark
+    if (Starts(u"<?xml") && m_end - m_p > 5 && IsSpace(m_p[5])) Declaration();
+    Misc();
+    if (Starts(u"<!")) throw Refused{};  // a document type declaration, or anything else of "<!"
+    if (!At(u'<')) throw Refused{};
+    std::unique_ptr<Element> root = Elements();
+    Misc();
+    if (m_p != m_end) throw Refused{};
+    return root;
+  }
+
+ private:
+  // The value being read of an open element: one view into the text while it is one run as it
+  // reads, else a copy.
+  struct Value {
+    const char16_t* view = nullptr;
+    std::size_t size = 0;
+    bool copied = false;
+  };
+  struct Open {
+    Element* element;
+    std::u16string_view name;
+    Value value;
+    Element* last = nullptr;  // its last child so far
+    // For an item (an element two levels below the root) handed to the item reader: where the
+    // storage stood before it and the parent's last child before it.
+    bool item = false;
+    Element::Storage::Mark mark{};
+    Element* before = nullptr;
+  };
+
+  // An item is whole: the item reader keeps it, drops it or refuses the text.
+  void Whole(Element& root, Open& parent, Element& item, const Element::Storage::Mark& mark, Element* before) {
+    switch (m_items(root, *parent.element, item)) {
+      case Reader::Item::Keep:
+        return;
+      case Reader::Item::Dropped:
+        parent.element->DropLastChild(before);
+        parent.last = before;
+        m_storage->Rewind(mark);
+        return;
+      case Reader::Item::Refused:
+        break;
+    }
+    throw Refused{};
+  }
+
+  bool At(char16_t c) const noexcept { return m_p < m_end && *m_p == c; }
+  bool Starts(std::u16string_view s) const noexcept {
+    return static_cast<std::size_t>(m_end - m_p) >= s.size() && std::u16string_view(m_p, s.size()) == s;
+  }
+  void Expect(char16_t c) {
+    if (!At(c)) throw Refused{};
+    ++m_p;
+  }
+  bool SkipSpace() noexcept {
+    const char16_t* start = m_p;
+    while (m_p < m_end && IsSpace(*m_p)) ++m_p;
+    return m_p != start;
+  }
+
+  // One character of the text (a unit, or a surrogate pair), which must be one XML allows.
+  char32_t NextChar() {
+    if (m_p == m_end) throw Refused{};
+    char32_t c = *m_p++;
+    if (c >= 0xD800 && c <= 0xDBFF) {
+      if (m_p == m_end || *m_p < 0xDC00 || *m_p > 0xDFFF) throw Refused{};
+      c = 0x10000 + ((c - 0xD800) << 10) + (static_cast<char32_t>(*m_p++) - 0xDC00);
+    }
+    if (!IsXmlChar(c)) throw Refused{};
+    return c;
+  }
+
+  std::u16string_view Name() {
+    const char16_t* start = m_p;
+    if (!IsNameStartChar(NextChar())) throw Refused{};
+    while (m_p < m_end) {
+      const char16_t c = *m_p;
+      if (c < 0x80) {
+        if (!IsNameChar(c)) break;
+        ++m_p;
+        continue;
+      }
+      const char16_t* at = m_p;
+      if (!IsNameChar(NextChar())) {
+        m_p = at;
+        break;
+      }
+    }
+    return {start, static_cast<std::size_t>(m_p - start)};
+  }
+
+  // '=' with blanks around it, then a quoted text of the characters `accept` takes.
+  template <class Accept>
+  std::u16string_view QuotedAfterEq(Accept accept) {
+    SkipSpace();
+    Expect(u'=');
+    SkipSpace();
+    if (!At(u'"') && !At(u'\'')) throw Refused{};
+    const char16_t quote = *m_p++;
+    const char16_t* start = m_p;
+    while (m_p < m_end && *m_p != quote) {
+      const char16_t* at = m_p;
+      NextChar();
+      if (!accept(*at)) throw Refused{};
+    }
+    const std::u16string_view value(start, static_cast<std::size_t>(m_p - start));
+    Expect(quote);
+    return value;
+  }
+
+  void Declaration() {
+    m_p += 5;
+    SkipSpace();
+    if (!Starts(u"version")) throw Refused{};
+    m_p += 7;
+    // Any version is read as 1.0, as Xerces-C does.
+    const std::u16string_view version = QuotedAfterEq([](char16_t) { return true; });
+    if (version.empty()) throw Refused{};
+    bool space = SkipSpace();
+    if (space && Starts(u"encoding")) {
+      m_p += 8;
+      const std::u16string_view name = QuotedAfterEq([](char16_t c) {
+        return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') || c == u'.' ||
+               c == u'_' || c == u'-';
+      });
+      if (name.empty() || !((name[0] >= u'A' && name[0] <= u'Z') || (name[0] >= u'a' && name[0] <= u'z')))
+        throw Refused{};
+      space = SkipSpace();
+    }
+    if (space && Starts(u"standalone")) {
+      m_p += 10;
+      const std::u16string_view value = QuotedAfterEq([](char16_t c) { return c >= u'a' && c <= u'z'; });
+      if (value != u"yes" && value != u"no") throw Refused{};
+      SkipSpace();
+    }
+    if (!Starts(u"?>")) throw Refused{};
+    m_p += 2;
+  }
+
+  void Misc() {
+    while (true) {
+      SkipSpace();
+      if (Starts(u"<!--"))
+        Comment();
+      else if (Starts(u"<?"))
+        ProcessingInstruction();
+      else
+        return;
     }
   }
-  ~XercesRuntime() {
-    if (m_ready) {
-      try {
-        XMLPlatformUtils::Terminate();
-      } catch (...) {
+
+  void Comment() {
+    m_p += 4;
+    while (true) {
+      if (m_end - m_p >= 2 && m_p[0] == u'-' && m_p[1] == u'-') {
+        // "--" may only end the comment.
+        if (m_end - m_p >= 3 && m_p[2] == u'>') {
+          m_p += 3;
+          return;
+        }
+        throw Refused{};
+      }
+      NextChar();
+    }
+  }
+
+  void ProcessingInstruction() {
+    m_p += 2;
+    const std::u16string_view target = Name();
+    // The target "xml" in any case is kept for the declaration, which only starts a document.
+    if (target.size() == 3 && (target[0] | 0x20) == u'x' && (target[1] | 0x20) == u'm' && (target[2] | 0x20) == u'l')
+      throw Refused{};
+    if (Starts(u"?>")) {
+      m_p += 2;
+      return;
+    }
+    if (!SkipSpace()) throw Refused{};
+    while (!Starts(u"?>")) NextChar();
+    m_p += 2;
+  }
+
+  // The bounds, checked whenever the tree grows.
+  void CheckCost(const Element::Storage& storage) const {
+    if (storage.Bytes() + m_scratchBytes > m_budget) throw TooCostly{"light model text holds more than it can"};
+  }
+
+  // Where a run of a value may go at most: one character past the longest value, so that a value
+  // too long is known at once rather than at its end.
+  const char16_t* Bounded(const Value& value) const noexcept {
+    const std::size_t room = Reader::kMaxValue - std::min(value.size, Reader::kMaxValue) + 1;
+    return static_cast<std::size_t>(m_end - m_p) > room ? m_p + room : m_end;
+  }
+
+  // Values: a run of the text as it stands, or a character that a reference or a normalisation
+  // gives.
+  void AddRun(Value& value, std::u16string& copy, const char16_t* start, const char16_t* end) {
+    const auto n = static_cast<std::size_t>(end - start);
+    if (n == 0) return;
+    if (value.size + n > Reader::kMaxValue) throw TooCostly{"light model value above 256 MiB"};
+    if (!value.copied && value.size == 0) {
+      value.view = start;
+      value.size = n;
+      return;
+    }
+    StartCopy(value, copy);
+    copy.append(start, n);
+    value.size += n;
+    Scratch(copy);
+  }
+  void AddChar(Value& value, std::u16string& copy, char32_t c) {
+    if (value.size + 2 > Reader::kMaxValue) throw TooCostly{"light model value above 256 MiB"};
+    StartCopy(value, copy);
+    if (c >= 0x10000) {
+      copy += static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
+      copy += static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
+      value.size += 2;
+    } else {
+      copy += static_cast<char16_t>(c);
+      ++value.size;
+    }
+    Scratch(copy);
+  }
+  static void StartCopy(Value& value, std::u16string& copy) {
+    if (value.copied) return;
+    copy.assign(value.view ? value.view : u"", value.size);
+    value.copied = true;
+  }
+  // The copies being made count against the bounds as they grow.
+  void Scratch(const std::u16string& copy) {
+    if (copy.capacity() * sizeof(char16_t) > m_scratchPeak) {
+      m_scratchBytes += copy.capacity() * sizeof(char16_t) - m_scratchPeak;
+      m_scratchPeak = copy.capacity() * sizeof(char16_t);
+      if (m_storage) CheckCost(*m_storage);
+    }
+  }
+  Text Finish(const Value& value, const std::u16string& copy, Element::Storage& storage) {
+    if (!value.copied) return Text(std::u16string_view(value.view ? value.view : u"", value.size));
+    const Text kept = storage.CopyText(copy);
+    CheckCost(storage);
+    return kept;
+  }
+
+  // "&...;": the character it stands for.
+  char32_t Reference() {
+    ++m_p;
+    if (At(u'#')) {
+      ++m_p;
+      const bool hex = At(u'x');
+      if (hex) ++m_p;
+      char32_t code = 0;
+      std::size_t digits = 0;
+      while (m_p < m_end && *m_p != u';') {
+        const char16_t c = *m_p++;
+        unsigned d = 0;
+        if (c >= u'0' && c <= u'9')
+          d = c - u'0';
+        else if (hex && c >= u'a' && c <= u'f')
+          d = c - u'a' + 10;
+        else if (hex && c >= u'A' && c <= u'F')
+          d = c - u'A' + 10;
+        else
+          throw Refused{};
+        code = code * (hex ? 16 : 10) + d;
+        if (code > 0x10FFFF) throw Refused{};
+        ++digits;
+      }
+      Expect(u';');
+      if (digits == 0 || !IsXmlChar(code)) throw Refused{};
+      return code;
+    }
+    const std::u16string_view name = Name();
+    Expect(u';');
+    if (name == u"lt") return u'<';
+    if (name == u"gt") return u'>';
+    if (name == u"amp") return u'&';
+    if (name == u"apos") return u'\'';
+    if (name == u"quot") return u'"';
+    // No document type declares any other.
+    throw Refused{};
+  }
+
+  // An attribute value, normalised as XML does for an undeclared attribute.
+  Text AttributeValue(Element::Storage& storage) {
+    if (!At(u'"') && !At(u'\'')) throw Refused{};
+    const char16_t quote = *m_p++;
+    Value value;
+    m_attributeCopy.clear();
+    while (true) {
+      const char16_t* start = m_p;
+      m_p = PlainRun(m_p, Bounded(value), quote);
+      AddRun(value, m_attributeCopy, start, m_p);
+      if (m_p == m_end) throw Refused{};
+      const char16_t c = *m_p;
+      if (c == quote) {
+        ++m_p;
+        return Finish(value, m_attributeCopy, storage);
+      }
+      if (c == u'<') throw Refused{};
+      if (c == u'&') {
+        AddChar(value, m_attributeCopy, Reference());
+      } else if (c == u'\t' || c == u'\n' || c == u'\r') {
+        // A line end ("\r\n" is one) and a tab are a space.
+        ++m_p;
+        if (c == u'\r' && At(u'\n')) ++m_p;
+        AddChar(value, m_attributeCopy, u' ');
+      } else {
+        const char16_t* at = m_p;
+        NextChar();
+        AddRun(value, m_attributeCopy, at, m_p);
       }
     }
   }
-  XercesRuntime(const XercesRuntime&) = delete;
-  XercesRuntime& operator=(const XercesRuntime&) = delete;
-  bool Ready() const noexcept { return m_ready; }
 
- private:
-  bool m_ready = false;
-};
-
-bool XercesReady() {
-  static XercesRuntime runtime;
-  return runtime.Ready();
-}
-
-// Thrown from the handler to end the parse at once; caught in Read.
-struct StopParse {};
-
-std::u16string_view View(const XMLCh* text) { return text ? std::u16string_view(text) : std::u16string_view(); }
-
-// Builds the tree from SAX2 events, refusing what a light-model document never holds.
-class TreeBuilder : public DefaultHandler {
- public:
-  TreeBuilder(int maxDepth, int maxElements) : m_maxDepth(maxDepth), m_maxElements(maxElements) {}
-
-  std::unique_ptr<QORLightXmlParserElement> root;
-
-  void startElement(const XMLCh* const, const XMLCh* const, const XMLCh* const qname,
-                    const Attributes& attributes) override {
-    if (static_cast<int>(m_open.size()) >= m_maxDepth || ++m_elements > m_maxElements) throw StopParse{};
-    QORUnicodeString name(std::u16string(View(qname)));
-    QORLightXmlParserElement* element = nullptr;
-    if (m_open.empty()) {
-      if (root) throw StopParse{};
-      root = std::make_unique<QORLightXmlParserElement>(std::move(name));
-      element = root.get();
-    } else {
-      element = m_open.back()->AddChild(std::move(name));
+  // A start tag from its "<": the element's name and attributes; true for an empty element.
+  bool StartTag(std::u16string_view& name, Element::Storage& storage) {
+    ++m_p;
+    name = Name();
+    m_attributes.clear();
+    while (true) {
+      const bool space = SkipSpace();
+      if (At(u'>')) {
+        ++m_p;
+        return false;
+      }
+      if (Starts(u"/>")) {
+        m_p += 2;
+        return true;
+      }
+      if (!space) throw Refused{};
+      const std::u16string_view attribute = Name();
+      SkipSpace();
+      Expect(u'=');
+      SkipSpace();
+      const Text value = AttributeValue(storage);
+      m_attributes.emplace_back(Text(attribute), value);
     }
-    element->ReserveAttributes(attributes.getLength());
-    for (XMLSize_t i = 0; i < attributes.getLength(); ++i)
-      element->AddAttribute(QORUnicodeString(std::u16string(View(attributes.getQName(i)))),
-                            QORUnicodeString(std::u16string(View(attributes.getValue(i)))));
-    m_open.push_back(element);
-  }
-  void endElement(const XMLCh* const, const XMLCh* const, const XMLCh* const) override {
-    if (m_open.empty()) throw StopParse{};
-    m_open.pop_back();
-  }
-  void characters(const XMLCh* const chars, const XMLSize_t length) override {
-    if (!m_open.empty() && chars) m_open.back()->AppendValue(std::u16string_view(chars, length));
   }
 
-  // A light-model document has no document type declaration; refusing it refuses every entity
-  // declaration with it (internal, external, parameter) before any can be expanded.
-  void startDTD(const XMLCh* const, const XMLCh* const, const XMLCh* const) override { throw StopParse{}; }
-  // Only the predefined entities and character references may appear; nothing else is resolved.
-  void startEntity(const XMLCh* const) override { throw StopParse{}; }
-  InputSource* resolveEntity(const XMLCh* const, const XMLCh* const) override { throw StopParse{}; }
+  void SetAttributes(Element& element, Element::Storage& storage) {
+    if (m_attributes.empty()) return;
+    // Each name once: many attributes are sorted rather than compared pair by pair.
+    if (m_attributes.size() <= 16) {
+      for (std::size_t i = 1; i < m_attributes.size(); ++i)
+        for (std::size_t j = 0; j < i; ++j)
+          if (m_attributes[i].Name().Native() == m_attributes[j].Name().Native()) throw Refused{};
+    } else {
+      std::vector<std::u16string_view> names;
+      names.reserve(m_attributes.size());
+      for (const Attribute& a : m_attributes) names.push_back(a.Name().Native());
+      std::sort(names.begin(), names.end());
+      if (std::adjacent_find(names.begin(), names.end()) != names.end()) throw Refused{};
+    }
+    element.SetAttributeViews(storage.CopyAttributes(m_attributes.data(), m_attributes.size()), m_attributes.size());
+    CheckCost(storage);
+  }
 
-  void warning(const SAXParseException&) override {}
-  void error(const SAXParseException&) override { throw StopParse{}; }
-  void fatalError(const SAXParseException&) override { throw StopParse{}; }
+  // The copy buffer of the value of the element open at a depth.
+  std::u16string& CopyAt(std::size_t depth) {
+    while (m_copies.size() <= depth) m_copies.emplace_back();
+    return m_copies[depth];
+  }
 
-  bool Complete() const noexcept { return root && m_open.empty(); }
+  // The root element from its "<" to its end, the elements inside it walked with a stack of
+  // their own (no depth of document can exhaust the call stack).
+  std::unique_ptr<Element> Elements() {
+    std::unique_ptr<Element> root = Element::MakeTop(Text());
+    Element::Storage& storage = root->GetStorage();
+    m_storage = &storage;
+    if (m_own) {
+      // Nothing before the root left a view: the reading goes on in the kept text.
+      const auto at = static_cast<std::size_t>(m_p - m_begin);
+      storage.KeepText(std::move(*m_own));
+      const std::u16string_view kept = storage.KeptText();
+      m_begin = kept.data();
+      m_p = m_begin + at;
+      m_end = m_begin + kept.size();
+    }
+    std::u16string_view name;
+    const bool empty = StartTag(name, storage);
+    root->SetNameView(Text(name));
+    SetAttributes(*root, storage);
+    if (empty) return root;
+    std::vector<Open> open;
+    open.push_back({root.get(), name, {}, nullptr});
+    while (true) {
+      Open& current = open.back();
+      std::u16string& copy = CopyAt(open.size() - 1);
+      // Character data up to the next markup.
+      const char16_t* start = m_p;
+      m_p = PlainRun(m_p, Bounded(current.value), u']');
+      AddRun(current.value, copy, start, m_p);
+      if (m_p == m_end) throw Refused{};
+      const char16_t c = *m_p;
+      if (c == u'&') {
+        AddChar(current.value, copy, Reference());
+      } else if (c == u'\r') {
+        // A line end ("\r\n" is one) reads as a line feed.
+        ++m_p;
+        if (At(u'\n')) ++m_p;
+        AddChar(current.value, copy, u'\n');
+      } else if (c == u']') {
+        if (Starts(u"]]>")) throw Refused{};
+        ++m_p;
+        AddRun(current.value, copy, m_p - 1, m_p);
+      } else if (c != u'<') {
+        const char16_t* at = m_p;
+        NextChar();
+        AddRun(current.value, copy, at, m_p);
+      } else if (Starts(u"</")) {
+        m_p += 2;
+        if (Name() != current.name) throw Refused{};
+        SkipSpace();
+        Expect(u'>');
+        current.element->SetValueView(Finish(current.value, copy, storage));
+        const Open closed = current;
+        open.pop_back();
+        if (open.empty()) return root;
+        if (closed.item) Whole(*root, open.back(), *closed.element, closed.mark, closed.before);
+      } else if (Starts(u"<!--")) {
+        Comment();
+      } else if (Starts(u"<![CDATA[")) {
+        m_p += 9;
+        CData(current.value, copy);
+      } else if (Starts(u"<?")) {
+        ProcessingInstruction();
+      } else if (Starts(u"<!")) {
+        throw Refused{};
+      } else {
+        if (open.size() >= m_maxDepth) throw Refused{};
+        const bool item = m_items && open.size() == 2;
+        const Element::Storage::Mark mark = storage.GetMark();
+        Element* before = current.last;
+        const bool childEmpty = StartTag(name, storage);
+        Element* child = current.element->AddChildView(Text(name), current.last);
+        CheckCost(storage);
+        SetAttributes(*child, storage);
+        if (childEmpty) {
+          if (item) Whole(*root, current, *child, mark, before);
+        } else {
+          open.push_back({child, name, {}, nullptr, item, mark, before});
+          CopyAt(open.size() - 1).clear();
+        }
+      }
+    }
+  }
 
- private:
-  int m_maxDepth;
-  int m_maxElements;
-  int m_elements = 0;
-  std::vector<QORLightXmlParserElement*> m_open;
+  // A CDATA section's characters, from after its "<![CDATA[" to after its "]]>".
+  void CData(Value& value, std::u16string& copy) {
+    while (true) {
+      const char16_t* start = m_p;
+      // "<" and "&" are characters here.
+      while (true) {
+        m_p = PlainRun(m_p, Bounded(value), u']');
+        if (m_p < m_end && (*m_p == u'<' || *m_p == u'&')) {
+          ++m_p;
+          continue;
+        }
+        break;
+      }
+      AddRun(value, copy, start, m_p);
+      if (m_p == m_end) throw Refused{};
+      if (Starts(u"]]>")) {
+        m_p += 3;
+        return;
+      }
+      const char16_t c = *m_p;
+      if (c == u'\r') {
+        ++m_p;
+        if (At(u'\n')) ++m_p;
+        AddChar(value, copy, u'\n');
+      } else {
+        const char16_t* at = m_p;
+        NextChar();
+        AddRun(value, copy, at, m_p);
+      }
+    }
+  }
+
+  const Reader::ItemReader& m_items;
+  std::u16string* m_own;
+  const char16_t* m_begin;
+  const char16_t* m_p;
+  const char16_t* m_end;
+  std::size_t m_maxDepth;
+  std::size_t m_budget;
+  std::size_t m_scratchBytes = 0;
+  std::size_t m_scratchPeak = 0;
+  Element::Storage* m_storage = nullptr;
+  std::vector<Attribute> m_attributes;
+  std::u16string m_attributeCopy;
+  std::vector<std::u16string> m_copies;
 };
 
-HRESULT Read(const XMLByte* bytes, XMLSize_t size, const XMLCh* encoding, int maxDepth,
-             std::unique_ptr<QORLightXmlParserElement>& root) {
+HRESULT Read(std::u16string_view text, int maxDepth, std::unique_ptr<QORLightXmlParserElement>& root,
+             const Reader::ItemReader& items, std::u16string* own = nullptr) {
   root.reset();
-  if (maxDepth < 1 || !XercesReady()) return E_FAIL;
+  if (maxDepth < 1) return E_FAIL;
   try {
-    TreeBuilder builder(maxDepth, QORLightXmlDocumentReader::kMaxElements);
-    std::unique_ptr<SAX2XMLReader> reader(XMLReaderFactory::createXMLReader());
-    reader->setFeature(XMLUni::fgSAX2CoreNameSpaces, false);
-    reader->setFeature(XMLUni::fgSAX2CoreNameSpacePrefixes, false);
-    reader->setFeature(XMLUni::fgSAX2CoreValidation, false);
-    reader->setFeature(XMLUni::fgXercesSchema, false);
-    reader->setFeature(XMLUni::fgXercesLoadExternalDTD, false);
-    reader->setFeature(XMLUni::fgXercesDisableDefaultEntityResolution, true);
-    SecurityManager security;
-    security.setEntityExpansionLimit(16);
-    reader->setProperty(XMLUni::fgXercesSecurityManager, &security);
-    reader->setContentHandler(&builder);
-    reader->setErrorHandler(&builder);
-    reader->setLexicalHandler(&builder);
-    reader->setEntityResolver(&builder);
-    reader->setDTDHandler(&builder);
-    MemBufInputSource source(bytes, size, "light-model");
-    // The bytes outlive the parse: the parser reads them where they are instead of copying them.
-    source.setCopyBufToStream(false);
-    if (encoding) source.setEncoding(encoding);
-    reader->parse(source);
-    if (reader->getErrorCount() != 0 || !builder.Complete()) return E_FAIL;
-    root = std::move(builder.root);
+    Scanner scanner(text, maxDepth, items, own);
+    root = scanner.Run();
     return S_OK;
+  } catch (const Refused&) {
+  } catch (const TooCostly& stop) {
+    QOR_REPORT(QOR_ASSERT_BOOL, stop.why);
+  } catch (const std::bad_alloc&) {
+    QORNoteMemoryFailure();
+    QOR_REPORT(QOR_ASSERT_BOOL, "light model text holds more than memory");
   } catch (...) {
-    // StopParse, XMLException, SAXException, OutOfMemoryException, std::bad_alloc: all end the read.
-    root.reset();
-    return E_FAIL;
+    // Whatever else an item reader met ends the read too.
   }
+  root.reset();
+  return E_FAIL;
 }
 }  // namespace
 
 HRESULT QORLightXmlDocumentReader::ReadBytes(std::string_view bytes, int maxDepth,
-                                             std::unique_ptr<QORLightXmlParserElement>& root) {
-  return Read(reinterpret_cast<const XMLByte*>(bytes.data()), bytes.size(), nullptr, maxDepth, root);
+                                             std::unique_ptr<QORLightXmlParserElement>& root, const ItemReader& items) {
+  root.reset();
+  std::u16string text;
+  try {
+    // Never more UTF-16 units than UTF-8 bytes.
+    text.reserve(bytes.size());
+    QORLightUtf8Decoder decoder(text);
+    if (!decoder.Put(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()) || !decoder.Complete())
+      return E_FAIL;
+  } catch (const std::bad_alloc&) {
+    QORNoteMemoryFailure();
+    return E_FAIL;
+  }
+  const std::u16string_view view = text;
+  return Read(view, maxDepth, root, items, &text);
 }
 
 HRESULT QORLightXmlDocumentReader::ReadText(std::u16string_view text, int maxDepth,
-                                            std::unique_ptr<QORLightXmlParserElement>& root) {
-  static_assert(sizeof(XMLCh) == sizeof(char16_t));
-  return Read(reinterpret_cast<const XMLByte*>(text.data()), text.size() * sizeof(char16_t),
-              XMLUni::fgXMLChEncodingString, maxDepth, root);
+                                            std::unique_ptr<QORLightXmlParserElement>& root, const ItemReader& items) {
+  return Read(text, maxDepth, root, items);
 }

@@ -3,9 +3,10 @@
 #include "framework/QORMetaClass.h"
 
 QORMetaClass* QOR3x3Matrix::MetaObject() {
-  static QORMetaClass* meta = fct_RetrieveMetaObject("QOR3x3Matrix", QORTypeOfClass::Component,
-                                                     QORBaseUnknown::MetaObject(), "QOR3x3Matrix", "QORMath",
-                                                     sizeof(QOR3x3Matrix));
+  static QORMetaClass* meta = nullptr;
+  if (!meta)
+    meta = fct_RetrieveMetaObject("QOR3x3Matrix", QORTypeOfClass::Component, QORBaseUnknown::MetaObject(),
+                                  "QOR3x3Matrix", "QORMath", sizeof(QOR3x3Matrix));
   return meta;
 }
 

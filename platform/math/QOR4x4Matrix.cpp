@@ -3,9 +3,10 @@
 #include "framework/QORMetaClass.h"
 
 QORMetaClass* QOR4x4Matrix::MetaObject() {
-  static QORMetaClass* meta = fct_RetrieveMetaObject("QOR4x4Matrix", QORTypeOfClass::Component,
-                                                     QORBaseUnknown::MetaObject(), "QOR4x4Matrix", "QORMath",
-                                                     sizeof(QOR4x4Matrix));
+  static QORMetaClass* meta = nullptr;
+  if (!meta)
+    meta = fct_RetrieveMetaObject("QOR4x4Matrix", QORTypeOfClass::Component, QORBaseUnknown::MetaObject(),
+                                  "QOR4x4Matrix", "QORMath", sizeof(QOR4x4Matrix));
   return meta;
 }
 

@@ -13,7 +13,7 @@ HRESULT QORPartDocument::QueryInterface(const IID& iid, void** out) {
 }
 
 HRESULT QORPartDocument::GetSets(QORIUnknownList** sets, int /*option1*/, int /*option2*/, int /*option3*/,
-                                 int /*option4*/) {
+                                 int /*option4*/) try {
   if (!sets) return E_FAIL;
   *sets = nullptr;
   if (m_sets.empty()) return S_OK;
@@ -23,6 +23,9 @@ HRESULT QORPartDocument::GetSets(QORIUnknownList** sets, int /*option1*/, int /*
     if (FAILED(list->Add(set.get(), list->Count()))) return E_FAIL;
   *sets = list.Detach();
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
 HRESULT QORPartDocument::AddSet(QORBaseUnknown* set) {

@@ -29,12 +29,15 @@ HRESULT QORDocEnvironment::QueryInterface(const IID& iid, void** out) {
   return QORBaseUnknown::QueryInterface(iid, out);
 }
 
-HRESULT QORDocEnvironment::GetDocName(const QORDocId* id, QORUnicodeString& name) {
+HRESULT QORDocEnvironment::GetDocName(const QORDocId* id, QORUnicodeString& name) try {
   if (!id) return E_FAIL;
   auto it = m_names.find(id->GetId());
   if (it == m_names.end()) return E_FAIL;
   name = it->second;
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
 QORDocument::QORDocument(const char* kind) : m_kind(DocumentKind(kind)) {}
@@ -51,12 +54,15 @@ HRESULT QORDocument::QueryInterface(const IID& iid, void** out) {
   return QORBaseUnknown::QueryInterface(iid, out);
 }
 
-HRESULT QORDocument::AddProvider(const IID& kind, QORBaseUnknown* provider) {
+HRESULT QORDocument::AddProvider(const IID& kind, QORBaseUnknown* provider) try {
   if (!provider) return E_FAIL;
   for (const auto& [registered, held] : m_providers)
     if (registered == kind && held->IsEqual(provider)) return S_OK;
   m_providers.emplace_back(kind, QORBaseUnknown_var(provider));
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
 HRESULT QORDocument::RemoveProvider(const IID& kind, QORBaseUnknown* provider) {
@@ -71,8 +77,11 @@ HRESULT QORDocument::RemoveProvider(const IID& kind, QORBaseUnknown* provider) {
   return E_FAIL;
 }
 
-HRESULT QORDocument::ListProviders(const IID& kind, QORListValQORBaseUnknown_var& providers) {
+HRESULT QORDocument::ListProviders(const IID& kind, QORListValQORBaseUnknown_var& providers) try {
   for (const auto& [registered, held] : m_providers)
     if (registered == kind) providers.Append(held);
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }

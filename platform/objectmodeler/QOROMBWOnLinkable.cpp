@@ -3,9 +3,10 @@
 #include "framework/QORMetaClass.h"
 
 QORMetaClass* QOROMBWOnLinkable::MetaObject() {
-  static QORMetaClass* meta =
-      fct_RetrieveMetaObject("QOROMBWOnLinkable", QORTypeOfClass::Component, QORBaseUnknown::MetaObject(),
-                             "QOROMBWOnLinkable", "QORPlatform", sizeof(QOROMBWOnLinkable));
+  static QORMetaClass* meta = nullptr;
+  if (!meta)
+    meta = fct_RetrieveMetaObject("QOROMBWOnLinkable", QORTypeOfClass::Component, QORBaseUnknown::MetaObject(),
+                                  "QOROMBWOnLinkable", "QORPlatform", sizeof(QOROMBWOnLinkable));
   return meta;
 }
 

@@ -10,6 +10,8 @@ std::unique_ptr<QOR2DTextOutline> QOR2DTextGP::GetTextOutline(int /*mode*/) cons
   const std::u16string& text = m_text.Native();
   const double advance = 0.6 * m_height;
   const double width = 0.5 * m_height;
+  // One contour of five points a character at most.
+  outline->Reserve(text.size(), 5 * text.size());
   int cell = 0;
   for (std::size_t i = 0; i < text.size(); ++i, ++cell) {
     const char16_t c = text[i];

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <vector>
 
 #include "framework/QORPlatformExport.h"
@@ -17,6 +18,11 @@ class QOR_PLATFORM_API QOR2DTextOutline {
   void SetFilled(bool filled) noexcept { m_filled = filled; }
   // Appends a contour of `count` points, two floats each.
   void AddContour(const float* points, int count);
+  // Makes room for that many contours and points in all.
+  void Reserve(std::size_t contours, std::size_t points) {
+    m_sizes.reserve(contours);
+    m_points.reserve(2 * points);
+  }
 
  private:
   std::vector<int> m_sizes;

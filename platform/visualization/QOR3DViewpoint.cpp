@@ -3,9 +3,10 @@
 #include "framework/QORMetaClass.h"
 
 QORMetaClass* QOR3DViewpoint::MetaObject() {
-  static QORMetaClass* meta = fct_RetrieveMetaObject("QOR3DViewpoint", QORTypeOfClass::Component,
-                                                     QORBaseUnknown::MetaObject(), "QOR3DViewpoint",
-                                                     "QORVisualization", sizeof(QOR3DViewpoint));
+  static QORMetaClass* meta = nullptr;
+  if (!meta)
+    meta = fct_RetrieveMetaObject("QOR3DViewpoint", QORTypeOfClass::Component, QORBaseUnknown::MetaObject(),
+                                  "QOR3DViewpoint", "QORVisualization", sizeof(QOR3DViewpoint));
   return meta;
 }
 

@@ -24,6 +24,8 @@ int QORBagRep::AddChild(QORRep* child) {
 
 int QORBagRep::AddOwnedChild(QORRep_ptr& child) {
   if (!Accepts(child.get())) return 0;
+  // Bags of a redrawn text hold many children: room for several is made at once.
+  if (m_children.empty()) m_children.reserve(8);
   m_children.push_back({child.get(), true});
   (void)child.release();
   return 1;

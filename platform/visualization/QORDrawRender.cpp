@@ -4,8 +4,10 @@
 #include "visualization/QORRep.h"
 
 QORMetaClass* QORDrawRender::MetaObject() {
-  static QORMetaClass* meta = fct_RetrieveMetaObject("QORDrawRender", QORTypeOfClass::Component, nullptr,
-                                                     "QORDrawRender", "QORVisualization", sizeof(QORDrawRender));
+  static QORMetaClass* meta = nullptr;
+  if (!meta)
+    meta = fct_RetrieveMetaObject("QORDrawRender", QORTypeOfClass::Component, nullptr, "QORDrawRender",
+                                  "QORVisualization", sizeof(QORDrawRender));
   return meta;
 }
 
@@ -33,8 +35,16 @@ std::unique_ptr<QORDrawRender> QORDrawRender::GetSubRender(const QOR4x4Matrix& /
 
 void QORDrawRender::ReleaseSubRender(std::unique_ptr<QORDrawRender> /*sub*/) {}
 
-void QORDrawRender::EnterRep(const QORRep& rep) { m_attributes.push_back(rep.GetGraphicAttributeSet()); }
+void QORDrawRender::EnterRep(const QORRep& rep) {
+  if (m_depth < kInlineDepth)
+    m_inline[m_depth] = rep.GetGraphicAttributeSet();
+  else
+    m_deeper.push_back(rep.GetGraphicAttributeSet());
+  ++m_depth;
+}
 
 void QORDrawRender::LeaveRep() noexcept {
-  if (!m_attributes.empty()) m_attributes.pop_back();
+  if (m_depth == 0) return;
+  if (m_depth > kInlineDepth) m_deeper.pop_back();
+  --m_depth;
 }

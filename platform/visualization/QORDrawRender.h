@@ -45,7 +45,8 @@ class QOR_PLATFORM_API QORDrawRender {
   int GetDrawingFlag() const noexcept { return m_drawing; }
   // The graphic attributes of the representation being drawn (the default set outside any).
   QORGraphicAttributeSet GetCurrentGraphicAttributeSet() const noexcept {
-    return m_attributes.empty() ? QORGraphicAttributeSet{} : m_attributes.back();
+    if (m_depth == 0) return QORGraphicAttributeSet{};
+    return m_depth <= kInlineDepth ? m_inline[m_depth - 1] : m_deeper.back();
   }
 
   // Called by QORRep::Draw around BeginDraw and EndDraw.
@@ -55,5 +56,10 @@ class QOR_PLATFORM_API QORDrawRender {
  private:
   QORSupport* m_support;
   int m_drawing;
-  std::vector<QORGraphicAttributeSet> m_attributes;
+  // The attribute sets of the representations being drawn, innermost last: the first levels are
+  // kept in the render itself (a render is made for each representation redrawn).
+  static constexpr std::size_t kInlineDepth = 8;
+  std::size_t m_depth = 0;
+  QORGraphicAttributeSet m_inline[kInlineDepth];
+  std::vector<QORGraphicAttributeSet> m_deeper;
 };

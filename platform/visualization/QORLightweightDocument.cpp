@@ -89,9 +89,11 @@ class Reader {
 QORLightweightDocument::QORLightweightDocument() = default;
 
 QORMetaClass* QORLightweightDocument::MetaObject() {
-  static QORMetaClass* meta =
-      fct_RetrieveMetaObject("QORLightweightDocument", QORTypeOfClass::Component, fct_FindMetaObject("QORDocument"),
-                             "QORLightweightDocument", "QORVisualization", sizeof(QORLightweightDocument));
+  static QORMetaClass* meta = nullptr;
+  if (!meta)
+    meta =
+        fct_RetrieveMetaObject("QORLightweightDocument", QORTypeOfClass::Component, fct_FindMetaObject("QORDocument"),
+                               "QORLightweightDocument", "QORVisualization", sizeof(QORLightweightDocument));
   return meta;
 }
 
@@ -101,22 +103,28 @@ HRESULT QORLightweightDocument::QueryInterface(const IID& iid, void** out) {
   return QORDocument::QueryInterface(iid, out);
 }
 
-HRESULT QORLightweightDocument::GetContainer(const char* name, std::unique_ptr<QORQVRContainer>& container) {
+HRESULT QORLightweightDocument::GetContainer(const char* name, std::unique_ptr<QORQVRContainer>& container) try {
   container.reset();
   if (!name) return E_FAIL;
   auto it = m_containers.find(std::string_view(name));
   if (it == m_containers.end()) return E_FAIL;
   container = std::make_unique<QORQVRContainer>(name, it->second);
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QORLightweightDocument::CreateContainer(const char* name, std::unique_ptr<QORQVRContainer>& container) {
+HRESULT QORLightweightDocument::CreateContainer(const char* name, std::unique_ptr<QORQVRContainer>& container) try {
   container.reset();
   if (!name || !*name) return E_FAIL;
   auto& data = m_containers[name];
   if (!data) data = std::make_shared<QORQVRContainerData>();
   container = std::make_unique<QORQVRContainer>(name, data);
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
 std::vector<std::uint8_t> QORLightweightDocument::SaveToBytes() const {

@@ -4,12 +4,17 @@
 #include <new>
 
 #include "visualization/QORDrawRender.h"
+#include "framework/QORMemoryFailure.h"
 
 QORRep::~QORRep() = default;
 
 void QORRep::Destroy() { delete this; }
 
-QORRep_ptr QORRep::CreateRep() { return QORRep_ptr(new (std::nothrow) QORRep); }
+QORRep_ptr QORRep::CreateRep() {
+  QORRep_ptr made(new (std::nothrow) QORRep);
+  if (!made) QORNoteMemoryFailure();
+  return made;
+}
 
 const char* QORRep::IsA() const { return "QORRep"; }
 

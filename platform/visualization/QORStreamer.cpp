@@ -4,24 +4,35 @@
 #include <cstring>
 #include <limits>
 
-void QORStreamer::Put(const std::uint8_t* data, std::size_t count) {
-  if (m_position + count > m_bytes.size()) m_bytes.resize(m_position + count);
+bool QORStreamer::Room(std::size_t count) noexcept {
+  if (m_position + count <= m_bytes.size()) return true;
+  try {
+    m_bytes.resize(m_position + count);
+  } catch (...) {
+    QORNoteMemoryFailure();
+    // Memory ran out: the bytes are as they were.
+    return false;
+  }
+  return true;
+}
+
+bool QORStreamer::Put(const std::uint8_t* data, std::size_t count) noexcept {
+  if (!Room(count)) return false;
   if (count > 0) std::memcpy(m_bytes.data() + m_position, data, count);
   m_position += count;
+  return true;
 }
 
 HRESULT QORStreamer::WriteInt(std::int32_t value, int /*mode*/) {
   const auto u = static_cast<std::uint32_t>(value);
   const std::uint8_t bytes[4] = {static_cast<std::uint8_t>(u), static_cast<std::uint8_t>(u >> 8),
                                  static_cast<std::uint8_t>(u >> 16), static_cast<std::uint8_t>(u >> 24)};
-  Put(bytes, sizeof bytes);
-  return S_OK;
+  return Put(bytes, sizeof bytes) ? S_OK : E_FAIL;
 }
 
 HRESULT QORStreamer::WriteChar(const char* bytes, std::size_t count) {
   if (!bytes && count > 0) return E_FAIL;
-  Put(reinterpret_cast<const std::uint8_t*>(bytes), count);
-  return S_OK;
+  return Put(reinterpret_cast<const std::uint8_t*>(bytes), count) ? S_OK : E_FAIL;
 }
 
 HRESULT QORStreamer::WriteString(const char* text) { return WriteString(text, text ? std::strlen(text) : 0); }
@@ -29,6 +40,8 @@ HRESULT QORStreamer::WriteString(const char* text) { return WriteString(text, te
 HRESULT QORStreamer::WriteString(const char* text, std::size_t length) {
   if ((!text && length > 0) || length > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
     return E_FAIL;
+  // Room for the whole string first: a string is written whole or not at all.
+  if (!Room(4 + length)) return E_FAIL;
   WriteInt(static_cast<std::int32_t>(length));
   return WriteChar(text, length);
 }

@@ -11,7 +11,8 @@
 // Byte form: an int is 4 bytes, little-endian, two's complement; a byte run is written as given;
 // a string is an int length followed by that many bytes (no terminator). Writes go at the
 // position (overwriting, then growing the buffer); every read is checked against the bytes that
-// remain and fails, leaving the position where it was, when they do not suffice.
+// remain and fails, leaving the position where it was, when they do not suffice. A write that
+// cannot get the memory it needs fails with the bytes and the position as they were.
 class QOR_PLATFORM_API QORStreamer {
  public:
   QORStreamer() = default;
@@ -51,7 +52,9 @@ class QOR_PLATFORM_API QORStreamer {
   }
 
  private:
-  void Put(const std::uint8_t* data, std::size_t count);
+  // Room for `count` bytes at the position; false, the bytes untouched, when memory runs out.
+  bool Room(std::size_t count) noexcept;
+  bool Put(const std::uint8_t* data, std::size_t count) noexcept;
 
   std::vector<std::uint8_t> m_bytes;
   std::size_t m_position = 0;

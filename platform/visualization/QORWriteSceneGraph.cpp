@@ -2,12 +2,16 @@
 
 #include <zlib.h>
 
+#include <algorithm>
+#include <bit>
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "visualization/QOR2DBagRep.h"
 #include "visualization/QOR2DCustomRep.h"
@@ -20,12 +24,50 @@
 #include "math/QOR4x4Matrix.h"
 
 namespace {
+// The bytes of a scene graph, written into one buffer of malloc's that is handed out as it is.
+class ByteBuffer {
+ public:
+  ByteBuffer() = default;
+  ByteBuffer(const ByteBuffer&) = delete;
+  ByteBuffer& operator=(const ByteBuffer&) = delete;
+  ~ByteBuffer() { std::free(m_bytes); }
+
+  // Room for `count` more bytes at the end, which the caller fills; null when memory runs out.
+  char* Extend(std::size_t count) {
+    if (count > m_capacity - m_size && !Reserve(std::max(m_size + count, 2 * m_capacity))) return nullptr;
+    char* at = m_bytes + m_size;
+    m_size += count;
+    return at;
+  }
+  bool Reserve(std::size_t capacity) {
+    if (capacity <= m_capacity) return true;
+    auto* bytes = static_cast<char*>(std::realloc(m_bytes, capacity));
+    if (!bytes) return false;
+    m_bytes = bytes;
+    m_capacity = capacity;
+    return true;
+  }
+  char* Data() noexcept { return m_bytes; }
+  std::size_t Size() const noexcept { return m_size; }
+  char* Release() noexcept {
+    m_size = m_capacity = 0;
+    return std::exchange(m_bytes, nullptr);
+  }
+
+ private:
+  char* m_bytes = nullptr;
+  std::size_t m_size = 0;
+  std::size_t m_capacity = 0;
+};
+
 class Writer {
  public:
-  void U8(std::uint8_t v) { m_bytes.push_back(static_cast<char>(v)); }
-  void U16(std::uint16_t v) { LittleEndian(v); }
-  void U32(std::uint32_t v) { LittleEndian(v); }
-  void U64(std::uint64_t v) { LittleEndian(v); }
+  explicit Writer(ByteBuffer& bytes) : m_bytes(bytes) {}
+
+  void U8(std::uint8_t v) { Put(v); }
+  void U16(std::uint16_t v) { Put(v); }
+  void U32(std::uint32_t v) { Put(v); }
+  void U64(std::uint64_t v) { Put(v); }
   void F32(float v) {
     std::uint32_t bits;
     std::memcpy(&bits, &v, sizeof bits);
@@ -41,19 +83,24 @@ class Writer {
     U32(static_cast<std::uint32_t>(n));
     return true;
   }
-  std::string& Bytes() { return m_bytes; }
+  // False once memory ran out: the bytes are of no use then.
+  bool Good() const noexcept { return m_good; }
 
   bool Node(const QORRep* rep, int depth);
 
  private:
   bool Bag(const QORBagRep& bag, int depth);
-  bool Points(const std::vector<float>& points) {
+  bool Points(std::span<const float> points) {
     const std::size_t pairs = points.size() / 2;
     if (!Count(pairs)) return false;
     // The run is sized once and filled in place: a representation is mostly points.
-    const std::size_t at = m_bytes.size();
-    m_bytes.resize(at + 8 * pairs);
-    char* out = m_bytes.data() + at;
+    char* out = Room(8 * pairs);
+    if (!out) return false;
+    if constexpr (std::endian::native == std::endian::little) {
+      // The floats' own bytes are the form's.
+      std::memcpy(out, points.data(), 8 * pairs);
+      return true;
+    }
     for (std::size_t i = 0; i < 2 * pairs; ++i) {
       std::uint32_t bits;
       std::memcpy(&bits, &points[i], sizeof bits);
@@ -63,15 +110,25 @@ class Writer {
     return true;
   }
 
-  // The bytes of an unsigned value, least significant first, appended at once.
-  template <class T>
-  void LittleEndian(T v) {
-    char bytes[sizeof(T)];
-    for (std::size_t i = 0; i < sizeof(T); ++i) bytes[i] = static_cast<char>(v >> (8 * i));
-    m_bytes.append(bytes, sizeof bytes);
+  char* Room(std::size_t count) {
+    char* at = m_good ? m_bytes.Extend(count) : nullptr;
+    m_good = at != nullptr;
+    return at;
   }
 
-  std::string m_bytes;
+  // The bytes of an unsigned value, least significant first.
+  template <class T>
+  void Put(T v) {
+    char* out = Room(sizeof(T));
+    if (!out) return;
+    if constexpr (std::endian::native == std::endian::little)
+      std::memcpy(out, &v, sizeof v);
+    else
+      for (std::size_t i = 0; i < sizeof(T); ++i) out[i] = static_cast<char>(v >> (8 * i));
+  }
+
+  ByteBuffer& m_bytes;
+  bool m_good = true;
 };
 
 bool Writer::Bag(const QORBagRep& bag, int depth) {
@@ -136,9 +193,8 @@ bool Writer::Node(const QORRep* rep, int depth) {
         const std::u16string& characters = text.GetText().Native();
         if (!Count(characters.size())) return false;
         // The characters as one run, sized once.
-        const std::size_t at = m_bytes.size();
-        m_bytes.resize(at + 2 * characters.size());
-        char* out = m_bytes.data() + at;
+        char* out = Room(2 * characters.size());
+        if (!out) return false;
         for (char16_t c : characters) {
           out[0] = static_cast<char>(c & 0xFF);
           out[1] = static_cast<char>(c >> 8);
@@ -165,28 +221,29 @@ constexpr std::size_t kUsualBody = 2048;
 
 HRESULT Write(QORRep* rep, char** buffer, int* size, int setting, unsigned int release) {
   if (!rep || !buffer || !size) return E_INVALIDARG;
-  Writer payload;
-  // Room for a usual representation at once, so that the body does not grow step by step.
-  payload.Bytes().reserve(kUsualBody);
-  if (!payload.Node(rep, 1)) return E_FAIL;
-  const std::string& body = payload.Bytes();
-  if (body.size() > static_cast<std::size_t>(INT_MAX) - QOR_SCENE_GRAPH_HEADER_SIZE) return E_FAIL;
-  Writer header;
-  for (char c : {'Q', 'S', 'G', 'R'}) header.U8(static_cast<std::uint8_t>(c));
-  header.U32(QOR_SCENE_GRAPH_VERSION);
-  header.U32(static_cast<std::uint32_t>(setting));
-  header.U32(release);
-  header.U32(static_cast<std::uint32_t>(body.size()));
-  uLong crc = crc32(0L, reinterpret_cast<const Bytef*>(header.Bytes().data()), static_cast<uInt>(header.Bytes().size()));
-  crc = crc32(crc, reinterpret_cast<const Bytef*>(body.data()), static_cast<uInt>(body.size()));
-  header.U32(static_cast<std::uint32_t>(crc));
-  const std::size_t total = header.Bytes().size() + body.size();
-  auto* out = static_cast<char*>(std::malloc(total));
-  if (!out) return E_FAIL;
-  std::memcpy(out, header.Bytes().data(), header.Bytes().size());
-  std::memcpy(out + header.Bytes().size(), body.data(), body.size());
-  *buffer = out;
+  // The header and the body in one buffer, the header's size and check filled in once the body is
+  // written; room for a usual representation at once, so that the body does not grow step by step.
+  ByteBuffer bytes;
+  if (!bytes.Reserve(kUsualBody)) return E_FAIL;
+  Writer writer(bytes);
+  for (char c : {'Q', 'S', 'G', 'R'}) writer.U8(static_cast<std::uint8_t>(c));
+  writer.U32(QOR_SCENE_GRAPH_VERSION);
+  writer.U32(static_cast<std::uint32_t>(setting));
+  writer.U32(release);
+  writer.U32(0);  // the body's size
+  writer.U32(0);  // the check
+  if (!writer.Node(rep, 1) || !writer.Good()) return E_FAIL;
+  const std::size_t total = bytes.Size();
+  if (total > static_cast<std::size_t>(INT_MAX)) return E_FAIL;
+  const std::size_t body = total - QOR_SCENE_GRAPH_HEADER_SIZE;
+  unsigned char* data = reinterpret_cast<unsigned char*>(bytes.Data());
+  for (std::size_t i = 0; i < 4; ++i) data[16 + i] = static_cast<unsigned char>(body >> (8 * i));
+  // The check covers the header's first five fields and the body.
+  uLong crc = crc32(0L, data, 20);
+  crc = crc32(crc, data + QOR_SCENE_GRAPH_HEADER_SIZE, static_cast<uInt>(body));
+  for (std::size_t i = 0; i < 4; ++i) data[20 + i] = static_cast<unsigned char>(crc >> (8 * i));
   *size = static_cast<int>(total);
+  *buffer = bytes.Release();
   return S_OK;
 }
 }  // namespace

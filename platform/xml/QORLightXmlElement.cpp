@@ -1,7 +1,5 @@
 #include "xml/QORLightXmlElement.h"
 
-#include "xml/QORLightXmlNode.h"
-
-QORLightXmlElement::QORLightXmlElement() : QORLightXmlElementItf(std::make_shared<QORLightXmlNode>()) {}
+QORLightXmlElement::QORLightXmlElement() : QORLightXmlElementItf(NewElement::Made) {}
 
 QORLightXmlElement::QORLightXmlElement(const QORUnicodeString& name) : QORLightXmlElement() { SetName(name); }

@@ -1,10 +1,12 @@
 #pragma once
-#include <memory>
+#include "framework/QORPlatformExport.h"
+#include "framework/QORUnicodeString.h"
 
 #include "framework/QORPlatformExport.h"
 #include "framework/QORUnicodeString.h"
 
-class QORLightXmlNode;
+class QORLightXmlDocument;
+struct QORLightXmlNode;
 class QORLightXmlParser;
 
 // A handle on an element of a light XML tree. Handles share their element: a child added to its
@@ -15,14 +17,24 @@ class QORLightXmlParser;
 // an ASCII letter or "_" first, then ASCII letters, digits, "_", "-" or "."; any other name is
 // refused, so that no name can break the document. Texts and attribute values may hold any
 // character: the output escapes them (see QORLightXmlParser).
+//
+// The elements of a tree live in the blocks of one document (texts kept in UTF-8 there), which the
+// tree's handles keep alive together; an element made apart joins its parent's document when it
+// is added. The setters answer 0 when memory runs out.
 class QOR_PLATFORM_API QORLightXmlElementItf {
  public:
   QORLightXmlElementItf() noexcept = default;
+  QORLightXmlElementItf(const QORLightXmlElementItf& other) noexcept;
+  QORLightXmlElementItf(QORLightXmlElementItf&& other) noexcept;
+  QORLightXmlElementItf& operator=(const QORLightXmlElementItf& other) noexcept;
+  QORLightXmlElementItf& operator=(QORLightXmlElementItf&& other) noexcept;
+  ~QORLightXmlElementItf();
 
-  bool IsNull() const noexcept { return !m_node; }
-  explicit operator bool() const noexcept { return m_node != nullptr; }
+  // A handle on no element: made so, or on an element of a tree ended by QORLightXmlParser::TakeXml.
+  bool IsNull() const noexcept;
+  explicit operator bool() const noexcept { return !IsNull(); }
   // Both handles on the same element.
-  bool IsSameElement(const QORLightXmlElementItf& other) const noexcept { return m_node == other.m_node; }
+  bool IsSameElement(const QORLightXmlElementItf& other) const noexcept;
 
   int SetName(const QORUnicodeString& name);
   QORUnicodeString GetName() const;
@@ -43,6 +55,10 @@ class QOR_PLATFORM_API QORLightXmlElementItf {
   // Appends a child. Refused for a null child, a child that already has a parent, and the element
   // itself or one of its ancestors (a tree never becomes a cycle).
   int AddChild(const QORLightXmlElementItf& child);
+  // Names `child` and appends it, as SetName then AddChild would; a new element that nothing was
+  // done with yet is made in this element's document at once, which is the cheap way to grow a
+  // tree. 0 when either step is refused (the child may be named then, as with the two calls).
+  int AddChild(const QORUnicodeString& name, QORLightXmlElementItf& child);
   int GetChildCount() const noexcept;
   // The child at a 0-based position; a null handle past either end.
   QORLightXmlElementItf GetChild(int index) const;
@@ -51,9 +67,21 @@ class QOR_PLATFORM_API QORLightXmlElementItf {
   static bool IsValidName(const QORUnicodeString& name) noexcept;
 
  protected:
-  explicit QORLightXmlElementItf(std::shared_ptr<QORLightXmlNode> node) noexcept : m_node(std::move(node)) {}
+  // A new element, made in a document of its own when it is first used (or in its parent's, by
+  // AddChild with a name).
+  enum class NewElement { Made };
+  explicit QORLightXmlElementItf(NewElement) noexcept : m_new(true) {}
 
  private:
   friend class QORLightXmlParser;
-  std::shared_ptr<QORLightXmlNode> m_node;
+  QORLightXmlElementItf(QORLightXmlDocument* document, QORLightXmlNode* node) noexcept;
+  // The element behind the handle, made first when the handle stands for a new one; null for a
+  // null handle or when memory runs out.
+  QORLightXmlNode* Element() const noexcept;
+  // The document that holds the element now.
+  QORLightXmlDocument* Storage() const noexcept;
+
+  mutable QORLightXmlDocument* m_document = nullptr;  // one reference
+  mutable QORLightXmlNode* m_node = nullptr;
+  mutable bool m_new = false;
 };

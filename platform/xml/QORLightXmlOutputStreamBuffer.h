@@ -1,20 +1,36 @@
 #pragma once
 #include <cstddef>
-#include <string>
+#include <cstring>
 #include <string_view>
 
 #include "framework/QORPlatformExport.h"
 
-// The byte sink that a light XML tree is written into.
+// The byte sink that a light XML tree is written into. Its room is never filled before it is
+// written: a document is large.
 class QOR_PLATFORM_API QORLightXmlOutputStreamBuffer {
  public:
-  void Write(std::string_view bytes) { m_bytes.append(bytes); }
-  void Write(char byte) { m_bytes.push_back(byte); }
-  void Clear() noexcept { m_bytes.clear(); }
+  QORLightXmlOutputStreamBuffer() noexcept = default;
+  QORLightXmlOutputStreamBuffer(const QORLightXmlOutputStreamBuffer&) = delete;
+  QORLightXmlOutputStreamBuffer& operator=(const QORLightXmlOutputStreamBuffer&) = delete;
+  ~QORLightXmlOutputStreamBuffer();
+
+  // Appends; std::bad_alloc when memory runs out.
+  void Write(std::string_view bytes) {
+    if (bytes.empty()) return;
+    std::memcpy(Room(bytes.size()), bytes.data(), bytes.size());
+    m_size += bytes.size();
+  }
+  void Write(char byte) {
+    *Room(1) = byte;
+    ++m_size;
+  }
+  void Clear() noexcept { m_size = 0; }
+  // Empties the sink and gives its memory back.
+  void Free() noexcept;
   // Makes room for `size` bytes in all, so that writing up to that many allocates nothing more.
   void Reserve(std::size_t size);
-  std::size_t Size() const noexcept { return m_bytes.size(); }
-  std::string_view Bytes() const noexcept { return m_bytes; }
+  std::size_t Size() const noexcept { return m_size; }
+  std::string_view Bytes() const noexcept { return {m_bytes, m_size}; }
 
   // Hands out a copy of the bytes written so far: 1, with a new buffer allocated with malloc (freed
   // by the caller with free()) and its length; with nothing written, 1 with a null buffer and 0.
@@ -22,5 +38,10 @@ class QOR_PLATFORM_API QORLightXmlOutputStreamBuffer {
   int GetBuffer(char** buffer, int* length) const;
 
  private:
-  std::string m_bytes;
+  char* Room(std::size_t count) { return count <= m_capacity - m_size ? m_bytes + m_size : Grow(count); }
+  char* Grow(std::size_t count);
+
+  char* m_bytes = nullptr;
+  std::size_t m_size = 0;
+  std::size_t m_capacity = 0;
 };

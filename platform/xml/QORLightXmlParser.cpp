@@ -2,11 +2,11 @@
 
 #include <array>
 #include <cstdint>
-#include <string>
+#include <new>
 #include <string_view>
-#include <utility>
-#include <vector>
 
+#include "framework/QORMemoryFailure.h"
+#include "xml/QORLightXmlDocument.h"
 #include "xml/QORLightXmlNode.h"
 
 namespace {
@@ -31,103 +31,84 @@ constexpr std::array<std::uint8_t, 128> MakeClasses() {
 }
 constexpr std::array<std::uint8_t, 128> kClasses = MakeClasses();
 
-constexpr char32_t kReplacement = 0xFFFD;
-
-template <class Sink>
-void WriteUtf8(Sink& out, char32_t cp) {
-  if (cp < 0x80) {
-    out.Write(static_cast<char>(cp));
-  } else if (cp < 0x800) {
-    out.Write(static_cast<char>(0xC0 | (cp >> 6)));
-    out.Write(static_cast<char>(0x80 | (cp & 0x3F)));
-  } else if (cp < 0x10000) {
-    out.Write(static_cast<char>(0xE0 | (cp >> 12)));
-    out.Write(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-    out.Write(static_cast<char>(0x80 | (cp & 0x3F)));
-  } else {
-    out.Write(static_cast<char>(0xF0 | (cp >> 18)));
-    out.Write(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-    out.Write(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-    out.Write(static_cast<char>(0x80 | (cp & 0x3F)));
-  }
-}
-
-const char* Escape(char16_t c) {
+const char* Escape(char c) {
   switch (c) {
-    case u'&': return "&amp;";
-    case u'<': return "&lt;";
-    case u'>': return "&gt;";
-    case u'"': return "&quot;";
-    case u'\t': return "&#9;";
-    case u'\n': return "&#10;";
-    case u'\r': return "&#13;";
+    case '&':
+      return "&amp;";
+    case '<':
+      return "&lt;";
+    case '>':
+      return "&gt;";
+    case '"':
+      return "&quot;";
+    case '\t':
+      return "&#9;";
+    case '\n':
+      return "&#10;";
+    case '\r':
+      return "&#13;";
     default: return "";
   }
 }
 
-// An ASCII text: a run of characters that go out as they are is written whole.
+constexpr std::string_view kReplacementBytes = "\xEF\xBF\xBD";
+
+// A kept text that is not plain: its UTF-8 (with the three-byte form of a unit that was half of no
+// pair) written with the escapes of the context, and U+FFFD for what XML 1.0 forbids. Runs that go
+// out as they are are written whole.
 template <class Sink>
 void WriteEscaped(Sink& out, std::string_view text, std::uint8_t special) {
   std::size_t start = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const std::uint8_t cls = kClasses[static_cast<unsigned char>(text[i])];
-    if (!(cls & (special | kForbidden))) continue;
-    out.Write(text.substr(start, i - start));
-    if (cls & special)
-      out.Write(Escape(static_cast<char16_t>(text[i])));
-    else
-      WriteUtf8(out, kReplacement);
-    start = i + 1;
+  const std::size_t n = text.size();
+  for (std::size_t i = 0; i < n;) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c < 0x80) {
+      const std::uint8_t cls = kClasses[c];
+      if (!(cls & (special | kForbidden))) {
+        ++i;
+        continue;
+      }
+      out.Write(text.substr(start, i - start));
+      if (cls & special)
+        out.Write(Escape(static_cast<char>(c)));
+      else
+        out.Write(kReplacementBytes);
+      start = ++i;
+      continue;
+    }
+    const std::size_t length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : 2;
+    // A surrogate half (0xED 0xA0..0xBF) and the non-characters U+FFFE and U+FFFF are replaced.
+    const auto second = i + 1 < n ? static_cast<unsigned char>(text[i + 1]) : 0u;
+    const auto third = i + 2 < n ? static_cast<unsigned char>(text[i + 2]) : 0u;
+    const bool replaced =
+        (c == 0xED && second >= 0xA0) || (c == 0xEF && second == 0xBF && (third == 0xBE || third == 0xBF));
+    if (replaced) {
+      out.Write(text.substr(start, i - start));
+      out.Write(kReplacementBytes);
+      start = i + length;
+    }
+    i += length;
   }
   out.Write(text.substr(start));
 }
 
-// Any other text, character by character.
 template <class Sink>
-void WriteEscaped(Sink& out, std::u16string_view text, std::uint8_t special) {
-  const std::size_t n = text.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    const char16_t c = text[i];
-    if (c < 0x80) {
-      const std::uint8_t cls = kClasses[c];
-      if (cls & special)
-        out.Write(Escape(c));
-      else if (cls & kForbidden)
-        WriteUtf8(out, kReplacement);
-      else
-        out.Write(static_cast<char>(c));
-      continue;
-    }
-    char32_t cp = c;
-    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < n && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
-      cp = 0x10000 + ((static_cast<char32_t>(c) - 0xD800) << 10) + (static_cast<char32_t>(text[i + 1]) - 0xDC00);
-      ++i;
-    } else if ((c >= 0xD800 && c <= 0xDFFF) || c == 0xFFFE || c == 0xFFFF) {
-      cp = kReplacement;
-    }
-    WriteUtf8(out, cp);
-  }
-}
-
-template <class Sink>
-void WriteEscaped(Sink& out, const QORLightXmlText& text, std::uint8_t special) {
-  if (text.IsPlain())
-    out.Write(text.Ascii());
-  else if (text.IsAscii())
-    WriteEscaped(out, text.Ascii(), special);
+void WriteText(Sink& out, const QORLightXmlNode::Text& text, std::uint8_t special) {
+  if (text.plain)
+    out.Write(text.View());
   else
-    WriteEscaped(out, text.Wide(), special);
+    WriteEscaped(out, text.View(), special);
 }
 
 template <class Sink>
 void WriteStartTag(Sink& out, const QORLightXmlNode& node, bool empty) {
   out.Write('<');
-  out.Write(node.name);
-  for (const auto& attribute : node.attributes) {
+  out.Write(node.name->View());
+  for (const QORLightXmlNode::Attribute* attribute = node.attributes; attribute; attribute = attribute->next) {
     out.Write(' ');
-    out.Write(attribute.name);
+    out.Write(attribute->name->View());
     out.Write("=\"");
-    WriteEscaped(out, attribute.value, kAttrSpecial);
+    WriteText(out, attribute->value, kAttrSpecial);
     out.Write('"');
   }
   out.Write(empty ? "/>" : ">");
@@ -136,13 +117,13 @@ void WriteStartTag(Sink& out, const QORLightXmlNode& node, bool empty) {
 template <class Sink>
 void WriteEndTag(Sink& out, const QORLightXmlNode& node) {
   out.Write("</");
-  out.Write(node.name);
+  out.Write(node.name->View());
   out.Write('>');
 }
 
 bool HasNamedChild(const QORLightXmlNode& node) {
-  for (const auto& child : node.children)
-    if (child && !child->name.empty()) return true;
+  for (const QORLightXmlNode* child = node.first; child; child = child->next)
+    if (child->name) return true;
   return false;
 }
 
@@ -157,44 +138,90 @@ class ByteCounter {
   std::size_t m_size = 0;
 };
 
-// The document of a named root. Walked with a stack of its own, so no depth of tree can exhaust
-// the call stack.
-template <class Sink>
-void WriteDocument(const QORLightXmlNode* top, Sink& output) {
+// Nothing to do with what was written.
+struct KeepWritten {
+  void operator()(const void*) const noexcept {}
+};
+
+// The document of a named root. Walked through the parent links, so no depth of tree can exhaust
+// the call stack, and nothing is allocated. `done` is told of each record once it is written out.
+template <class Sink, class Done = KeepWritten>
+void WriteDocument(const QORLightXmlNode* top, Sink& output, Done done = {}) {
   output.Write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
-  struct Frame {
-    const QORLightXmlNode* node;
-    std::size_t next;
-  };
-  std::vector<Frame> stack;
-  auto open = [&](const QORLightXmlNode* node) {
-    const bool empty = node->value.IsEmpty() && !HasNamedChild(*node);
+  const QORLightXmlNode* node = top;
+  while (true) {
+    // Down: the start tag, the text, then the first named child.
+    const bool empty = !node->value && !HasNamedChild(*node);
     WriteStartTag(output, *node, empty);
-    if (empty) return;
-    WriteEscaped(output, node->value, kTextSpecial);
-    stack.push_back({node, 0});
-  };
-  open(top);
-  while (!stack.empty()) {
-    Frame& frame = stack.back();
-    if (frame.next == frame.node->children.size()) {
-      WriteEndTag(output, *frame.node);
-      stack.pop_back();
+    for (const QORLightXmlNode::Attribute* attribute = node->attributes; attribute;) {
+      const QORLightXmlNode::Attribute* next = attribute->next;
+      done(attribute);
+      attribute = next;
+    }
+    const QORLightXmlNode* child = nullptr;
+    if (!empty) {
+      if (node->value) {
+        WriteText(output, *node->value, kTextSpecial);
+        done(node->value);
+      }
+      for (child = node->first; child && !child->name; child = child->next) {
+      }
+    }
+    if (child) {
+      node = child;
       continue;
     }
-    const QORLightXmlNode* child = frame.node->children[frame.next++].get();
-    if (child && !child->name.empty()) open(child);
+    if (!empty) WriteEndTag(output, *node);
+    // Up: the next named sibling, ending the elements left on the way.
+    while (true) {
+      const QORLightXmlNode* sibling = node == top ? nullptr : node->next;
+      while (sibling && !sibling->name) sibling = sibling->next;
+      const QORLightXmlNode* parent = node->parent;
+      const bool last = node == top;
+      done(node);
+      if (last) return;
+      if (sibling) {
+        node = sibling;
+        break;
+      }
+      node = parent;
+      WriteEndTag(output, *node);
+    }
   }
 }
 }  // namespace
 
 HRESULT QORLightXmlParser::GetXml(const QORLightXmlElementItf& root, QORLightXmlOutputStreamBuffer& output) {
-  const QORLightXmlNode* top = root.m_node.get();
-  if (!top || top->name.empty()) return E_FAIL;
-  // A document is large: its bytes are counted first and the output grows once.
-  ByteCounter counter;
-  WriteDocument(top, counter);
-  output.Reserve(output.Size() + counter.Size());
-  WriteDocument(top, output);
+  const QORLightXmlNode* top = root.Element();
+  if (!top || !top->name) return E_FAIL;
+  try {
+    // A document is large: its bytes are counted first and the output grows once.
+    ByteCounter counter;
+    WriteDocument(top, counter);
+    output.Reserve(output.Size() + counter.Size());
+    WriteDocument(top, output);
+  } catch (const std::bad_alloc&) {
+    QORNoteMemoryFailure();
+    return E_FAIL;
+  }
+  return S_OK;
+}
+
+HRESULT QORLightXmlParser::TakeXml(QORLightXmlElementItf& root, QORLightXmlOutputStreamBuffer& output) {
+  const QORLightXmlNode* top = root.Element();
+  if (!top || !top->name) return E_FAIL;
+  QORLightXmlDocument* document = root.Storage();
+  try {
+    ByteCounter counter;
+    WriteDocument(top, counter);
+    output.Reserve(output.Size() + counter.Size());
+  } catch (const std::bad_alloc&) {
+    QORNoteMemoryFailure();
+    return E_FAIL;
+  }
+  // From here nothing can fail: the room is there.
+  if (!document->BeginEnd()) return E_FAIL;
+  WriteDocument(top, output, [document](const void* record) { document->Written(record); });
+  document->End();
   return S_OK;
 }

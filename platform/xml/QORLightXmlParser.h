@@ -25,4 +25,10 @@ class QOR_PLATFORM_API QORLightXmlParser {
   // Appends the document of `root` to `output`. E_FAIL, with nothing written, for a null or
   // unnamed root.
   static HRESULT GetXml(const QORLightXmlElementItf& root, QORLightXmlOutputStreamBuffer& output);
+  // The same, ending the tree as it is written: its memory goes back a block at a time, so that a
+  // large tree and its text are never held whole together. Afterwards every handle on an element
+  // of the root's document (made apart elements added to it included) is a null handle. E_FAIL,
+  // with nothing written and the tree kept, for a null or unnamed root or when the output cannot
+  // be sized.
+  static HRESULT TakeXml(QORLightXmlElementItf& root, QORLightXmlOutputStreamBuffer& output);
 };

@@ -52,6 +52,7 @@ std::unique_ptr<MemBufInputSource> QORXMLParser::CreateMemBufInputSource(const c
     source->setCopyBufToStream(false);
     return source;
   } catch (...) {
+    QORNoteMemoryFailure();
     return nullptr;
   }
 }
@@ -76,6 +77,7 @@ HRESULT QORXMLParser::WriteXML(const DOMNode* node, QORUnicodeString& text) {
     text = std::move(result);
     return S_OK;
   } catch (...) {
+    QORNoteMemoryFailure();
     return E_FAIL;
   }
 }

@@ -2,6 +2,7 @@
 // base64 and zlib's uncompress; the display switches; the merge; the failures; and the full model
 // left as it was after every generation.
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -13,6 +14,7 @@
 
 #include "framework/QORCodePage.h"
 #include "framework/QORComponentNumbers.h"
+#include "QORDAKEncodingStreamToolbox.h"
 #include "lightparser/QORDAKLightParserUtil.h"
 #include "QORDAKLightServices.h"
 #include "QORDAKLightServicesTestAccess.h"
@@ -184,6 +186,35 @@ TEST_F(QORGenerationDriver, TheThreeFormsHoldOneDocumentWithItsSetsAndSevenSecti
   ASSERT_TRUE(QORTestUncompress(compressed.buffer.get(), compressed.compressedLength, compressed.length, &inflated));
   EXPECT_EQ(inflated, document);
   EXPECT_EQ(model.Describe(), before);
+}
+
+// Mode 0 compresses the writer's UTF-8 bytes as they come (no UTF-16 text and 4-bytes-a-character
+// buffer in between, a departure from the generation's own road): the stored bytes are exactly
+// those of zlib's compress2 at level 9 over the plain document, and those of that road.
+TEST_F(QORGenerationDriver, ModeZeroStoresExactlyCompress2AtLevelNineOfThePlainDocument) {
+  QORIDAKList_var sets = model.BothSets();
+  const Generated plain = Generate(sets, QORDAKXMLPlain);
+  const Generated compressed = Generate(sets, QORDAKXMLCompressed);
+  ASSERT_EQ(plain.result, S_OK);
+  ASSERT_EQ(compressed.result, S_OK);
+  const std::string document = Utf8(plain.text);
+  uLongf size = compressBound(static_cast<uLong>(document.size()));
+  std::string expected(size, '\0');
+  ASSERT_EQ(compress2(reinterpret_cast<Bytef*>(expected.data()), &size, reinterpret_cast<const Bytef*>(document.data()),
+                      static_cast<uLong>(document.size()), 9),
+            Z_OK);
+  expected.resize(size);
+  EXPECT_EQ(compressed.length, static_cast<int>(document.size()));
+  ASSERT_EQ(compressed.compressedLength, static_cast<int>(expected.size()));
+  EXPECT_EQ(std::string(compressed.buffer.get(), expected.size()), expected);
+  char* raw = nullptr;
+  int length = 0, compressedLength = 0;
+  ASSERT_EQ(
+      QORDAKEncodingStreamToolbox::CompressStringStreamToStringBuffer(plain.text, 9, &raw, &length, &compressedLength),
+      S_OK);
+  const std::unique_ptr<char, FreeBuffer> road(raw);
+  EXPECT_EQ(length, compressed.length);
+  EXPECT_EQ(std::string(road.get(), static_cast<std::size_t>(compressedLength)), expected);
 }
 
 TEST_F(QORGenerationDriver, TheMergeWritesTheSecondSetFirst) {

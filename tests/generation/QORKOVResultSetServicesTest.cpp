@@ -27,8 +27,8 @@
 #include "QORTestRegistration.h"
 #include "QORTestXml.h"
 
-void* CreateTIEQORICreateInstanceQORKOVResultSetServicesCodeExt(QORBaseUnknown*, void*);
-void* CreateTIEQORIKOVResultSetServicesQORKOVResultSetServices(QORBaseUnknown*, void*);
+void* CreateTIEQORICreateInstanceQORKOVResultSetServicesCodeExt(QORBaseUnknown*, void*) noexcept;
+void* CreateTIEQORIKOVResultSetServicesQORKOVResultSetServices(QORBaseUnknown*, void*) noexcept;
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "annotations/QORIKOVCrossHighlightMngt.h"
 #include "QORTestRegistration.h"
 
-void* CreateTIEQORIDAKLightModelHandlerQORELightModelHandleProduct(QORBaseUnknown* object, void* argument);
-void* CreateTIEQORIKOVCrossHighlightMngtQORDAKQLNCrossHighlight(QORBaseUnknown* object, void* argument);
+void* CreateTIEQORIDAKLightModelHandlerQORELightModelHandleProduct(QORBaseUnknown* object, void* argument) noexcept;
+void* CreateTIEQORIKOVCrossHighlightMngtQORDAKQLNCrossHighlight(QORBaseUnknown* object, void* argument) noexcept;
 
 namespace {
 

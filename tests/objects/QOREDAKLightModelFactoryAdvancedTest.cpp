@@ -20,7 +20,7 @@
 #include "QORTestLogCapture.h"
 #include "QORTestRegistration.h"
 
-void* CreateTIEQORIDAKLightModelFactoryAdvancedQOREDAKLightModelFactoryAdvanced(QORBaseUnknown*, void*);
+void* CreateTIEQORIDAKLightModelFactoryAdvancedQOREDAKLightModelFactoryAdvanced(QORBaseUnknown*, void*) noexcept;
 
 namespace {
 

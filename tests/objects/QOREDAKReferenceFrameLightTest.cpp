@@ -22,10 +22,10 @@
 #include "QORTestLogCapture.h"
 
 // The adapter creation functions, by the names the host finds them under.
-void* CreateTIEQORIDAKAssociatedBasicDimQOREDAKReferenceFrameLight(QORBaseUnknown*, void*);
-void* CreateTIEQORIDAKQOREDAKReferenceFrameLight(QORBaseUnknown*, void*);
-void* CreateTIEQORIDAKComponentQOREDAKReferenceFrameLight(QORBaseUnknown*, void*);
-void* CreateTIEQORIDAKReferenceFrameQOREDAKReferenceFrameLight(QORBaseUnknown*, void*);
+void* CreateTIEQORIDAKAssociatedBasicDimQOREDAKReferenceFrameLight(QORBaseUnknown*, void*) noexcept;
+void* CreateTIEQORIDAKQOREDAKReferenceFrameLight(QORBaseUnknown*, void*) noexcept;
+void* CreateTIEQORIDAKComponentQOREDAKReferenceFrameLight(QORBaseUnknown*, void*) noexcept;
+void* CreateTIEQORIDAKReferenceFrameQOREDAKReferenceFrameLight(QORBaseUnknown*, void*) noexcept;
 
 namespace {
 

@@ -44,28 +44,28 @@
 #include "QORTestRegistration.h"
 
 // The adapter creation functions, by the names the host finds them under.
-void* CreateTIEQORICreateInstanceQORDAKLightCaptureImpl(QORBaseUnknown*, void*);
-void* CreateTIEQORICreateInstanceQORDAKLightContainerImpl(QORBaseUnknown*, void*);
-void* CreateTIEQORICreateInstanceQORDAKLightModelImpl(QORBaseUnknown*, void*);
-void* CreateTIEQORICreateInstanceQORDAKLightRefFrameImpl(QORBaseUnknown*, void*);
-void* CreateTIEQORICreateInstanceQORDAKLightSetImpl(QORBaseUnknown*, void*);
-void* CreateTIEQORICreateInstanceQORDAKLightTTRSImpl(QORBaseUnknown*, void*);
-void* CreateTIEQORICreateInstanceQORDAKLightViewImpl(QORBaseUnknown*, void*);
-void* CreateTIEQORICreateInstanceQORLightKOVIDServicesImpl(QORBaseUnknown*, void*);
-void* CreateTIEQORIKOVIDServicesQORLightKOVIDServices(QORBaseUnknown*, void*);
-void* CreateTIEQORIDAKIDServicesQORLightKOVIDServices(QORBaseUnknown*, void*);
-void* CreateTIEQORIDAKViewQOREDAKLightView(QORBaseUnknown*, void*);
-void* CreateTIEQORIDAKExtractionViewQOREDAKExtractionViewLight(QORBaseUnknown*, void*);
-void* CreateTIEQORIPlaneForNormalViewQOREPlaneForNormalViewLightView(QORBaseUnknown*, void*);
-void* CreateTIEQORIKOVCaptureQOREDAKCaptureLight(QORBaseUnknown*, void*);
-void* CreateTIEQORIDAKCaptureQOREDAKCaptureLight(QORBaseUnknown*, void*);
-void* CreateTIEQORITTRSQORETTRSLight(QORBaseUnknown*, void*);
-void* CreateTIEQORIRGEQORERGELight(QORBaseUnknown*, void*);
-void* CreateTIEQORIKOVGeometryQOREDAKLightGeometry(QORBaseUnknown*, void*);
-void* CreateTIEQORIDAKComponentQOREDAKLightGeometry(QORBaseUnknown*, void*);
-void* CreateTIEQORIDAKGeometryQOREDAKLightGeometry(QORBaseUnknown*, void*);
-void* CreateTIEQORIKOVTTRSServicesQORDAKLightTTRSServicesImpl(QORBaseUnknown*, void*);
-void* CreateTIEQORIDAKTTRSServicesQORDAKLightTTRSServicesImpl(QORBaseUnknown*, void*);
+void* CreateTIEQORICreateInstanceQORDAKLightCaptureImpl(QORBaseUnknown*, void*) noexcept;
+void* CreateTIEQORICreateInstanceQORDAKLightContainerImpl(QORBaseUnknown*, void*) noexcept;
+void* CreateTIEQORICreateInstanceQORDAKLightModelImpl(QORBaseUnknown*, void*) noexcept;
+void* CreateTIEQORICreateInstanceQORDAKLightRefFrameImpl(QORBaseUnknown*, void*) noexcept;
+void* CreateTIEQORICreateInstanceQORDAKLightSetImpl(QORBaseUnknown*, void*) noexcept;
+void* CreateTIEQORICreateInstanceQORDAKLightTTRSImpl(QORBaseUnknown*, void*) noexcept;
+void* CreateTIEQORICreateInstanceQORDAKLightViewImpl(QORBaseUnknown*, void*) noexcept;
+void* CreateTIEQORICreateInstanceQORLightKOVIDServicesImpl(QORBaseUnknown*, void*) noexcept;
+void* CreateTIEQORIKOVIDServicesQORLightKOVIDServices(QORBaseUnknown*, void*) noexcept;
+void* CreateTIEQORIDAKIDServicesQORLightKOVIDServices(QORBaseUnknown*, void*) noexcept;
+void* CreateTIEQORIDAKViewQOREDAKLightView(QORBaseUnknown*, void*) noexcept;
+void* CreateTIEQORIDAKExtractionViewQOREDAKExtractionViewLight(QORBaseUnknown*, void*) noexcept;
+void* CreateTIEQORIPlaneForNormalViewQOREPlaneForNormalViewLightView(QORBaseUnknown*, void*) noexcept;
+void* CreateTIEQORIKOVCaptureQOREDAKCaptureLight(QORBaseUnknown*, void*) noexcept;
+void* CreateTIEQORIDAKCaptureQOREDAKCaptureLight(QORBaseUnknown*, void*) noexcept;
+void* CreateTIEQORITTRSQORETTRSLight(QORBaseUnknown*, void*) noexcept;
+void* CreateTIEQORIRGEQORERGELight(QORBaseUnknown*, void*) noexcept;
+void* CreateTIEQORIKOVGeometryQOREDAKLightGeometry(QORBaseUnknown*, void*) noexcept;
+void* CreateTIEQORIDAKComponentQOREDAKLightGeometry(QORBaseUnknown*, void*) noexcept;
+void* CreateTIEQORIDAKGeometryQOREDAKLightGeometry(QORBaseUnknown*, void*) noexcept;
+void* CreateTIEQORIKOVTTRSServicesQORDAKLightTTRSServicesImpl(QORBaseUnknown*, void*) noexcept;
+void* CreateTIEQORIDAKTTRSServicesQORDAKLightTTRSServicesImpl(QORBaseUnknown*, void*) noexcept;
 
 namespace {
 

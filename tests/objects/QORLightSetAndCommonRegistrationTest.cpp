@@ -27,18 +27,18 @@
 #include "QORTestRegistration.h"
 
 // The adapter creation functions, by the names the host finds them under.
-void* CreateTIEQORIKOVSetQOREDAKSetLight(QORBaseUnknown*, void*);
-void* CreateTIEQORIDAKComponentQOREDAKSetLight(QORBaseUnknown*, void*);
-void* CreateTIEQORIDAKSetQOREDAKSetLight(QORBaseUnknown*, void*);
-void* CreateTIEQORIDAKSetGlobalCopyQOREDAKSetLightGlobalCopy(QORBaseUnknown*, void*);
-void* CreateTIEQORIKOVGenerateIdQOREKOVLightSetGenerateId(QORBaseUnknown*, void*);
-void* CreateTIEQORIDAKLightDefaultSpecificationsQOREDAKLightDefaultSpecifications(QORBaseUnknown*, void*);
-void* CreateTIEQORIAliasQOREAliasDAKLight(QORBaseUnknown*, void*);
-void* CreateBOAQORICCPableQORECCPableDAKLight(QORBaseUnknown*, void*);
-void* CreateBOAQORICutAndPastableQORECutAndPastableDAKLight(QORBaseUnknown*, void*);
-void* CreateTIEQORIKOVGenerateIdQOREKOVLightGenerateId(QORBaseUnknown*, void*);
-void* CreateTIEQORIDAKSetTextContentQOREDAKLightTextContent(QORBaseUnknown*, void*);
-void* CreateTIEQORIDAKTextContentQOREDAKLightTextContent(QORBaseUnknown*, void*);
+void* CreateTIEQORIKOVSetQOREDAKSetLight(QORBaseUnknown*, void*) noexcept;
+void* CreateTIEQORIDAKComponentQOREDAKSetLight(QORBaseUnknown*, void*) noexcept;
+void* CreateTIEQORIDAKSetQOREDAKSetLight(QORBaseUnknown*, void*) noexcept;
+void* CreateTIEQORIDAKSetGlobalCopyQOREDAKSetLightGlobalCopy(QORBaseUnknown*, void*) noexcept;
+void* CreateTIEQORIKOVGenerateIdQOREKOVLightSetGenerateId(QORBaseUnknown*, void*) noexcept;
+void* CreateTIEQORIDAKLightDefaultSpecificationsQOREDAKLightDefaultSpecifications(QORBaseUnknown*, void*) noexcept;
+void* CreateTIEQORIAliasQOREAliasDAKLight(QORBaseUnknown*, void*) noexcept;
+void* CreateBOAQORICCPableQORECCPableDAKLight(QORBaseUnknown*, void*) noexcept;
+void* CreateBOAQORICutAndPastableQORECutAndPastableDAKLight(QORBaseUnknown*, void*) noexcept;
+void* CreateTIEQORIKOVGenerateIdQOREKOVLightGenerateId(QORBaseUnknown*, void*) noexcept;
+void* CreateTIEQORIDAKSetTextContentQOREDAKLightTextContent(QORBaseUnknown*, void*) noexcept;
+void* CreateTIEQORIDAKTextContentQOREDAKLightTextContent(QORBaseUnknown*, void*) noexcept;
 
 namespace {
 

@@ -26,8 +26,8 @@ TEST(LightXmlParserElement, ChildrenComeBackInOrderWithTheirOwnContent) {
     QORLightXmlParserElement::Position position = root.GetFirstChildPosition();
     while (const QORLightXmlParserElement* child = root.GetNextChild(position)) {
       EXPECT_EQ(child->GetName().Native(), Name(seen));
-      const QORUnicodeString* id = child->FindAttribute(u"Id");
-      ASSERT_NE(id, nullptr);
+      const auto id = child->FindAttribute(u"Id");
+      ASSERT_TRUE(id);
       EXPECT_EQ(id->Native(), std::u16string(1, static_cast<char16_t>(seen)));
       EXPECT_EQ(child->GetValue().Native(), u"v");
       EXPECT_EQ(child->GetChildCount(), seen % 3 == 0 ? 1 : 0);

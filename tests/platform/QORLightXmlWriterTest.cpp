@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "xml/QORLightXmlElement.h"
 #include "xml/QORLightXmlParser.h"
@@ -260,5 +261,124 @@ TEST(QORLightXmlWriter, OutputIsWellFormedForHostileTextsAndReadsBackEqual) {
     ASSERT_NE(item.children[0].Attribute(u"_a"), nullptr);
     EXPECT_EQ(*item.children[0].Attribute(u"_a"), Carried(hostile[i] + u"!")) << i;
   }
+}
+// The tree keeps every text as it was given, whatever the output will have to replace.
+TEST(QORLightXmlWriter, TextsAndAttributeValuesReadBackAsGiven) {
+  const std::u16string texts[] = {
+      u"",
+      u"plain ascii",
+      u"<&>\"'\t\n\r",
+      u"\u00E9\u20AC\U0001F600",
+      std::u16string(u"nul\0bell\x07", 8),
+      std::u16string{char16_t(0xD800), u'a', char16_t(0xDFFF), char16_t(0xDE00), char16_t(0xD83D), char16_t(0xFFFE)},
+      std::u16string(5000, u'x') + u"\u00E9",
+  };
+  for (const auto& text : texts) {
+    QORLightXmlElement e(u"E");
+    ASSERT_EQ(e.SetValue(QORUnicodeString(text)), 1);
+    ASSERT_EQ(e.SetAttributeValue(u"A", QORUnicodeString(text)), 1);
+    EXPECT_EQ(e.GetValue().Native(), text);
+    QORUnicodeString value;
+    ASSERT_EQ(e.GetAttributeValue(u"A", value), 1);
+    EXPECT_EQ(value.Native(), text);
+    QORUnicodeString name;
+    ASSERT_EQ(e.GetAttribute(0, name, value), 1);
+    EXPECT_EQ(name, QORUnicodeString(u"A"));
+    EXPECT_EQ(value.Native(), text);
+  }
+}
+
+// Naming and adding in one call does what the two calls do; a new element is made in its parent's
+// document at once.
+TEST(QORLightXmlWriter, AddingANamedChildIsNamingThenAdding) {
+  QORLightXmlElement root(u"R");
+  QORLightXmlElement made;
+  ASSERT_EQ(root.AddChild(u"Made", made), 1);
+  made.SetAttributeValue(u"A", u"1");
+  // An element that is already one is named and added as it is.
+  QORLightXmlElement apart(u"Old");
+  apart.SetValue(u"t");
+  ASSERT_EQ(root.AddChild(u"Apart", apart), 1);
+  // Refused: a bad name (nothing named), a child that has a parent (renamed all the same, as
+  // SetName then AddChild would), the element itself, a null parent (the child named).
+  QORLightXmlElement untouched;
+  EXPECT_EQ(root.AddChild(u"1bad", untouched), 0);
+  EXPECT_TRUE(untouched.GetName().IsEmpty());
+  EXPECT_EQ(root.AddChild(u"Again", made), 0);
+  EXPECT_EQ(made.GetName(), QORUnicodeString(u"Again"));
+  QORLightXmlElementItf self = root;
+  EXPECT_EQ(root.AddChild(u"Self", self), 0);
+  QORLightXmlElement orphan;
+  EXPECT_EQ(QORLightXmlElementItf().AddChild(u"Orphan", orphan), 0);
+  EXPECT_EQ(orphan.GetName(), QORUnicodeString(u"Orphan"));
+  EXPECT_EQ(root.GetChildCount(), 2);
+  EXPECT_EQ(Serialise(root), kDeclaration + "<Self><Again A=\"1\"/><Apart>t</Apart></Self>");
+  // The child handle is the element in the tree.
+  EXPECT_TRUE(root.GetChild(0).IsSameElement(made));
+}
+
+// Ending the tree while it is written gives the same bytes; afterwards no handle on it reaches an
+// element, and a refused call leaves the tree whole.
+TEST(QORLightXmlWriter, TakingTheTextEndsTheTreeAndWritesTheSameBytes) {
+  auto build = [](QORLightXmlElement& root, std::vector<QORLightXmlElementItf>& handles) {
+    root = QORLightXmlElement(u"Kovad_Annotation");
+    root.SetAttributeValue(u"Version", u"1");
+    for (int k = 0; k < 3000; ++k) {
+      QORLightXmlElement item;
+      root.AddChild(u"Item", item);
+      item.SetAttributeValue(u"Id", QORUnicodeString::FromNum(k));
+      item.SetAttributeValue(u"Odd", k % 7 == 0 ? QORUnicodeString(u"a\"<\x01") : QORUnicodeString(u"b"));
+      item.SetValue(QORUnicodeString(std::u16string(static_cast<std::size_t>(k % 1500), u'x') + u"&\u00E9"));
+      if (k % 100 == 0) {
+        // Elements made apart join the tree's document when they are added.
+        QORLightXmlElement apart(u"Apart");
+        QORLightXmlElement inner(u"Inner");
+        apart.AddChild(inner);
+        inner.SetValue(u"in");
+        item.AddChild(apart);
+        handles.push_back(inner);
+      }
+      QORLightXmlElement unnamed;
+      item.AddChild(unnamed);
+      handles.push_back(item);
+    }
+  };
+  QORLightXmlElement kept;
+  std::vector<QORLightXmlElementItf> keptHandles;
+  build(kept, keptHandles);
+  const std::string expected = Serialise(kept);
+
+  QORLightXmlElement taken;
+  std::vector<QORLightXmlElementItf> handles;
+  build(taken, handles);
+  QORLightXmlElementItf copy = taken;
+  QORLightXmlOutputStreamBuffer out;
+  ASSERT_EQ(QORLightXmlParser::TakeXml(taken, out), S_OK);
+  EXPECT_EQ(std::string(out.Bytes()), expected);
+  handles.push_back(copy);
+  handles.push_back(taken);
+  for (QORLightXmlElementItf& handle : handles) {
+    EXPECT_TRUE(handle.IsNull());
+    EXPECT_TRUE(handle.GetName().IsEmpty());
+    EXPECT_EQ(handle.SetValue(u"v"), 0);
+    EXPECT_EQ(handle.SetAttributeValue(u"A", u"v"), 0);
+    EXPECT_EQ(handle.GetChildCount(), 0);
+    QORLightXmlElement child;
+    EXPECT_EQ(handle.AddChild(u"C", child), 0);
+  }
+  QORLightXmlOutputStreamBuffer again;
+  EXPECT_EQ(QORLightXmlParser::TakeXml(taken, again), E_FAIL);
+  EXPECT_EQ(QORLightXmlParser::GetXml(copy, again), E_FAIL);
+  EXPECT_EQ(again.Size(), 0u);
+  // An element made apart can still be used on its own.
+  QORLightXmlElement fresh(u"F");
+  EXPECT_EQ(Serialise(fresh), kDeclaration + "<F/>");
+
+  // An unnamed root is refused and its tree stays.
+  QORLightXmlElement unnamed;
+  QORLightXmlElement child;
+  ASSERT_EQ(unnamed.AddChild(u"C", child), 1);
+  EXPECT_EQ(QORLightXmlParser::TakeXml(unnamed, again), E_FAIL);
+  EXPECT_EQ(child.GetName(), QORUnicodeString(u"C"));
 }
 }  // namespace

@@ -12,11 +12,11 @@
 #include "QORTestLightObjects.h"
 
 // The adapter creation functions, by the names the host finds them under.
-void* CreateTIEQORIDAKQOREDAKLightModel(QORBaseUnknown*, void*);
-void* CreateTIEQORIDAKComponentQOREDAKLightModel(QORBaseUnknown*, void*);
-void* CreateTIEQORILOQURLLinkQORELOQURLLinkLight(QORBaseUnknown*, void*);
-void* CreateTIEQORIKOVHyperlinksSetCompExtLinksQOREKOVLightHyperlinksCompExtLinks(QORBaseUnknown*, void*);
-void* CreateBOAQORIKOVHyperlinksCompExtLinksQOREKOVLightHyperlinksCompExtLinks(QORBaseUnknown*, void*);
+void* CreateTIEQORIDAKQOREDAKLightModel(QORBaseUnknown*, void*) noexcept;
+void* CreateTIEQORIDAKComponentQOREDAKLightModel(QORBaseUnknown*, void*) noexcept;
+void* CreateTIEQORILOQURLLinkQORELOQURLLinkLight(QORBaseUnknown*, void*) noexcept;
+void* CreateTIEQORIKOVHyperlinksSetCompExtLinksQOREKOVLightHyperlinksCompExtLinks(QORBaseUnknown*, void*) noexcept;
+void* CreateBOAQORIKOVHyperlinksCompExtLinksQOREKOVLightHyperlinksCompExtLinks(QORBaseUnknown*, void*) noexcept;
 
 namespace {
 

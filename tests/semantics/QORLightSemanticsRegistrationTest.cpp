@@ -20,16 +20,17 @@
 #include "QORTestRegistration.h"
 
 // The adapter creation functions, by the names the host finds them under.
-void* CreateTIEQORIDAKSetISODefaultSpecificationsQOREDAKLightSetISODefaultSpecifications(QORBaseUnknown*, void*);
-void* CreateTIEQORIDAKToleranceAuxFeatIndicatorQOREDAKLightToleranceAuxFeatIndicator(QORBaseUnknown*, void*);
-void* CreateTIEQORIDAKOrderGroupQOREDAKOrderGroupLight(QORBaseUnknown*, void*);
-void* CreateTIEQORIDAKSemanticValidityQOREDAKSemanticValidityLight(QORBaseUnknown*, void*);
-void* CreateTIEQORIKOVComplementaryFeatureQOREKOVLightComplementaryFeature(QORBaseUnknown*, void*);
-void* CreateTIEQORIKOVPrincipalFeatureQOREKOVLightPrincipalFeature(QORBaseUnknown*, void*);
-void* CreateTIEQORIKRFailurePublisherQOREKRMFailurePublisherOnLightDAK(QORBaseUnknown*, void*);
-void* CreateTIEQORIDAKLightFailurePublisherQOREKRMFailurePublisherOnLightDAK(QORBaseUnknown*, void*);
-void* CreateTIEQORIKRMFailureComponentQOREKRMLightFailureComponent(QORBaseUnknown*, void*);
-void* CreateTIEQORIDAKLightFailureComponentQOREKRMLightFailureComponent(QORBaseUnknown*, void*);
+void* CreateTIEQORIDAKSetISODefaultSpecificationsQOREDAKLightSetISODefaultSpecifications(QORBaseUnknown*,
+                                                                                         void*) noexcept;
+void* CreateTIEQORIDAKToleranceAuxFeatIndicatorQOREDAKLightToleranceAuxFeatIndicator(QORBaseUnknown*, void*) noexcept;
+void* CreateTIEQORIDAKOrderGroupQOREDAKOrderGroupLight(QORBaseUnknown*, void*) noexcept;
+void* CreateTIEQORIDAKSemanticValidityQOREDAKSemanticValidityLight(QORBaseUnknown*, void*) noexcept;
+void* CreateTIEQORIKOVComplementaryFeatureQOREKOVLightComplementaryFeature(QORBaseUnknown*, void*) noexcept;
+void* CreateTIEQORIKOVPrincipalFeatureQOREKOVLightPrincipalFeature(QORBaseUnknown*, void*) noexcept;
+void* CreateTIEQORIKRFailurePublisherQOREKRMFailurePublisherOnLightDAK(QORBaseUnknown*, void*) noexcept;
+void* CreateTIEQORIDAKLightFailurePublisherQOREKRMFailurePublisherOnLightDAK(QORBaseUnknown*, void*) noexcept;
+void* CreateTIEQORIKRMFailureComponentQOREKRMLightFailureComponent(QORBaseUnknown*, void*) noexcept;
+void* CreateTIEQORIDAKLightFailureComponentQOREKRMLightFailureComponent(QORBaseUnknown*, void*) noexcept;
 
 namespace {
 

@@ -1,6 +1,7 @@
 // What the framework, the creators and the extensions do when memory runs out: the process-wide
-// allocation functions are replaced here so that a test can make the allocations of one size, or
-// the n-th allocation from now, fail, and count the allocations still live.
+// allocation functions are replaced (QORTestAllocationHooks.h) so that a test can make the
+// allocations of one size, or the n-th allocation from now, fail, and count the allocations still
+// live.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -37,77 +38,10 @@
 #include "ttrs/QORITTRSList.h"
 #include "QORLightKOVIDServices.h"
 #include "math/QORMathPlane.h"
+#include "QORTestAllocationHooks.h"
 #include "QORTestLightObjects.h"
 #include "QORTestLogCapture.h"
 #include "annotations/QORTypedList.h"
-
-namespace {
-
-std::size_t g_failingSize = 0;
-int g_failuresLeft = 0;
-long g_allocations = 0;
-// Decreased by each allocation while positive; the allocation that brings it to 0 fails.
-long g_failInAllocations = -1;
-long g_live = 0;
-
-bool FailsNow(std::size_t size) noexcept {
-  ++g_allocations;
-  if (g_failInAllocations > 0 && --g_failInAllocations == 0) return true;
-  if (g_failuresLeft <= 0 || size != g_failingSize) return false;
-  --g_failuresLeft;
-  return true;
-}
-
-// Kept out of line: the compiler would otherwise pair an inlined `new` with the `free` below and
-// report a mismatch that these replacements make sound.
-[[gnu::noinline]] void* Allocate(std::size_t size) noexcept {
-  void* p = std::malloc(size ? size : 1);
-  if (p) ++g_live;
-  return p;
-}
-[[gnu::noinline]] void Release(void* p) noexcept {
-  if (p) --g_live;
-  std::free(p);
-}
-
-// The next `count` allocations of `size` bytes fail.
-void FailAllocations(std::size_t size, int count = 1) {
-  g_failingSize = size;
-  g_failuresLeft = count;
-}
-
-// The n-th allocation from now fails (n from 1) until StopFailing; AllocationFailed tells whether it
-// has come.
-void FailAllocationNumber(long n) { g_failInAllocations = n; }
-bool AllocationFailed() { return g_failInAllocations == 0; }
-void StopFailing() { g_failInAllocations = -1; }
-
-}  // namespace
-
-#define QOR_TEST_ALLOCATION __attribute__((visibility("default")))
-
-QOR_TEST_ALLOCATION void* operator new(std::size_t size) {
-  void* p = FailsNow(size) ? nullptr : Allocate(size);
-  if (!p) throw std::bad_alloc();
-  return p;
-}
-QOR_TEST_ALLOCATION void* operator new[](std::size_t size) {
-  void* p = FailsNow(size) ? nullptr : Allocate(size);
-  if (!p) throw std::bad_alloc();
-  return p;
-}
-QOR_TEST_ALLOCATION void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  return FailsNow(size) ? nullptr : Allocate(size);
-}
-QOR_TEST_ALLOCATION void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-  return FailsNow(size) ? nullptr : Allocate(size);
-}
-QOR_TEST_ALLOCATION void operator delete(void* p) noexcept { Release(p); }
-QOR_TEST_ALLOCATION void operator delete[](void* p) noexcept { Release(p); }
-QOR_TEST_ALLOCATION void operator delete(void* p, std::size_t) noexcept { Release(p); }
-QOR_TEST_ALLOCATION void operator delete[](void* p, std::size_t) noexcept { Release(p); }
-QOR_TEST_ALLOCATION void operator delete(void* p, const std::nothrow_t&) noexcept { Release(p); }
-QOR_TEST_ALLOCATION void operator delete[](void* p, const std::nothrow_t&) noexcept { Release(p); }
 
 namespace {
 

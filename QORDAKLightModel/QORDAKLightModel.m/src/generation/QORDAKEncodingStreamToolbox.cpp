@@ -29,7 +29,7 @@ Buffer Utf8Buffer(const QORUnicodeString& text, std::size_t* count) {
 
 HRESULT QORDAKEncodingStreamToolbox::CompressStringStreamToStringBuffer(const QORUnicodeString& text,
                                                                         unsigned int level, char** buffer, int* length,
-                                                                        int* compressedLength) {
+                                                                        int* compressedLength) try {
   if (text.IsEmpty() || level > 9) {
     QOR_REPORT_BOOL();
     return E_UNEXPECTED;
@@ -45,11 +45,15 @@ HRESULT QORDAKEncodingStreamToolbox::CompressStringStreamToStringBuffer(const QO
     return E_UNEXPECTED;
   }
   return CompressUTF8BufferToStringBuffer(utf8.get(), count, level, buffer, length, compressedLength);
+} catch (...) {
+  QORNoteMemoryFailure();
+  QOR_REPORT_POINTER();
+  return E_UNEXPECTED;
 }
 
 HRESULT QORDAKEncodingStreamToolbox::CompressUTF8BufferToStringBuffer(const char* bytes, std::size_t count,
                                                                       unsigned int level, char** buffer, int* length,
-                                                                      int* compressedLength) {
+                                                                      int* compressedLength) try {
   if (!bytes || count == 0 || level > 9) {
     QOR_REPORT_BOOL();
     return E_UNEXPECTED;
@@ -80,10 +84,14 @@ HRESULT QORDAKEncodingStreamToolbox::CompressUTF8BufferToStringBuffer(const char
   *length = static_cast<int>(count);
   *compressedLength = static_cast<int>(size);
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  QOR_REPORT_POINTER();
+  return E_UNEXPECTED;
 }
 
 HRESULT QORDAKEncodingStreamToolbox::ConvertStringStreamToUTF8Buffer(const QORUnicodeString& text, char** buffer,
-                                                                     std::size_t* length) {
+                                                                     std::size_t* length) try {
   if (text.IsEmpty()) {
     QOR_REPORT_BOOL();
     return E_UNEXPECTED;
@@ -101,10 +109,14 @@ HRESULT QORDAKEncodingStreamToolbox::ConvertStringStreamToUTF8Buffer(const QORUn
   *buffer = utf8.release();
   *length = count;
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  QOR_REPORT_POINTER();
+  return E_UNEXPECTED;
 }
 
 HRESULT QORDAKEncodingStreamToolbox::WriteStringStreamToFileStream(const QORUnicodeString& text,
-                                                                   const QORUnicodeString& path) {
+                                                                   const QORUnicodeString& path) try {
   if (text.IsEmpty() || path.IsEmpty()) {
     QOR_REPORT_BOOL();
     return E_UNEXPECTED;
@@ -129,4 +141,8 @@ HRESULT QORDAKEncodingStreamToolbox::WriteStringStreamToFileStream(const QORUnic
     return E_UNEXPECTED;
   }
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  QOR_REPORT_POINTER();
+  return E_UNEXPECTED;
 }

@@ -7,7 +7,7 @@
 
 HRESULT QORDAKEncodingStreamToolbox::WriteCompressedStringBufferToStreamer(const char* buffer, int length,
                                                                            int compressedLength, int version,
-                                                                           QORStreamer* streamer) {
+                                                                           QORStreamer* streamer) try {
   if (!buffer) {
     QOR_REPORT_POINTER();
     return E_UNEXPECTED;
@@ -21,13 +21,22 @@ HRESULT QORDAKEncodingStreamToolbox::WriteCompressedStringBufferToStreamer(const
     return E_UNEXPECTED;
   }
   // The old form, for readers that know no version block, starts with the data itself.
+  const std::size_t start = streamer->GetPosition();
   if (!QORGetEnv("QOR_KOV_OLD_DOM_STREAM_UNSTREAM") &&
       FAILED(QORDAKVersioningStreamToolbox::WriteVersionBlockToStreamer(version, streamer))) {
     QOR_REPORT_BOOL();
     return E_UNEXPECTED;
   }
-  streamer->WriteInt(length, 0);
-  streamer->WriteInt(compressedLength, 0);
-  streamer->WriteChar(buffer, static_cast<std::size_t>(compressedLength));
+  // A write that memory refuses puts the position back where the stream began.
+  if (FAILED(streamer->WriteInt(length, 0)) || FAILED(streamer->WriteInt(compressedLength, 0)) ||
+      FAILED(streamer->WriteChar(buffer, static_cast<std::size_t>(compressedLength)))) {
+    streamer->SetPosition(start);
+    QOR_REPORT_POINTER();
+    return E_UNEXPECTED;
+  }
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  QOR_REPORT_POINTER();
+  return E_UNEXPECTED;
 }

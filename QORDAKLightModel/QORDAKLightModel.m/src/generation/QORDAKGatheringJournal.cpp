@@ -13,7 +13,11 @@ void QORDAKGatheringJournal::RecordAttributes(QORBaseUnknown* owner, QORRep* rep
 
 bool QORDAKGatheringJournal::AddChild(QORBaseUnknown* bagOwner, QORBagRep* bag, QORBaseUnknown* childOwner,
                                       QORRep* child) {
-  if (!bag || !bag->AddChild(child)) return false;
+  if (!bag) return false;
+  // Room for the record first: a child the bag takes is always recorded, so that it is taken out
+  // again even when memory runs out.
+  children.reserve(children.size() + 1);
+  if (!bag->AddChild(child)) return false;
   children.push_back({QORBaseUnknown_var(bagOwner), bag, QORBaseUnknown_var(childOwner), child});
   return true;
 }

@@ -33,10 +33,22 @@ struct QORDAKGatheringJournal {
   bool AddChild(QORBaseUnknown* bagOwner, QORBagRep* bag, QORBaseUnknown* childOwner, QORRep* child);
   // Records that objects were attached to the viewpoint.
   void RecordAttached(QOR3DViewpoint* viewpoint);
-  // A representation made for the generation.
+  // A representation made for the generation (ended at once when it cannot be recorded).
   QORRep* Made(QORRep* rep) {
-    if (rep) made.insert(rep);
+    if (!rep) return rep;
+    try {
+      made.insert(rep);
+    } catch (...) {
+      rep->Destroy();
+      throw;
+    }
     return rep;
+  }
+  // Ends what was made for the generation and handed to no list (a gathering that memory cut
+  // short), and forgets it.
+  void EndUnhandedMade() noexcept {
+    for (const QORRep* rep : made) const_cast<QORRep*>(rep)->Destroy();
+    made.clear();
   }
   bool IsMade(const QORRep* rep) const { return rep && made.count(rep) > 0; }
 

@@ -214,7 +214,7 @@ void WriteNote(Note* note, QORUnicodeString& text) {
 QORDAKLightModelBuilder::~QORDAKLightModelBuilder() = default;
 
 HRESULT QORDAKLightModelBuilder::ExtractAttributes(QORBaseUnknown* object, const QORRawCollPV& annotations,
-                                                   QORUnicodeString& text) {
+                                                   QORUnicodeString& text) try {
   if (!object) return E_FAIL;
   text = QORUnicodeString(u" ");
   const auto capture = QORQuery<QORIDAKCapture>(object);
@@ -263,9 +263,12 @@ HRESULT QORDAKLightModelBuilder::ExtractAttributes(QORBaseUnknown* object, const
     }
   }
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-void QORDAKLightModelBuilder::AppendPointingPart(const QORRawCollint& pointing, QORUnicodeString& text) {
+void QORDAKLightModelBuilder::AppendPointingPart(const QORRawCollint& pointing, QORUnicodeString& text) try {
   if (pointing.IsEmpty()) return;
   // The end mark keeps the last token of the value part from running into the pointing part. A
   // text that holds a "#x&" already has what ends it: the end mark, the URL part, or the "#x&" of a
@@ -277,4 +280,7 @@ void QORDAKLightModelBuilder::AppendPointingPart(const QORRawCollint& pointing, 
     text += Num(position);
     text += u':';
   }
+} catch (...) {
+  QORNoteMemoryFailure();
+  // Memory ran out: the text keeps what was appended before.
 }

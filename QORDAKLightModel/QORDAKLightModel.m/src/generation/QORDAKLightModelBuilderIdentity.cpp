@@ -25,13 +25,16 @@ namespace {
 constexpr double kNoValue = 1e-5;
 }  // namespace
 
-HRESULT QORDAKLightModelBuilder::ExtractAlias(QORBaseUnknown* object, QORUnicodeString& alias) {
+HRESULT QORDAKLightModelBuilder::ExtractAlias(QORBaseUnknown* object, QORUnicodeString& alias) try {
   if (!object) return E_FAIL;
   if (const auto named = QORIAlias_var::CastTo(object)) alias = named->GetAlias();
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QORDAKLightModelBuilder::ExtractNodeName(QORBaseUnknown* object, QORUnicodeString& name) {
+HRESULT QORDAKLightModelBuilder::ExtractNodeName(QORBaseUnknown* object, QORUnicodeString& name) try {
   if (!object) return E_FAIL;
   const auto navigate = QORINavigateObject_var::CastTo(object);
   if (!navigate) return S_OK;
@@ -39,9 +42,12 @@ HRESULT QORDAKLightModelBuilder::ExtractNodeName(QORBaseUnknown* object, QORUnic
   navigate->GetIdentificators(names);
   if (names && names->Size() >= 1) name = (*names)[1];
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QORDAKLightModelBuilder::ExtractType(QORBaseUnknown* object, unsigned short& type) {
+HRESULT QORDAKLightModelBuilder::ExtractType(QORBaseUnknown* object, unsigned short& type) try {
   if (!object) return S_OK;
   const auto validity = QORIDAKSemanticValidity_var::CastTo(object);
   if (!validity) return S_OK;
@@ -53,17 +59,23 @@ HRESULT QORDAKLightModelBuilder::ExtractType(QORBaseUnknown* object, unsigned sh
   if (FAILED(QORDAKTypeMapping::GetTypeMapping(typeIID, family, code))) code = QORDAKUnknownTypeCode;
   type = code;
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return S_OK;
 }
 
-HRESULT QORDAKLightModelBuilder::ExtractStatus(QORBaseUnknown* object, unsigned short& status) {
+HRESULT QORDAKLightModelBuilder::ExtractStatus(QORBaseUnknown* object, unsigned short& status) try {
   if (const auto validity = QORIDAKSemanticValidity_var::CastTo(object)) {
     int read = 0;
     if (SUCCEEDED(validity->GetStatus(&read))) status = static_cast<unsigned short>(read);
   }
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return S_OK;
 }
 
-HRESULT QORDAKLightModelBuilder::ExtractSubType(QORBaseUnknown* object, unsigned short& subType) {
+HRESULT QORDAKLightModelBuilder::ExtractSubType(QORBaseUnknown* object, unsigned short& subType) try {
   subType = 0;
   const auto values = QORIKOVDimensionValues_var::CastTo(object);
   if (!values) return S_FALSE;
@@ -71,9 +83,12 @@ HRESULT QORDAKLightModelBuilder::ExtractSubType(QORBaseUnknown* object, unsigned
   values->GetDimensionKind(&kind);
   subType = kind == 1 ? 1 : 2;
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QORDAKLightModelBuilder::ExtractDefAnnot(QORBaseUnknown* object, int* code) {
+HRESULT QORDAKLightModelBuilder::ExtractDefAnnot(QORBaseUnknown* object, int* code) try {
   if (!object || !code) return E_FAIL;
   *code = 0;
   const auto defaultAnnotation = QORIDAKDefaultAnnotation_var::CastTo(object);
@@ -87,9 +102,12 @@ HRESULT QORDAKLightModelBuilder::ExtractDefAnnot(QORBaseUnknown* object, int* co
     *code = 10 + number;
   }
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QORDAKLightModelBuilder::GetValidationString(QORBaseUnknown* object, QORUnicodeString& text) {
+HRESULT QORDAKLightModelBuilder::GetValidationString(QORBaseUnknown* object, QORUnicodeString& text) try {
   if (!object) {
     QOR_REPORT_POINTER();
     return E_UNEXPECTED;
@@ -99,9 +117,12 @@ HRESULT QORDAKLightModelBuilder::GetValidationString(QORBaseUnknown* object, QOR
   if (!content) return S_FALSE;
   content->GetTextContent(text);
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QORDAKLightModelBuilder::ExtractValue(QORBaseUnknown* object, double* value) {
+HRESULT QORDAKLightModelBuilder::ExtractValue(QORBaseUnknown* object, double* value) try {
   if (!object || !value) return E_FAIL;
   if (const auto zone = QORIDAKToleranceZone_var::CastTo(object)) {
     double read = kNoValue;
@@ -116,9 +137,12 @@ HRESULT QORDAKLightModelBuilder::ExtractValue(QORBaseUnknown* object, double* va
     *value = kNoValue;
   }
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QORDAKLightModelBuilder::ExtractFreeState(QORBaseUnknown* object, int& freeState) {
+HRESULT QORDAKLightModelBuilder::ExtractFreeState(QORBaseUnknown* object, int& freeState) try {
   freeState = -1;
   if (!object) {
     QOR_REPORT_POINTER();
@@ -131,9 +155,12 @@ HRESULT QORDAKLightModelBuilder::ExtractFreeState(QORBaseUnknown* object, int& f
     if (SUCCEEDED(state->GetFreeState(&read))) freeState = read;
   }
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QORDAKLightModelBuilder::ExtractMovable(QORBaseUnknown* object, unsigned char& movable) {
+HRESULT QORDAKLightModelBuilder::ExtractMovable(QORBaseUnknown* object, unsigned char& movable) try {
   movable = 0;
   if (!object) {
     QOR_REPORT_POINTER();
@@ -144,10 +171,13 @@ HRESULT QORDAKLightModelBuilder::ExtractMovable(QORBaseUnknown* object, unsigned
     if (SUCCEEDED(target->GetMovable(&read))) movable = read;
   }
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
 HRESULT QORDAKLightModelBuilder::ExtractParallelOnScreen(QORBaseUnknown* object, unsigned char& parallel,
-                                                         unsigned char& zoomable) {
+                                                         unsigned char& zoomable) try {
   if (!object) return E_INVALIDARG;
   const auto screen = QORIDAKParallelToScreen_var::CastTo(object);
   if (!screen) return E_INVALIDARG;
@@ -158,4 +188,7 @@ HRESULT QORDAKLightModelBuilder::ExtractParallelOnScreen(QORBaseUnknown* object,
   parallel = readParallel;
   zoomable = readZoomable;
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }

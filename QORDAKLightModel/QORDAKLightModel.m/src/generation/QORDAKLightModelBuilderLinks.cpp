@@ -44,7 +44,8 @@ QORUnicodeString PlaneText(HRESULT read, Plane* plane, const QORRawCollPV& colle
 }
 }  // namespace
 
-HRESULT QORDAKLightModelBuilder::ExtractRefFrame(QORBaseUnknown* object, const QORRawCollPV& frames, int* position) {
+HRESULT QORDAKLightModelBuilder::ExtractRefFrame(QORBaseUnknown* object, const QORRawCollPV& frames,
+                                                 int* position) try {
   if (!object || !position) return E_FAIL;
   if (const auto associated = QORIDAKAssociatedRefFrame_var::CastTo(object)) {
     QORIDAKReferenceFrame_var frame;
@@ -52,10 +53,13 @@ HRESULT QORDAKLightModelBuilder::ExtractRefFrame(QORBaseUnknown* object, const Q
   }
   // Callers read only the position: the answer is the same whether one was found or not.
   return E_FAIL;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
 HRESULT QORDAKLightModelBuilder::ExtractAssociated(QORBaseUnknown* object, const QORRawCollPV& annotations,
-                                                   QORUnicodeString& text) {
+                                                   QORUnicodeString& text) try {
   const auto special = QORIDAKSpecialText_var::CastTo(object);
   if (!special || !special->SpecialTextOperation4()) return S_OK;
   QORIDAKList_var associated;
@@ -67,10 +71,13 @@ HRESULT QORDAKLightModelBuilder::ExtractAssociated(QORBaseUnknown* object, const
       text += QORDAKLightUtil::IntText(position) + QORUnicodeString(u" ");
   }
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return S_OK;
 }
 
 HRESULT QORDAKLightModelBuilder::ExtractPointingDAK(QORBaseUnknown* object, const QORRawCollPV& annotations,
-                                                    QORRawCollint& positions) {
+                                                    QORRawCollint& positions) try {
   if (!object) return E_FAIL;
   QORIDAKList_var list;
   if (const auto associated = QORIDAKAssociatedBasicDim_var::CastTo(object)) {
@@ -83,10 +90,13 @@ HRESULT QORDAKLightModelBuilder::ExtractPointingDAK(QORBaseUnknown* object, cons
   if (!list) return E_FAIL;
   AppendPositions(list, annotations, positions);
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
 HRESULT QORDAKLightModelBuilder::ExtractBasicDimFromDAK(const QORBaseUnknown_var& object,
-                                                        const QORRawCollPV& annotations, QORRawCollint& positions) {
+                                                        const QORRawCollPV& annotations, QORRawCollint& positions) try {
   const auto associated = QORIDAKAssociatedBasicDim_var::CastTo(object);
   if (!associated) return S_OK;
   QORIDAKList_var list;
@@ -122,10 +132,13 @@ HRESULT QORDAKLightModelBuilder::ExtractBasicDimFromDAK(const QORBaseUnknown_var
     positions.Append(position);
   }
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
 HRESULT QORDAKLightModelBuilder::ExtractGroup(QORBaseUnknown* object, const QORRawCollPV& annotations,
-                                              QORRawCollint& positions) {
+                                              QORRawCollint& positions) try {
   const auto group = QORIDAKOrderGroup_var::CastTo(object);
   if (!group) return E_FAIL;
   QORIDAKList_var members;
@@ -133,11 +146,14 @@ HRESULT QORDAKLightModelBuilder::ExtractGroup(QORBaseUnknown* object, const QORR
   if (!members) return E_FAIL;
   AppendPositions(members, annotations, positions);
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
 HRESULT QORDAKLightModelBuilder::ExtractComplementaryFeatures(const QORBaseUnknown_var& object,
                                                               const QORRawCollPV& annotations,
-                                                              QORRawCollint& positions) {
+                                                              QORRawCollint& positions) try {
   if (!object) {
     QOR_REPORT_POINTER();
     return E_UNEXPECTED;
@@ -163,10 +179,13 @@ HRESULT QORDAKLightModelBuilder::ExtractComplementaryFeatures(const QORBaseUnkno
     positions.Append(position);
   }
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
 HRESULT QORDAKLightModelBuilder::ExtractMovableDirection(QORBaseUnknown* object, const QORRawCollPV& collection,
-                                                         int& position) {
+                                                         int& position) try {
   if (!object) {
     QOR_REPORT_POINTER();
     return E_UNEXPECTED;
@@ -187,10 +206,13 @@ HRESULT QORDAKLightModelBuilder::ExtractMovableDirection(QORBaseUnknown* object,
     return E_UNEXPECTED;
   }
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
 HRESULT QORDAKLightModelBuilder::ExtractAxisSystem(const QORBaseUnknown_var& frame, const QORRawCollPV& ttrs,
-                                                   QORUnicodeString& text) {
+                                                   QORUnicodeString& text) try {
   if (!frame) return E_INVALIDARG;
   if (ttrs.IsEmpty()) return S_OK;
   const auto referenceFrame = QORIDAKReferenceFrame_var::CastTo(frame);
@@ -209,12 +231,15 @@ HRESULT QORDAKLightModelBuilder::ExtractAxisSystem(const QORBaseUnknown_var& fra
   }
   text = QORDAKLightUtil::IntText(position);
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
 HRESULT QORDAKLightModelBuilder::ExtractAuxiliaryFeatures(const QORBaseUnknown_var& object,
                                                           const QORRawCollPV& annotations,
                                                           const QORRawCollPV& geometries,
-                                                          QORListValQORUnicodeString& texts) {
+                                                          QORListValQORUnicodeString& texts) try {
   if (!object) {
     QOR_REPORT_NULL_HANDLER();
     return E_UNEXPECTED;
@@ -252,4 +277,7 @@ HRESULT QORDAKLightModelBuilder::ExtractAuxiliaryFeatures(const QORBaseUnknown_v
     texts.Append(PlaneText(read, plane.get(), annotations));
   }
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }

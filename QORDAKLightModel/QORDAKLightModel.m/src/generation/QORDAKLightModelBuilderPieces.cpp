@@ -37,7 +37,7 @@ void AppendVector(QORUnicodeString& text, const double* vector) {
 }
 }  // namespace
 
-HRESULT QORDAKLightModelBuilder::ExtractThreadGeomSpec(QORBaseUnknown* object, QORUnicodeString& text) {
+HRESULT QORDAKLightModelBuilder::ExtractThreadGeomSpec(QORBaseUnknown* object, QORUnicodeString& text) try {
   if (!object) return E_INVALIDARG;
   int value = 0;
   if (const auto threadGeometry = QORIDAKThreadGeometrySpecification_var::CastTo(object)) {
@@ -46,36 +46,48 @@ HRESULT QORDAKLightModelBuilder::ExtractThreadGeomSpec(QORBaseUnknown* object, Q
   }
   text = Num(value);
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QORDAKLightModelBuilder::ExtractReciprocity(QORBaseUnknown* object, QORUnicodeString& text) {
+HRESULT QORDAKLightModelBuilder::ExtractReciprocity(QORBaseUnknown* object, QORUnicodeString& text) try {
   if (!object) return E_INVALIDARG;
   unsigned char flag = 0;
   if (const auto reciprocity = QORIDAKReciprocity_var::CastTo(object))
     if (FAILED(reciprocity->GetReciprocity(&flag))) flag = 0;
   text += kCaret + Num(static_cast<int>(flag));
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QORDAKLightModelBuilder::ExtractStatisticalTolerancing(QORBaseUnknown* object, QORUnicodeString& text) {
+HRESULT QORDAKLightModelBuilder::ExtractStatisticalTolerancing(QORBaseUnknown* object, QORUnicodeString& text) try {
   if (!object) return E_INVALIDARG;
   unsigned char flag = 0;
   if (const auto statistical = QORIDAKStatisticalTolerancing_var::CastTo(object))
     if (FAILED(statistical->GetStatisticalTolerancing(&flag))) flag = 0;
   text += kCaret + Num(static_cast<int>(flag));
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QORDAKLightModelBuilder::ExtractAnyCrossSection(QORBaseUnknown* object, QORUnicodeString& text) {
+HRESULT QORDAKLightModelBuilder::ExtractAnyCrossSection(QORBaseUnknown* object, QORUnicodeString& text) try {
   if (!object) return E_INVALIDARG;
   unsigned char flag = 0;
   if (const auto zone = QORIDAKToleranceZone_var::CastTo(object))
     if (FAILED(zone->GetAnyCrossSection(&flag))) flag = 0;
   text += kCaret + Num(static_cast<int>(flag));
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QORDAKLightModelBuilder::ExtractIndividualControl(QORBaseUnknown* object, QORUnicodeString& text) {
+HRESULT QORDAKLightModelBuilder::ExtractIndividualControl(QORBaseUnknown* object, QORUnicodeString& text) try {
   if (!object) return E_INVALIDARG;
   int value = 0;
   if (const auto control = QORIDAKIndividualElementControl_var::CastTo(object)) {
@@ -84,18 +96,24 @@ HRESULT QORDAKLightModelBuilder::ExtractIndividualControl(QORBaseUnknown* object
   }
   text += kCaret + Num(value);
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QORDAKLightModelBuilder::ExtractDatumType(QORBaseUnknown* object, QORUnicodeString& text) {
+HRESULT QORDAKLightModelBuilder::ExtractDatumType(QORBaseUnknown* object, QORUnicodeString& text) try {
   if (!object) return E_INVALIDARG;
   int type = 0;
   if (const auto datum = QORIKOVDatumSimple_var::CastTo(object))
     if (FAILED(datum->GetDatumType(&type))) type = 0;
   text += kCaret + Num(type);
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QORDAKLightModelBuilder::ExtractControledRadius(QORBaseUnknown* object, QORUnicodeString& text) {
+HRESULT QORDAKLightModelBuilder::ExtractControledRadius(QORBaseUnknown* object, QORUnicodeString& text) try {
   if (!object) return E_INVALIDARG;
   int value = 0;
   if (const auto access = QORISpecAttrAccess_var::CastTo(object))
@@ -103,18 +121,24 @@ HRESULT QORDAKLightModelBuilder::ExtractControledRadius(QORBaseUnknown* object, 
       if (access->TestAttributeValue(key)) value = access->GetBoolean(key, 0) ? 1 : 0;
   text += kCaret + Num(value);
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QORDAKLightModelBuilder::ExtractMaterialCondition(QORBaseUnknown* object, QORUnicodeString& text) {
+HRESULT QORDAKLightModelBuilder::ExtractMaterialCondition(QORBaseUnknown* object, QORUnicodeString& text) try {
   if (!object) return E_INVALIDARG;
   int modifier = 0;
   if (const auto condition = QORIDAKMaterialCondition_var::CastTo(object))
     if (FAILED(condition->GetMaterialCondition(&modifier, 0))) modifier = 0;
   text += kZoneSeparator + Num(modifier);
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QORDAKLightModelBuilder::ExtractCompositeTolerance(QORBaseUnknown* object, QORUnicodeString& text) {
+HRESULT QORDAKLightModelBuilder::ExtractCompositeTolerance(QORBaseUnknown* object, QORUnicodeString& text) try {
   if (!object) return E_INVALIDARG;
   double value = 0.0;
   int integer = 0;
@@ -124,9 +148,12 @@ HRESULT QORDAKLightModelBuilder::ExtractCompositeTolerance(QORBaseUnknown* objec
   }
   text += kZoneSeparator + Num(value) + kZoneSeparator + Num(integer);
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QORDAKLightModelBuilder::ExtractProjectedToleranceZone(QORBaseUnknown* object, QORUnicodeString& text) {
+HRESULT QORDAKLightModelBuilder::ExtractProjectedToleranceZone(QORBaseUnknown* object, QORUnicodeString& text) try {
   if (!object) return E_INVALIDARG;
   double pointA[3] = {0.0, 0.0, 0.0};
   double pointB[3] = {0.0, 0.0, 0.0};
@@ -140,9 +167,12 @@ HRESULT QORDAKLightModelBuilder::ExtractProjectedToleranceZone(QORBaseUnknown* o
   AppendVector(text, pointB);
   text += kZoneSeparator + Num(length);
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QORDAKLightModelBuilder::ExtractShiftedProfileTolerance(QORBaseUnknown* object, QORUnicodeString& text) {
+HRESULT QORDAKLightModelBuilder::ExtractShiftedProfileTolerance(QORBaseUnknown* object, QORUnicodeString& text) try {
   if (!object) return E_INVALIDARG;
   double value = 0.0;
   QORHeldVector vectorA, vectorB, vectorC;
@@ -163,20 +193,29 @@ HRESULT QORDAKLightModelBuilder::ExtractShiftedProfileTolerance(QORBaseUnknown* 
   AppendVector(text, vectorB.get());
   AppendVector(text, vectorC.get());
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QORDAKLightModelBuilder::ExtractGeomPathId(QORIRGE* rge, QORPathElement* path, QORRawCollPV* paths) {
+HRESULT QORDAKLightModelBuilder::ExtractGeomPathId(QORIRGE* rge, QORPathElement* path, QORRawCollPV* paths) try {
   if (!rge || !path || !paths) return E_FAIL;
   QORIDAKGeomPathServices_var services;
   if (FAILED(QORDAKInstantiateComponent(QORDAKGeomPathServicesComponent, IID_QORIDAKGeomPathServices, services.OutVoid())) || !services)
     return E_FAIL;
   return services->GetRGEGeomPathId(rge, path, paths);
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QORDAKLightModelBuilder::ExtractGeomPathId(QORPathElement* path, QORRawCollint& ids) {
+HRESULT QORDAKLightModelBuilder::ExtractGeomPathId(QORPathElement* path, QORRawCollint& ids) try {
   if (!path) return E_FAIL;
   QORIDAKGeomPathServices_var services;
   if (FAILED(QORKOVInstantiateComponent(QORKOVGeomPathServicesComponent, IID_QORIDAKGeomPathServices, services.OutVoid())) || !services)
     return E_FAIL;
   return services->GetGeomPathId(path, ids);
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }

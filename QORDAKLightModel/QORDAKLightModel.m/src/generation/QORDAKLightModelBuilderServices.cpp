@@ -46,7 +46,7 @@ QORFrmWindow* ShowingWindow() {
 }  // namespace
 
 HRESULT QORDAKLightModelBuilder::ExtractAnnotBlankingData(QORBaseUnknown* annotation, unsigned char& blanking,
-                                                          int& mode, float* colour) {
+                                                          int& mode, float* colour) try {
   if (!annotation || !colour) return E_INVALIDARG;
   blanking = 0;
   mode = 0;
@@ -72,10 +72,13 @@ HRESULT QORDAKLightModelBuilder::ExtractAnnotBlankingData(QORBaseUnknown* annota
       colour[2] = blue * 255.0F;
     }
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
 HRESULT QORDAKLightModelBuilder::ExtractShiftTolZoneThumbnail(QORBaseUnknown* annotation,
-                                                              _SEQUENCE_octet& thumbnail) {
+                                                              _SEQUENCE_octet& thumbnail) try {
   if (!annotation) {
     QOR_REPORT_POINTER();
     return E_UNEXPECTED;
@@ -111,9 +114,12 @@ HRESULT QORDAKLightModelBuilder::ExtractShiftTolZoneThumbnail(QORBaseUnknown* an
   const std::unique_ptr<unsigned char, QORFreeBytes> held(bytes);
   if (written == S_OK && held && length > 0) thumbnail.bytes.assign(held.get(), held.get() + length);
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QORDAKLightModelBuilder::ExtractSurfaceNormalRep(const QORBaseUnknown_var& annotation, QORRep** rep) {
+HRESULT QORDAKLightModelBuilder::ExtractSurfaceNormalRep(const QORBaseUnknown_var& annotation, QORRep** rep) try {
   if (!annotation || !rep) return E_INVALIDARG;
   if (const auto light = QORIDAKLightModel_var::CastTo(annotation)) {
     QORRep* normal = nullptr;
@@ -135,9 +141,12 @@ HRESULT QORDAKLightModelBuilder::ExtractSurfaceNormalRep(const QORBaseUnknown_va
   services->GetSurfaceNormalRep(dak, &normal, 0);
   if (normal) *rep = normal;
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QORDAKLightModelBuilder::ExtractUUID(QORBaseUnknown* object, QORUnicodeString& uuid) {
+HRESULT QORDAKLightModelBuilder::ExtractUUID(QORBaseUnknown* object, QORUnicodeString& uuid) try {
   if (!object) return E_FAIL;
   const auto base = QORBaseUnknown_var::CastTo(object);
   if (!base) return E_FAIL;
@@ -145,26 +154,38 @@ HRESULT QORDAKLightModelBuilder::ExtractUUID(QORBaseUnknown* object, QORUnicodeS
   QORInstantiateComponent("QORKOVIDServices", IID_QORIKOVIDServices, services.OutVoid());
   if (!services) return E_FAIL;
   return services->GetID(base, uuid);
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-QORUnicodeString QORDAKLightModelBuilder::UuidText(QORBaseUnknown* object) {
+QORUnicodeString QORDAKLightModelBuilder::UuidText(QORBaseUnknown* object) try {
   QORUnicodeString uuid;
   if (FAILED(ExtractUUID(object, uuid)) || uuid.IsEmpty()) return QORDAKLightUtil::MissingText();
   return uuid;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return QORUnicodeString();
 }
 
-QORUnicodeString QORDAKLightModelBuilder::SetKindText(QORBaseUnknown* set) {
+QORUnicodeString QORDAKLightModelBuilder::SetKindText(QORBaseUnknown* set) try {
   for (const char* kind : {"QORDAKSet", "QORDAKLightSet", "QORDAKResultSet"})
     if (set->IsAKindOf(kind)) return QORUnicodeString(u"0");
   return QORUnicodeString(u"1");
+} catch (...) {
+  QORNoteMemoryFailure();
+  return QORUnicodeString();
 }
 
-QORUnicodeString QORDAKLightModelBuilder::SetStatusFlagText(QORBaseUnknown* set) {
+QORUnicodeString QORDAKLightModelBuilder::SetStatusFlagText(QORBaseUnknown* set) try {
   const QORISpecObject_var specObject = QORISpecObject_var::CastTo(set);
   return QORDAKLightUtil::FlagText(!specObject || specObject->GetStatusFlag(nullptr));
+} catch (...) {
+  QORNoteMemoryFailure();
+  return QORUnicodeString();
 }
 
-HRESULT QORDAKLightModelBuilder::ExtractContUUID(QORBaseUnknown* object, QORUnicodeString& uuid) {
+HRESULT QORDAKLightModelBuilder::ExtractContUUID(QORBaseUnknown* object, QORUnicodeString& uuid) try {
   if (!object) return E_FAIL;
   if (const auto specObject = QORISpecObject_var::CastTo(object)) {
     const QORBaseUnknown_var container = specObject->GetFeatContainer();
@@ -181,5 +202,8 @@ HRESULT QORDAKLightModelBuilder::ExtractContUUID(QORBaseUnknown* object, QORUnic
     return S_OK;
   }
   uuid = QORUnicodeString(u" ");
+  return E_FAIL;
+} catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }

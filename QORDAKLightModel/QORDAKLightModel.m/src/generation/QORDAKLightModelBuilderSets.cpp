@@ -13,7 +13,8 @@ namespace {
 constexpr float kSizeOperatorSize = 10.0F;
 }  // namespace
 
-HRESULT QORDAKLightModelBuilder::ExtractAnnotSetStandards(QORBaseUnknown* set, QORListValQORBaseUnknown_var& standards) {
+HRESULT QORDAKLightModelBuilder::ExtractAnnotSetStandards(QORBaseUnknown* set,
+                                                          QORListValQORBaseUnknown_var& standards) try {
   if (!set) {
     QOR_REPORT_POINTER();
     return E_UNEXPECTED;
@@ -40,6 +41,9 @@ HRESULT QORDAKLightModelBuilder::ExtractAnnotSetStandards(QORBaseUnknown* set, Q
     standards.Append(handle);
   }
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
 HRESULT QORDAKLightModelBuilder::ExtractISODefaultSpec(
@@ -47,7 +51,7 @@ HRESULT QORDAKLightModelBuilder::ExtractISODefaultSpec(
     unsigned char& allFlag, QORUnicodeString& allValue, unsigned char& formFlag, QORUnicodeString& formValue,
     unsigned char& orientationFlag, QORUnicodeString& orientationValue, unsigned char& locationFlag,
     QORUnicodeString& locationValue, QORListValQORBaseUnknown_var& linearSymbols,
-    QORListValQORBaseUnknown_var& angularSymbols, unsigned char& hasSpecifications) {
+    QORListValQORBaseUnknown_var& angularSymbols, unsigned char& hasSpecifications) try {
   if (!set) {
     QOR_REPORT_POINTER();
     return E_UNEXPECTED;
@@ -107,4 +111,7 @@ HRESULT QORDAKLightModelBuilder::ExtractISODefaultSpec(
     }
   }
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }

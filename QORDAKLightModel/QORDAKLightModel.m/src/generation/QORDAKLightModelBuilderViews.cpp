@@ -38,7 +38,7 @@ unsigned short TypeOfViewType(int viewType) {
 }  // namespace
 
 HRESULT QORDAKLightModelBuilder::ExtractReframeArea(QORBaseUnknown* view, unsigned char& valid, double& cornerX,
-                                                    double& cornerY, double& width, double& length) {
+                                                    double& cornerY, double& width, double& length) try {
   if (!view) {
     QOR_REPORT_POINTER();
     return E_UNEXPECTED;
@@ -91,9 +91,12 @@ HRESULT QORDAKLightModelBuilder::ExtractReframeArea(QORBaseUnknown* view, unsign
   }
   valid = width > 0.0 && length > 0.0 ? 1 : 0;
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QORDAKLightModelBuilder::ExtractViewType(QORBaseUnknown* view, unsigned short& type) {
+HRESULT QORDAKLightModelBuilder::ExtractViewType(QORBaseUnknown* view, unsigned short& type) try {
   if (!view) return E_FAIL;
   const auto annotationView = QORIDAKView_var::CastTo(view);
   if (!annotationView) return S_OK;
@@ -108,9 +111,12 @@ HRESULT QORDAKLightModelBuilder::ExtractViewType(QORBaseUnknown* view, unsigned 
   annotationView->GetViewType(&viewType);
   if (const unsigned short code = TypeOfViewType(viewType); code != 0) type = code;
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QORDAKLightModelBuilder::ExtractVersion(QORBaseUnknown* object, int& version) {
+HRESULT QORDAKLightModelBuilder::ExtractVersion(QORBaseUnknown* object, int& version) try {
   if (!object) {
     QOR_REPORT_POINTER();
     return E_UNEXPECTED;
@@ -135,4 +141,7 @@ HRESULT QORDAKLightModelBuilder::ExtractVersion(QORBaseUnknown* object, int& ver
   int read = 0;
   if (SUCCEEDED(services->GetObjectVersion(object, level, read))) version = read;
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }

@@ -144,6 +144,11 @@ HRESULT QORDAKLightServices::GenerateNewXMLAnnotation(QORRawCollPV annotations, 
     if (*rep3D) BufferizeRep(*rep3D, text3D, releaseTarget);
     if (*alternativeRep) BufferizeRep(*alternativeRep, alternativeText, releaseTarget);
     if (*sketchRep) BufferizeRep(*sketchRep, sketchText, releaseTarget);
+    // Their texts made, the representations made for this annotation are done with: they go now
+    // rather than with the lists, so that they are not held beside the whole tree.
+    EndGatheredRep(*rep3D);
+    EndGatheredRep(*alternativeRep);
+    EndGatheredRep(*sketchRep);
 
     int freeState = -1;
     if (FAILED(builder.ExtractFreeState(object, freeState))) {

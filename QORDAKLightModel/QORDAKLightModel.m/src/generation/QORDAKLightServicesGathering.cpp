@@ -76,6 +76,16 @@ constexpr const char* kSecondaryTTRSNames[] = {"CtrlRefElem",   "NonUniformMMBou
                                                "AxisSystem",    "ContactingFeatureTTRS"};
 constexpr const char* kProjectedZoneDimensionNames[] = {"Dimension1", "Dimension2"};
 
+// The TTRS that an annotation's attribute of that name holds, through its attribute access.
+HRESULT SecondaryTTRS(QORISpecAttrAccess* access, const char* name, QORITTRS** ttrs) {
+  *ttrs = nullptr;
+  QORISpecAttrKey_var key = access->GetAttrKey(name);
+  if (!key || !access->TestAttributeValue(key)) return E_FAIL;
+  QORBaseUnknown_var object = access->GetSpecObject(key);
+  if (!object) return E_FAIL;
+  return object->QueryInterface(IID_QORITTRS, reinterpret_cast<void**>(ttrs));
+}
+
 // The attributes a representation takes inside an associated-visualisation bag.
 constexpr QORGraphicAttributeSet kDefaultAttributes{0xFD040400u, 0x000000FFu};
 
@@ -92,7 +102,11 @@ void Hold(QORRawCollPV& collection, QORBaseUnknown* object) {
   if (!object) return;
   void* base = nullptr;
   if (FAILED(object->QueryInterface(IID_QORBaseUnknown, &base)) || !base) return;
+  // The reference stays with a handle until the collection has taken it: memory that runs out
+  // loses none.
+  auto held = QORBaseUnknown_var::Adopt(static_cast<QORBaseUnknown*>(base));
   collection.Append(base);
+  (void)held.Detach();
 }
 
 bool Holds(const QORRawCollPV& collection, QORBaseUnknown* object) {
@@ -195,11 +209,7 @@ HRESULT QORDAKLightServices::GetSecondaryTTRSFromDAK(QORIDAK* annotation, QORUni
   *ttrs = nullptr;
   auto access = QORISpecAttrAccess_var::CastTo(annotation);
   if (!access) return E_FAIL;
-  QORISpecAttrKey_var key = access->GetAttrKey(name.ConvertToUTF8().c_str());
-  if (!key || !access->TestAttributeValue(key)) return E_FAIL;
-  QORBaseUnknown_var object = access->GetSpecObject(key);
-  if (!object) return E_FAIL;
-  return object->QueryInterface(IID_QORITTRS, reinterpret_cast<void**>(ttrs));
+  return SecondaryTTRS(access, name.ConvertToUTF8().c_str(), ttrs);
 }
 
 HRESULT QORDAKLightServices::CasSecondaryTTRS(QORIDAK* annotation, QORITTRSList** list) {
@@ -311,13 +321,14 @@ HRESULT QORDAKLightServices::CasAnnotationSketch(QORIDAKView* view, QORRep** rep
   QORBaseUnknown_var sketch;
   if (!kovView || FAILED(kovView->GetAnnotationSketch(sketch.Out())) || !sketch) return E_FAIL;
   if (QORVisManager* manager = QORVisManager::GetVisManager()) {
+    // Recorded before it is made: memory that runs out never leaves an attachment that nothing
+    // undoes (undoing one that was not made does nothing).
+    if (!m_journal) m_journal = std::make_shared<QORDAKGatheringJournal>();
+    m_journal->RecordAttached(m_viewpoint);
     QORPathElement path;
     path.AddChildElement(sketch);
-    if (SUCCEEDED(manager->AttachTo(&path, m_viewpoint, {IID_QORI3DSideCompVisu, IID_QORI3DSideVisu, IID_QORI2DGeoVisu},
-                                    nullptr, 0, 0, 0, 0, 1))) {
-      if (!m_journal) m_journal = std::make_shared<QORDAKGatheringJournal>();
-      m_journal->RecordAttached(m_viewpoint);
-    }
+    manager->AttachTo(&path, m_viewpoint, {IID_QORI3DSideCompVisu, IID_QORI3DSideVisu, IID_QORI2DGeoVisu}, nullptr, 0,
+                      0, 0, 0, 1);
   }
   auto side = QORI3DSideCompVisu_var::CastTo(sketch.get());
   if (!side) {
@@ -489,9 +500,13 @@ HRESULT QORDAKLightServices::GrabListOfHBQReps(QORIDAKList* sets, QORRepList** r
         if (FAILED(daks->Item(k, item.Out())) || !item) continue;
         auto annotation = QORIDAK_var::CastTo(item.get());
         if (!annotation) continue;
-        for (const char* name : kSecondaryTTRSNames) {
-          QORITTRS_var secondary;
-          if (SUCCEEDED(GetSecondaryTTRSFromDAK(annotation, name, secondary.Out())) && secondary) Hold(ttrs, secondary);
+        // The secondary TTRS, as GetSecondaryTTRSFromDAK reads each, through one query of the
+        // attribute access for all of them.
+        if (auto access = QORISpecAttrAccess_var::CastTo(annotation.get())) {
+          for (const char* name : kSecondaryTTRSNames) {
+            QORITTRS_var secondary;
+            if (SUCCEEDED(SecondaryTTRS(access, name, secondary.Out())) && secondary) Hold(ttrs, secondary);
+          }
         }
         QOR3DBagRep* bag = nullptr;
         if (SUCCEEDED(CasAssociatedVisu(item, &bag, associated)) && bag) {
@@ -647,4 +662,13 @@ void QORDAKLightServices::EndGatheredList(QORRepList& list) {
   QORRepList* ended = &list;
   ReleaseList(ended);
   list.clear();
+}
+
+void QORDAKLightServices::EndGatheredRep(QORRep*& rep) {
+  if (!rep) return;
+  if (m_journal && m_journal->IsMade(rep)) {
+    QORRepList one{rep};
+    EndGatheredList(one);
+  }
+  rep = nullptr;
 }

@@ -19,6 +19,8 @@
 #include "framework/QORCodePage.h"
 #include "QORDAKEncodingStreamToolbox.h"
 #include "QORDAKGatheredSets.h"
+#include "QORAtScopeEnd.h"
+#include "QORDAKGatheringJournal.h"
 #include "QORDAKLightServices.h"
 #include "QORDAKLightUtil.h"
 #include "framework/QORGetEnv.h"
@@ -187,7 +189,7 @@ HRESULT QORDAKLightServices::GenerateNewXMLFake(QORIKOVSet* set, QORLightXmlElem
 HRESULT QORDAKLightServices::GenerateXmlKOVLightModel(QORIDAKList* sets, QORDAKXMLMode mode, int& version,
                                                       QORUnicodeString& text, char** buffer, int* length,
                                                       int* compressedLength, unsigned int* releaseTarget,
-                                                      QORIPavexExportManager* exportManager) {
+                                                      QORIPavexExportManager* exportManager) try {
   if (!sets) {
     QOR_REPORT_POINTER();
     return E_UNEXPECTED;
@@ -200,10 +202,31 @@ HRESULT QORDAKLightServices::GenerateXmlKOVLightModel(QORIDAKList* sets, QORDAKX
   // document without its objects, answered with success, would lose them unseen.
   if (FAILED(QORDAKGatheredSets::RefuseSetsNotGathered(sets, "generation"))) return E_FAIL;
   QORDAKLightUtil util;
+  // The walks go on past what fails in them, as the writers' failures ask; memory that ran out on
+  // the way would leave a document that lacks what it was given, which is a failure instead.
+  const QORMemoryFailureWatch watch;
 
-  // The sets are attached to a viewpoint of this call, so that their representations exist.
   QOR3DViewpoint_var viewpoint = QORMake<QOR3DViewpoint>();
   QORVisManager* manager = QORVisManager::GetVisManager();
+  std::array<std::unique_ptr<QORRepList>, 10> lists;
+  std::array<QORRepList*, 10> raw{};
+  QORRawCollPV annotations, views, ttrs, referenceFrames, captures, geometries;
+  // Whatever way the call leaves, memory running out included, it releases what it gathered, ends
+  // the representations made for it, puts back what the gathering changed and detaches the sets.
+  // Lists 1, 2, 3, 5, 6, 7 and 8 hold what was made for this call (list 3 and 7 also some of the
+  // model's own); lists 4, 9 and 10 only the model's, or what list 5 holds too.
+  const QORAtScopeEnd cleanUp{[&]() noexcept {
+    for (QORRawCollPV* collection : {&annotations, &views, &ttrs, &referenceFrames, &captures, &geometries})
+      ReleaseList(*collection);
+    for (std::size_t k : {0u, 1u, 2u, 4u, 5u, 6u, 7u})
+      if (lists[k]) EndGatheredList(*lists[k]);
+    if (m_journal) m_journal->EndUnhandedMade();
+    RestoreGatheredModel();
+    if (manager) manager->DetachFrom(viewpoint, 0);
+  }};
+  for (std::size_t k = 0; k < lists.size(); ++k) raw[k] = (lists[k] = std::make_unique<QORRepList>()).get();
+
+  // The sets are attached to a viewpoint of this call, so that their representations exist.
   for (int i = 0; manager && i < sets->Count(); ++i) {
     QORIDAKComponent_var item;
     if (FAILED(sets->Item(i, item.Out())) || !item) continue;
@@ -226,72 +249,87 @@ HRESULT QORDAKLightServices::GenerateXmlKOVLightModel(QORIDAKList* sets, QORDAKX
       versionText = QORDAKLightUtil::IntText(currentVersion);
     }
   }
-  QORLightXmlElement root;
-  util.GenerateRootNode(versionText, u"1", root);
-
-  std::array<std::unique_ptr<QORRepList>, 10> lists;
-  std::array<QORRepList*, 10> raw{};
-  for (std::size_t k = 0; k < lists.size(); ++k) raw[k] = (lists[k] = std::make_unique<QORRepList>()).get();
-  QORRawCollPV annotations, views, ttrs, referenceFrames, captures, geometries;
 
   HRESULT result = E_FAIL;
-  if (SUCCEEDED(GrabListOfHBQReps(sets, &raw[0], &raw[1], &raw[2], &raw[3], &raw[4], &raw[5], &raw[6], &raw[7], &raw[8],
-                                  &raw[9], annotations, views, ttrs, referenceFrames, captures, geometries))) {
-    QORIKOVSet* first = nullptr;
-    // Whatever the walk answers, a set it handed back is released here.
-    GenerateNewXMLAnnotationSet(sets, root, &first, releaseTarget);
-    QORIKOVSet_var firstSet = QORIKOVSet_var::Adopt(first);
+  // The document is held in the writer's UTF-8 bytes, the form that every output but the plain
+  // text is made from: a large document is neither copied nor converted there and back.
+  QORLightXmlOutputStreamBuffer xml;
+  bool written = false;
+  {
+    QORLightXmlElement root;
+    util.GenerateRootNode(versionText, u"1", root);
+    if (SUCCEEDED(GrabListOfHBQReps(sets, &raw[0], &raw[1], &raw[2], &raw[3], &raw[4], &raw[5], &raw[6], &raw[7],
+                                    &raw[8], &raw[9], annotations, views, ttrs, referenceFrames, captures,
+                                    geometries))) {
+      QORIKOVSet* first = nullptr;
+      // Whatever the walk answers, a set it handed back is released here.
+      GenerateNewXMLAnnotationSet(sets, root, &first, releaseTarget);
+      QORIKOVSet_var firstSet = QORIKOVSet_var::Adopt(first);
 
-    QORLightXmlElement rootDAKs, rootViews, rootTTRSs, rootRefs, rootCGs, rootCaps, rootFakes;
-    util.CreateXMLNode(root, u"RootDAKs", rootDAKs);
-    util.CreateXMLNode(root, u"RootViews", rootViews);
-    util.CreateXMLNode(root, u"RootTTRSs", rootTTRSs);
-    util.CreateXMLNode(root, u"RootRefs", rootRefs);
-    util.CreateXMLNode(root, u"RootCGs", rootCGs);
-    util.CreateXMLNode(root, u"RootCaps", rootCaps);
-    util.CreateXMLNode(root, u"RootFakes", rootFakes);
+      QORLightXmlElement rootDAKs, rootViews, rootTTRSs, rootRefs, rootCGs, rootCaps, rootFakes;
+      util.CreateXMLNode(root, u"RootDAKs", rootDAKs);
+      util.CreateXMLNode(root, u"RootViews", rootViews);
+      util.CreateXMLNode(root, u"RootTTRSs", rootTTRSs);
+      util.CreateXMLNode(root, u"RootRefs", rootRefs);
+      util.CreateXMLNode(root, u"RootCGs", rootCGs);
+      util.CreateXMLNode(root, u"RootCaps", rootCaps);
+      util.CreateXMLNode(root, u"RootFakes", rootFakes);
 
-    util.AddXmlNodeAttribute(rootViews, u"Size", QORDAKLightUtil::IntText(views.Size()));
-    GenerateNewXMLDAKView(annotations, views, raw[2], raw[3], rootViews, releaseTarget);
-    util.AddXmlNodeAttribute(rootTTRSs, u"Size", QORDAKLightUtil::IntText(ttrs.Size()));
-    GenerateNewXMLTTRS(ttrs, firstSet, rootTTRSs, geometries, exportManager);
-    // The constructed geometries' representations are taken anew before they are written.
-    raw[8]->clear();
-    GrabListOfQVReps(sets, &raw[8]);
-    util.AddXmlNodeAttribute(rootCaps, u"Size", QORDAKLightUtil::IntText(captures.Size()));
-    GenerateNewXMLCapture(annotations, captures, views, geometries, raw[6], raw[7], raw[9], rootCaps, releaseTarget,
-                          exportManager);
-    util.AddXmlNodeAttribute(rootCGs, u"Size", QORDAKLightUtil::IntText(geometries.Size()));
-    GenerateNewXMLCG(geometries, ttrs, raw[8], rootCGs, releaseTarget);
-    GenerateNewXMLAnnotationSize(annotations, rootDAKs);
-    GenerateNewXMLAnnotation(annotations, ttrs, referenceFrames, geometries, raw[0], raw[1], raw[5], rootDAKs,
-                             releaseTarget);
-    util.AddXmlNodeAttribute(rootRefs, u"Size", QORDAKLightUtil::IntText(referenceFrames.Size()));
-    GenerateNewXMLRefFrame(referenceFrames, annotations, ttrs, rootRefs);
-    util.AddXmlNodeAttribute(rootFakes, u"Size", u"3");
+      // The representations made for a section are ended as soon as it is written (each list serves
+      // one section; the fifth holds the views' section bags and serves none itself): the tree
+      // grows while they go.
+      util.AddXmlNodeAttribute(rootViews, u"Size", QORDAKLightUtil::IntText(views.Size()));
+      GenerateNewXMLDAKView(annotations, views, raw[2], raw[3], rootViews, releaseTarget);
+      EndGatheredList(*lists[2]);
+      util.AddXmlNodeAttribute(rootTTRSs, u"Size", QORDAKLightUtil::IntText(ttrs.Size()));
+      GenerateNewXMLTTRS(ttrs, firstSet, rootTTRSs, geometries, exportManager);
+      // The constructed geometries' representations are taken anew before they are written.
+      raw[8]->clear();
+      GrabListOfQVReps(sets, &raw[8]);
+      util.AddXmlNodeAttribute(rootCaps, u"Size", QORDAKLightUtil::IntText(captures.Size()));
+      GenerateNewXMLCapture(annotations, captures, views, geometries, raw[6], raw[7], raw[9], rootCaps, releaseTarget,
+                            exportManager);
+      for (std::size_t k : {4u, 6u, 7u}) EndGatheredList(*lists[k]);
+      util.AddXmlNodeAttribute(rootCGs, u"Size", QORDAKLightUtil::IntText(geometries.Size()));
+      GenerateNewXMLCG(geometries, ttrs, raw[8], rootCGs, releaseTarget);
+      GenerateNewXMLAnnotationSize(annotations, rootDAKs);
+      GenerateNewXMLAnnotation(annotations, ttrs, referenceFrames, geometries, raw[0], raw[1], raw[5], rootDAKs,
+                               releaseTarget);
+      for (std::size_t k : {0u, 1u, 5u}) EndGatheredList(*lists[k]);
+      util.AddXmlNodeAttribute(rootRefs, u"Size", QORDAKLightUtil::IntText(referenceFrames.Size()));
+      GenerateNewXMLRefFrame(referenceFrames, annotations, ttrs, rootRefs);
+      util.AddXmlNodeAttribute(rootFakes, u"Size", u"3");
 
-    if (firstSet) {
-      std::array<QORUnicodeString, 3> thumbnails;
-      if (auto pictures = QORIKOVThumbnail_var::CastTo(firstSet.get())) {
-        for (int kind = 2; kind <= 4; ++kind) {
-          _SEQUENCE_octet octets;
-          if (SUCCEEDED(pictures->GetThumbnail(octets, kind)))
-            BufferizeThumbnail(&octets, thumbnails[static_cast<std::size_t>(kind - 2)]);
+      if (firstSet) {
+        std::array<QORUnicodeString, 3> thumbnails;
+        if (auto pictures = QORIKOVThumbnail_var::CastTo(firstSet.get())) {
+          for (int kind = 2; kind <= 4; ++kind) {
+            _SEQUENCE_octet octets;
+            if (SUCCEEDED(pictures->GetThumbnail(octets, kind)))
+              BufferizeThumbnail(&octets, thumbnails[static_cast<std::size_t>(kind - 2)]);
+          }
         }
+        WriteDisplaySwitches(rootFakes, thumbnails);
       }
-      WriteDisplaySwitches(rootFakes, thumbnails);
-    }
-    firstSet = nullptr;
+      firstSet = nullptr;
 
-    // The document stays in the writer's UTF-8 bytes, the form that every output but the plain
-    // text is made from: a large document is neither copied nor converted there and back.
-    QORLightXmlOutputStreamBuffer xml;
-    if (FAILED(util.GenerateUTF8Stream(root, xml))) {
-      QOR_REPORT_BOOL();
-      result = E_UNEXPECTED;
-    } else if (const char* dump = QORGetEnv(kDumpVariable);
-               dump && FAILED(QORDAKEncodingStreamToolbox::WriteStringStreamToFileStream(QORUnicodeString(xml.Bytes()),
-                                                                                         QORUnicodeString(dump)))) {
+      // The tree is done with once written: it is ended on the way, so that it and its text are not
+      // held whole together.
+      if (FAILED(util.GenerateUTF8Stream(root, xml, true))) {
+        QOR_REPORT_BOOL();
+        result = E_UNEXPECTED;
+      } else if (watch.Seen()) {
+        QOR_REPORT_POINTER();
+        result = E_FAIL;
+      } else {
+        written = true;
+      }
+    }
+  }
+  if (written) {
+    if (const char* dump = QORGetEnv(kDumpVariable);
+        dump && FAILED(QORDAKEncodingStreamToolbox::WriteStringStreamToFileStream(QORUnicodeString(xml.Bytes()),
+                                                                                  QORUnicodeString(dump)))) {
       QOR_REPORT_BOOL();
       result = E_UNEXPECTED;
     } else if (FAILED(GenerateFinalStream(xml.Bytes(), mode, text, buffer, length, compressedLength))) {
@@ -301,18 +339,16 @@ HRESULT QORDAKLightServices::GenerateXmlKOVLightModel(QORIDAKList* sets, QORDAKX
       result = S_OK;
     }
   }
+  xml.Free();
 
-  for (QORRawCollPV* collection : {&annotations, &views, &ttrs, &referenceFrames, &captures, &geometries})
-    ReleaseList(*collection);
-  // Lists 1, 2, 3, 5, 6, 7 and 8 hold what was made for this call (list 3 and 7 also some of the
-  // model's own); lists 4, 9 and 10 only the model's, or what list 5 holds too.
-  for (std::size_t k : {0u, 1u, 2u, 4u, 5u, 6u, 7u}) EndGatheredList(*lists[k]);
-  RestoreGatheredModel();
-  if (manager) manager->DetachFrom(viewpoint, 0);
   return result;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QORDAKLightServices::GetKOVLightModelBlob(QORBaseUnknown* annotation, QORUnicodeString& blob, int& version) {
+HRESULT QORDAKLightServices::GetKOVLightModelBlob(QORBaseUnknown* annotation, QORUnicodeString& blob,
+                                                  int& version) try {
   if (!annotation) return E_FAIL;
   auto component = QORIDAKComponent_var::CastTo(annotation);
   if (!component) return E_FAIL;
@@ -324,12 +360,15 @@ HRESULT QORDAKLightServices::GetKOVLightModelBlob(QORBaseUnknown* annotation, QO
     return E_FAIL;
   blob = text;
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
 HRESULT QORDAKLightServices::MergeAndGenerateXmlKOVLightModel(QORIDAKSet* first, QORIDAKSet* second, QORDAKXMLMode mode,
                                                               int& version, QORUnicodeString& text, char** buffer,
                                                               int* length, int* compressedLength,
-                                                              unsigned int* releaseTarget) {
+                                                              unsigned int* releaseTarget) try {
   if (!first || !second) return E_FAIL;
   QORIDAKList_var list;
   if (FAILED(QORCreateQORIDAKList(list.Out())) || !list) return E_FAIL;
@@ -337,4 +376,7 @@ HRESULT QORDAKLightServices::MergeAndGenerateXmlKOVLightModel(QORIDAKSet* first,
   for (QORIDAKSet* set : {first, second})
     if (auto component = QORIDAKComponent_var::CastTo(set); component && FAILED(list->Add(component, 0))) return E_FAIL;
   return GenerateXmlKOVLightModel(list, mode, version, text, buffer, length, compressedLength, releaseTarget, nullptr);
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "framework/QORAssert.h"
+#include "QORAtScopeEnd.h"
 #include "QORDAKGatheringJournal.h"
 #include "QORDAKLightModelBuilder.h"
 #include "QORDAKLightServices.h"
@@ -140,7 +141,7 @@ HRESULT QORDAKLightServices::GenerateXMLAnnotation(QORRawCollPV annotations, QOR
 HRESULT QORDAKLightServices::GenerateKOVLightModel(QORIDAKList* sets, QORQVRContainer* container,
                                                    QORBaseUnknown* object, QORRepList** reps1, QORRepList** reps2,
                                                    QORRepList** reps3, QORRepList** reps4, QORRepList** reps5,
-                                                   QORRepList** reps6, QORRepList** reps7, QORRepList** reps8) {
+                                                   QORRepList** reps6, QORRepList** reps7, QORRepList** reps8) try {
   QORRepList** handed[] = {reps1, reps2, reps3, reps4, reps5, reps6, reps7, reps8};
   bool given = sets && container && object;
   for (QORRepList** list : handed) given = given && list;
@@ -150,6 +151,9 @@ HRESULT QORDAKLightServices::GenerateKOVLightModel(QORIDAKList* sets, QORQVRCont
     QOR_REPORT_POINTER();
     return E_FAIL;
   }
+  // The walks go on past what fails in them; memory that ran out on the way would leave a document
+  // that lacks what it was given, which is then not written.
+  const QORMemoryFailureWatch watch;
   QORIDAKList_var saved;
   if (FAILED(GetSaveQVRSetList(sets, saved.Out())) || !saved) return E_FAIL;
   for (QORRepList** list : {reps6, reps7, reps8})
@@ -172,18 +176,32 @@ HRESULT QORDAKLightServices::GenerateKOVLightModel(QORIDAKList* sets, QORQVRCont
   // Lists 2 and 8 (the redrawn forms) are the generation's own; the others go to the caller.
   QORRepList redrawn;
   QORRepList captureRedrawn;
+  // The caller's representations are the caller's once gathered: the journal forgets that it made
+  // them, so that an object later made at the same address is never taken for one of them.
+  const auto forgetHandedReps = [&]() noexcept {
+    if (m_journal)
+      for (QORRepList** list : handed)
+        if (*list)
+          for (QORRep* rep : **list) m_journal->made.erase(rep);
+  };
   QORRepList* own2 = &redrawn;
   QORRepList* own8 = &captureRedrawn;
   QORRawCollPV annotations, views, ttrs, referenceFrames, captures, geometries;
+  // Whatever way the call leaves, memory running out included, the redrawn forms are ended and
+  // what was gathered is released.
+  const QORAtScopeEnd cleanUp{[&]() noexcept {
+    EndGatheredList(redrawn);
+    EndGatheredList(captureRedrawn);
+    forgetHandedReps();
+    if (m_journal) m_journal->EndUnhandedMade();
+    for (QORRawCollPV* collection : {&annotations, &views, &ttrs, &referenceFrames, &captures, &geometries})
+      ReleaseList(*collection);
+  }};
   const HRESULT gathered = GrabListOfHBQReps(saved, reps1, &own2, reps2, reps3, reps4, reps5, reps6, &own8, reps7,
                                              reps8, annotations, views, ttrs, referenceFrames, captures, geometries);
   EndGatheredList(redrawn);
   EndGatheredList(captureRedrawn);
-  // The caller's representations are the caller's now: the journal forgets that it made them, so
-  // that an object later made at the same address is never taken for one of them.
-  if (m_journal)
-    for (QORRepList** list : handed)
-      for (QORRep* rep : **list) m_journal->made.erase(rep);
+  forgetHandedReps();
 
   HRESULT result = E_FAIL;
   if (SUCCEEDED(gathered)) {
@@ -213,7 +231,7 @@ HRESULT QORDAKLightServices::GenerateKOVLightModel(QORIDAKList* sets, QORQVRCont
       const bool made = SUCCEEDED(QORLightXmlParser::GetXml(root, output)) && output.GetBuffer(&raw, &length) == 1;
       const std::unique_ptr<char, FreeBuffer> buffer(raw);
       QORStreamer* streamer = child->GetStreamer();
-      if (made && buffer && length > 0 && streamer) {
+      if (made && buffer && length > 0 && streamer && !watch.Seen()) {
         // The container holds one light model: an earlier one is replaced, not followed.
         streamer->Clear();
         if (SUCCEEDED(streamer->WriteString(buffer.get(), static_cast<std::size_t>(length)))) result = S_OK;
@@ -223,7 +241,8 @@ HRESULT QORDAKLightServices::GenerateKOVLightModel(QORIDAKList* sets, QORQVRCont
     }
   }
 
-  for (QORRawCollPV* collection : {&annotations, &views, &ttrs, &referenceFrames, &captures, &geometries})
-    ReleaseList(*collection);
   return result;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }

@@ -25,34 +25,46 @@ struct CloseFile {
 QORDAKLightUtil::~QORDAKLightUtil() = default;
 
 HRESULT QORDAKLightUtil::GenerateRootNode(QORUnicodeString version, QORUnicodeString streamVersion,
-                                          QORLightXmlElementItf& root) {
+                                          QORLightXmlElementItf& root) try {
   QORLightXmlElement element;
   element.SetName(u"Kovad_Annotation");
   element.SetAttributeValue(u"Version", version);
   element.SetAttributeValue(u"StreamVersion", streamVersion);
   root = element;
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return S_OK;
 }
 
 HRESULT QORDAKLightUtil::CreateXMLNode(QORLightXmlElementItf& parent, QORUnicodeString name,
-                                       QORLightXmlElementItf& child) {
-  if (!child.SetName(name)) return E_FAIL;
-  return parent.AddChild(child) ? S_OK : E_FAIL;
+                                       QORLightXmlElementItf& child) try {
+  // Names the child and adds it in one step, which makes a new child in its parent's document.
+  return parent.AddChild(name, child) ? S_OK : E_FAIL;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
 HRESULT QORDAKLightUtil::CreateXMLNodeWithAttribute(QORLightXmlElementItf& parent, QORUnicodeString name,
                                                     QORUnicodeString attribute, QORUnicodeString value,
-                                                    QORLightXmlElementItf& child) {
+                                                    QORLightXmlElementItf& child) try {
   if (FAILED(CreateXMLNode(parent, std::move(name), child))) return E_FAIL;
   return child.SetAttributeValue(attribute, value) ? S_OK : E_FAIL;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
 HRESULT QORDAKLightUtil::AddXmlNodeAttribute(QORLightXmlElementItf& element, QORUnicodeString attribute,
-                                             QORUnicodeString value) {
+                                             QORUnicodeString value) try {
   return element.SetAttributeValue(attribute, value) ? S_OK : E_FAIL;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QORDAKLightUtil::GenerateStream(QORLightXmlElementItf& root, QORUnicodeString* text) {
+HRESULT QORDAKLightUtil::GenerateStream(QORLightXmlElementItf& root, QORUnicodeString* text) try {
   if (!text) {
     QOR_REPORT_POINTER();
     return E_UNEXPECTED;
@@ -68,11 +80,16 @@ HRESULT QORDAKLightUtil::GenerateStream(QORLightXmlElementItf& root, QORUnicodeS
   }
   *text = std::move(result);
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  QOR_REPORT_BOOL();
+  return E_UNEXPECTED;
 }
 
-HRESULT QORDAKLightUtil::GenerateUTF8Stream(QORLightXmlElementItf& root, QORLightXmlOutputStreamBuffer& bytes) {
+HRESULT QORDAKLightUtil::GenerateUTF8Stream(QORLightXmlElementItf& root, QORLightXmlOutputStreamBuffer& bytes,
+                                            bool endTree) try {
   bytes.Clear();
-  if (FAILED(QORLightXmlParser::GetXml(root, bytes))) {
+  if (FAILED(endTree ? QORLightXmlParser::TakeXml(root, bytes) : QORLightXmlParser::GetXml(root, bytes))) {
     QOR_REPORT_BOOL();
     return E_UNEXPECTED;
   }
@@ -83,9 +100,14 @@ HRESULT QORDAKLightUtil::GenerateUTF8Stream(QORLightXmlElementItf& root, QORLigh
     return E_UNEXPECTED;
   }
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  bytes.Clear();
+  QOR_REPORT_BOOL();
+  return E_UNEXPECTED;
 }
 
-HRESULT QORDAKLightUtil::GenerateFile(QORUnicodeString path, QORLightXmlElementItf& root) {
+HRESULT QORDAKLightUtil::GenerateFile(QORUnicodeString path, QORLightXmlElementItf& root) try {
   if (path.IsEmpty()) return E_FAIL;
   QORLightXmlOutputStreamBuffer output;
   if (FAILED(QORLightXmlParser::GetXml(root, output))) return S_OK;
@@ -99,11 +121,14 @@ HRESULT QORDAKLightUtil::GenerateFile(QORUnicodeString path, QORLightXmlElementI
   }
   std::fflush(file.get());
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return S_OK;
 }
 
 HRESULT QORDAKLightUtil::CreateNodeHyperlinksNode(QORLightXmlElement& parent,
                                                   QOROmxList<HyperlinkCompExtLinks>& hyperlinks,
-                                                  QORUnicodeString& hiddenText) {
+                                                  QORUnicodeString& hiddenText) try {
   QORLightXmlElement node;
   if (FAILED(CreateXMLNode(parent, u"Hyperlinks", node))) {
     QOR_REPORT_BOOL();
@@ -148,10 +173,14 @@ HRESULT QORDAKLightUtil::CreateNodeHyperlinksNode(QORLightXmlElement& parent,
     hidden.SetAttributeValue(u"Text", hiddenText);
   }
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  QOR_REPORT_BOOL();
+  return E_UNEXPECTED;
 }
 
 HRESULT QORDAKLightUtil::CreateDAKFakeNewNode(QORListValQORUnicodeString values, QORUnicodeString thumbnail,
-                                              QORLightXmlElementItf& parent) {
+                                              QORLightXmlElementItf& parent) try {
   // A missing value is written as the empty text rather than read past the list.
   auto value = [&values](int position) { return position <= values.Size() ? values[position] : QORUnicodeString(); };
   QORLightXmlElement fake;
@@ -167,30 +196,57 @@ HRESULT QORDAKLightUtil::CreateDAKFakeNewNode(QORListValQORUnicodeString values,
     if (SUCCEEDED(CreateXMLNode(picture, u"Buf", buf))) buf.SetValue(thumbnail);
   }
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return S_OK;
 }
 
 bool QORDAKLightUtil::CheckLightUtilTraces() { return QORGetEnv("QOR_KOV_ASSY_COMP_LINKS_TRACES") != nullptr; }
 
-QORUnicodeString QORDAKLightUtil::IntText(int value) { return QORUnicodeString::FromNum(value); }
+QORUnicodeString QORDAKLightUtil::IntText(int value) try { return QORUnicodeString::FromNum(value); } catch (...) {
+  return QORUnicodeString();
+}
 
-QORUnicodeString QORDAKLightUtil::UnsignedText(unsigned int value) { return QORUnicodeString::FromNum(value); }
+QORUnicodeString QORDAKLightUtil::UnsignedText(unsigned int value) try {
+  return QORUnicodeString::FromNum(value);
+} catch (...) {
+  QORNoteMemoryFailure();
+  return QORUnicodeString();
+}
 
-QORUnicodeString QORDAKLightUtil::DoubleText(double value) { return QORDAKLightServices::QORDoubleToString(value); }
+QORUnicodeString QORDAKLightUtil::DoubleText(double value) try {
+  return QORDAKLightServices::QORDoubleToString(value);
+} catch (...) {
+  QORNoteMemoryFailure();
+  return QORUnicodeString();
+}
 
-QORUnicodeString QORDAKLightUtil::VectorText(double x, double y, double z) {
+QORUnicodeString QORDAKLightUtil::VectorText(double x, double y, double z) try {
   QORUnicodeString text = DoubleText(x);
   text += u' ';
   text += DoubleText(y);
   text += u' ';
   text += DoubleText(z);
   return text;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return QORUnicodeString();
 }
 
-QORUnicodeString QORDAKLightUtil::FlagText(bool flag) { return QORUnicodeString(flag ? u"1" : u"0"); }
+QORUnicodeString QORDAKLightUtil::FlagText(bool flag) try { return QORUnicodeString(flag ? u"1" : u"0"); } catch (...) {
+  return QORUnicodeString();
+}
 
-QORUnicodeString QORDAKLightUtil::ColourText(float value) { return QORUnicodeString().BuildFromNum(value); }
+QORUnicodeString QORDAKLightUtil::ColourText(float value) try {
+  return QORUnicodeString().BuildFromNum(value);
+} catch (...) {
+  QORNoteMemoryFailure();
+  return QORUnicodeString();
+}
 
-QORUnicodeString QORDAKLightUtil::MissingText() { return QORUnicodeString(u" "); }
+QORUnicodeString QORDAKLightUtil::MissingText() try { return QORUnicodeString(u" "); } catch (...) {
+  return QORUnicodeString();
+}
 
 int QORDAKLightUtil::PositionOf(const QORRawCollPV& collection, QORBaseUnknown* object) {
   if (!object) return 0;
@@ -203,7 +259,7 @@ int QORDAKLightUtil::PositionOf(const QORRawCollPV& collection, QORBaseUnknown* 
   return 0;
 }
 
-QORUnicodeString QORDAKLightUtil::PositionListText(const QORRawCollint& positions, bool keepMissing) {
+QORUnicodeString QORDAKLightUtil::PositionListText(const QORRawCollint& positions, bool keepMissing) try {
   QORUnicodeString text;
   for (int position : positions) {
     if (position == 0 && !keepMissing) continue;
@@ -211,4 +267,7 @@ QORUnicodeString QORDAKLightUtil::PositionListText(const QORRawCollint& position
     text += u' ';
   }
   return text;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return QORUnicodeString();
 }

@@ -33,7 +33,7 @@ HRESULT QORDAKLightUtil::CreateDAKAnnotNewNode(
     float* backgroundColour, const unsigned char& parallel, const unsigned char& zoomable, int freeState,
     QORUnicodeString shiftTolZoneThumbnail, QOROmxList<HyperlinkCompExtLinks>& hyperlinks, QORUnicodeString& hiddenText,
     const int& consumable, QORUnicodeString& complementary, const QORListValQORUnicodeString& auxiliary,
-    QORUnicodeString& surfaceNormal) {
+    QORUnicodeString& surfaceNormal) try {
   // The values are read by position: a short list would shift every later value.
   if (values.Size() < kNeededValues) {
     QOR_REPORT_BOOL();
@@ -167,4 +167,8 @@ HRESULT QORDAKLightUtil::CreateDAKAnnotNewNode(
     }
   }
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  QOR_REPORT_BOOL();
+  return E_UNEXPECTED;
 }

@@ -21,8 +21,8 @@ constexpr const char16_t* kRepType = u"3";
 }  // namespace
 
 HRESULT QORDAKLightUtil::CreateDAKCGNewNode(QORListValQORUnicodeString values, QORUnicodeString rep,
-                                            QOROmxList<HyperlinkCompExtLinks>& hyperlinks,
-                                            QORUnicodeString& hiddenText, QORLightXmlElementItf& parent) {
+                                            QOROmxList<HyperlinkCompExtLinks>& hyperlinks, QORUnicodeString& hiddenText,
+                                            QORLightXmlElementItf& parent) try {
   // The values are read by position: a short list would shift every later value.
   if (values.Size() < kNeededValues) {
     QOR_REPORT_BOOL();
@@ -49,4 +49,8 @@ HRESULT QORDAKLightUtil::CreateDAKCGNewNode(QORListValQORUnicodeString values, Q
 
   if (hyperlinks.Size() > 0 || !hiddenText.IsEmpty()) CreateNodeHyperlinksNode(geometry, hyperlinks, hiddenText);
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  QOR_REPORT_BOOL();
+  return E_UNEXPECTED;
 }

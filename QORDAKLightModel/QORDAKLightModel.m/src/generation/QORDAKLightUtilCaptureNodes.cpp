@@ -43,9 +43,9 @@ HRESULT QORDAKLightUtil::CreateDAKCaptureNewNode(
     QORListValQORUnicodeString values, QORUnicodeString version, QORUnicodeString annotationPositions,
     QORUnicodeString viewPositions, QORUnicodeString firstRep, QORUnicodeString secondRep, QORUnicodeString thirdRep,
     QORListValQORUnicodeString camera, QORListValQORUnicodeString& hiddenBodies,
-    QORListValQORUnicodeString& visibleBodies, QORListValQORUnicodeString& visibleComponents,
-    QORUnicodeString viewMode, QORUnicodeString thumbnail, QOROmxList<HyperlinkCompExtLinks>& hyperlinks,
-    QORUnicodeString& hiddenText, QORLightXmlElementItf& parent) {
+    QORListValQORUnicodeString& visibleBodies, QORListValQORUnicodeString& visibleComponents, QORUnicodeString viewMode,
+    QORUnicodeString thumbnail, QOROmxList<HyperlinkCompExtLinks>& hyperlinks, QORUnicodeString& hiddenText,
+    QORLightXmlElementItf& parent) try {
   QORLightXmlElement capture;
   if (FAILED(CreateXMLNode(parent, u"DAKCap", capture))) return S_OK;
   AddXmlNodeAttribute(capture, u"ActVie", At(values, kActiveView));
@@ -152,4 +152,8 @@ HRESULT QORDAKLightUtil::CreateDAKCaptureNewNode(
 
   if (hyperlinks.Size() > 0 || !hiddenText.IsEmpty()) CreateNodeHyperlinksNode(capture, hyperlinks, hiddenText);
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  QOR_REPORT_BOOL();
+  return E_UNEXPECTED;
 }

@@ -29,42 +29,63 @@ void ValueList(QORDAKLightUtil& util, const char16_t* name, const char16_t* key,
 }
 }  // namespace
 
-HRESULT QORDAKLightUtil::CreateNode(QORUnicodeString value, QORUnicodeString key, QORLightXmlElementItf& parent) {
+HRESULT QORDAKLightUtil::CreateNode(QORUnicodeString value, QORUnicodeString key, QORLightXmlElementItf& parent) try {
   QORLightXmlElement node;
   if (node.SetName(key) && node.SetAttributeValue(u"V", value)) parent.AddChild(node);
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return S_OK;
 }
 
-HRESULT QORDAKLightUtil::CreateIndexNode(QORUnicodeString value, QORLightXmlElementItf& parent) {
+HRESULT QORDAKLightUtil::CreateIndexNode(QORUnicodeString value, QORLightXmlElementItf& parent) try {
   return CreateNode(std::move(value), u"In", parent);
+} catch (...) {
+  QORNoteMemoryFailure();
+  return S_OK;
 }
 
-HRESULT QORDAKLightUtil::CreateNameNode(QORUnicodeString value, QORLightXmlElementItf& parent) {
+HRESULT QORDAKLightUtil::CreateNameNode(QORUnicodeString value, QORLightXmlElementItf& parent) try {
   return CreateNode(std::move(value), u"Na", parent);
+} catch (...) {
+  QORNoteMemoryFailure();
+  return S_OK;
 }
 
-HRESULT QORDAKLightUtil::CreateStatusNode(QORUnicodeString value, QORLightXmlElementItf& parent) {
+HRESULT QORDAKLightUtil::CreateStatusNode(QORUnicodeString value, QORLightXmlElementItf& parent) try {
   return CreateNode(std::move(value), u"St", parent);
+} catch (...) {
+  QORNoteMemoryFailure();
+  return S_OK;
 }
 
-HRESULT QORDAKLightUtil::CreateTypeNode(QORUnicodeString value, QORLightXmlElementItf& parent) {
+HRESULT QORDAKLightUtil::CreateTypeNode(QORUnicodeString value, QORLightXmlElementItf& parent) try {
   return CreateNode(std::move(value), u"Ty", parent);
+} catch (...) {
+  QORNoteMemoryFailure();
+  return S_OK;
 }
 
-HRESULT QORDAKLightUtil::CreateUUINode(QORUnicodeString value, QORLightXmlElementItf& parent) {
+HRESULT QORDAKLightUtil::CreateUUINode(QORUnicodeString value, QORLightXmlElementItf& parent) try {
   return CreateNode(std::move(value), u"Ui", parent);
+} catch (...) {
+  QORNoteMemoryFailure();
+  return S_OK;
 }
 
-HRESULT QORDAKLightUtil::CreateDAKSetNode(QORListValQORUnicodeString values, QORLightXmlElementItf& parent) {
+HRESULT QORDAKLightUtil::CreateDAKSetNode(QORListValQORUnicodeString values, QORLightXmlElementItf& parent) try {
   QORLightXmlElement set;
   if (!set.SetName(u"AnnotationSet")) return S_OK;
   ValueNodes(*this, values, {u"Na", u"Sd", u"Ty", u"St", u"Ui"}, set);
   parent.AddChild(set);
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return S_OK;
 }
 
 HRESULT QORDAKLightUtil::CreateDAKAnnotNode(QORListValQORUnicodeString values, QORUnicodeString ttrs,
-                                            QORUnicodeString group, QORLightXmlElementItf& parent) {
+                                            QORUnicodeString group, QORLightXmlElementItf& parent) try {
   QORLightXmlElement annotation;
   if (!annotation.SetName(u"DAK")) return S_OK;
   ValueNodes(*this, values, {u"Ty", u"Va", u"Na", u"In", u"De", u"Re", u"St", u"Ui", u"At"}, annotation);
@@ -72,10 +93,13 @@ HRESULT QORDAKLightUtil::CreateDAKAnnotNode(QORListValQORUnicodeString values, Q
   CreateNode(std::move(group), u"Gr", annotation);
   parent.AddChild(annotation);
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return S_OK;
 }
 
 HRESULT QORDAKLightUtil::CreateDAKViewNode(QORListValQORUnicodeString values, QORUnicodeString annotations,
-                                           QORListValQORUnicodeString planes, QORLightXmlElementItf& parent) {
+                                           QORListValQORUnicodeString planes, QORLightXmlElementItf& parent) try {
   QORLightXmlElement view;
   if (!view.SetName(u"View")) return S_OK;
   ValueNodes(*this, values, {u"Ty", u"Na", u"In", u"Ui"}, view);
@@ -83,11 +107,15 @@ HRESULT QORDAKLightUtil::CreateDAKViewNode(QORListValQORUnicodeString values, QO
   ValueList(*this, u"Mt", u"Ma", planes, view);
   parent.AddChild(view);
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return S_OK;
 }
 
 HRESULT QORDAKLightUtil::CreateDAKCaptureNode(QORListValQORUnicodeString values, QORUnicodeString annotations,
                                               QORUnicodeString views, QORListValQORUnicodeString camera,
-                                              QORListValQORUnicodeString geometries, QORLightXmlElementItf& parent) {
+                                              QORListValQORUnicodeString geometries,
+                                              QORLightXmlElementItf& parent) try {
   QORLightXmlElement capture;
   if (!capture.SetName(u"Capture")) return S_OK;
   ValueNodes(*this, values, {u"In", u"Ac", u"Cl", u"Na", u"Ui"}, capture);
@@ -103,20 +131,26 @@ HRESULT QORDAKLightUtil::CreateDAKCaptureNode(QORListValQORUnicodeString values,
   ValueList(*this, u"Gd", u"Ge", geometries, capture);
   parent.AddChild(capture);
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return S_OK;
 }
 
 HRESULT QORDAKLightUtil::CreateTTRSNode(QORListValQORUnicodeString values, QORListValQORUnicodeString paths,
-                                        QORLightXmlElementItf& parent) {
+                                        QORLightXmlElementItf& parent) try {
   QORLightXmlElement ttrs;
   if (!ttrs.SetName(u"TTRS")) return S_OK;
   ValueNodes(*this, values, {u"Na", u"In", u"Ui"}, ttrs);
   ValueList(*this, u"Gd", u"Ge", paths, ttrs);
   parent.AddChild(ttrs);
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return S_OK;
 }
 
 HRESULT QORDAKLightUtil::CreateDAKRefFrameNode(QORListValQORUnicodeString values, QORUnicodeString datums,
-                                               QORUnicodeString ttrs, QORLightXmlElementItf& parent) {
+                                               QORUnicodeString ttrs, QORLightXmlElementItf& parent) try {
   QORLightXmlElement frame;
   if (!frame.SetName(u"RefFrame")) return S_OK;
   ValueNodes(*this, values, {u"Na", u"In", u"At", u"Ui"}, frame);
@@ -124,17 +158,23 @@ HRESULT QORDAKLightUtil::CreateDAKRefFrameNode(QORListValQORUnicodeString values
   CreateNode(std::move(ttrs), u"Tr", frame);
   parent.AddChild(frame);
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return S_OK;
 }
 
-HRESULT QORDAKLightUtil::CreateDAKCGNode(QORListValQORUnicodeString values, QORLightXmlElementItf& parent) {
+HRESULT QORDAKLightUtil::CreateDAKCGNode(QORListValQORUnicodeString values, QORLightXmlElementItf& parent) try {
   QORLightXmlElement geometry;
   if (!geometry.SetName(u"CG")) return S_OK;
   ValueNodes(*this, values, {u"Ty", u"Na", u"In", u"St", u"At", u"Ui", u"Tt", u"Tr"}, geometry);
   parent.AddChild(geometry);
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return S_OK;
 }
 
-QORUnicodeString QORDAKLightUtil::SemicolonListText(const QORRawCollint& positions) {
+QORUnicodeString QORDAKLightUtil::SemicolonListText(const QORRawCollint& positions) try {
   QORUnicodeString text(u" ");
   for (int position : positions) {
     if (position <= 0) continue;
@@ -142,18 +182,24 @@ QORUnicodeString QORDAKLightUtil::SemicolonListText(const QORRawCollint& positio
     text += u';';
   }
   return text;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return QORUnicodeString();
 }
 
-QORUnicodeString QORDAKLightUtil::GeometryPathText(const QORRawCollint& ids) {
+QORUnicodeString QORDAKLightUtil::GeometryPathText(const QORRawCollint& ids) try {
   QORUnicodeString text;
   for (int id : ids) {
     text += u';';
     text += IntText(id);
   }
   return text;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return QORUnicodeString();
 }
 
-QORUnicodeString QORDAKLightUtil::CoordinatesText(std::initializer_list<double> coordinates, char16_t separator) {
+QORUnicodeString QORDAKLightUtil::CoordinatesText(std::initializer_list<double> coordinates, char16_t separator) try {
   QORUnicodeString text;
   bool first = true;
   for (double coordinate : coordinates) {
@@ -162,4 +208,7 @@ QORUnicodeString QORDAKLightUtil::CoordinatesText(std::initializer_list<double> 
     text += DoubleText(coordinate);
   }
   return text;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return QORUnicodeString();
 }

@@ -21,7 +21,7 @@ HRESULT QORDAKLightUtil::CreateDAKRefFrameNewNode(QORListValQORUnicodeString val
                                                   QORUnicodeString ttrs, QORUnicodeString& axisSystem,
                                                   QORUnicodeString& basicDimensions,
                                                   QOROmxList<HyperlinkCompExtLinks>& hyperlinks,
-                                                  QORUnicodeString& hiddenText, QORLightXmlElementItf& parent) {
+                                                  QORUnicodeString& hiddenText, QORLightXmlElementItf& parent) try {
   // The values are read by position: a short list would shift every later value.
   if (values.Size() < kNeededValues) {
     QOR_REPORT_BOOL();
@@ -51,4 +51,8 @@ HRESULT QORDAKLightUtil::CreateDAKRefFrameNewNode(QORListValQORUnicodeString val
 
   if (hyperlinks.Size() > 0 || !hiddenText.IsEmpty()) CreateNodeHyperlinksNode(frame, hyperlinks, hiddenText);
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  QOR_REPORT_BOOL();
+  return E_UNEXPECTED;
 }

@@ -23,7 +23,7 @@ HRESULT QORDAKLightUtil::CreateDAKSetNewNode(QORListValQORUnicodeString values,
                                              QOROmxList<HyperlinkCompExtLinks>& hyperlinks,
                                              QORUnicodeString& hiddenText, QORLightXmlElementItf& parent,
                                              const QORListValQORBaseUnknown_var& standards,
-                                             QORLightXmlElement& setElement) {
+                                             QORLightXmlElement& setElement) try {
   // The values are read by position: a short list would shift every later value.
   if (values.Size() < kNeededValues) {
     QOR_REPORT_BOOL();
@@ -78,6 +78,10 @@ HRESULT QORDAKLightUtil::CreateDAKSetNewNode(QORListValQORUnicodeString values,
 
   setElement = set;
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  QOR_REPORT_BOOL();
+  return E_UNEXPECTED;
 }
 
 HRESULT QORDAKLightUtil::CreateDAKStandardNormsNode(
@@ -86,7 +90,7 @@ HRESULT QORDAKLightUtil::CreateDAKStandardNormsNode(
     const QORListValQORBaseUnknown_var& linearSymbols, const QORListValQORBaseUnknown_var& angularSymbols,
     QORUnicodeString& formAssociation, const unsigned char& allFeatures, QORUnicodeString& allFeaturesText,
     const unsigned char& form, QORUnicodeString& formText, const unsigned char& orientation,
-    QORUnicodeString& orientationText, const unsigned char& location, QORUnicodeString& locationText) {
+    QORUnicodeString& orientationText, const unsigned char& location, QORUnicodeString& locationText) try {
   QORLightXmlElement norms;
   if (FAILED(CreateXMLNode(setElement, u"StandardNorms", norms))) {
     QOR_REPORT_BOOL();
@@ -139,6 +143,10 @@ HRESULT QORDAKLightUtil::CreateDAKStandardNormsNode(
     }
   }
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  QOR_REPORT_BOOL();
+  return E_UNEXPECTED;
 }
 
 HRESULT QORDAKLightUtil::CreateSizeOperatorTypeNode(QORLightXmlElement parent, QORUnicodeString subType,

@@ -77,7 +77,7 @@ HRESULT QORDAKLightUtil::CreateTTRSNewNode(QORListValQORUnicodeString values, QO
                                            QORListValQORUnicodeString componentPaths,
                                            QORListValQORUnicodeString localPaths,
                                            QORListValQORUnicodeString externalPaths,
-                                           QORUnicodeString& referencedGeometries, QORLightXmlElementItf& parent) {
+                                           QORUnicodeString& referencedGeometries, QORLightXmlElementItf& parent) try {
   // The values are read by position: a short list would shift every later value.
   if (values.Size() < kNeededValues) {
     QOR_REPORT_BOOL();
@@ -121,4 +121,8 @@ HRESULT QORDAKLightUtil::CreateTTRSNewNode(QORListValQORUnicodeString values, QO
     }
   }
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  QOR_REPORT_BOOL();
+  return E_UNEXPECTED;
 }

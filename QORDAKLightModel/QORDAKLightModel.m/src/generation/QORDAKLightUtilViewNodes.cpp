@@ -29,7 +29,7 @@ HRESULT QORDAKLightUtil::CreateDAKViewNewNode(QORListValQORUnicodeString values,
                                               QORUnicodeString thumbnail, QORListValQORUnicodeString& multiClipping,
                                               QORListValQORUnicodeString& reframe,
                                               QOROmxList<HyperlinkCompExtLinks>& hyperlinks,
-                                              QORUnicodeString& hiddenText, QORLightXmlElementItf& parent) {
+                                              QORUnicodeString& hiddenText, QORLightXmlElementItf& parent) try {
   QORLightXmlElement view;
   if (FAILED(CreateXMLNode(parent, u"DAKView", view))) return S_OK;
   if (version != QORUnicodeString(u"0")) AddXmlNodeAttribute(view, u"Version", version);
@@ -95,5 +95,8 @@ HRESULT QORDAKLightUtil::CreateDAKViewNewNode(QORListValQORUnicodeString values,
   }
 
   if (hyperlinks.Size() > 0 || !hiddenText.IsEmpty()) CreateNodeHyperlinksNode(view, hyperlinks, hiddenText);
+  return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
   return S_OK;
 }

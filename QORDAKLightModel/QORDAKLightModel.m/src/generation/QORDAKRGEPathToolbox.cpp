@@ -41,7 +41,7 @@ void TraceWhenOn(const char* text) {
 
 bool QORDAKRGEPathToolbox::CheckPathTraces() { return QORDAKLightUtil::CheckLightUtilTraces(); }
 
-HRESULT QORDAKRGEPathToolbox::CheckAssyRGE(QORIRGE* rge, unsigned char& isAssy) {
+HRESULT QORDAKRGEPathToolbox::CheckAssyRGE(QORIRGE* rge, unsigned char& isAssy) try {
   isAssy = 0;
   if (!rge) {
     QOR_REPORT_POINTER();
@@ -95,6 +95,11 @@ HRESULT QORDAKRGEPathToolbox::CheckAssyRGE(QORIRGE* rge, unsigned char& isAssy) 
   TraceWhenOn("QORDAKRGEPathToolbox::CheckRGEOnCtxImport Referenced Geometry is a Product Process Connector\n");
   isAssy = 1;
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  isAssy = 0;
+  QOR_REPORT_POINTER();
+  return E_UNEXPECTED;
 }
 
 HRESULT QORDAKRGEPathToolbox::GetObjAlias(QORBaseUnknown* object, QORUnicodeString& alias) {
@@ -121,7 +126,7 @@ HRESULT QORDAKRGEPathToolbox::DumpObjAlias(QORBaseUnknown* object) {
 }
 
 HRESULT QORDAKRGEPathToolbox::GetOccCompXmlIdPath(QORBaseUnknown_var occurrence, QORUnicodeString& path,
-                                                  QORIPavexExportManager* exportManager) {
+                                                  QORIPavexExportManager* exportManager) try {
   if (!occurrence) {
     QOR_REPORT_NULL_HANDLER();
     return E_UNEXPECTED;
@@ -206,6 +211,10 @@ HRESULT QORDAKRGEPathToolbox::GetOccCompXmlIdPath(QORBaseUnknown_var occurrence,
   }
   path += entries;
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  QOR_REPORT_POINTER();
+  return E_UNEXPECTED;
 }
 
 HRESULT QORDAKRGEPathToolbox::GetRGECtxImportPrtInst(QORIRGE* rge, QORBaseUnknown_var& instance) {
@@ -255,7 +264,7 @@ HRESULT QORDAKRGEPathToolbox::GetRGECtxImportPrtInst(QORIRGE* rge, QORBaseUnknow
 }
 
 HRESULT QORDAKRGEPathToolbox::GetRGECompXmlIdPath(QORIRGE* rge, QORUnicodeString& path,
-                                                  QORIPavexExportManager* exportManager) {
+                                                  QORIPavexExportManager* exportManager) try {
   if (!rge || !exportManager) {
     QOR_REPORT_POINTER();
     return E_UNEXPECTED;
@@ -278,6 +287,10 @@ HRESULT QORDAKRGEPathToolbox::GetRGECompXmlIdPath(QORIRGE* rge, QORUnicodeString
     return E_UNEXPECTED;
   }
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  QOR_REPORT_POINTER();
+  return E_UNEXPECTED;
 }
 
 HRESULT QORDAKRGEPathToolbox::BuildPathEltFromObj(QORBaseUnknown* object, std::unique_ptr<QORPathElement>& element) {
@@ -302,12 +315,20 @@ HRESULT QORDAKRGEPathToolbox::BuildPathEltFromObj(QORBaseUnknown* object, std::u
   return S_OK;
 }
 
-HRESULT QORDAKRGEPathToolbox::GetRGELocalGeomPaths(QORIRGE* rge, QORListValQORUnicodeString& paths) {
+HRESULT QORDAKRGEPathToolbox::GetRGELocalGeomPaths(QORIRGE* rge, QORListValQORUnicodeString& paths) try {
   return GetRGEGeomPaths(rge, paths, PathKind::Local);
+} catch (...) {
+  QORNoteMemoryFailure();
+  QOR_REPORT_POINTER();
+  return E_UNEXPECTED;
 }
 
-HRESULT QORDAKRGEPathToolbox::GetRGEExtGeomPaths(QORIRGE* rge, QORListValQORUnicodeString& paths) {
+HRESULT QORDAKRGEPathToolbox::GetRGEExtGeomPaths(QORIRGE* rge, QORListValQORUnicodeString& paths) try {
   return GetRGEGeomPaths(rge, paths, PathKind::External);
+} catch (...) {
+  QORNoteMemoryFailure();
+  QOR_REPORT_POINTER();
+  return E_UNEXPECTED;
 }
 
 HRESULT QORDAKRGEPathToolbox::GetRGEGeomPaths(QORIRGE* rge, QORListValQORUnicodeString& paths, PathKind kind) {

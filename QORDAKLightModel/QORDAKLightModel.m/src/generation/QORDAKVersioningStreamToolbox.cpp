@@ -100,10 +100,14 @@ HRESULT QORDAKVersioningStreamToolbox::WriteVersionBlockToStreamer(int version, 
     QOR_REPORT_BOOL();
     return E_UNEXPECTED;
   }
-  // Every check is behind us: the block goes out whole.
-  streamer->WriteInt(static_cast<int>(n), 0);
-  streamer->WriteInt(static_cast<int>(size), 0);
-  streamer->WriteChar(compressed.data(), size);
-  streamer->WriteInt(version, 0);
+  // Every check is behind us: the block goes out whole. A write that memory refuses puts the
+  // position back where the block began.
+  const std::size_t start = streamer->GetPosition();
+  if (FAILED(streamer->WriteInt(static_cast<int>(n), 0)) || FAILED(streamer->WriteInt(static_cast<int>(size), 0)) ||
+      FAILED(streamer->WriteChar(compressed.data(), size)) || FAILED(streamer->WriteInt(version, 0))) {
+    streamer->SetPosition(start);
+    QOR_REPORT_POINTER();
+    return E_UNEXPECTED;
+  }
   return S_OK;
 }

@@ -20,15 +20,22 @@ bool Is4x4(QORBaseUnknown* matrix) { return dynamic_cast<QOR4x4Matrix*>(matrix) 
 }  // namespace
 
 QORMetaClass* QORKOVDrawRender::MetaObject() {
-  static QORMetaClass* meta = fct_RetrieveMetaObject("QORKOVDrawRender", QORTypeOfClass::Component,
-                                                     QORDrawRender::MetaObject(), "QORNull", QOR_CURRENT_MODULE,
-                                                     sizeof(QORKOVDrawRender));
+  static QORMetaClass* meta = nullptr;
+  if (!meta)
+    meta = fct_RetrieveMetaObject("QORKOVDrawRender", QORTypeOfClass::Component, QORDrawRender::MetaObject(), "QORNull",
+                                  QOR_CURRENT_MODULE, sizeof(QORKOVDrawRender));
   return meta;
 }
 
 QORMetaClass* QORKOVDrawRender::GetMetaObject() const { return MetaObject(); }
 
-QORKOVDrawRender::QORKOVDrawRender(QORSupport& support, int drawing) : QORDrawRender(support, drawing) {}
+// Room for the records of a usual representation at once: a render is made for each one redrawn,
+// and a redrawn text is a record a character.
+constexpr std::size_t kUsualRecords = 32;
+
+QORKOVDrawRender::QORKOVDrawRender(QORSupport& support, int drawing) : QORDrawRender(support, drawing) {
+  m_records.reserve(kUsualRecords);
+}
 
 QORKOVDrawRender::QORKOVDrawRender(const QORKOVDrawRender& other)
     : QORDrawRender(other), m_currentMatrix(other.m_currentMatrix) {}
@@ -43,10 +50,18 @@ void QORKOVDrawRender::Add(QORRep_ptr rep, int level, QORBaseUnknown* matrix) {
 }
 
 std::vector<QORKOVDrawRender::Record> QORKOVDrawRender::TakeLevel(int level) {
+  // The records of the level are moved out, the others closed up in place, both in their order.
   std::vector<Record> taken;
-  std::vector<Record> kept;
-  for (Record& record : m_records) (record.level == level ? taken : kept).push_back(std::move(record));
-  m_records = std::move(kept);
+  auto kept = m_records.begin();
+  for (Record& record : m_records) {
+    if (record.level == level)
+      taken.push_back(std::move(record));
+    else if (&*kept != &record)
+      *kept++ = std::move(record);
+    else
+      ++kept;
+  }
+  m_records.erase(kept, m_records.end());
   return taken;
 }
 

@@ -8,6 +8,8 @@
 #include "QORDAKGatheredSets.h"
 #include "lightparser/QORDAKLightParserUtil.h"
 #include "QORDAKLightServices.h"
+#include "framework/QORAssert.h"
+#include "objectmodeler/QORIAlias.h"
 #include "annotations/QORIDAKComponent.h"
 #include "annotations/QORIDAKGeometryList.h"
 #include "lightkernel/QORIDAKLightObject.h"
@@ -19,6 +21,8 @@
 #include "annotations/QORIKOVCapture.h"
 #include "annotations/QORIKOVCaptureList.h"
 #include "annotations/QORIKOVResultSet.h"
+#include "annotations/QORIKOVSet.h"
+#include "annotations/QORIKOVSetGenerationMode.h"
 #include "ttrs/QORITTRS.h"
 #include "ttrs/QORITTRSList.h"
 #include "framework/QORMetaClass.h"
@@ -57,12 +61,14 @@ bool InsertItems(const QORLightRawList* raw, List* list) {
 template <class List, class Create>
 HRESULT CopyKernelLists(QORBaseUnknown* set, List** list, Create create, std::initializer_list<KernelRead> reads) {
   if (!set || !list) return E_FAIL;
+  // Room for the kernel lists before a list is made, so that memory running out leaves none behind.
+  std::vector<const QORLightRawList*> raws;
+  raws.reserve(reads.size());
   const bool made = !*list;
   if (made) create(list);
   if (!*list) return E_FAIL;
   auto light = QORQuery<QORIDAKLightSet>(set);
   if (!light) return S_OK;
-  std::vector<const QORLightRawList*> raws;
   for (KernelRead read : reads) {
     const QORLightRawList* raw = nullptr;
     if (!ReadKernelList(light.get(), read, raw)) {
@@ -111,14 +117,17 @@ HRESULT QORKOVResultSetServices::QueryInterface(const IID& iid, void** out) {
   return QORBaseUnknown::QueryInterface(iid, out);
 }
 
-HRESULT QORKOVResultSetServices::GenerateXml(QORIDAKList* sets, int& version, QORUnicodeString& text) {
+HRESULT QORKOVResultSetServices::GenerateXml(QORIDAKList* sets, int& version, QORUnicodeString& text) try {
   if (!sets) return E_FAIL;
   QORDAKLightServices services;
   return services.GenerateXmlKOVLightModel(sets, QORDAKXMLPlain, version, text, nullptr, nullptr, nullptr, nullptr,
                                            nullptr);
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QORKOVResultSetServices::ParseXml(QORUnicodeString& text, QORBaseUnknown* base, QORBaseUnknown** set) {
+HRESULT QORKOVResultSetServices::ParseXml(QORUnicodeString& text, QORBaseUnknown* base, QORBaseUnknown** set) try {
   if (!set || !*set) return E_FAIL;
   auto light = QORQuery<QORIDAKLightSet>(*set);
   if (!light) return E_FAIL;
@@ -128,9 +137,12 @@ HRESULT QORKOVResultSetServices::ParseXml(QORUnicodeString& text, QORBaseUnknown
   // A set given to be filled stays the one filled; anything else handed back is not ours to keep.
   if (filled && filled != light.get()) const QORIDAKLightSet_var dropped = QORIDAKLightSet_var::Adopt(filled);
   return hr;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QORKOVResultSetServices::ClassifySetList(QORIDAKList* list, unsigned char& hasResultSet) {
+HRESULT QORKOVResultSetServices::ClassifySetList(QORIDAKList* list, unsigned char& hasResultSet) try {
   if (!list) return E_FAIL;
   hasResultSet = 0;
   const int count = list->Count();
@@ -151,9 +163,12 @@ HRESULT QORKOVResultSetServices::ClassifySetList(QORIDAKList* list, unsigned cha
   if (resultSets + lightSets + fullSets != count) return E_FAIL;
   if (resultSets > 0) hasResultSet = 1;
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QORKOVResultSetServices::MergeResultSets(QORIDAKList* list) {
+HRESULT QORKOVResultSetServices::MergeResultSets(QORIDAKList* list) try {
   if (!list) return E_FAIL;
   unsigned char hasResultSet = 0;
   if (FAILED(ClassifySetList(list, hasResultSet)) || !hasResultSet) return E_FAIL;
@@ -190,42 +205,63 @@ HRESULT QORKOVResultSetServices::MergeResultSets(QORIDAKList* list) {
   auto component = QORQuery<QORIDAKComponent>(merged.get());
   if (!component) return E_FAIL;
   return list->Add(component, 0);
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QORKOVResultSetServices::GetStandardName(QORBaseUnknown* set, QORUnicodeString& name) {
+HRESULT QORKOVResultSetServices::GetStandardName(QORBaseUnknown* set, QORUnicodeString& name) try {
   if (!set) return E_FAIL;
   auto light = QORQuery<QORIDAKLightSet>(set);
   if (!light) return E_FAIL;
   return light->GetStdName(name);
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QORKOVResultSetServices::GetTTRSList(QORBaseUnknown* set, QORITTRSList** list) {
+HRESULT QORKOVResultSetServices::GetTTRSList(QORBaseUnknown* set, QORITTRSList** list) try {
   return CopyKernelLists(set, list, [](QORITTRSList** made) { QORCreateQORITTRSList(made); },
                          {&QORIDAKLightSet::GetTTRSList});
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QORKOVResultSetServices::GetCaptureList(QORBaseUnknown* set, QORIKOVCaptureList** list) {
+HRESULT QORKOVResultSetServices::GetCaptureList(QORBaseUnknown* set, QORIKOVCaptureList** list) try {
   return CopyKernelLists(set, list, [](QORIKOVCaptureList** made) { QORCreateQORIKOVCaptureList(made); },
                          {&QORIDAKLightSet::GetCaptureList});
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QORKOVResultSetServices::GetGeometryList(QORBaseUnknown* set, QORIDAKGeometryList** list) {
+HRESULT QORKOVResultSetServices::GetGeometryList(QORBaseUnknown* set, QORIDAKGeometryList** list) try {
   return CopyKernelLists(set, list, [](QORIDAKGeometryList** made) { QORCreateQORIDAKGeometryList(made); },
                          {&QORIDAKLightSet::GetCGList});
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QORKOVResultSetServices::GetAnnotationList(QORBaseUnknown* set, QORIDAKList** list) {
+HRESULT QORKOVResultSetServices::GetAnnotationList(QORBaseUnknown* set, QORIDAKList** list) try {
   // A set without annotations still gives its reference frames.
   return CopyKernelLists(set, list, [](QORIDAKList** made) { QORCreateQORIDAKList(made); },
                          {&QORIDAKLightSet::GetDAKList, &QORIDAKLightSet::GetRefFrameList});
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QORKOVResultSetServices::GetViewList(QORBaseUnknown* set, QORIDAKViewList** list) {
+HRESULT QORKOVResultSetServices::GetViewList(QORBaseUnknown* set, QORIDAKViewList** list) try {
   return CopyKernelLists(set, list, [](QORIDAKViewList** made) { QORCreateQORIDAKViewList(made); },
                          {&QORIDAKLightSet::GetViewList});
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QORKOVResultSetServices::GetLightType(QORBaseUnknown* object, unsigned short* type) {
+HRESULT QORKOVResultSetServices::GetLightType(QORBaseUnknown* object, unsigned short* type) try {
   if (!object || !type) return E_FAIL;
   auto light = QORQuery<QORIDAKLightObject>(object);
   if (!light) return E_FAIL;
@@ -233,11 +269,17 @@ HRESULT QORKOVResultSetServices::GetLightType(QORBaseUnknown* object, unsigned s
   if (FAILED(light->GetType(&code))) return E_FAIL;
   *type = code;
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QORKOVResultSetServices::ResetLightSet(QORBaseUnknown* set) {
+HRESULT QORKOVResultSetServices::ResetLightSet(QORBaseUnknown* set) try {
   if (!set) return E_FAIL;
   auto light = QORQuery<QORIDAKLightSet>(set);
   if (!light) return E_FAIL;
   return light->Reset();
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }

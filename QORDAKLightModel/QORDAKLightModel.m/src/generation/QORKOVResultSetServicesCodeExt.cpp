@@ -16,6 +16,7 @@ HRESULT QORKOVResultSetServicesCodeExt::CreateInstance(void** out) {
   } catch (...) {
     // Its constructor could not get what it needed: none.
   }
+  if (!made) QORNoteMemoryFailure();
   *out = static_cast<void*>(made);
   return made ? S_OK : E_FAIL;
 }

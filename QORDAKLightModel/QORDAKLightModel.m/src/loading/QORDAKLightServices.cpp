@@ -36,8 +36,15 @@ constexpr int kProcessContextMode = 3;
 }  // namespace
 
 QORDAKLightServices::QORDAKLightServices() {
-  RetrieveFilteringLayer();
-  m_viewpoint = QORMake<QOR3DViewpoint>();
+  // Nothing leaves the construction: without memory for the viewpoint the object has none, and
+  // what needs it fails.
+  try {
+    RetrieveFilteringLayer();
+    m_viewpoint = QORMake<QOR3DViewpoint>();
+  } catch (...) {
+    QORNoteMemoryFailure();
+    m_viewpoint = nullptr;
+  }
 }
 
 QORDAKLightServices::~QORDAKLightServices() { m_viewpoint = nullptr; }
@@ -64,7 +71,7 @@ bool QORDAKLightServices::IsObjectInFilteredLayer(QORBaseUnknown* object) {
   return FilteredLayer() == static_cast<double>(layer);
 }
 
-QORDocument* QORDAKLightServices::GetCurrentDocument() {
+QORDocument* QORDAKLightServices::GetCurrentDocument() try {
   QORFrmEditor* editor = QORFrmEditor::GetCurrentEditor();
   if (!editor) return nullptr;
   QORDocument* document = editor->GetDocument();
@@ -81,9 +88,12 @@ QORDocument* QORDAKLightServices::GetCurrentDocument() {
     return linkable ? linkable->GetDocument() : nullptr;
   }
   return nullptr;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return nullptr;
 }
 
-QORUnicodeString QORDAKLightServices::GetDocName(const QORDocument* document) {
+QORUnicodeString QORDAKLightServices::GetDocName(const QORDocument* document) try {
   QORUnicodeString name;
   if (!document) return name;
   QORDocId_var id;
@@ -94,6 +104,9 @@ QORUnicodeString QORDAKLightServices::GetDocName(const QORDocument* document) {
   QORUnicodeString found;
   if (SUCCEEDED(environment->GetDocName(id, found))) name = found;
   return name;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return QORUnicodeString();
 }
 
 HRESULT QORDAKLightServices::ConvertFloatRepFromLocal(QORUnicodeString* text) {

@@ -48,7 +48,7 @@ HRESULT QueryRaw(QORBaseUnknown* object, QORVar<I>& answer) {
 }  // namespace
 
 HRESULT QORDAKLightServices::GetDAKLightModel(QORDocument* document, QORIDAKList** list, unsigned char load,
-                                              QORRawCollPV* instances, QORListValQORUnicodeString* names) {
+                                              QORRawCollPV* instances, QORListValQORUnicodeString* names) try {
   if (!document || !list || !*list || !instances || !names) {
     QOR_REPORT_POINTER();
     return E_UNEXPECTED;
@@ -66,6 +66,8 @@ HRESULT QORDAKLightServices::GetDAKLightModel(QORDocument* document, QORIDAKList
   }
 
   std::vector<int> handled;
+  // Room for every instance first: a set in the caller's list always has its instance taken out.
+  handled.reserve(static_cast<std::size_t>(instances->Size()));
   bool loadedInCall = false;
   QORUnicodeString stream;
   for (int i = 1; i <= instances->Size(); ++i) {
@@ -126,6 +128,9 @@ HRESULT QORDAKLightServices::GetDAKLightModel(QORDocument* document, QORIDAKList
     names->RemovePosition(*it);
   }
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
 HRESULT QORDAKLightServices::CreateDAKLightModel(QORDocument* document, QORIDAKList** list) {
@@ -136,6 +141,8 @@ HRESULT QORDAKLightServices::CreateDAKLightModel(QORDocument* document, QORIDAKL
   if (FAILED(qvrDocument->GetContainer(kAnnotationContainer, container)) || !container) return E_FAIL;
 
   const std::uint32_t version = container->GetVersion();
+  // As for an instance: a set read while memory ran out is no set.
+  const QORMemoryFailureWatch watch;
   QORIDAKLightSet_var set;
   if (version >= kCompressedDocumentVersion) {
     QORUnicodeString stream;
@@ -146,14 +153,14 @@ HRESULT QORDAKLightServices::CreateDAKLightModel(QORDocument* document, QORIDAKL
   // Below the stream versions a document without root product loads nothing.
 
   HRESULT result = E_FAIL;
-  if (set) {
+  if (set && !watch.Seen()) {
     if (auto component = QORQuery<QORIDAKComponent>(set.get())) result = (*list)->Add(component, (*list)->Count());
   }
   return result;
 }
 
 HRESULT QORDAKLightServices::GetLightSetHandleFromPrdInst(QORBaseUnknown_var& instance, QORIDAKLightSet** set,
-                                                          unsigned char& found) {
+                                                          unsigned char& found) try {
   if (!instance) {
     QOR_REPORT_NULL_HANDLER();
     return E_UNEXPECTED;
@@ -188,12 +195,16 @@ HRESULT QORDAKLightServices::GetLightSetHandleFromPrdInst(QORBaseUnknown_var& in
   found = 1;
   *set = held.Detach();
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  QOR_REPORT_POINTER();
+  return E_UNEXPECTED;
 }
 
 HRESULT QORDAKLightServices::LoadLightSetHandleFromPrdInst(QORIProduct_var& product, QORIProductRep_var& representation,
                                                            QORDocument* current, QORDocument* document,
                                                            QORIDAKLightSet** set, QORUnicodeString& stream,
-                                                           unsigned char& loaded) {
+                                                           unsigned char& loaded) try {
   if (!product || !representation) {
     QOR_REPORT_NULL_HANDLER();
     return E_UNEXPECTED;
@@ -204,6 +215,9 @@ HRESULT QORDAKLightServices::LoadLightSetHandleFromPrdInst(QORIProduct_var& prod
   }
   *set = nullptr;
   loaded = 0;
+  // The readers go on past what fails in them; memory that ran out on the way may leave a set that
+  // lacks what the document holds, which is not shown but reported as a load that failed.
+  const QORMemoryFailureWatch watch;
 
   QORIDAKLightSet_var made;
   auto qvrDocument = QORQuery<QORIQVRDocument>(document);
@@ -243,6 +257,10 @@ HRESULT QORDAKLightServices::LoadLightSetHandleFromPrdInst(QORIProduct_var& prod
   }
   qvrDocument = nullptr;
   if (!made) return S_OK;
+  if (watch.Seen()) {
+    QOR_REPORT_POINTER();
+    return E_UNEXPECTED;
+  }
 
   QORBaseUnknown_var owner(representation);
   if (FAILED(AddRepVisuProvider(owner, current, made))) {
@@ -252,4 +270,8 @@ HRESULT QORDAKLightServices::LoadLightSetHandleFromPrdInst(QORIProduct_var& prod
   loaded = 1;
   *set = made.Detach();
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  QOR_REPORT_POINTER();
+  return E_UNEXPECTED;
 }

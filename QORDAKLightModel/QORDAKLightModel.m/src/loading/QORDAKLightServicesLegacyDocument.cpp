@@ -242,6 +242,7 @@ HRESULT QORDAKLightServices::ExtractAttributes(
         if (link.kind == k) CollectLinks(document, link.tag, *link.links);
     }
   } catch (...) {
+    QORNoteMemoryFailure();
     // No memory for the DOM's lists or the values.
     clear();
     return E_FAIL;

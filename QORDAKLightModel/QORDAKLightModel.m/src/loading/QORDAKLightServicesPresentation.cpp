@@ -110,12 +110,15 @@ HRESULT QORDAKLightServices::AddRepVisuProvider(QORBaseUnknown_var& representati
   return S_OK;
 }
 
-HRESULT QORDAKLightServices::SetVisProperties(QORIDAKLightSet* set) {
+HRESULT QORDAKLightServices::SetVisProperties(QORIDAKLightSet* set) try {
   if (!set) return E_FAIL;
   AssocAllRepWithModel(set, kAnnotationList);
   AssocAllRepWithModel(set, kViewList);
   AssocAllRepWithModel(set, kGeometryList);
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
 HRESULT QORDAKLightServices::AssocAllRepWithModel(QORIDAKLightSet* set, int kind) {

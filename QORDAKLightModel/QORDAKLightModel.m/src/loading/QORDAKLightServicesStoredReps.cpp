@@ -126,16 +126,25 @@ HRESULT UpdateDisplay(QORIDAKList* list) {
 }
 }  // namespace
 
-HRESULT QORDAKLightServices::Get2DRep(QORBaseUnknown* object, QORRep** rep) {
+HRESULT QORDAKLightServices::Get2DRep(QORBaseUnknown* object, QORRep** rep) try {
   return GetStoredRep(object, rep, "QORDAKDAK2DCont", {"QOR2DBagRep", "QOR2DCustomRep"});
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QORDAKLightServices::Get3DRep(QORBaseUnknown* object, QORRep** rep) {
+HRESULT QORDAKLightServices::Get3DRep(QORBaseUnknown* object, QORRep** rep) try {
   return GetStoredRep(object, rep, "QORDAKDAKCont", {"QOR3DBagRep"});
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QORDAKLightServices::GetCaptureRep(QORBaseUnknown* object, QORRep** rep) {
+HRESULT QORDAKLightServices::GetCaptureRep(QORBaseUnknown* object, QORRep** rep) try {
   return GetStoredRep(object, rep, "QORDAKCapCont", {"QOR3DBagRep"});
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
 HRESULT QORDAKLightServices::GetLightRep(QORQVRContainer* container, QORRepList*& list) {
@@ -196,7 +205,7 @@ HRESULT QORDAKLightServices::ReleaseList(QORRawCollPV& collection) {
 }
 
 HRESULT QORDAKLightServices::DeActivateMultiGraphRep(unsigned char* first, unsigned char* second, unsigned char* third,
-                                                     unsigned char& changed, QORIDAKList* list) {
+                                                     unsigned char& changed, QORIDAKList* list) try {
   if (!first || !second || !third) return E_FAIL;
   *first = *second = *third = 0;
   changed = 0;
@@ -219,10 +228,13 @@ HRESULT QORDAKLightServices::DeActivateMultiGraphRep(unsigned char* first, unsig
   }
   changed = 1;
   return updated;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
 HRESULT QORDAKLightServices::ReActivateMultiGraphRep(unsigned char first, unsigned char second, unsigned char third,
-                                                     unsigned char changed, QORIDAKList* list) {
+                                                     unsigned char changed, QORIDAKList* list) try {
   if (!changed) return S_OK;
   QORIDAKEditorUIKOVInfraSettingAtt_var settings = MakeSettings();
   if (!settings) return E_FAIL;
@@ -230,4 +242,7 @@ HRESULT QORDAKLightServices::ReActivateMultiGraphRep(unsigned char first, unsign
   for (int k = 0; k < 3; ++k) settings->GetSetting(k + 1, &now[static_cast<std::size_t>(k)]);
   if (FAILED(WriteSettings(settings, {first, second, third}, now))) return E_FAIL;
   return UpdateDisplay(list);
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }

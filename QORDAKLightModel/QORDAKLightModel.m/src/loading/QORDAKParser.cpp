@@ -66,33 +66,55 @@ class SafeDOMParser final : public XercesDOMParser {
   void startEntityReference(const XMLEntityDecl&) override { throw StopParse{}; }
   InputSource* resolveEntity(XMLResourceIdentifier*) override { throw StopParse{}; }
 
+  // The depth is bounded while the document is parsed, before its DOM holds more than that: a node
+  // deeper than QORDAKParser::kMaxDepth (the root element is at depth 1) ends the parse.
+  void startElement(const XMLElementDecl& decl, const unsigned int urlId, const XMLCh* const prefix,
+                    const RefVectorOf<XMLAttr>& attributes, const XMLSize_t count, const bool isEmpty,
+                    const bool isRoot) override {
+    Below();
+    // An empty element gets no end event.
+    if (!isEmpty) ++m_depth;
+    XercesDOMParser::startElement(decl, urlId, prefix, attributes, count, isEmpty, isRoot);
+  }
+  void endElement(const XMLElementDecl& decl, const unsigned int urlId, const bool isRoot,
+                  const XMLCh* const prefix) override {
+    XercesDOMParser::endElement(decl, urlId, isRoot, prefix);
+    if (m_depth > 0) --m_depth;
+  }
+  void docCharacters(const XMLCh* const chars, const XMLSize_t length, const bool cdata) override {
+    Below();
+    XercesDOMParser::docCharacters(chars, length, cdata);
+  }
+  void ignorableWhitespace(const XMLCh* const chars, const XMLSize_t length, const bool cdata) override {
+    Below();
+    XercesDOMParser::ignorableWhitespace(chars, length, cdata);
+  }
+  void docComment(const XMLCh* const comment) override {
+    Below();
+    XercesDOMParser::docComment(comment);
+  }
+  void docPI(const XMLCh* const target, const XMLCh* const data) override {
+    Below();
+    XercesDOMParser::docPI(target, data);
+  }
+
  private:
+  // A node is made one level below the elements open.
+  void Below() const {
+    if (m_depth + 1 > QORDAKParser::kMaxDepth) throw StopParse{};
+  }
+
   SecurityManager m_security;
   StopOnError m_errors;
+  int m_depth = 0;
 };
-
-// The document's depth, counted without recursion (a serialiser walks it recursively later).
-bool DeeperThan(const DOMNode* root, int limit) {
-  struct Step {
-    const DOMNode* node;
-    int depth;
-  };
-  std::vector<Step> pending{{root, 0}};
-  while (!pending.empty()) {
-    const Step step = pending.back();
-    pending.pop_back();
-    if (step.depth > limit) return true;
-    for (const DOMNode* child = step.node->getFirstChild(); child; child = child->getNextSibling())
-      pending.push_back({child, step.depth + 1});
-  }
-  return false;
-}
 
 DOM_Document Own(DOMDocument* document) {
   return DOM_Document(document, [](DOMDocument* d) {
     try {
       d->release();
     } catch (...) {
+      QORNoteMemoryFailure();
     }
   });
 }
@@ -173,12 +195,17 @@ bool ValueText(const CORBAAny& value, const char16_t*& letter, QORUnicodeString&
 
 QORDAKParser::QORDAKParser() {
   // Without the XML layer every parse and every new document fails; that is reported once here.
-  if (FAILED(QORXMLParser::Initialize())) QOR_REPORT(QOR_ASSERT_BOOL, "XML layer");
+  try {
+    if (FAILED(QORXMLParser::Initialize())) QOR_REPORT(QOR_ASSERT_BOOL, "XML layer");
+  } catch (...) {
+    QORNoteMemoryFailure();
+    QOR_REPORT(QOR_ASSERT_BOOL, "XML layer");
+  }
 }
 
 QORDAKParser::~QORDAKParser() = default;
 
-HRESULT QORDAKParser::Init(const QORUnicodeString& rootName, const QORUnicodeString& version) {
+HRESULT QORDAKParser::Init(const QORUnicodeString& rootName, const QORUnicodeString& version) try {
   if (rootName.IsEmpty() || FAILED(QORXMLParser::Initialize())) return E_FAIL;
   try {
     static const XMLCh core[] = {chLatin_C, chLatin_o, chLatin_r, chLatin_e, chNull};
@@ -192,24 +219,38 @@ HRESULT QORDAKParser::Init(const QORUnicodeString& rootName, const QORUnicodeStr
     m_document = std::move(document);
     return S_OK;
   } catch (...) {
+    QORNoteMemoryFailure();
     // An invalid element name, or no memory: the document stays as it was.
     return E_FAIL;
   }
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QORDAKParser::LoadFile(const QORUnicodeString& text) {
+HRESULT QORDAKParser::LoadFile(const QORUnicodeString& text) try {
   const std::string bytes = text.ConvertToUTF8();
   // The text is handed on up to its first zero, as a stream's would be.
   return Parse(bytes.c_str(), std::strlen(bytes.c_str()), true);
+} catch (...) {
+  QORNoteMemoryFailure();
+  m_root.reset();
+  m_document.reset();
+  return E_FAIL;
 }
 
-HRESULT QORDAKParser::LoadStream(const _SEQUENCE_octet& octets) {
+HRESULT QORDAKParser::LoadStream(const _SEQUENCE_octet& octets) try {
   if (octets.empty()) return E_FAIL;
   const auto* first = octets.data();
   const void* zero = std::memchr(first, 0, octets.length());
   const std::size_t length =
       zero ? static_cast<std::size_t>(static_cast<const std::uint8_t*>(zero) - first) : octets.length();
   return Parse(reinterpret_cast<const char*>(first), length, false);
+} catch (...) {
+  QORNoteMemoryFailure();
+  m_root.reset();
+  m_document.reset();
+  return E_FAIL;
 }
 
 HRESULT QORDAKParser::Parse(const char* bytes, std::size_t length, bool forceUtf8) {
@@ -228,9 +269,10 @@ HRESULT QORDAKParser::Parse(const char* bytes, std::size_t length, bool forceUtf
     parser.parse(*source);
     if (parser.getErrorCount() != 0) return E_FAIL;
     DOM_Document document = Own(parser.adoptDocument());
-    if (!document || DeeperThan(document.get(), kMaxDepth)) return E_FAIL;
+    if (!document) return E_FAIL;
     m_document = std::move(document);
   } catch (...) {
+    QORNoteMemoryFailure();
     // StopParse, XMLException, DOMException, OutOfMemoryException, std::bad_alloc.
     m_document.reset();
     return E_FAIL;
@@ -274,12 +316,13 @@ HRESULT QORDAKParser::GetUniqueNodeByName(const DOMString& tag, DOM_Node& node) 
     node = Handle(m_document, found->item(0));
     return S_OK;
   } catch (...) {
+    QORNoteMemoryFailure();
     return E_FAIL;
   }
 }
 
 HRESULT QORDAKParser::ExtractAttributes(const DOM_Node& node, QORListValQORUnicodeString& /*names*/,
-                                        _SEQUENCE_CORBAAny& values) {
+                                        _SEQUENCE_CORBAAny& values) try {
   if (!node) return E_FAIL;
   for (const DOMNode* child = node->getFirstChild(); child; child = child->getNextSibling()) {
     if (!IsNamed(child, kValueTag)) continue;
@@ -308,9 +351,13 @@ HRESULT QORDAKParser::ExtractAttributes(const DOM_Node& node, QORListValQORUnico
     }
   }
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QORDAKParser::StoreAttribute(const DOM_Node& node, const QORUnicodeString& /*name*/, const CORBAAny& value) {
+HRESULT QORDAKParser::StoreAttribute(const DOM_Node& node, const QORUnicodeString& /*name*/,
+                                     const CORBAAny& value) try {
   if (!m_document || !node) return E_FAIL;
   const char16_t* letter = nullptr;
   QORUnicodeString text;
@@ -324,9 +371,13 @@ HRESULT QORDAKParser::StoreAttribute(const DOM_Node& node, const QORUnicodeStrin
     node->appendChild(element);
     return S_OK;
   } catch (...) {
+    QORNoteMemoryFailure();
     // A node that takes no element child (the document's second root, a text node).
     return E_FAIL;
   }
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
 HRESULT QORDAKParser::StoreAttributes(const DOM_Node& node, const QORListValQORUnicodeString& names,
@@ -343,12 +394,15 @@ HRESULT QORDAKParser::StoreAttributes(const DOM_Node& node, const QORListValQORU
   return result;
 }
 
-HRESULT QORDAKParser::GenerateXMLData(QORUnicodeString* text) {
+HRESULT QORDAKParser::GenerateXMLData(QORUnicodeString* text) try {
   if (!m_document || !text) return E_FAIL;
   return QORXMLParser::WriteXML(m_document.get(), *text);
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QORDAKParser::GenerateStream(_SEQUENCE_octet* octets) {
+HRESULT QORDAKParser::GenerateStream(_SEQUENCE_octet* octets) try {
   if (!m_document || !octets) return E_FAIL;
   QORUnicodeString text;
   if (FAILED(QORXMLParser::WriteXML(m_document.get(), text))) return E_FAIL;
@@ -356,57 +410,83 @@ HRESULT QORDAKParser::GenerateStream(_SEQUENCE_octet* octets) {
   if (bytes.empty()) return E_FAIL;
   octets->bytes.assign(bytes.begin(), bytes.end());
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QORDAKParser::GenerateFile(const QORUnicodeString& path) {
+HRESULT QORDAKParser::GenerateFile(const QORUnicodeString& path) try {
   if (!m_document) return E_FAIL;
   QORUnicodeString text;
   HRESULT result = QORXMLParser::WriteXML(m_document.get(), text);
   if (FAILED(result)) return result;
+  // The bytes first: nothing that can run out of memory comes between the file's opening and closing.
+  const std::string bytes = text.ConvertToChar();
   unsigned int handle = 0;
   result = QORFOpen(path, "w+", &handle);
   if (FAILED(result)) return result;
-  const std::string bytes = text.ConvertToChar();
   std::size_t written = 0;
   result = QORFWrite(handle, bytes.c_str(), bytes.size() + 1, &written);
   const HRESULT closed = QORFClose(handle);
   if (FAILED(result)) return result;
   if (written != bytes.size() + 1) return E_FAIL;
   return FAILED(closed) ? closed : S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QORDAKParser::Dump() {
+HRESULT QORDAKParser::Dump() try {
   if (!m_document) return E_FAIL;
   QORUnicodeString text;
   if (FAILED(QORXMLParser::WriteXML(m_document.get(), text))) return E_FAIL;
   std::fputs(text.ConvertToChar().c_str(), stdout);
   std::fputc('\n', stdout);
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QORDAKParser::DumpCORBAAny(const CORBAAny& value) {
+HRESULT QORDAKParser::DumpCORBAAny(const CORBAAny& value) try {
   const char16_t* letter = nullptr;
   QORUnicodeString text;
   QOROctetSequence octets;
   if (ValueText(value, letter, text) || value.Get(octets)) return S_OK;
   return E_FAIL;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-DOMString QORDAKParser::Bool2DOM(bool value) { return DOMString(value ? u"T" : u"F"); }
+DOMString QORDAKParser::Bool2DOM(bool value) try { return DOMString(value ? u"T" : u"F"); } catch (...) {
+  return DOMString();
+}
 
-DOMString QORDAKParser::Int2DOM(int value) { return QORUnicodeString::FromNum(value); }
+DOMString QORDAKParser::Int2DOM(int value) try { return QORUnicodeString::FromNum(value); } catch (...) {
+  return DOMString();
+}
 
-DOMString QORDAKParser::Double2DOM(double value) { return QORUnicodeString::FromNum(value); }
+DOMString QORDAKParser::Double2DOM(double value) try { return QORUnicodeString::FromNum(value); } catch (...) {
+  return DOMString();
+}
 
-DOMString QORDAKParser::Unicode2DOM(const QORUnicodeString& value) { return value; }
+DOMString QORDAKParser::Unicode2DOM(const QORUnicodeString& value) try { return value; } catch (...) {
+  return DOMString();
+}
 
-DOMString QORDAKParser::SEQUENCEoctet2DOM(const _SEQUENCE_octet& octets) {
+DOMString QORDAKParser::SEQUENCEoctet2DOM(const _SEQUENCE_octet& octets) try {
   return QORUnicodeString(std::string_view(Encode(octets)));
+} catch (...) {
+  QORNoteMemoryFailure();
+  return DOMString();
 }
 
-bool QORDAKParser::DOM2Bool(const DOMString& text) { return text == QORUnicodeString(u"T"); }
+bool QORDAKParser::DOM2Bool(const DOMString& text) try { return text == QORUnicodeString(u"T"); } catch (...) {
+  return false;
+}
 
-int QORDAKParser::DOM2Int(const DOMString& text) {
+int QORDAKParser::DOM2Int(const DOMString& text) try {
   int value = 0;
   if (text.IsEmpty()) return 0;
   if (QORScanNum(text.Native(), &value) != 1) {
@@ -414,9 +494,12 @@ int QORDAKParser::DOM2Int(const DOMString& text) {
     return 0;
   }
   return value;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return 0;
 }
 
-double QORDAKParser::DOM2Double(const DOMString& text) {
+double QORDAKParser::DOM2Double(const DOMString& text) try {
   double value = 0.0;
   if (text.IsEmpty()) return 0.0;
   if (QORScanNum(text.Native(), &value) != 1) {
@@ -424,45 +507,64 @@ double QORDAKParser::DOM2Double(const DOMString& text) {
     return 0.0;
   }
   return value;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return 0.0;
 }
 
-QORUnicodeString QORDAKParser::DOM2Unicode(const DOMString& text) { return text; }
+QORUnicodeString QORDAKParser::DOM2Unicode(const DOMString& text) try { return text; } catch (...) {
+  return QORUnicodeString();
+}
 
-_SEQUENCE_octet QORDAKParser::DOM2SEQUENCEoctet(const DOMString& text) {
+_SEQUENCE_octet QORDAKParser::DOM2SEQUENCEoctet(const DOMString& text) try {
   _SEQUENCE_octet octets;
   UnicodeToSequence(text, octets);
   return octets;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return _SEQUENCE_octet();
 }
 
-QORUnicodeString QORDAKParser::BuildUnicodeFromDOMString(const DOMString& text) { return text; }
+QORUnicodeString QORDAKParser::BuildUnicodeFromDOMString(const DOMString& text) try { return text; } catch (...) {
+  return QORUnicodeString();
+}
 
 DOM_Element QORDAKParser::NodeToElement(const DOM_Node& node) {
   if (!node || node->getNodeType() != DOMNode::ELEMENT_NODE) return nullptr;
   return std::static_pointer_cast<DOMElement>(node);
 }
 
-char* QORDAKParser::SequenceOctetToHexa(const _SEQUENCE_octet& octets) {
+char* QORDAKParser::SequenceOctetToHexa(const _SEQUENCE_octet& octets) try {
   const std::string text = Encode(octets);
   auto* copy = static_cast<char*>(std::malloc(text.size() + 1));
   if (!copy) return nullptr;
   std::memcpy(copy, text.c_str(), text.size() + 1);
   return copy;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return nullptr;
 }
 
-HRESULT QORDAKParser::SequenceToUnicode(const _SEQUENCE_octet& octets, QORUnicodeString& text) {
+HRESULT QORDAKParser::SequenceToUnicode(const _SEQUENCE_octet& octets, QORUnicodeString& text) try {
   text = SEQUENCEoctet2DOM(octets);
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-_SEQUENCE_octet QORDAKParser::HexaToSequenceOctet(const char* text) {
+_SEQUENCE_octet QORDAKParser::HexaToSequenceOctet(const char* text) try {
   if (!text) return {};
   bool bad = false;
   _SEQUENCE_octet octets = Decode(text, bad);
   if (bad) QOR_REPORT(QOR_ASSERT_BOOL, "hexadecimal text");
   return octets;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return _SEQUENCE_octet();
 }
 
-HRESULT QORDAKParser::HexaToChar(const char* text, unsigned char** bytes) {
+HRESULT QORDAKParser::HexaToChar(const char* text, unsigned char** bytes) try {
   if (!text || !bytes) return E_FAIL;
   const _SEQUENCE_octet octets = HexaToSequenceOctet(text);
   auto* buffer = static_cast<unsigned char*>(std::calloc(octets.length() + 1, 1));
@@ -470,9 +572,12 @@ HRESULT QORDAKParser::HexaToChar(const char* text, unsigned char** bytes) {
   if (!octets.empty()) std::memcpy(buffer, octets.data(), octets.length());
   *bytes = buffer;
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QORDAKParser::UnicodeToSequence(const QORUnicodeString& text, _SEQUENCE_octet& octets) {
+HRESULT QORDAKParser::UnicodeToSequence(const QORUnicodeString& text, _SEQUENCE_octet& octets) try {
   // A wide character outside ASCII is no digit; it must not pass for one once narrowed.
   std::string narrow;
   narrow.reserve(static_cast<std::size_t>(text.GetLengthInChar()));
@@ -481,6 +586,9 @@ HRESULT QORDAKParser::UnicodeToSequence(const QORUnicodeString& text, _SEQUENCE_
   octets = Decode(narrow, bad);
   if (bad) QOR_REPORT(QOR_ASSERT_BOOL, "hexadecimal text");
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
 bool QORDAKParser::IsHexaText(const char* text) {

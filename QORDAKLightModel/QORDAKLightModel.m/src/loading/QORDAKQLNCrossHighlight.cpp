@@ -107,7 +107,7 @@ HRESULT QORDAKQLNCrossHighlight::QueryInterface(const IID& iid, void** out) {
 }
 
 HRESULT QORDAKQLNCrossHighlight::AddTTRSRelatedGeometry(QORBaseUnknown* ttrs, QORPathElement* picked,
-                                                        QORListValQORBaseUnknown_var& related) {
+                                                        QORListValQORBaseUnknown_var& related) try {
   if (!ttrs || !picked) return E_FAIL;
   QORBaseUnknown_var ttrsHandle(ttrs);
 
@@ -157,6 +157,9 @@ HRESULT QORDAKQLNCrossHighlight::AddTTRSRelatedGeometry(QORBaseUnknown* ttrs, QO
   }
   AddTTRSReferencedCGPaths(ttrsHandle, picked, related);
   return result;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
 HRESULT QORDAKQLNCrossHighlight::AddTTRSReferencedCGPaths(QORBaseUnknown_var& ttrs, QORPathElement* picked,
@@ -175,7 +178,7 @@ HRESULT QORDAKQLNCrossHighlight::AddTTRSReferencedCGPaths(QORBaseUnknown_var& tt
 }
 
 HRESULT QORDAKQLNCrossHighlight::AddDAKRelatedSpecialTexts(QORBaseUnknown_var& annotation, QORPathElement* picked,
-                                                           QORListValQORBaseUnknown_var& related) {
+                                                           QORListValQORBaseUnknown_var& related) try {
   if (!annotation) {
     QOR_REPORT_NULL_HANDLER();
     return E_UNEXPECTED;
@@ -232,10 +235,13 @@ HRESULT QORDAKQLNCrossHighlight::AddDAKRelatedSpecialTexts(QORBaseUnknown_var& a
     if (SUCCEEDED(texts->Item(i, text.Out())) && text) BuildPathElementAndAppend(text, picked, related);
   }
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
 HRESULT QORDAKQLNCrossHighlight::AddTTRSReferencedCGs(QORBaseUnknown_var& ttrs, QORPathElement* picked,
-                                                      QORListValQORBaseUnknown_var& related) {
+                                                      QORListValQORBaseUnknown_var& related) try {
   if (!ttrs) {
     QOR_REPORT_NULL_HANDLER();
     return E_UNEXPECTED;
@@ -260,9 +266,12 @@ HRESULT QORDAKQLNCrossHighlight::AddTTRSReferencedCGs(QORBaseUnknown_var& ttrs, 
     AddTTRSRelatedGeometry(first, picked, related);
   }
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QORDAKQLNCrossHighlight::GetGeometryRelatedDAK(QORPathElement* picked, QORIDAKList*& list) {
+HRESULT QORDAKQLNCrossHighlight::GetGeometryRelatedDAK(QORPathElement* picked, QORIDAKList*& list) try {
   if (!picked) return E_FAIL;
   if (!list && (FAILED(QORCreateQORIDAKList(&list)) || !list)) return S_OK;
   picked->InitToLeafElement();
@@ -277,6 +286,9 @@ HRESULT QORDAKQLNCrossHighlight::GetGeometryRelatedDAK(QORPathElement* picked, Q
     return S_OK;
   services->GetDAKsOfGeometry(geometry, &list, 0);
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
 HRESULT QORDAKQLNCrossHighlight::AddResultSetTTRSRelatedGeometry(QORBaseUnknown* ttrs, QORPathElement* picked,

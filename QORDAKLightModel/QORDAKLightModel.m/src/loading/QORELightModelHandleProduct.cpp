@@ -52,7 +52,7 @@ void RemoveProviders(QORIProviders* providers, QORBaseUnknown* object) {
 
 QORELightModelHandleProduct::~QORELightModelHandleProduct() { RemoveSubscriptions(); }
 
-HRESULT QORELightModelHandleProduct::SetLightModel(QORBaseUnknown* object) {
+HRESULT QORELightModelHandleProduct::SetLightModel(QORBaseUnknown* object) try {
   RemoveSubscriptions();
   // Released after the new one is held: the old object may be the last hold on the new one.
   QORBaseUnknown_var previous = std::exchange(m_held, QORBaseUnknown_var(object));
@@ -84,6 +84,9 @@ HRESULT QORELightModelHandleProduct::SetLightModel(QORBaseUnknown* object) {
     m_editorCloseCookie = manager->AddCallback(manager, QORFrmEditor::EDITOR_CLOSE_ENDED, this,
                                                &QORELightModelHandleProduct::OnEditorClosed, editor);
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
 HRESULT QORELightModelHandleProduct::GetLightModel(QORBaseUnknown** object) {
@@ -91,17 +94,23 @@ HRESULT QORELightModelHandleProduct::GetLightModel(QORBaseUnknown** object) {
   return m_held->QueryInterface(IID_QORBaseUnknown, reinterpret_cast<void**>(object));
 }
 
-HRESULT QORELightModelHandleProduct::SetStream(QORUnicodeString& stream) {
+HRESULT QORELightModelHandleProduct::SetStream(QORUnicodeString& stream) try {
   m_stream = stream;
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QORELightModelHandleProduct::GetStream(QORUnicodeString& stream) {
+HRESULT QORELightModelHandleProduct::GetStream(QORUnicodeString& stream) try {
   stream = m_stream;
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QORELightModelHandleProduct::GetOrBuildLightModel(QORBaseUnknown* source, QORBaseUnknown** object) {
+HRESULT QORELightModelHandleProduct::GetOrBuildLightModel(QORBaseUnknown* source, QORBaseUnknown** object) try {
   if (!source || !object) return E_FAIL;
   auto sourceHandler = QORQuery<QORIDAKLightModelHandler>(source);
   if (!sourceHandler) return E_FAIL;
@@ -140,10 +149,13 @@ HRESULT QORELightModelHandleProduct::GetOrBuildLightModel(QORBaseUnknown* source
     events->Dispatch(created);
   }
   return setBase->QueryInterface(IID_QORBaseUnknown, reinterpret_cast<void**>(object));
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
 void QORELightModelHandleProduct::OnProductEvent(QORBaseUnknown* /*publisher*/, QORNotification& notification,
-                                                 QORBaseUnknown* clientData) {
+                                                 QORBaseUnknown* clientData) try {
   QORBaseUnknown_var product;
   if (auto* removed = dynamic_cast<QORPrdProductRemovedNotification*>(&notification)) {
     product = QORBaseUnknown_var(QORQuery<QORIProduct>(removed->GetDeletedObject()));
@@ -168,16 +180,22 @@ void QORELightModelHandleProduct::OnProductEvent(QORBaseUnknown* /*publisher*/, 
   if (clientData) RemoveProviders(QORQuery<QORIProviders>(clientData), object);
   for (const char* name : kUpdatedHeaders)
     if (QORCommandHeader_var header = QORCommandHeader::GetHeaderFromList(name, 0)) header->Update();
+} catch (...) {
+  QORNoteMemoryFailure();
+  // Memory ran out: the event is left as it came; the next one is handled anew.
 }
 
 void QORELightModelHandleProduct::OnEditorClosed(QORBaseUnknown* /*publisher*/, QORNotification& notification,
-                                                 QORBaseUnknown* clientData) {
+                                                 QORBaseUnknown* clientData) try {
   auto* closed = dynamic_cast<QORFrmEditorCloseNotification*>(&notification);
   if (!closed || !clientData || !closed->GetEditor() || !clientData->IsEqual(closed->GetEditor())) return;
   // Held through the unload: it may end the subscription that holds the editor.
   QORFrmEditor_var editor(dynamic_cast<QORFrmEditor*>(clientData->GetImpl()));
   UnloadLightModelsOfDocument(editor);
   RemoveEditorCloseSubscription();
+} catch (...) {
+  QORNoteMemoryFailure();
+  // Memory ran out: the event is left as it came; the next one is handled anew.
 }
 
 HRESULT QORELightModelHandleProduct::UnloadLightModelsOfDocument(QORFrmEditor* editor) {

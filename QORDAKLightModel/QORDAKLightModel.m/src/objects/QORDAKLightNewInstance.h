@@ -17,6 +17,7 @@ HRESULT QORDAKLightNewInstance(void** out) noexcept {
   } catch (...) {
     // The constructor could not get what it needed: no object either.
   }
+  if (!made) QORNoteMemoryFailure();
   *out = static_cast<void*>(made);
   return S_OK;
 }

@@ -113,6 +113,7 @@ HRESULT QORDAKLightTTRSServicesImpl::GetTTRSClassName(QORITTRS* ttrs, QORUnicode
   name = QORMsgCatalog::BuildMessage(kCatalog, ClassKey(code).c_str(), nullptr, 0, QORUnicodeString());
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -121,6 +122,7 @@ HRESULT QORDAKLightTTRSServicesImpl::GetTTRSKind(QORITTRS* ttrs, QORUnicodeStrin
   kind = QORUnicodeString(ttrs->IsComposedOfTTRS() == 1 ? "Node" : "Support");
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -164,18 +166,21 @@ HRESULT QORDAKLightTTRSServicesImpl::GetDAKsUsingTTRS(QORITTRS* ttrs, QORIDAKLis
   }
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
 HRESULT QORDAKLightTTRSServicesImpl::GetDAKsUsingTTRSOperation10(QORITTRS* ttrs, QORIDAKList** list) try {
   return GetDAKsUsingTTRS(ttrs, list);
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
 HRESULT QORDAKLightTTRSServicesImpl::GetDAKsUsingTTRSOperation11(QORITTRS* ttrs, QORIDAKList** list) try {
   return GetDAKsUsingTTRS(ttrs, list);
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -207,6 +212,7 @@ HRESULT QORDAKLightTTRSServicesImpl::GetTTRSOfGeometry(QORBaseUnknown* geometry,
   }
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -227,6 +233,7 @@ HRESULT QORDAKLightTTRSServicesImpl::GetDAKsOfGeometry(QORBaseUnknown* geometry,
     if (const QORITTRS_var ttrs = ItemAt(found.get(), t)) GetDAKsUsingTTRS(ttrs, list);
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 

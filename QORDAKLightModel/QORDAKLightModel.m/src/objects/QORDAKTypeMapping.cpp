@@ -135,7 +135,7 @@ const Row* FindCode(std::uint16_t code) {
 
 QORDAKTypeMapping::~QORDAKTypeMapping() = default;
 
-HRESULT QORDAKTypeMapping::GetTypeMapping(std::uint16_t code, const IID** type, const IID** family) {
+HRESULT QORDAKTypeMapping::GetTypeMapping(std::uint16_t code, const IID** type, const IID** family) noexcept {
   if (!type || !family) return E_FAIL;
   if (code == 0 || code > 56) return S_OK;
   if (const Row* row = FindCode(code)) {
@@ -145,7 +145,7 @@ HRESULT QORDAKTypeMapping::GetTypeMapping(std::uint16_t code, const IID** type, 
   return S_OK;
 }
 
-HRESULT QORDAKTypeMapping::GetTypeMapping(const IID* type, const IID* family, std::uint16_t& code) {
+HRESULT QORDAKTypeMapping::GetTypeMapping(const IID* type, const IID* family, std::uint16_t& code) noexcept {
   if (!type || !family) return E_FAIL;
   // The rows are grouped by family in the search order, so the first row of the right family and
   // type is the one; a type is never looked for outside the family given.
@@ -158,4 +158,4 @@ HRESULT QORDAKTypeMapping::GetTypeMapping(const IID* type, const IID* family, st
   return code != 0 ? S_OK : E_FAIL;
 }
 
-void QORDAKTypeMapping::DumpType(std::uint16_t /*code*/) {}
+void QORDAKTypeMapping::DumpType(std::uint16_t /*code*/) noexcept {}

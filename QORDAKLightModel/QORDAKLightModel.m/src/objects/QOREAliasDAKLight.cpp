@@ -10,6 +10,7 @@ QOR_TIE(QORIAlias, QOREAliasDAKLight)
 void QOREAliasDAKLight::SetAlias(const QORUnicodeString& alias) try {
   if (auto light = QORIDAKLightObject_var::CastTo(GetExtendedObject())) light->SetName(QORUnicodeString(alias));
 } catch (...) {
+  QORNoteMemoryFailure();
 }
 
 QORUnicodeString QOREAliasDAKLight::GetAlias() try {
@@ -20,5 +21,6 @@ QORUnicodeString QOREAliasDAKLight::GetAlias() try {
   if (SUCCEEDED(light->GetName(name))) alias = name;
   return alias;
 } catch (...) {
+  QORNoteMemoryFailure();
   return QORUnicodeString();
 }

@@ -23,6 +23,7 @@ HRESULT Refuse(int* allowed, QORUnicodeString& message, const char* key) {
 HRESULT QORECCPableDAKLight::CanBeDeleted(QORBaseUnknown* /*object*/, int* allowed, QORUnicodeString& message) try {
   return Refuse(allowed, message, "QORDAKLight.ResultCantBeDeletedMessage");
 } catch (...) {
+  QORNoteMemoryFailure();
   // The refusal stands (the flag is 0); only the message is missing.
   return S_OK;
 }
@@ -30,6 +31,7 @@ HRESULT QORECCPableDAKLight::CanBeDeleted(QORBaseUnknown* /*object*/, int* allow
 HRESULT QORECCPableDAKLight::CanBeCopied(QORBaseUnknown* /*object*/, int* allowed, QORUnicodeString& message) try {
   return Refuse(allowed, message, "QORDAKLight.ResultCantBeCopiedMessage");
 } catch (...) {
+  QORNoteMemoryFailure();
   // The refusal stands (the flag is 0); only the message is missing.
   return S_OK;
 }

@@ -109,6 +109,7 @@ HRESULT QOREDAKCaptureLight::GetSet(QORIKOVSet** set) try {
   if (!light || FAILED(light->GetLightSet(lightSet.Out())) || !lightSet) return E_FAIL;
   return QueryInto(lightSet.get(), set);
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -120,6 +121,7 @@ HRESULT QOREDAKCaptureLight::GetSet(QORIDAKSet** set) try {
   if (FAILED(hr) || !kovSet) return FAILED(hr) ? hr : E_FAIL;
   return QueryInto(kovSet.get(), set);
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -150,6 +152,7 @@ HRESULT QOREDAKCaptureLight::GetDAKs(QORIDAKList** list) try {
       GetExtendedObject(), list, [](QORIDAKList** made) { return QORCreateQORIDAKList(made); },
       &QORIDAKLightCapture::GetDAKs);
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -157,6 +160,7 @@ HRESULT QOREDAKCaptureLight::GetSubCaptures(QORIDAKCaptureList** list) try {
   return MakeCaptureList<QORBaseUnknown>(GetExtendedObject(), list, &QORCreateQORIDAKCaptureList,
                                          &QORIDAKLightCapture::GetDAKCaptures);
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -165,6 +169,7 @@ HRESULT QOREDAKCaptureLight::GetViews(QORIDAKViewList** list) try {
       GetExtendedObject(), list, [](QORIDAKViewList** made) { return QORCreateQORIDAKViewList(made); },
       &QORIDAKLightCapture::GetDAKViews);
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -173,6 +178,7 @@ HRESULT QOREDAKCaptureLight::GetGeometries(QORIUnknownList** list) try {
       GetExtendedObject(), list, [](QORIUnknownList** made) { return QORCreateQORIUnknownList(made); },
       &QORIDAKLightCapture::GetDAKCGs);
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -185,6 +191,7 @@ HRESULT QOREDAKCaptureLight::GetActiveView(QORIDAKView** view) try {
   if (FAILED(capture->GetActiveView(active.Out())) || !active) return E_FAIL;
   return QueryInto(active.get(), view);
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -199,12 +206,14 @@ HRESULT QOREDAKCaptureLight::GetClippingPlane(CATBoolean* clipping) {
 HRESULT QOREDAKCaptureLight::GetCamera(QORI3DCamera** camera) try {
   return CameraUnlessNature(u"EquivalentCamera", camera);
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
 HRESULT QOREDAKCaptureLight::GetEquivalentCamera(QORI3DCamera** camera) try {
   return CameraUnlessNature(u"RealCamera", camera);
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -270,6 +279,7 @@ HRESULT QOREDAKCaptureLight::GetAttributes(char16_t** attributes) try {
   if (!capture) return E_FAIL;
   return capture->GetAttributes(attributes);
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -278,6 +288,7 @@ HRESULT QOREDAKCaptureLight::SetAttributes(const char16_t* attributes) try {
   if (!capture) return E_FAIL;
   return capture->SetAttributes(attributes);
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -286,6 +297,7 @@ HRESULT QOREDAKCaptureLight::GetViewMode(int* mode) try {
   if (!capture) return E_FAIL;
   return capture->GetViewMode(mode);
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -294,6 +306,7 @@ HRESULT QOREDAKCaptureLight::SetViewMode(int mode) try {
   if (!capture) return E_FAIL;
   return capture->SetViewMode(mode);
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -302,6 +315,7 @@ HRESULT QOREDAKCaptureLight::GetManageViewMode(unsigned char* flag) try {
   if (!capture) return E_FAIL;
   return capture->GetManageViewMode(flag);
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -310,6 +324,7 @@ HRESULT QOREDAKCaptureLight::SetManageViewMode(unsigned char flag) try {
   if (!capture) return E_FAIL;
   return capture->SetManageViewMode(flag);
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -337,6 +352,7 @@ HRESULT QOREDAKCaptureLight::Is3DShapeExternalLinksSupported(CATBoolean* support
   if (value != 0) *supported = 1;
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -352,6 +368,7 @@ HRESULT QOREDAKCaptureLight::GetManageFavoriteContext(CATBoolean* manage) try {
   if (manage) *manage = value != 0 ? 1 : 0;
   return hr;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -370,6 +387,7 @@ HRESULT QOREDAKCaptureLight::GetContextType(unsigned int* type) try {
   *type = value;
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -382,6 +400,7 @@ HRESULT QOREDAKCaptureLight::SetContextType(unsigned int type) try {
   }
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 

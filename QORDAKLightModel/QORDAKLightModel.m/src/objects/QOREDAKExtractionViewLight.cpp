@@ -39,6 +39,7 @@ HRESULT QOREDAKExtractionViewLight::GetCompoundingViews(QORIDAKViewList** list) 
   }
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -49,6 +50,7 @@ HRESULT QOREDAKExtractionViewLight::IsInverted(CATBoolean* inverted) try {
   *inverted = value == 1 ? 1 : 0;
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -74,13 +76,17 @@ HRESULT QOREDAKExtractionViewLight::GetClippingProfile(CATBoolean* inverted, QOR
   }
   return n % 3 == 0 ? S_OK : E_FAIL;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
-int QOREDAKExtractionViewLightCond(QORBaseUnknown* object) {
+int QOREDAKExtractionViewLightCond(QORBaseUnknown* object) try {
   if (!object) return 0;
   auto view = QORQuery<QORIDAKLightView>(object);
   unsigned char management = 0;
   if (!view || FAILED(view->GetSketchMngt(&management))) return 0;
   return management != 0 ? 1 : 0;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return 0;
 }

@@ -13,6 +13,7 @@ HRESULT QOREDAKLightDefaultSpecifications::SetDefaultSpecifications(QORListValQO
   if (!specifications.IsEmpty()) m_hasList = 1;
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -20,6 +21,7 @@ HRESULT QOREDAKLightDefaultSpecifications::GetDefaultSpecifications(QORListValQO
   specifications = m_specifications;
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 

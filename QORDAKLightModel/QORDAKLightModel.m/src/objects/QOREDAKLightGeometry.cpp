@@ -63,12 +63,14 @@ QOREDAKLightGeometry::~QOREDAKLightGeometry() { m_services = nullptr; }
 HRESULT QOREDAKLightGeometry::GetTTRSList(QORITTRSList** list) try {
   return TTRSAtPositions(GetExtendedObject(), list, &QORIDAKLightCG::GetTTRSLinkIds);
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
 HRESULT QOREDAKLightGeometry::GetTRepList(QORITTRSList** list) try {
   return TTRSAtPositions(GetExtendedObject(), list, &QORIDAKLightCG::GetSecondTTRSLinkIds);
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -76,6 +78,7 @@ HRESULT QOREDAKLightGeometry::GetStatus(int* status) try {
   if (auto validity = QORQuery<QORIDAKSemanticValidity>(GetExtendedObject())) validity->GetStatus(status);
   return E_FAIL;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -88,6 +91,7 @@ HRESULT QOREDAKLightGeometry::GetType(int* type) try {
   }
   return E_FAIL;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -99,6 +103,7 @@ HRESULT QOREDAKLightGeometry::GetGeometryKind(int* kind) try {
   *kind = type;
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -115,6 +120,7 @@ HRESULT QOREDAKLightGeometry::GetSet(QORIDAKSet** set) try {
   if (SUCCEEDED(hr)) *set = static_cast<QORIDAKSet*>(answered);
   return hr;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 

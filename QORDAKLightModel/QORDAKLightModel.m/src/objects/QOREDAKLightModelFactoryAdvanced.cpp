@@ -240,6 +240,7 @@ HRESULT QOREDAKLightModelFactoryAdvanced::CreateDAKLightSet(QORBaseUnknown* owne
   if (!factory || FAILED(factory->CreateLightSet(made.Out(), owner)) || !made) return E_FAIL;
   return HandOut(made.get(), set);
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -280,6 +281,9 @@ HRESULT QOREDAKLightModelFactoryAdvanced::CreateDAKLightObject(
     const QORRawCollPV* visibleBodies, const QORLightRawList* geometries, const QORLightRawList* gdtPlanes) try {
   if (object) *object = nullptr;
   if (!set || !object || !family || !type) return E_FAIL;
+  // An object whose making met memory that ran out may lack something: it stays in its set, and
+  // the caller is told that it is not whole.
+  const QORMemoryFailureWatch watch;
   auto factory = QORQuery<QORIDAKLightModelFactory>(GetExtendedObject());
   auto lightSet = QORQuery<QORIDAKLightSet>(set);
   if (!factory || !lightSet) return E_FAIL;
@@ -302,7 +306,7 @@ HRESULT QOREDAKLightModelFactoryAdvanced::CreateDAKLightObject(
         capture->InitDAKCaptures();
         FillDAKLightCapture(capture, linked);
       }
-      return HandOut(capture.get(), object);
+      return watch.Seen() ? E_FAIL : HandOut(capture.get(), object);
     }
     case Builder::View: {
       QORIDAKLightView_var view;
@@ -315,7 +319,7 @@ HRESULT QOREDAKLightModelFactoryAdvanced::CreateDAKLightObject(
         for (const QORBaseUnknown_var& item : *linked)
           if (item) view->AddDAK(item.get());
       }
-      return HandOut(view.get(), object);
+      return watch.Seen() ? E_FAIL : HandOut(view.get(), object);
     }
     case Builder::Annotation:
       break;
@@ -324,18 +328,24 @@ HRESULT QOREDAKLightModelFactoryAdvanced::CreateDAKLightObject(
   HRESULT hr = CreateDAKLightModelWithTTRS(factory, lightSet, object, family, type, std::move(representation),
                                            geometryPaths, alias, text, noaName, toleranceValue, geometries,
                                            row->gdtPlanes ? gdtPlanes : nullptr);
-  if (FAILED(hr) || !linked) return hr;
-  if (IsSameGUID(type, &IID_QORIDAKBasicDim)) {
-    LinkBasicDimension(*object, *linked);
-  } else if (IsSameGUID(type, &IID_QORIDAKDatumSimple)) {
-    hr = LinkDatum(*object, *linked);
-    if (FAILED(hr)) {
+  if (SUCCEEDED(hr) && linked) {
+    if (IsSameGUID(type, &IID_QORIDAKBasicDim)) {
+      LinkBasicDimension(*object, *linked);
+    } else if (IsSameGUID(type, &IID_QORIDAKDatumSimple)) {
+      hr = LinkDatum(*object, *linked);
       // The datum stays in its set; the caller is told that it is not whole.
-      const QORBaseUnknown_var dropped = QORBaseUnknown_var::Adopt(std::exchange(*object, nullptr));
+      if (FAILED(hr)) QORBaseUnknown_var::Adopt(std::exchange(*object, nullptr)).reset();
     }
+  }
+  if (SUCCEEDED(hr) && watch.Seen()) {
+    QORBaseUnknown_var::Adopt(std::exchange(*object, nullptr)).reset();
+    hr = E_FAIL;
   }
   return hr;
 } catch (...) {
+  QORNoteMemoryFailure();
+  // What this call handed out is taken back.
+  if (object && *object) QORBaseUnknown_var::Adopt(std::exchange(*object, nullptr)).reset();
   return E_FAIL;
 }
 
@@ -347,6 +357,7 @@ HRESULT QOREDAKLightModelFactoryAdvanced::SetTextContent(QORBaseUnknown* annotat
   if (!extension) return E_FAIL;
   return extension->SetTextContent(*text);
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -368,5 +379,6 @@ HRESULT QOREDAKLightModelFactoryAdvanced::UpdateResultSet(QORBaseUnknown* object
   }
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }

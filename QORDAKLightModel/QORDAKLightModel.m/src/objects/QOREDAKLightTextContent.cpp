@@ -14,6 +14,7 @@ HRESULT QOREDAKLightTextContent::SetTextContent(const QORUnicodeString& text) tr
   m_text = text;
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -22,5 +23,6 @@ HRESULT QOREDAKLightTextContent::GetTextContent(QORUnicodeString& text) try {
   text = m_text;
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }

@@ -39,6 +39,7 @@ HRESULT QOREDAKLightView::GetSet(QORIDAKSet** set) try {
   if (SUCCEEDED(hr)) *set = static_cast<QORIDAKSet*>(answered);
   return hr;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -63,6 +64,7 @@ HRESULT QOREDAKLightView::GetDAKs(QORIDAKList** list) try {
   }
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -77,6 +79,7 @@ HRESULT QOREDAKLightView::IsActiveView(CATBoolean* active) try {
   if (activeObject && activeObject->IsEqual(object)) *active = 1;
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   // Its answer is S_OK whatever happens; *active stays unwritten.
   return S_OK;
 }
@@ -102,6 +105,7 @@ HRESULT QOREDAKLightView::GetPlane(QORMathPlane** plane) try {
   *plane = made.release();
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -116,6 +120,7 @@ HRESULT QOREDAKLightView::GetViewType(int* type) try {
   if (code >= 1 && code <= 3) *type = code - 1;
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 

@@ -89,6 +89,7 @@ HRESULT QOREDAKReferenceFrameLight::GetTTRS(QORITTRSList** list) try {
   }
   return result;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -101,6 +102,7 @@ HRESULT QOREDAKReferenceFrameLight::GetSet(QORIDAKSet** set) try {
   if (FAILED(light->GetLightSet(lightSet.Out())) || !lightSet) return E_FAIL;
   return lightSet->QueryInterface(IID_QORIDAKSet, reinterpret_cast<void**>(set));
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -146,6 +148,7 @@ HRESULT QOREDAKReferenceFrameLight::GetDatumLabels(char16_t** label1, char16_t**
   for (int i = 0; i < written; ++i) *outputs[i] = copies[i];
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -164,6 +167,7 @@ HRESULT QOREDAKReferenceFrameLight::GetDatums(QORIDAKList** list) try {
   *list = made.Detach();
   return result;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -185,6 +189,7 @@ HRESULT QOREDAKReferenceFrameLight::GetAxisSystem(QORBaseUnknown_var& ttrs) try 
   }
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -206,5 +211,6 @@ HRESULT QOREDAKReferenceFrameLight::GetBasicDims(QORIDAKList** list) try {
   if (!dimensions || dimensions->Count() < 1) return S_OK;
   return AddComponents(*dimensions, *list, count) ? S_OK : E_FAIL;  // E_FAIL: memory ran out
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }

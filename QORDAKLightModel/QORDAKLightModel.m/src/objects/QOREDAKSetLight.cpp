@@ -96,6 +96,7 @@ HRESULT QOREDAKSetLight::GetDAKs(QORIDAKList** list) try {
                                        [](QORIDAKList** made) { return QORCreateQORIDAKList(nullptr, made); },
                                        {&QORIDAKLightSet::GetDAKList, &QORIDAKLightSet::GetRefFrameList});
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -105,6 +106,7 @@ HRESULT QOREDAKSetLight::GetGeometries(QORIDAKGeometryList** list) try {
   return MakeSetList<QORIDAKComponent>(GetExtendedObject(), list, &QORCreateQORIDAKGeometryList,
                                        {&QORIDAKLightSet::GetCGList});
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -113,6 +115,7 @@ HRESULT QOREDAKSetLight::GetViews(QORIDAKViewList** list) try {
                                   [](QORIDAKViewList** made) { return QORCreateQORIDAKViewList(nullptr, made); },
                                   {&QORIDAKLightSet::GetViewList});
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -120,6 +123,7 @@ HRESULT QOREDAKSetLight::GetCaptures(QORIKOVCaptureList** list) try {
   return MakeSetList<QORIKOVCapture>(GetExtendedObject(), list, &QORCreateQORIKOVCaptureList,
                                      {&QORIDAKLightSet::GetCaptureList});
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -133,6 +137,7 @@ HRESULT QOREDAKSetLight::GetCaptures(QORIDAKCaptureList** list) try {
   if (FAILED(GetCaptures(captures.Out())) || !captures) return E_FAIL;
   return QueryInto(captures.get(), list);
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -148,6 +153,7 @@ HRESULT QOREDAKSetLight::GetTTRS(QORITTRSList** list) try {
   if (!*list) *list = target.Detach();
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -158,6 +164,7 @@ HRESULT QOREDAKSetLight::GetParentStandardName(char16_t** name) try {
   if (!set) return E_FAIL;
   return set->GetName(name);
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -168,6 +175,7 @@ HRESULT QOREDAKSetLight::GetStandardName(char16_t** name) try {
   if (!set) return E_FAIL;
   return set->GetStdName(name);
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -176,6 +184,7 @@ HRESULT QOREDAKSetLight::GetActiveView(QORIDAKView** view) try {
   *view = QORIDAKView_var(m_activeView).Detach();
   return *view ? S_OK : E_FAIL;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -184,6 +193,7 @@ HRESULT QOREDAKSetLight::SetActiveView(QORIDAKView* view) try {
   m_activeView = view;
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -196,6 +206,7 @@ HRESULT QOREDAKSetLight::GetProduct(QORIProduct** product) try {
   if (FAILED(set->GetProduct(owner.Out())) || !owner) return E_FAIL;
   return SUCCEEDED(QueryInto(owner.get(), product)) ? S_OK : E_FAIL;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -207,6 +218,7 @@ HRESULT QOREDAKSetLight::GetSetType(unsigned int* type) try {
   *type = code;
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -220,6 +232,7 @@ HRESULT QOREDAKSetLight::GetSetKind(unsigned int* kind) try {
   // The kind is written, yet the answer stays a failure: callers of the host rely on it.
   return E_FAIL;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -238,6 +251,7 @@ HRESULT QOREDAKSetLight::ForwardToSetServices(int request, QORBaseUnknown* input
     return E_FAIL;
   return services->ForwardToSetServices(set.get(), request, input, output);
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -263,6 +277,7 @@ HRESULT QOREDAKSetLight::GetPart(QORIPrtPart** part) try {
   }
   return QueryInto(prtPart.get(), part);
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -302,6 +317,7 @@ HRESULT QOREDAKSetLight::GetReferenceStandards(QORListValQORUnicodeString& stand
   }
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -315,6 +331,7 @@ HRESULT QOREDAKSetLight::GetContextType(unsigned int* type) try {
   if (SUCCEEDED(set->GetContextType(&value))) *type = value;
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -323,6 +340,7 @@ HRESULT QOREDAKSetLight::SetContextType(unsigned int type) try {
   if (!set) return E_FAIL;
   return SUCCEEDED(set->SetContextType(type)) ? S_OK : E_FAIL;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -350,6 +368,7 @@ HRESULT QOREDAKSetLight::GetSpecificationType(int* type) try {
   *type = value;
   return S_QOR_DONE;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 

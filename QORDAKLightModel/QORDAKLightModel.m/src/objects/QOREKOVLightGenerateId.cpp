@@ -55,5 +55,6 @@ HRESULT QOREKOVLightGenerateId::GenerateId(QORBaseUnknown** id) try {
   *id = QORMake<QOROMBWOnLinkable>(setBytes, ObjectUUIdBytes(objectUUId)).Detach();
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }

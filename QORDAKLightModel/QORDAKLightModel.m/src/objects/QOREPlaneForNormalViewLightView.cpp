@@ -30,9 +30,11 @@ void QOREPlaneForNormalViewLightView::GetOriginAndNormal(QORMathPoint& origin, Q
   origin = plane.GetOrigin();
   normal = plane.GetNormal();
 } catch (...) {
+  QORNoteMemoryFailure();
 }
 
 void QOREPlaneForNormalViewLightView::GetPlane(QORMathPlane& plane) try {
   if (const auto given = ViewPlane(GetExtendedObject())) plane = *given;
 } catch (...) {
+  QORNoteMemoryFailure();
 }

@@ -70,5 +70,6 @@ HRESULT QORERGELight::GetReferencedGeometry(QORBaseUnknown_var& geometry) try {
   }
   return geometry ? S_OK : E_FAIL;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }

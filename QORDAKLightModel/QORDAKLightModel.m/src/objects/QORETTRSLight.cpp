@@ -28,6 +28,7 @@ HRESULT QORETTRSLight::GetComponents(QORListValQORBaseUnknown_var& components) t
     auto copy = std::make_unique<QORRawCollint>(*path);
     auto made = QORBaseUnknown_var::Adopt(new (std::nothrow) QORDAKLightRGE());
     if (!made) {
+      QORNoteMemoryFailure();
       QOR_REPORT_POINTER();
       continue;
     }
@@ -42,6 +43,7 @@ HRESULT QORETTRSLight::GetComponents(QORListValQORBaseUnknown_var& components) t
   }
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   // Its answer is S_OK whatever happens; the list keeps what was appended.
   return S_OK;
 }
@@ -58,6 +60,7 @@ HRESULT QORETTRSLight::GetGeomPathIds(QORRawCollPV& paths) try {
       paths.Append(std::make_unique<QORRawCollint>(*path).release());
   return hr;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 

@@ -55,6 +55,7 @@ HRESULT QORLightKOVIDServices::GetID(QORBaseUnknown* object, QORUnicodeString& i
   identifier = uuid;
   return S_OK;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 
@@ -91,6 +92,7 @@ HRESULT QORLightKOVIDServices::FindObjectFromID(QORUnicodeString& identifier, QO
   }
   return result;
 } catch (...) {
+  QORNoteMemoryFailure();
   return E_FAIL;
 }
 

@@ -32,7 +32,7 @@ QORIDAKLightSet_var OwningSet(QORBaseUnknown* object) {
 
 HRESULT QOREDAKLightModel::Operation1() { return E_FAIL; }
 
-HRESULT QOREDAKLightModel::GetTTRS(QORITTRSList** list) {
+HRESULT QOREDAKLightModel::GetTTRS(QORITTRSList** list) try {
   if (!list) return E_FAIL;
   HRESULT result = E_FAIL;
   if (!*list) {
@@ -61,12 +61,18 @@ HRESULT QOREDAKLightModel::GetTTRS(QORITTRSList** list) {
     ++added;
   }
   return result;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QOREDAKLightModel::GetSet(QORIDAKSet** set) {
+HRESULT QOREDAKLightModel::GetSet(QORIDAKSet** set) try {
   if (!set) return E_FAIL;
   *set = nullptr;
   const QORIDAKLightSet_var lightSet = OwningSet(GetExtendedObject());
   if (!lightSet) return E_FAIL;
   return lightSet->QueryInterface(IID_QORIDAKSet, reinterpret_cast<void**>(set));
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "framework/QORAssert.h"
 #include "visualization/QORBagRep.h"
@@ -178,8 +179,11 @@ HRESULT QOREDAKLightModelItf::MakeLengthParm(const char* name, double value, QOR
   return parm ? S_OK : E_FAIL;
 }
 
-HRESULT QOREDAKLightModelItf::GetToleranceValueParm(QORICkeParm_var& parm) {
+HRESULT QOREDAKLightModelItf::GetToleranceValueParm(QORICkeParm_var& parm) try {
   return MakeLengthParm("ToleranceValue", KernelValue(GetExtendedObject()), parm);
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
 HRESULT QOREDAKLightModelItf::GetValue(double* value, int /*mode*/) { return GetToleranceValue(value); }
@@ -266,8 +270,11 @@ HRESULT QOREDAKLightModelItf::GetProjectedLength(double* length) {
   return S_OK;
 }
 
-HRESULT QOREDAKLightModelItf::GetShiftValueParm(QORICkeParm_var& parm) {
+HRESULT QOREDAKLightModelItf::GetShiftValueParm(QORICkeParm_var& parm) try {
   return MakeLengthParm("ShiftValue", m_record.ShiftValue, parm);
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
 HRESULT QOREDAKLightModelItf::GetShiftValue(double* value, int /*mode*/) {
@@ -324,7 +331,7 @@ HRESULT QOREDAKLightModelItf::GetReferenceFrame(QORIDAKReferenceFrame** frame) {
   return held->QueryInterface(IID_QORIDAKReferenceFrame, reinterpret_cast<void**>(frame));
 }
 
-HRESULT QOREDAKLightModelItf::GetBasicDims(QORIDAKList** list) {
+HRESULT QOREDAKLightModelItf::GetBasicDims(QORIDAKList** list) try {
   if (!list) return E_FAIL;
   const bool callersList = *list != nullptr;
   HRESULT result = E_FAIL;
@@ -345,6 +352,9 @@ HRESULT QOREDAKLightModelItf::GetBasicDims(QORIDAKList** list) {
     }
   }
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
 // --- Dimension values -------------------------------------------------------------------------------
@@ -358,12 +368,15 @@ HRESULT QOREDAKLightModelItf::GetLimits(double* limit1, double* limit2) {
 
 HRESULT QOREDAKLightModelItf::GetLimitsFlag(unsigned char* flag) { return flag ? S_OK : E_FAIL; }
 
-HRESULT QOREDAKLightModelItf::GetDimensionText(char16_t** text) {
+HRESULT QOREDAKLightModelItf::GetDimensionText(char16_t** text) try {
   if (!text) return E_FAIL;
   char16_t* copy = m_record.DimensionText.ConvertToWChar();
   if (!copy) return E_FAIL;
   *text = copy;
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
 HRESULT QOREDAKLightModelItf::GetDimensionValue(double* value) {
@@ -372,10 +385,13 @@ HRESULT QOREDAKLightModelItf::GetDimensionValue(double* value) {
   return S_OK;
 }
 
-HRESULT QOREDAKLightModelItf::GetStandardName(QORUnicodeString* name) {
+HRESULT QOREDAKLightModelItf::GetStandardName(QORUnicodeString* name) try {
   if (!name) return E_FAIL;
   *name = m_record.DimensionStdText;
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
 HRESULT QOREDAKLightModelItf::GetDimensionKind(int* kind) {
@@ -415,7 +431,7 @@ HRESULT QOREDAKLightModelItf::GetControledRadius(int* radius) {
   return S_OK;
 }
 
-HRESULT QOREDAKLightModelItf::GetLinkedAnnotations(QORIDAKList** list) {
+HRESULT QOREDAKLightModelItf::GetLinkedAnnotations(QORIDAKList** list) try {
   // A null argument cannot take a list: the operation's failure code, nothing touched.
   if (!list) return E_FAIL;
   HRESULT result = E_FAIL;
@@ -431,9 +447,11 @@ HRESULT QOREDAKLightModelItf::GetLinkedAnnotations(QORIDAKList** list) {
   if (lookup) {
     const QORWideText attributes = ReadAttributes(model);
     if (attributes && *attributes) {
+      // Read before a list is made, so that memory running out never leaves a new list behind.
+      const std::vector<int> links = QORDAKLightAttributeReader::ReadBasicDimLinks(QORUnicodeString(attributes.get()));
       if (!*list) result = QORCreateQORIDAKList(list);
       if (*list) {
-        for (int index : QORDAKLightAttributeReader::ReadBasicDimLinks(QORUnicodeString(attributes.get()))) {
+        for (int index : links) {
           QORBaseUnknown_var linked;
           if (FAILED(lookup->GetLightObject(index, QORIDAKLightSetLookup::KindAnnotation, linked.Out())) || !linked)
             continue;
@@ -450,6 +468,9 @@ HRESULT QOREDAKLightModelItf::GetLinkedAnnotations(QORIDAKList** list) {
     return E_UNEXPECTED;
   }
   return result;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
 HRESULT QOREDAKLightModelItf::AddHoldingReferenceFrames(QORIDAKList* list) {
@@ -548,31 +569,43 @@ QORWideText CurrentAttributes(QORBaseUnknown* extended) {
 
 }  // namespace
 
-HRESULT QOREDAKLightModelItf::GetLabel(char16_t** label) {
+HRESULT QOREDAKLightModelItf::GetLabel(char16_t** label) try {
   if (!label) return E_FAIL;
   return CopyOut(m_record.Label, label);
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QOREDAKLightModelItf::GetTargets(QORIDAKList** targets) {
+HRESULT QOREDAKLightModelItf::GetTargets(QORIDAKList** targets) try {
   if (!targets) return E_FAIL;
+  // Read before a list is made, so that memory running out never leaves a new list behind.
+  const QORLightLinks links(GetExtendedObject());
+  const std::vector<int> indexes =
+      links.Reached() ? QORDAKLightAttributeReader::ReadDatumTargetIndexes(links.Text()) : std::vector<int>();
   HRESULT result = E_FAIL;
   if (!*targets) {
     result = QORCreateQORIDAKList(targets);
     if (!*targets) return FAILED(result) ? result : E_FAIL;
   }
-  const QORLightLinks links(GetExtendedObject());
   if (!links.Reached()) return result;
-  for (int index : QORDAKLightAttributeReader::ReadDatumTargetIndexes(links.Text())) {
+  for (int index : indexes) {
     const QORBaseUnknown_var target = links.Annotation(index);
     if (!target) continue;
     auto component = QORQuery<QORIDAKComponent>(target.get());
     if (component && FAILED((*targets)->Add(component, (*targets)->Count()))) return E_FAIL;  // memory ran out
   }
   return result;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QOREDAKLightModelItf::GetTargetList(QORIDAKList** targets) {
+HRESULT QOREDAKLightModelItf::GetTargetList(QORIDAKList** targets) try {
   GetTargets(targets);
+  return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
   return S_OK;
 }
 
@@ -582,7 +615,7 @@ HRESULT QOREDAKLightModelItf::GetDatumType(int* type) {
   return S_OK;
 }
 
-HRESULT QOREDAKLightModelItf::GetDatum(QORIDAKDatumSimple** datum) {
+HRESULT QOREDAKLightModelItf::GetDatum(QORIDAKDatumSimple** datum) try {
   if (!datum) return E_FAIL;
   *datum = nullptr;
   const QORLightLinks links(GetExtendedObject());
@@ -592,6 +625,9 @@ HRESULT QOREDAKLightModelItf::GetDatum(QORIDAKDatumSimple** datum) {
   const QORBaseUnknown_var found = links.Annotation(index);
   if (!found) return E_FAIL;
   return found->QueryInterface(IID_QORIDAKDatumSimple, reinterpret_cast<void**>(datum));
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
 HRESULT QOREDAKLightModelItf::GetMovableDirection(QORBaseUnknown_var& direction) {
@@ -683,18 +719,24 @@ HRESULT QOREDAKLightModelItf::GetFirstTTRS(QORITTRS_var& ttrs) { return GetRestr
 
 HRESULT QOREDAKLightModelItf::GetSecondTTRS(QORITTRS_var& ttrs) { return GetRestrictedAreaTTRS(2, ttrs); }
 
-HRESULT QOREDAKLightModelItf::GetText(char16_t** text) {
+HRESULT QOREDAKLightModelItf::GetText(char16_t** text) try {
   if (!text) return E_FAIL;
   return CopyOut(m_record.NoteText, text);
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QOREDAKLightModelItf::GetSecondText(char16_t** text) {
+HRESULT QOREDAKLightModelItf::GetSecondText(char16_t** text) try {
   if (!text) return E_FAIL;
   const QORWideText attributes = CurrentAttributes(GetExtendedObject());
   if (!attributes) return E_FAIL;
   QORUnicodeString second;
   if (!QORDAKLightAttributeReader::ReadSecondText(QORUnicodeString(attributes.get()), &second)) return E_FAIL;
   return CopyOut(second, text);
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
 HRESULT QOREDAKLightModelItf::GetNoteURLCount(int* count) {
@@ -713,16 +755,19 @@ HRESULT QOREDAKLightModelItf::ReadNoteURL(QORILOQURLLink* link, int index, QORUn
   return S_OK;
 }
 
-HRESULT QOREDAKLightModelItf::GetNoteURL(int index, char16_t** url) {
+HRESULT QOREDAKLightModelItf::GetNoteURL(int index, char16_t** url) try {
   if (!url) return E_FAIL;
   auto link = QORQuery<QORILOQURLLink>(GetExtendedObject());
   if (!link) return E_FAIL;
   QORUnicodeString read;
   if (FAILED(ReadNoteURL(link, index, read))) return E_FAIL;
   return CopyOut(read, url);
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QOREDAKLightModelItf::SetNoteURL(const char16_t* url, int position) {
+HRESULT QOREDAKLightModelItf::SetNoteURL(const char16_t* url, int position) try {
   if (!url) return E_FAIL;
   auto link = QORQuery<QORILOQURLLink>(GetExtendedObject());
   if (!link) return E_FAIL;
@@ -741,18 +786,24 @@ HRESULT QOREDAKLightModelItf::SetNoteURL(const char16_t* url, int position) {
     link->RemoveURL(first);
   }
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QOREDAKLightModelItf::RemoveNoteURL(int index) {
+HRESULT QOREDAKLightModelItf::RemoveNoteURL(int index) try {
   auto link = QORQuery<QORILOQURLLink>(GetExtendedObject());
   if (!link) return E_FAIL;
   QORUnicodeString url;
   ReadNoteURL(link, index, url);
   link->RemoveURL(url);
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QOREDAKLightModelItf::GetAssociatedAnnotations(QORIDAKList** list) {
+HRESULT QOREDAKLightModelItf::GetAssociatedAnnotations(QORIDAKList** list) try {
   if (!list) return E_INVALIDARG;
   if (!*list) QORCreateQORIDAKList(list);
   if (!*list) return E_FAIL;
@@ -775,30 +826,42 @@ HRESULT QOREDAKLightModelItf::GetAssociatedAnnotations(QORIDAKList** list) {
       everyItemAdded = false;
   }
   return everyItemAdded ? S_OK : fail();
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QOREDAKLightModelItf::GetFirstValue(int* value) {
+HRESULT QOREDAKLightModelItf::GetFirstValue(int* value) try {
   if (!value) return E_FAIL;
   const QORWideText attributes = CurrentAttributes(GetExtendedObject());
   if (!attributes) return E_FAIL;
   return QORDAKLightAttributeReader::ReadRoughnessFirstValue(QORUnicodeString(attributes.get()), value) ? S_OK : E_FAIL;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QOREDAKLightModelItf::GetSecondValue(int* value) {
+HRESULT QOREDAKLightModelItf::GetSecondValue(int* value) try {
   if (!value) return E_FAIL;
   const QORWideText attributes = CurrentAttributes(GetExtendedObject());
   if (!attributes) return E_FAIL;
   QORDAKLightAttributeReader::ReadRoughnessSecondValue(QORUnicodeString(attributes.get()), value);
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QOREDAKLightModelItf::GetRoughnessText(int index, char16_t** text) {
+HRESULT QOREDAKLightModelItf::GetRoughnessText(int index, char16_t** text) try {
   if (!text) return E_FAIL;
   const QORWideText attributes = CurrentAttributes(GetExtendedObject());
   if (!attributes) return S_OK;
   QORUnicodeString piece;
   if (!QORDAKLightAttributeReader::ReadRoughnessText(QORUnicodeString(attributes.get()), index, &piece)) return S_OK;
   return CopyOut(piece, text);
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
 namespace {
@@ -874,7 +937,7 @@ void QOREDAKLightModelItf::CollectMeasurablePrimitives(const QORRep* rep, int ki
   pick.RemoveLastRep();
 }
 
-HRESULT QOREDAKLightModelItf::GetDefaultGeometry(QORBaseUnknown* collector) {
+HRESULT QOREDAKLightModelItf::GetDefaultGeometry(QORBaseUnknown* collector) try {
   auto collecting = QORQuery<QORIPathElementCollector>(collector);
   if (!collecting) return E_FAIL;
   const int kind = DefaultAnnotationValue(GetExtendedObject()) - kDefaultAnnotationBase;
@@ -901,4 +964,7 @@ HRESULT QOREDAKLightModelItf::GetDefaultGeometry(QORBaseUnknown* collector) {
   else
     CollectMeasurablePrimitives(rep, kind, pick, collecting, manager);
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }

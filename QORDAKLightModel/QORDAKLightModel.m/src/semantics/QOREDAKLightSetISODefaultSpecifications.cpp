@@ -114,7 +114,7 @@ HRESULT QOREDAKLightSetISODefaultSpecifications::ComputeSizeOperator(const char*
   return S_OK;
 }
 
-HRESULT QOREDAKLightSetISODefaultSpecifications::GetLinearSizeOperator(int& value) {
+HRESULT QOREDAKLightSetISODefaultSpecifications::GetLinearSizeOperator(int& value) try {
   value = -1;
   int angular = -1;
   if (FAILED(ComputeSizeOperator("Linear", value, angular))) {
@@ -122,11 +122,14 @@ HRESULT QOREDAKLightSetISODefaultSpecifications::GetLinearSizeOperator(int& valu
     return E_UNEXPECTED;
   }
   return S_QOR_DONE;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_UNEXPECTED;
 }
 
 HRESULT QOREDAKLightSetISODefaultSpecifications::SetLinearSizeOperator(int /*value*/) { return S_QOR_DONE; }
 
-HRESULT QOREDAKLightSetISODefaultSpecifications::GetAngularSizeOperator(int& value) {
+HRESULT QOREDAKLightSetISODefaultSpecifications::GetAngularSizeOperator(int& value) try {
   value = -1;
   int linear = -1;
   if (FAILED(ComputeSizeOperator("Angular", linear, value))) {
@@ -134,11 +137,14 @@ HRESULT QOREDAKLightSetISODefaultSpecifications::GetAngularSizeOperator(int& val
     return E_UNEXPECTED;
   }
   return S_QOR_DONE;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_UNEXPECTED;
 }
 
 HRESULT QOREDAKLightSetISODefaultSpecifications::SetAngularSizeOperator(int /*value*/) { return S_QOR_DONE; }
 
-HRESULT QOREDAKLightSetISODefaultSpecifications::GetFormAssociation(int& value) {
+HRESULT QOREDAKLightSetISODefaultSpecifications::GetFormAssociation(int& value) try {
   value = -1;
   QORListValQORBaseUnknown_var specifications;
   const HRESULT read = ReadSpecifications(GetExtendedObject(), specifications);
@@ -152,11 +158,14 @@ HRESULT QOREDAKLightSetISODefaultSpecifications::GetFormAssociation(int& value) 
         return true;
       });
   return S_QOR_DONE;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_UNEXPECTED;
 }
 
 HRESULT QOREDAKLightSetISODefaultSpecifications::SetFormAssociation(int /*value*/) { return S_QOR_DONE; }
 
-HRESULT QOREDAKLightSetISODefaultSpecifications::HasToleranceFeatureFiltering(int index, unsigned char& present) {
+HRESULT QOREDAKLightSetISODefaultSpecifications::HasToleranceFeatureFiltering(int index, unsigned char& present) try {
   present = 0;
   QORListValQORBaseUnknown_var specifications;
   const HRESULT read = ReadSpecifications(GetExtendedObject(), specifications);
@@ -173,6 +182,9 @@ HRESULT QOREDAKLightSetISODefaultSpecifications::HasToleranceFeatureFiltering(in
         return true;
       });
   return S_QOR_DONE;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_UNEXPECTED;
 }
 
 HRESULT QOREDAKLightSetISODefaultSpecifications::SetToleranceFeatureFilteringFlag(int /*index*/,
@@ -180,7 +192,7 @@ HRESULT QOREDAKLightSetISODefaultSpecifications::SetToleranceFeatureFilteringFla
   return S_QOR_DONE;
 }
 
-HRESULT QOREDAKLightSetISODefaultSpecifications::GetToleranceFeatureFiltering(int index, QORUnicodeString& value) {
+HRESULT QOREDAKLightSetISODefaultSpecifications::GetToleranceFeatureFiltering(int index, QORUnicodeString& value) try {
   QORListValQORBaseUnknown_var specifications;
   const HRESULT read = ReadSpecifications(GetExtendedObject(), specifications);
   if (FAILED(read)) return read;
@@ -196,6 +208,9 @@ HRESULT QOREDAKLightSetISODefaultSpecifications::GetToleranceFeatureFiltering(in
         return true;
       });
   return S_QOR_DONE;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_UNEXPECTED;
 }
 
 HRESULT QOREDAKLightSetISODefaultSpecifications::SetToleranceFeatureFiltering(int /*index*/,

@@ -41,22 +41,37 @@ HRESULT LinkedPlane(QORBaseUnknown* object, Getter getter, I** out) {
 
 }  // namespace
 
-HRESULT QOREDAKLightToleranceAuxFeatIndicator::GetOrientationPlaneDF(QORIDAKDatumSimple** plane) {
+HRESULT QOREDAKLightToleranceAuxFeatIndicator::GetOrientationPlaneDF(QORIDAKDatumSimple** plane) try {
   return LinkedPlane(GetExtendedObject(), &QORIDAKLightModel::GetGDTOrientationPlaneDF, plane);
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QOREDAKLightToleranceAuxFeatIndicator::GetOrientationPlaneAngleCG(QORIDAKGeometry** angle) {
+HRESULT QOREDAKLightToleranceAuxFeatIndicator::GetOrientationPlaneAngleCG(QORIDAKGeometry** angle) try {
   return LinkedPlane(GetExtendedObject(), &QORIDAKLightModel::GetGDTOrientationPlaneAngleCG, angle);
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QOREDAKLightToleranceAuxFeatIndicator::GetOrientationPlaneAngleTED(QORIDAKBasicDim** angle) {
+HRESULT QOREDAKLightToleranceAuxFeatIndicator::GetOrientationPlaneAngleTED(QORIDAKBasicDim** angle) try {
   return LinkedPlane(GetExtendedObject(), &QORIDAKLightModel::GetGDTOrientationPlaneAngleTED, angle);
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QOREDAKLightToleranceAuxFeatIndicator::GetIntersectionPlaneDF(QORIDAKDatumSimple** plane) {
+HRESULT QOREDAKLightToleranceAuxFeatIndicator::GetIntersectionPlaneDF(QORIDAKDatumSimple** plane) try {
   return LinkedPlane(GetExtendedObject(), &QORIDAKLightModel::GetGDTIntersectionPlaneDF, plane);
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QOREDAKLightToleranceAuxFeatIndicator::GetCollectionPlaneDF(QORIDAKDatumSimple** plane) {
+HRESULT QOREDAKLightToleranceAuxFeatIndicator::GetCollectionPlaneDF(QORIDAKDatumSimple** plane) try {
   return LinkedPlane(GetExtendedObject(), &QORIDAKLightModel::GetGDTCollectionPlaneDF, plane);
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }

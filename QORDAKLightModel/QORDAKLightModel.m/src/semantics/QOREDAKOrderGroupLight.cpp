@@ -34,12 +34,13 @@ QOREDAKOrderGroupLight::~QOREDAKOrderGroupLight() {
   if (auto* list = dynamic_cast<MemberList*>(m_members)) list->Forget();
 }
 
-HRESULT QOREDAKOrderGroupLight::GetMembers(QORIDAKList** members) {
+HRESULT QOREDAKOrderGroupLight::GetMembers(QORIDAKList** members) try {
   if (!members) return E_FAIL;
   if (!m_members) {
     // The first reference is the caller's.
     auto made = QORIDAKList_var::Adopt(new (std::nothrow) MemberList(&m_members));
     if (!made) {
+      QORNoteMemoryFailure();
       *members = nullptr;
       return E_FAIL;
     }
@@ -62,4 +63,7 @@ HRESULT QOREDAKOrderGroupLight::GetMembers(QORIDAKList** members) {
   m_members->AddRef();
   *members = m_members;
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }

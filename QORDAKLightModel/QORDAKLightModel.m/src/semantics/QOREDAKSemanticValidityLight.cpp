@@ -118,7 +118,7 @@ HRESULT QOREDAKSemanticValidityLight::GetSuperType(const IID** family) {
   return S_OK;
 }
 
-HRESULT QOREDAKSemanticValidityLight::GetBehaviors(int* count, const IID*** behaviors) {
+HRESULT QOREDAKSemanticValidityLight::GetBehaviors(int* count, const IID*** behaviors) try {
   QORBaseUnknown* object = GetExtendedObject();
   if (!count || !behaviors || !object) return E_FAIL;
   const IID* type = nullptr;
@@ -137,11 +137,17 @@ HRESULT QOREDAKSemanticValidityLight::GetBehaviors(int* count, const IID*** beha
   std::vector<const IID*> entries = {type, family};
   if (!BehaviorsOf(*type, *family, behavior, entries)) return E_FAIL;
   auto* array = new (std::nothrow) const IID*[entries.size()];
-  if (!array) return E_FAIL;
+  if (!array) {
+    QORNoteMemoryFailure();
+    return E_FAIL;
+  }
   for (std::size_t i = 0; i < entries.size(); ++i) array[i] = entries[i];
   *behaviors = array;
   *count = static_cast<int>(entries.size());
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
 HRESULT QOREDAKSemanticValidityLight::GetStatus(int* status) {

@@ -7,7 +7,7 @@ QOR_IMPLEMENT_EXTENSION(QOREKOVLightComplementaryFeature, QORTypeOfClass::DataEx
                         "QORDAKLightDAK")
 QOR_TIE(QORIKOVComplementaryFeature, QOREKOVLightComplementaryFeature)
 
-HRESULT QOREKOVLightComplementaryFeature::GetPrincipalFeature(QORBaseUnknown_var& feature) {
+HRESULT QOREKOVLightComplementaryFeature::GetPrincipalFeature(QORBaseUnknown_var& feature) try {
   QORBaseUnknown* object = GetExtendedObject();
   if (!object) {
     QOR_REPORT_POINTER();
@@ -20,11 +20,17 @@ HRESULT QOREKOVLightComplementaryFeature::GetPrincipalFeature(QORBaseUnknown_var
     return E_UNEXPECTED;
   }
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-CATBoolean QOREKOVLightComplementaryFeature::IsComplementaryFeature() {
+CATBoolean QOREKOVLightComplementaryFeature::IsComplementaryFeature() try {
   QORBaseUnknown_var principal;
   return SUCCEEDED(GetPrincipalFeature(principal)) && principal ? 1 : 0;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return 0;
 }
 
 CATBoolean QOREKOVLightComplementaryFeature::ComplementaryFeatureOperation2() { return 0; }

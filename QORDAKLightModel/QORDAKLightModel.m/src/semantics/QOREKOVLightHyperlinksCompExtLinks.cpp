@@ -21,13 +21,13 @@ constexpr int kClientXmlId = 16;
 
 // The value of an attribute of the element, empty when it has none.
 QORUnicodeString Attribute(const QORLightXmlParserElement& element, std::u16string_view name) {
-  const QORUnicodeString* value = element.FindAttribute(name);
-  return value ? *value : QORUnicodeString();
+  const auto value = element.FindAttribute(name);
+  return value ? QORUnicodeString(*value) : QORUnicodeString();
 }
 
 }  // namespace
 
-HRESULT QOREKOVLightHyperlinksCompExtLinks::GetHyperlinks(QOROmxList<HyperlinkCompExtLinks>& hyperlinks) {
+HRESULT QOREKOVLightHyperlinksCompExtLinks::GetHyperlinks(QOROmxList<HyperlinkCompExtLinks>& hyperlinks) try {
   for (const std::unique_ptr<HyperlinkCompExtLinks>& stored : m_hyperlinks) {
     if (!stored) {
       QOR_REPORT_POINTER();
@@ -49,9 +49,12 @@ HRESULT QOREKOVLightHyperlinksCompExtLinks::GetHyperlinks(QOROmxList<HyperlinkCo
     hyperlinks.Append(std::move(record));
   }
   return m_hyperlinks.empty() ? S_FALSE : S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QOREKOVLightHyperlinksCompExtLinks::SetHyperlinksFromXml(const QORLightXmlParserElement* hyperlinks) {
+HRESULT QOREKOVLightHyperlinksCompExtLinks::SetHyperlinksFromXml(const QORLightXmlParserElement* hyperlinks) try {
   if (!hyperlinks) {
     QOR_REPORT_POINTER();
     return E_UNEXPECTED;
@@ -70,9 +73,12 @@ HRESULT QOREKOVLightHyperlinksCompExtLinks::SetHyperlinksFromXml(const QORLightX
     if (record->address.IsEmpty()) record->address = Attribute(*child, u"AddressRelId");
     if (record->address.IsEmpty()) record->address = Attribute(*child, u"AddressXmlId");
     int type = 0;
-    if (const QORUnicodeString* text = child->FindAttribute(u"Type")) QORScanNum(text->Native(), &type);
+    if (const auto text = child->FindAttribute(u"Type")) QORScanNum(text->Native(), &type);
     record->type = type;
     m_hyperlinks.push_back(std::move(record));
   }
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }

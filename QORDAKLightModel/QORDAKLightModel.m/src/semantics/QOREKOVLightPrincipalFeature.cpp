@@ -7,7 +7,7 @@ QOR_IMPLEMENT_EXTENSION(QOREKOVLightPrincipalFeature, QORTypeOfClass::DataExtens
                         "QORDAKLightDAK")
 QOR_TIE(QORIKOVPrincipalFeature, QOREKOVLightPrincipalFeature)
 
-HRESULT QOREKOVLightPrincipalFeature::GetComplementaryFeatures(QORListValQORBaseUnknown_var& features) {
+HRESULT QOREKOVLightPrincipalFeature::GetComplementaryFeatures(QORListValQORBaseUnknown_var& features) try {
   QORBaseUnknown* object = GetExtendedObject();
   if (!object) {
     QOR_REPORT_POINTER();
@@ -20,11 +20,17 @@ HRESULT QOREKOVLightPrincipalFeature::GetComplementaryFeatures(QORListValQORBase
     return E_UNEXPECTED;
   }
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-CATBoolean QOREKOVLightPrincipalFeature::IsPrincipalFeature() {
+CATBoolean QOREKOVLightPrincipalFeature::IsPrincipalFeature() try {
   QORListValQORBaseUnknown_var features;
   return SUCCEEDED(GetComplementaryFeatures(features)) && !features.IsEmpty() ? 1 : 0;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return 0;
 }
 
 CATBoolean QOREKOVLightPrincipalFeature::PrincipalFeatureOperation3() { return 0; }

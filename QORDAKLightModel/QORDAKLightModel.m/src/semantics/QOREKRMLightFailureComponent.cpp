@@ -51,14 +51,20 @@ HRESULT QOREKRMLightFailureComponent::GetFailureInt(int& value) {
   return S_OK;
 }
 
-HRESULT QOREKRMLightFailureComponent::SetFailureText(const QORUnicodeString& text) {
+HRESULT QOREKRMLightFailureComponent::SetFailureText(const QORUnicodeString& text) try {
   m_text = text;
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
-HRESULT QOREKRMLightFailureComponent::GetFailureText(QORUnicodeString& text) {
+HRESULT QOREKRMLightFailureComponent::GetFailureText(QORUnicodeString& text) try {
   text = m_text;
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
 CATBoolean QOREKRMLightFailureComponent::IsSameFailure(QORIKRMFailureComponent* /*other*/) {

@@ -26,14 +26,13 @@ HRESULT QORELOQURLLinkLight::AddURL(const QORUnicodeString& /*url*/) { return S_
 
 HRESULT QORELOQURLLinkLight::RemoveURL(const QORUnicodeString& /*url*/) { return S_OK; }
 
-HRESULT QORELOQURLLinkLight::GetURLList(std::unique_ptr<QORListValQORUnicodeString>& list) {
+HRESULT QORELOQURLLinkLight::GetURLList(std::unique_ptr<QORListValQORUnicodeString>& list) try {
   list.reset();
-  try {
-    list = std::make_unique<QORListValQORUnicodeString>(m_urls);
-  } catch (const std::bad_alloc&) {
-    return E_FAIL;
-  }
+  list = std::make_unique<QORListValQORUnicodeString>(m_urls);
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
 HRESULT QORELOQURLLinkLight::GetURLCount(int* count) {
@@ -44,9 +43,12 @@ HRESULT QORELOQURLLinkLight::GetURLCount(int* count) {
 
 HRESULT QORELOQURLLinkLight::Operation6() { return S_OK; }
 
-QORUnicodeString QORELOQURLLinkLight::GetLinkName() {
+QORUnicodeString QORELOQURLLinkLight::GetLinkName() try {
   auto alias = QORQuery<QORIAlias>(GetExtendedObject());
   return alias ? alias->GetAlias() : QORUnicodeString();
+} catch (...) {
+  QORNoteMemoryFailure();
+  return QORUnicodeString();
 }
 
 HRESULT QORELOQURLLinkLight::GetLinkableObject(QORILinkableObject** object) {
