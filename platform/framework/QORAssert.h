@@ -29,3 +29,21 @@ QOR_PLATFORM_API std::string QORLastAssertionReport();
 #define QOR_REPORT_BOOL() QOR_REPORT(QOR_ASSERT_BOOL, "")
 #define QOR_REPORT_POINTER() QOR_REPORT(QOR_ASSERT_POINTER, "")
 #define QOR_REPORT_NULL_HANDLER() QOR_REPORT(QOR_ASSERT_POINTER, QOR_ASSERT_NULL_HANDLER)
+
+// Check-and-return: when a condition that must hold does not, the failure is reported at this
+// place and the calling function returns `result`. QOR_ENSURE_TRUE reports "BOOL IS FALSE",
+// QOR_ENSURE_POINTER (a pointer or handle that must not be null) "ON POINTER ".
+#define QOR_ENSURE_TRUE(condition, result) \
+  do {                                     \
+    if (!(condition)) {                    \
+      QOR_REPORT_BOOL();                   \
+      return (result);                     \
+    }                                      \
+  } while (0)
+#define QOR_ENSURE_POINTER(pointer, result) \
+  do {                                      \
+    if (!(pointer)) {                       \
+      QOR_REPORT_POINTER();                 \
+      return (result);                      \
+    }                                       \
+  } while (0)

@@ -3,6 +3,7 @@
 
 #include "framework/QORBaseUnknown.h"
 #include "framework/QORMetaClass.h"
+#include "framework/QORVar.h"
 
 // Base of every extension. An extension lives beside the object it extends (one instance per
 // object and extension class, made on first need, destroyed with the object) and derives from
@@ -16,6 +17,12 @@ class QOR_PLATFORM_API QORExtension : public virtual QORBaseUnknown {
 
   // The extended object (no new reference).
   QORBaseUnknown* GetExtendedObject() const noexcept { return m_object; }
+  // The extended object's interface I, null when it does not answer I. The object is always there:
+  // an extension is made for one.
+  template <class I>
+  QORVar<I> ExtendedAs() const noexcept {
+    return QORQuery<I>(m_object);
+  }
   // The extension's own class.
   virtual QORMetaClass* GetExtensionMetaObject() const = 0;
 

@@ -110,6 +110,26 @@ QORVar<T> QORQuery(U* p) noexcept {
   return QORVar<T>::CastTo(p);
 }
 
+// The same, keeping what the query answered in `*hr`: a caller that tells "does not answer" from
+// "answered success with nothing" reads both. A null object answers E_NOINTERFACE.
+template <class T, class U>
+QORVar<T> QORQuery(U* p, HRESULT* hr) noexcept {
+  void* out = nullptr;
+  const HRESULT result = p ? p->QueryInterface(T::ClassId(), &out) : E_NOINTERFACE;
+  if (hr) *hr = result;
+  return QORVar<T>::Adopt(SUCCEEDED(result) ? static_cast<T*>(out) : nullptr);
+}
+
+// Asks any object for interface T into an out-parameter: `*out` gets the new reference, or null
+// when the query fails; the query's answer is returned.
+template <class T, class U>
+HRESULT QORQueryInto(U* p, T** out) noexcept {
+  if (!out) return E_INVALIDARG;
+  HRESULT hr = E_NOINTERFACE;
+  *out = QORQuery<T>(p, &hr).Detach();
+  return hr;
+}
+
 // Makes a reference-counted object and hands its first reference to a handle.
 template <class T, class... Args>
 QORVar<T> QORMake(Args&&... args) {
