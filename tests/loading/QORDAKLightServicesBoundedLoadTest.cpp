@@ -121,11 +121,14 @@ const std::string kRoot = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Kovad_Anno
 // A MiB of compressed bytes that inflates to a GiB: one case after the other, so that no two of them
 // hold their GiB at the same time.
 TEST_F(QORBoundedLoad, AGibOfAnythingIsRefusedWithinItsBounds) {
+  // Where peaks are not measured (under the sanitizers' allocator), the same roads are driven with
+  // a quarter of a GiB and a little more, past every bound still, at a quarter of the time.
+  const std::size_t size = QORTestMeasuresPeaks() ? kGiB : kGiB / 4 + (std::size_t{16} << 20);
   const Hostile cases[] = {
-      {"1 GiB attribute value", kRoot + " Big=\"", "a", kGiB, "\"/>", "light model value above 256 MiB"},
-      {"1 GiB of text in the root", kRoot + ">", "a", kGiB, "</Kovad_Annotation>", "light model value above 256 MiB"},
-      {"1 GiB of <a/>", kRoot + ">", "<a/>", kGiB, "</Kovad_Annotation>", "light model text holds more than it can"},
-      {"1 GiB of NUL bytes", "", std::string(1, '\0'), kGiB, "", nullptr},
+      {"1 GiB attribute value", kRoot + " Big=\"", "a", size, "\"/>", "light model value above 256 MiB"},
+      {"1 GiB of text in the root", kRoot + ">", "a", size, "</Kovad_Annotation>", "light model value above 256 MiB"},
+      {"1 GiB of <a/>", kRoot + ">", "<a/>", size, "</Kovad_Annotation>", "light model text holds more than it can"},
+      {"1 GiB of NUL bytes", "", std::string(1, '\0'), size, "", nullptr},
   };
   for (const Hostile& c : cases) ExpectBounded(c);
 }
