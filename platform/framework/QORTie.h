@@ -106,7 +106,10 @@ const QORMetaClass* QORRegisterAdapter(QORAdapterCreateFn create, QORTypeOfClass
 // Full TIE (an interface derived from QORBaseUnknown), light TIE (an interface of IUnknown
 // layout), their chained forms (one adapter per object) and BOA (the extension is the interface).
 // Every extension is its own adapter here, so all five hand out one adapter per object; the kind
-// is kept in the adapter metaclass.
+// is kept in the adapter metaclass. Why both TIE names: here every interface derives from
+// QORBaseUnknown, so a light TIE builds exactly what a full one does; the registration rows still
+// say which of the two the host builds for each interface, so that a row reads as the adapter table
+// it comes from and moves unchanged onto a host where the two differ.
 #define QOR_TIE(Itf, Ext) QOR_ADAPTER_ENTRY(CreateTIE, Itf, Ext, QORTypeOfClass::TieAdapter)
 #define QOR_TIE_CHAIN(Itf, Ext) QOR_ADAPTER_ENTRY(CreateTIE, Itf, Ext, QORTypeOfClass::ChainedTieAdapter)
 #define QOR_LTIE(Itf, Ext) QOR_ADAPTER_ENTRY(CreateTIE, Itf, Ext, QORTypeOfClass::TieAdapter)
