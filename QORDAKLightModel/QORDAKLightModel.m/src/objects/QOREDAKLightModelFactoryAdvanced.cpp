@@ -235,7 +235,7 @@ HRESULT QOREDAKLightModelFactoryAdvanced::CreateDAKLightSet(QORBaseUnknown* owne
   m_context = context;
 
   if (context != ContextHandler) return CreateSetOfProduct(owner, context, set);
-  auto factory = QORQuery<QORIDAKLightModelFactory>(GetExtendedObject());
+  auto factory = ExtendedAs<QORIDAKLightModelFactory>();
   QORIDAKLightSet_var made;
   if (!factory || FAILED(factory->CreateLightSet(made.Out(), owner)) || !made) return E_FAIL;
   return HandOut(made.get(), set);
@@ -284,7 +284,7 @@ HRESULT QOREDAKLightModelFactoryAdvanced::CreateDAKLightObject(
   // An object whose making met memory that ran out may lack something: it stays in its set, and
   // the caller is told that it is not whole.
   const QORMemoryFailureWatch watch;
-  auto factory = QORQuery<QORIDAKLightModelFactory>(GetExtendedObject());
+  auto factory = ExtendedAs<QORIDAKLightModelFactory>();
   auto lightSet = QORQuery<QORIDAKLightSet>(set);
   if (!factory || !lightSet) return E_FAIL;
   const FactoryRow* row = FindRow(family, type);
@@ -362,21 +362,12 @@ HRESULT QOREDAKLightModelFactoryAdvanced::SetTextContent(QORBaseUnknown* annotat
 }
 
 HRESULT QOREDAKLightModelFactoryAdvanced::UpdateResultSet(QORBaseUnknown* object) try {
-  if (!object) {
-    QOR_REPORT_POINTER();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_POINTER(object, E_UNEXPECTED);
   void* raw = nullptr;
   if (FAILED(object->QueryInterface(IID_QORIKOVResultSet, &raw))) return S_OK;
   auto resultSet = QORIKOVResultSet_var::Adopt(static_cast<QORIKOVResultSet*>(raw));
-  if (!resultSet) {
-    QOR_REPORT_POINTER();
-    return E_UNEXPECTED;
-  }
-  if (FAILED(resultSet->UpdateResultSet())) {
-    QOR_REPORT_BOOL();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_POINTER(resultSet, E_UNEXPECTED);
+  QOR_ENSURE_TRUE(SUCCEEDED(resultSet->UpdateResultSet()), E_UNEXPECTED);
   return S_OK;
 } catch (...) {
   QORNoteMemoryFailure();

@@ -205,10 +205,7 @@ HRESULT QOREDAKLightModelFactoryAdvanced::CreateTTRSLight(QORIDAKLightModelFacto
       if (SUCCEEDED(geometry->GetIndex(&index)) && index > 0) indexes.Append(index);
     }
     auto referencing = QORQuery<QORIDAKLightTTRS>(made);
-    if (!referencing) {
-      QOR_REPORT_POINTER();
-      return E_UNEXPECTED;
-    }
+    QOR_ENSURE_POINTER(referencing, E_UNEXPECTED);
     referencing->SetReferencedCGs(indexes);
   }
   return created;

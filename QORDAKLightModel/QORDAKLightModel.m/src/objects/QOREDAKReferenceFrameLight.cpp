@@ -68,8 +68,8 @@ HRESULT QOREDAKReferenceFrameLight::GetTTRS(QORITTRSList** list) try {
     result = S_OK;
   }
   int position = (*list)->Count();
-  auto frame = QORQuery<QORIDAKLightRefFrame>(GetExtendedObject());
-  auto light = QORQuery<QORIDAKLightObject>(GetExtendedObject());
+  auto frame = ExtendedAs<QORIDAKLightRefFrame>();
+  auto light = ExtendedAs<QORIDAKLightObject>();
   if (!frame || !light) return result;
   QORIDAKLightSet_var set;
   if (FAILED(light->GetLightSet(set.Out())) || !set) return result;
@@ -96,7 +96,7 @@ HRESULT QOREDAKReferenceFrameLight::GetTTRS(QORITTRSList** list) try {
 HRESULT QOREDAKReferenceFrameLight::GetSet(QORIDAKSet** set) try {
   if (!set) return E_FAIL;
   *set = nullptr;
-  auto light = QORQuery<QORIDAKLightObject>(GetExtendedObject());
+  auto light = ExtendedAs<QORIDAKLightObject>();
   if (!light) return E_FAIL;
   QORIDAKLightSet_var lightSet;
   if (FAILED(light->GetLightSet(lightSet.Out())) || !lightSet) return E_FAIL;
@@ -108,7 +108,7 @@ HRESULT QOREDAKReferenceFrameLight::GetSet(QORIDAKSet** set) try {
 
 HRESULT QOREDAKReferenceFrameLight::GetDatumLabels(char16_t** label1, char16_t** label2, char16_t** label3) try {
   if (!label1 || !label2 || !label3) return E_FAIL;
-  auto frame = QORQuery<QORIDAKLightRefFrame>(GetExtendedObject());
+  auto frame = ExtendedAs<QORIDAKLightRefFrame>();
   if (!frame) return E_FAIL;
   char16_t* raw = nullptr;
   if (FAILED(frame->GetAttributes(&raw)) || !raw) return E_FAIL;
@@ -154,7 +154,7 @@ HRESULT QOREDAKReferenceFrameLight::GetDatumLabels(char16_t** label1, char16_t**
 
 HRESULT QOREDAKReferenceFrameLight::GetDatums(QORIDAKList** list) try {
   if (!list) return E_FAIL;
-  auto frame = QORQuery<QORIDAKLightRefFrame>(GetExtendedObject());
+  auto frame = ExtendedAs<QORIDAKLightRefFrame>();
   if (!frame) return E_FAIL;
   const QORLightRawList* datums = nullptr;
   if (FAILED(frame->GetAllDatumsSimple(&datums))) return E_FAIL;
@@ -174,19 +174,9 @@ HRESULT QOREDAKReferenceFrameLight::GetDatums(QORIDAKList** list) try {
 HRESULT QOREDAKReferenceFrameLight::SetAxisSystem(const QORITTRS_var& /*ttrs*/) { return E_NOTIMPL; }
 
 HRESULT QOREDAKReferenceFrameLight::GetAxisSystem(QORBaseUnknown_var& ttrs) try {
-  if (!GetExtendedObject()) {
-    QOR_REPORT_POINTER();
-    return E_UNEXPECTED;
-  }
-  auto frame = QORQuery<QORIDAKLightRefFrame>(GetExtendedObject());
-  if (!frame) {
-    QOR_REPORT_POINTER();
-    return E_UNEXPECTED;
-  }
-  if (FAILED(frame->GetAxisSystemTTRS(ttrs))) {
-    QOR_REPORT_BOOL();
-    return E_UNEXPECTED;
-  }
+  auto frame = ExtendedAs<QORIDAKLightRefFrame>();
+  QOR_ENSURE_POINTER(frame, E_UNEXPECTED);
+  QOR_ENSURE_TRUE(SUCCEEDED(frame->GetAxisSystemTTRS(ttrs)), E_UNEXPECTED);
   return S_OK;
 } catch (...) {
   QORNoteMemoryFailure();
@@ -202,8 +192,7 @@ HRESULT QOREDAKReferenceFrameLight::GetBasicDims(QORIDAKList** list) try {
     if (!*list) return FAILED(made) ? made : E_FAIL;
   }
   const int count = (*list)->Count();
-  if (!GetExtendedObject()) return passed ? E_FAIL : made;
-  auto frame = QORQuery<QORIDAKLightRefFrame>(GetExtendedObject());
+  auto frame = ExtendedAs<QORIDAKLightRefFrame>();
   if (!frame) return S_OK;
   const QORLightRawList* dimensions = nullptr;
   // An unreadable frame is a failure (the list stays the caller's), not a frame without dimensions.

@@ -152,7 +152,7 @@ HRESULT QOREDAKSemanticValidityLight::GetBehaviors(int* count, const IID*** beha
 
 HRESULT QOREDAKSemanticValidityLight::GetStatus(int* status) {
   if (!status) return E_FAIL;
-  const auto light = QORQuery<QORIDAKLightObject>(GetExtendedObject());
+  const auto light = ExtendedAs<QORIDAKLightObject>();
   unsigned short value = 0;
   if (light && SUCCEEDED(light->GetStatus(&value))) *status = value;
   return S_OK;

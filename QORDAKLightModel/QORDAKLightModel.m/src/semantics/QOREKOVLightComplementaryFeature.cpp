@@ -9,16 +9,10 @@ QOR_TIE(QORIKOVComplementaryFeature, QOREKOVLightComplementaryFeature)
 
 HRESULT QOREKOVLightComplementaryFeature::GetPrincipalFeature(QORBaseUnknown_var& feature) try {
   QORBaseUnknown* object = GetExtendedObject();
-  if (!object) {
-    QOR_REPORT_POINTER();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_POINTER(object, E_UNEXPECTED);
   const auto model = QORQuery<QORIDAKLightModel>(object);
   if (!model) return S_OK;
-  if (FAILED(model->GetPrincipalFeature(feature))) {
-    QOR_REPORT_BOOL();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_TRUE(SUCCEEDED(model->GetPrincipalFeature(feature)), E_UNEXPECTED);
   return S_OK;
 } catch (...) {
   QORNoteMemoryFailure();

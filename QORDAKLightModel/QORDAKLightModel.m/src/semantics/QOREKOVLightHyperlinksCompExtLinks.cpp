@@ -55,10 +55,7 @@ HRESULT QOREKOVLightHyperlinksCompExtLinks::GetHyperlinks(QOROmxList<HyperlinkCo
 }
 
 HRESULT QOREKOVLightHyperlinksCompExtLinks::SetHyperlinksFromXml(const QORLightXmlParserElement* hyperlinks) try {
-  if (!hyperlinks) {
-    QOR_REPORT_POINTER();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_POINTER(hyperlinks, E_UNEXPECTED);
   if (!hyperlinks->IsNamed(u"Hyperlinks")) {
     QOR_REPORT_BOOL();
     return E_UNEXPECTED;

@@ -9,16 +9,10 @@ QOR_TIE(QORIKOVPrincipalFeature, QOREKOVLightPrincipalFeature)
 
 HRESULT QOREKOVLightPrincipalFeature::GetComplementaryFeatures(QORListValQORBaseUnknown_var& features) try {
   QORBaseUnknown* object = GetExtendedObject();
-  if (!object) {
-    QOR_REPORT_POINTER();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_POINTER(object, E_UNEXPECTED);
   const auto model = QORQuery<QORIDAKLightModel>(object);
   if (!model) return S_OK;
-  if (FAILED(model->GetComplementaryFeatures(features))) {
-    QOR_REPORT_BOOL();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_TRUE(SUCCEEDED(model->GetComplementaryFeatures(features)), E_UNEXPECTED);
   return S_OK;
 } catch (...) {
   QORNoteMemoryFailure();

@@ -44,7 +44,7 @@ HRESULT QORELOQURLLinkLight::GetURLCount(int* count) {
 HRESULT QORELOQURLLinkLight::Operation6() { return S_OK; }
 
 QORUnicodeString QORELOQURLLinkLight::GetLinkName() try {
-  auto alias = QORQuery<QORIAlias>(GetExtendedObject());
+  auto alias = ExtendedAs<QORIAlias>();
   return alias ? alias->GetAlias() : QORUnicodeString();
 } catch (...) {
   QORNoteMemoryFailure();
@@ -54,7 +54,5 @@ QORUnicodeString QORELOQURLLinkLight::GetLinkName() try {
 HRESULT QORELOQURLLinkLight::GetLinkableObject(QORILinkableObject** object) {
   if (!object) return E_FAIL;
   *object = nullptr;
-  QORBaseUnknown* extended = GetExtendedObject();
-  if (!extended) return E_FAIL;
-  return SUCCEEDED(extended->QueryInterface(IID_QORILinkableObject, reinterpret_cast<void**>(object))) ? S_OK : E_FAIL;
+  return SUCCEEDED(QORQueryInto(GetExtendedObject(), object)) ? S_OK : E_FAIL;
 }
