@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "framework/QORAssert.h"
+#include "framework/QORMallocPtr.h"
 #include "lightkernel/QORIDAKLightObject.h"
 #include "lightkernel/QORIDAKLightRefFrame.h"
 #include "lightkernel/QORIDAKLightSet.h"
@@ -112,7 +113,7 @@ HRESULT QOREDAKReferenceFrameLight::GetDatumLabels(char16_t** label1, char16_t**
   if (!frame) return E_FAIL;
   char16_t* raw = nullptr;
   if (FAILED(frame->GetAttributes(&raw)) || !raw) return E_FAIL;
-  const std::unique_ptr<char16_t, decltype(&std::free)> attributes(raw, &std::free);
+  const QORMallocPtr<char16_t> attributes(raw);
   const std::u16string_view text(attributes.get());
 
   std::u16string_view labels[3];
@@ -137,15 +138,12 @@ HRESULT QOREDAKReferenceFrameLight::GetDatumLabels(char16_t** label1, char16_t**
   }
 
   char16_t** outputs[3] = {label1, label2, label3};
-  char16_t* copies[3] = {nullptr, nullptr, nullptr};
+  QORMallocPtr<char16_t> copies[3];
   for (int i = 0; i < written; ++i) {
-    copies[i] = NewText(labels[i]);
-    if (!copies[i]) {
-      for (char16_t* copy : copies) std::free(copy);
-      return E_FAIL;
-    }
+    copies[i].reset(NewText(labels[i]));
+    if (!copies[i]) return E_FAIL;  // the copies made so far go with the holders
   }
-  for (int i = 0; i < written; ++i) *outputs[i] = copies[i];
+  for (int i = 0; i < written; ++i) *outputs[i] = copies[i].release();
   return S_OK;
 } catch (...) {
   QORNoteMemoryFailure();

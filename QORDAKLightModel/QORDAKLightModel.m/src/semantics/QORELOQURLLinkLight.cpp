@@ -1,9 +1,9 @@
 #include "QORELOQURLLinkLight.h"
 
-#include <cstdlib>
 #include <new>
 
 #include "QORDAKLightAttributeReader.h"
+#include "framework/QORMallocPtr.h"
 #include "objectmodeler/QORIAlias.h"
 #include "lightkernel/QORIDAKLightModel.h"
 #include "objectmodeler/QORILinkableObject.h"
@@ -17,7 +17,7 @@ QORELOQURLLinkLight::QORELOQURLLinkLight(QORBaseUnknown* object) : QORExtension(
   if (!model) return;
   char16_t* raw = nullptr;
   if (FAILED(model->GetAttributes(&raw)) || !raw) return;
-  const std::unique_ptr<char16_t, decltype(&std::free)> attributes(raw, &std::free);
+  const QORMallocPtr<char16_t> attributes(raw);
   m_urls = QORDAKLightAttributeReader::ReadURLs(QORUnicodeString(attributes.get()));
   m_count = m_urls.Size();
 }
