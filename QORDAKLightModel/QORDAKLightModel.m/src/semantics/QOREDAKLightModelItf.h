@@ -280,6 +280,13 @@ class QOREDAKLightModelItf : public QORExtension,
   WideText CurrentAttributes() const;
   // A new wide copy of the text for the caller.
   static HRESULT CopyOut(const QORUnicodeString& text, char16_t** out);
+  // A value of the record written to the caller's output, and S_OK; `refused` for a null output.
+  template <class Out, class Value>
+  static HRESULT Answer(Out* out, const Value& value, HRESULT refused) noexcept {
+    if (!out) return refused;
+    *out = value;
+    return S_OK;
+  }
   // A length parameter named `name` of `value` (in metres) made by the volatile factory.
   static HRESULT MakeLengthParm(const char* name, double value, QORICkeParm_var& parm);
   // The reference frames of the light set that hold this basic dimension, added to the list.

@@ -1,13 +1,12 @@
-#include "QOREDAKLightModelItf.h"
-
 #include <vector>
 
-#include "framework/QORAssert.h"
 #include "QORDAKLightAttributeReader.h"
+#include "QOREDAKLightModelItf.h"
 #include "QOREDAKLightModelItfLinks.h"
 #include "annotations/QORIDAK.h"
 #include "annotations/QORIDAKComponent.h"
 #include "annotations/QORIDAKList.h"
+#include "framework/QORAssert.h"
 #include "ttrs/QORITTRSList.h"
 
 // Datums and datum targets of a light annotation: the label, the targets and datum a link names,
@@ -53,11 +52,7 @@ HRESULT QOREDAKLightModelItf::GetTargetList(QORIDAKList** targets) try {
   return S_OK;
 }
 
-HRESULT QOREDAKLightModelItf::GetDatumType(int* type) {
-  if (!type) return E_FAIL;
-  *type = m_record.DatumType;
-  return S_OK;
-}
+HRESULT QOREDAKLightModelItf::GetDatumType(int* type) { return Answer(type, m_record.DatumType, E_FAIL); }
 
 HRESULT QOREDAKLightModelItf::GetDatum(QORIDAKDatumSimple** datum) try {
   if (!datum) return E_FAIL;

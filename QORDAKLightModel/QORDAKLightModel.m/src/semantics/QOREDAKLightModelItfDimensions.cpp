@@ -1,16 +1,15 @@
-#include "QOREDAKLightModelItf.h"
-
 #include <vector>
 
-#include "framework/QORAssert.h"
 #include "QORDAKLightAttributeReader.h"
+#include "QOREDAKLightModelItf.h"
 #include "annotations/QORIDAKComponent.h"
+#include "annotations/QORIDAKList.h"
+#include "framework/QORAssert.h"
 #include "lightkernel/QORIDAKLightModel.h"
 #include "lightkernel/QORIDAKLightObject.h"
 #include "lightkernel/QORIDAKLightRefFrame.h"
 #include "lightkernel/QORIDAKLightSet.h"
 #include "lightkernel/QORIDAKLightSetLookup.h"
-#include "annotations/QORIDAKList.h"
 #include "lightkernel/QORLightRawList.h"
 
 // The dimension values of a light annotation, and the annotations and reference frames a basic
@@ -45,9 +44,7 @@ HRESULT QOREDAKLightModelItf::GetDimensionText(char16_t** text) try {
 }
 
 HRESULT QOREDAKLightModelItf::GetDimensionValue(double* value) {
-  if (!value) return E_FAIL;
-  *value = m_record.DimensionValue;
-  return S_OK;
+  return Answer(value, m_record.DimensionValue, E_FAIL);
 }
 
 HRESULT QOREDAKLightModelItf::GetStandardName(QORUnicodeString* name) try {
@@ -72,28 +69,18 @@ HRESULT QOREDAKLightModelItf::GetDimensionKind(int* kind) {
   return S_OK;
 }
 
-HRESULT QOREDAKLightModelItf::GetPatternCount(int* count) {
-  if (!count) return E_FAIL;
-  *count = m_record.PatternCount;
-  return S_OK;
-}
+HRESULT QOREDAKLightModelItf::GetPatternCount(int* count) { return Answer(count, m_record.PatternCount, E_FAIL); }
 
 HRESULT QOREDAKLightModelItf::GetIndependency(unsigned char* flag) {
-  if (!flag) return E_FAIL;
-  *flag = m_record.Independency;
-  return S_OK;
+  return Answer(flag, m_record.Independency, E_FAIL);
 }
 
 HRESULT QOREDAKLightModelItf::GetEnvelopCondition(int* condition) {
-  if (!condition) return E_INVALIDARG;
-  *condition = m_record.EnvelopCondition;
-  return S_OK;
+  return Answer(condition, m_record.EnvelopCondition, E_INVALIDARG);
 }
 
 HRESULT QOREDAKLightModelItf::GetControledRadius(int* radius) {
-  if (!radius) return E_INVALIDARG;
-  *radius = m_record.ControledRadius;
-  return S_OK;
+  return Answer(radius, m_record.ControledRadius, E_INVALIDARG);
 }
 
 HRESULT QOREDAKLightModelItf::GetLinkedAnnotations(QORIDAKList** list) try {

@@ -1,6 +1,5 @@
-#include "QOREDAKLightModelItf.h"
-
 #include "QORDAKLightAttributeReader.h"
+#include "QOREDAKLightModelItf.h"
 
 // The roughness values of a light annotation, read from its attribute string as it is now.
 

@@ -1,11 +1,10 @@
-#include "QOREDAKLightModelItf.h"
-
 #include <memory>
 
 #include "QORDAKLightAttributeReader.h"
+#include "QOREDAKLightModelItf.h"
 #include "annotations/QORIDAKComponent.h"
-#include "lightkernel/QORIDAKLightModel.h"
 #include "annotations/QORIDAKList.h"
+#include "lightkernel/QORIDAKLightModel.h"
 #include "lightkernel/QORLightRawList.h"
 
 // Texts and notes of a light annotation: the note's texts, its URLs and the annotations it is

@@ -1,15 +1,14 @@
-#include "QOREDAKLightModelItf.h"
-
 #include <cstdlib>
 #include <cstring>
 
-#include "framework/QORAssert.h"
+#include "QOREDAKLightModelItf.h"
 #include "annotations/QORIDAKComponent.h"
-#include "lightkernel/QORIDAKLightModel.h"
 #include "annotations/QORIDAKList.h"
 #include "annotations/QORIDAKReferenceFrame.h"
-#include "lightkernel/QORLightRawList.h"
+#include "framework/QORAssert.h"
 #include "knowledge/QORParmDictionary.h"
+#include "lightkernel/QORIDAKLightModel.h"
+#include "lightkernel/QORLightRawList.h"
 
 // The tolerance values of a light annotation: the kernel's value and the decoded record.
 
@@ -54,16 +53,10 @@ HRESULT QOREDAKLightModelItf::GetToleranceValue(double* value) {
   return model->GetValue(value);
 }
 
-HRESULT QOREDAKLightModelItf::GetZoneType(int* type) {
-  if (!type) return E_FAIL;
-  *type = m_record.ZoneType;
-  return S_OK;
-}
+HRESULT QOREDAKLightModelItf::GetZoneType(int* type) { return Answer(type, m_record.ZoneType, E_FAIL); }
 
 HRESULT QOREDAKLightModelItf::GetAnyCrossSection(unsigned char* flag) {
-  if (!flag) return E_FAIL;
-  *flag = m_record.AnyCrossSection;
-  return S_OK;
+  return Answer(flag, m_record.AnyCrossSection, E_FAIL);
 }
 
 HRESULT QOREDAKLightModelItf::GetFreeState(int* freeState) {
@@ -91,21 +84,15 @@ HRESULT QOREDAKLightModelItf::GetUnitBasisValues(double* value1, double* value2)
 }
 
 HRESULT QOREDAKLightModelItf::GetMaterialCondition(int* modifier, int /*which*/) {
-  if (!modifier) return E_INVALIDARG;
-  *modifier = m_record.MaterialCondition;
-  return S_OK;
+  return Answer(modifier, m_record.MaterialCondition, E_INVALIDARG);
 }
 
 HRESULT QOREDAKLightModelItf::GetCompositeValue(double* value) {
-  if (!value) return E_INVALIDARG;
-  *value = m_record.CompositeValue;
-  return S_OK;
+  return Answer(value, m_record.CompositeValue, E_INVALIDARG);
 }
 
 HRESULT QOREDAKLightModelItf::GetCompositeInteger(int* value) {
-  if (!value) return E_INVALIDARG;
-  *value = m_record.CompositeInt;
-  return S_OK;
+  return Answer(value, m_record.CompositeInt, E_INVALIDARG);
 }
 
 HRESULT QOREDAKLightModelItf::GetProjectedPoints(double* pointA, double* pointB) {
@@ -116,9 +103,7 @@ HRESULT QOREDAKLightModelItf::GetProjectedPoints(double* pointA, double* pointB)
 }
 
 HRESULT QOREDAKLightModelItf::GetProjectedLength(double* length) {
-  if (!length) return E_INVALIDARG;
-  *length = m_record.ProjectedLength;
-  return S_OK;
+  return Answer(length, m_record.ProjectedLength, E_INVALIDARG);
 }
 
 HRESULT QOREDAKLightModelItf::GetShiftValueParm(QORICkeParm_var& parm) try {
@@ -129,9 +114,7 @@ HRESULT QOREDAKLightModelItf::GetShiftValueParm(QORICkeParm_var& parm) try {
 }
 
 HRESULT QOREDAKLightModelItf::GetShiftValue(double* value, int /*mode*/) {
-  if (!value) return E_INVALIDARG;
-  *value = m_record.ShiftValue;
-  return S_OK;
+  return Answer(value, m_record.ShiftValue, E_INVALIDARG);
 }
 
 HRESULT QOREDAKLightModelItf::GetShiftVectorA(double** vector) {
@@ -147,16 +130,10 @@ HRESULT QOREDAKLightModelItf::GetShiftVectorsBC(double** vectorB, double** vecto
   return S_OK;
 }
 
-HRESULT QOREDAKLightModelItf::GetReciprocity(unsigned char* flag) {
-  if (!flag) return E_FAIL;
-  *flag = m_record.Reciprocity;
-  return S_OK;
-}
+HRESULT QOREDAKLightModelItf::GetReciprocity(unsigned char* flag) { return Answer(flag, m_record.Reciprocity, E_FAIL); }
 
 HRESULT QOREDAKLightModelItf::GetStatisticalTolerancing(unsigned char* flag) {
-  if (!flag) return E_FAIL;
-  *flag = m_record.StatisticalTolerancing;
-  return S_OK;
+  return Answer(flag, m_record.StatisticalTolerancing, E_FAIL);
 }
 
 HRESULT QOREDAKLightModelItf::GetThreadGeometrySpecification(int* value) {
