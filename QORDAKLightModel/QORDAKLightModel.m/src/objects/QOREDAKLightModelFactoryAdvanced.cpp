@@ -160,20 +160,14 @@ QORBaseUnknown_var QOREDAKLightModelFactoryAdvanced::GetBaseUnknownVar(QORBaseUn
 }
 
 int QOREDAKLightModelFactoryAdvanced::GetLightObjectIndex(QORIDAKLightSet* set, QORBaseUnknown* object) {
-  if (!set || !object) {
-    QOR_REPORT_POINTER();
-    return 0;
-  }
+  QOR_ENSURE_POINTER(set && object, 0);
   const QORBaseUnknown_var base = GetBaseUnknownVar(object);
   if (!base) {
     QOR_REPORT_NULL_HANDLER();
     return 0;
   }
   const QORLightRawList* list = nullptr;
-  if (FAILED(ListOfKind(set, object, &list)) || !list) {
-    QOR_REPORT_POINTER();
-    return 0;
-  }
+  QOR_ENSURE_POINTER(SUCCEEDED(ListOfKind(set, object, &list)) && list, 0);
   int position = 0;
   for (const QORBaseUnknown_var& item : *list) {
     ++position;

@@ -120,7 +120,7 @@ HRESULT QOREDAKSemanticValidityLight::GetSuperType(const IID** family) {
 
 HRESULT QOREDAKSemanticValidityLight::GetBehaviors(int* count, const IID*** behaviors) try {
   QORBaseUnknown* object = GetExtendedObject();
-  if (!count || !behaviors || !object) return E_FAIL;
+  if (!count || !behaviors) return E_FAIL;
   const IID* type = nullptr;
   const IID* family = nullptr;
   if (!MapType(object, type, family) || !type || !family) return E_FAIL;
