@@ -113,10 +113,7 @@ HRESULT QOREDAKLightGeometry::GetSet(QORIDAKSet** set) try {
   auto light = QORQuery<QORIDAKLightObject>(geometry.get());
   QORIDAKLightSet_var lightSet;
   if (!light || FAILED(light->GetLightSet(lightSet.Out())) || !lightSet) return E_FAIL;
-  void* answered = nullptr;
-  const HRESULT hr = lightSet->QueryInterface(IID_QORIDAKSet, &answered);
-  if (SUCCEEDED(hr)) *set = static_cast<QORIDAKSet*>(answered);
-  return hr;
+  return QORQueryInto(lightSet.get(), set);
 } catch (...) {
   QORNoteMemoryFailure();
   return E_FAIL;

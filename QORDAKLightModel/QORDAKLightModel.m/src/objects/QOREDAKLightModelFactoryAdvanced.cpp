@@ -103,10 +103,7 @@ const FactoryRow* FindRow(const IID* family, const IID* type) {
 HRESULT HandOut(QORBaseUnknown* object, QORBaseUnknown** out) {
   *out = nullptr;
   if (!object) return E_FAIL;
-  void* raw = nullptr;
-  const HRESULT hr = object->QueryInterface(IID_QORBaseUnknown, &raw);
-  if (SUCCEEDED(hr)) *out = static_cast<QORBaseUnknown*>(raw);
-  return hr;
+  return QORQueryInto(object, out);
 }
 
 // The set's list of the object's kind, found by the first kernel interface the object answers.
@@ -154,9 +151,8 @@ bool QOREDAKLightModelFactoryAdvanced::IsSameGUID(const IID* first, const IID* s
 
 QORBaseUnknown_var QOREDAKLightModelFactoryAdvanced::GetBaseUnknownVar(QORBaseUnknown* object) {
   if (!object) return nullptr;
-  void* raw = nullptr;
-  if (FAILED(object->QueryInterface(IID_QORBaseUnknown, &raw))) return nullptr;
-  return QORBaseUnknown_var::Adopt(static_cast<QORBaseUnknown*>(raw));
+  HRESULT hr = S_OK;  // asked of the object itself: null when it does not answer
+  return QORQuery<QORBaseUnknown>(object, &hr);
 }
 
 int QOREDAKLightModelFactoryAdvanced::GetLightObjectIndex(QORIDAKLightSet* set, QORBaseUnknown* object) {
@@ -357,9 +353,9 @@ HRESULT QOREDAKLightModelFactoryAdvanced::SetTextContent(QORBaseUnknown* annotat
 
 HRESULT QOREDAKLightModelFactoryAdvanced::UpdateResultSet(QORBaseUnknown* object) try {
   QOR_ENSURE_POINTER(object, E_UNEXPECTED);
-  void* raw = nullptr;
-  if (FAILED(object->QueryInterface(IID_QORIKOVResultSet, &raw))) return S_OK;
-  auto resultSet = QORIKOVResultSet_var::Adopt(static_cast<QORIKOVResultSet*>(raw));
+  HRESULT hr = S_OK;
+  const auto resultSet = QORQuery<QORIKOVResultSet>(object, &hr);
+  if (FAILED(hr)) return S_OK;
   QOR_ENSURE_POINTER(resultSet, E_UNEXPECTED);
   QOR_ENSURE_TRUE(SUCCEEDED(resultSet->UpdateResultSet()), E_UNEXPECTED);
   return S_OK;

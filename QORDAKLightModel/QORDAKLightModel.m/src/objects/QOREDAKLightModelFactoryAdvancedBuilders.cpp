@@ -223,9 +223,7 @@ HRESULT QOREDAKLightModelFactoryAdvanced::CreateDAKLightModelWithTTRS(
                                  noaName, toleranceValue, gdtPlanes)) ||
       !model)
     return E_FAIL;
-  void* raw = nullptr;
-  const HRESULT hr = model->QueryInterface(IID_QORBaseUnknown, &raw);
-  if (SUCCEEDED(hr)) *annotation = static_cast<QORBaseUnknown*>(raw);
+  const HRESULT hr = QORQueryInto<QORBaseUnknown>(model.get(), annotation);
 
   if (geometryPaths) {
     QORIDAKLightTTRS_var ttrs;

@@ -34,10 +34,7 @@ HRESULT QOREDAKLightView::GetSet(QORIDAKSet** set) try {
   if (!ExtendedAs<QORIDAKLightView>()) return E_FAIL;
   const QORIDAKLightSet_var lightSet = OwningSet(object);
   if (!lightSet) return E_FAIL;
-  void* answered = nullptr;
-  const HRESULT hr = lightSet->QueryInterface(IID_QORIDAKSet, &answered);
-  if (SUCCEEDED(hr)) *set = static_cast<QORIDAKSet*>(answered);
-  return hr;
+  return QORQueryInto(lightSet.get(), set);
 } catch (...) {
   QORNoteMemoryFailure();
   return E_FAIL;
