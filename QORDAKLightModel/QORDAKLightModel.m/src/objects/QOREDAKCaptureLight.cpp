@@ -81,10 +81,15 @@ QORIDAKLightCapture_var ContextCapture(QORBaseUnknown* object) {
   return capture;
 }
 
-// Hands a call on to the kernel's capture: E_FAIL when the object has none.
+// Hands a call on to the kernel's capture of the extended object: E_FAIL when it has none, or
+// when memory runs out.
 template <class Call>
-HRESULT Forward(QORIDAKLightCapture* capture, Call call) {
+HRESULT Forward(const QORExtension& extension, Call call) try {
+  const auto capture = extension.ExtendedAs<QORIDAKLightCapture>();
   return capture ? call(*capture) : E_FAIL;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
 }  // namespace
@@ -261,50 +266,28 @@ void QOREDAKCaptureLight::BuildCamera() {
   if (m_camera) m_cameraFlag = 1;
 }
 
-HRESULT QOREDAKCaptureLight::GetAttributes(char16_t** attributes) try {
-  return Forward(ExtendedAs<QORIDAKLightCapture>().get(),
-                 [&](QORIDAKLightCapture& c) { return c.GetAttributes(attributes); });
-} catch (...) {
-  QORNoteMemoryFailure();
-  return E_FAIL;
+HRESULT QOREDAKCaptureLight::GetAttributes(char16_t** attributes) {
+  return Forward(*this, [&](QORIDAKLightCapture& c) { return c.GetAttributes(attributes); });
 }
 
-HRESULT QOREDAKCaptureLight::SetAttributes(const char16_t* attributes) try {
-  return Forward(ExtendedAs<QORIDAKLightCapture>().get(),
-                 [&](QORIDAKLightCapture& c) { return c.SetAttributes(attributes); });
-} catch (...) {
-  QORNoteMemoryFailure();
-  return E_FAIL;
+HRESULT QOREDAKCaptureLight::SetAttributes(const char16_t* attributes) {
+  return Forward(*this, [&](QORIDAKLightCapture& c) { return c.SetAttributes(attributes); });
 }
 
-HRESULT QOREDAKCaptureLight::GetViewMode(int* mode) try {
-  return Forward(ExtendedAs<QORIDAKLightCapture>().get(), [&](QORIDAKLightCapture& c) { return c.GetViewMode(mode); });
-} catch (...) {
-  QORNoteMemoryFailure();
-  return E_FAIL;
+HRESULT QOREDAKCaptureLight::GetViewMode(int* mode) {
+  return Forward(*this, [&](QORIDAKLightCapture& c) { return c.GetViewMode(mode); });
 }
 
-HRESULT QOREDAKCaptureLight::SetViewMode(int mode) try {
-  return Forward(ExtendedAs<QORIDAKLightCapture>().get(), [&](QORIDAKLightCapture& c) { return c.SetViewMode(mode); });
-} catch (...) {
-  QORNoteMemoryFailure();
-  return E_FAIL;
+HRESULT QOREDAKCaptureLight::SetViewMode(int mode) {
+  return Forward(*this, [&](QORIDAKLightCapture& c) { return c.SetViewMode(mode); });
 }
 
-HRESULT QOREDAKCaptureLight::GetManageViewMode(unsigned char* flag) try {
-  return Forward(ExtendedAs<QORIDAKLightCapture>().get(),
-                 [&](QORIDAKLightCapture& c) { return c.GetManageViewMode(flag); });
-} catch (...) {
-  QORNoteMemoryFailure();
-  return E_FAIL;
+HRESULT QOREDAKCaptureLight::GetManageViewMode(unsigned char* flag) {
+  return Forward(*this, [&](QORIDAKLightCapture& c) { return c.GetManageViewMode(flag); });
 }
 
-HRESULT QOREDAKCaptureLight::SetManageViewMode(unsigned char flag) try {
-  return Forward(ExtendedAs<QORIDAKLightCapture>().get(),
-                 [&](QORIDAKLightCapture& c) { return c.SetManageViewMode(flag); });
-} catch (...) {
-  QORNoteMemoryFailure();
-  return E_FAIL;
+HRESULT QOREDAKCaptureLight::SetManageViewMode(unsigned char flag) {
+  return Forward(*this, [&](QORIDAKLightCapture& c) { return c.SetManageViewMode(flag); });
 }
 
 HRESULT QOREDAKCaptureLight::Is3DShapeExternalLinksSupported(CATBoolean* supported) try {
