@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "framework/QORComponentNumbers.h"
 #include "framework/QORFillDictionary.h"
 #include "framework/QORICreateInstance.h"
@@ -215,6 +217,32 @@ TEST(QORExtensionRegistrationTest, AdaptersKeepTheObjectAliveAndItsIdentity) {
   EXPECT_TRUE(name->IsEqual(counter.get()));
   auto base = QORQuery<QORBaseUnknown>(name.get());
   EXPECT_EQ(base.get(), raw);
+}
+
+TEST(QORExtensionRegistrationTest, ExtendedAsAnswersTheExtendedObjectsInterfaceOrNull) {
+  // An extension of a plain object: the object's own answer, not the extension's.
+  auto component = QORMake<QORTestComponent>();
+  const auto extension = QORETestByIID::CreateInstance(component.get());  // owned as the object owns it
+  const QORVar<QORITestCounter> counter = extension->ExtendedAs<QORITestCounter>();
+  ASSERT_TRUE(counter);
+  EXPECT_EQ(counter->Next(), 100);
+  EXPECT_TRUE(counter->IsEqual(component.get()));
+  // The extension is a QORITestByIID, the object is not: ExtendedAs asks the object.
+  EXPECT_FALSE(extension->ExtendedAs<QORITestByIID>());
+  EXPECT_FALSE(extension->ExtendedAs<QORITestName>());
+
+  // An object of a late type answers through its own extensions too.
+  auto other = QORMake<QORTestObject>("QORTestOther");
+  const auto onOther = QORETestByIID::CreateInstance(other.get());
+  const QORVar<QORITestName> name = onOther->ExtendedAs<QORITestName>();
+  int answer = 0;
+  ASSERT_TRUE(name);
+  EXPECT_EQ(name->GetName(&answer), S_OK);
+  EXPECT_EQ(answer, 7);
+  EXPECT_FALSE(onOther->ExtendedAs<QORITestUnregistered>());
+
+  // An extension made by hand without an object answers null.
+  EXPECT_FALSE(std::make_unique<QORETestByIID>(nullptr)->ExtendedAs<QORITestCounter>());
 }
 
 TEST(QORExtensionRegistrationTest, ChainedEntriesHandOutOneAdapterPerObject) {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -71,6 +72,93 @@ TEST(QORAssertionReportTest, DevelopmentStagePrintsAndLogsAnAbend) {
   EXPECT_EQ(log.Lines()[0].first, QORLogLevel::Abend);
   EXPECT_EQ(printed, log.Lines()[0].second);
   EXPECT_TRUE(printed.starts_with(">> ASSERTION FAILED BOOL IS FALSE:  [File: QORFrameworkTest.cpp:"));
+}
+
+// Functions that check and return the way the extensions do; each condition counts its evaluations.
+int g_evaluations = 0;
+const int* Counted(const int* pointer) {
+  ++g_evaluations;
+  return pointer;
+}
+bool Counted(bool condition) {
+  ++g_evaluations;
+  return condition;
+}
+constexpr int kEnsurePointerLine = __LINE__ + 2;
+HRESULT EnsurePointer(const int* pointer) {
+  QOR_ENSURE_POINTER(Counted(pointer), E_UNEXPECTED);
+  return S_OK;
+}
+constexpr int kEnsureTrueLine = __LINE__ + 2;
+HRESULT EnsureTrue(bool condition) {
+  QOR_ENSURE_TRUE(Counted(condition), E_INVALIDARG);
+  return S_FALSE;
+}
+// Another result type: the macros return whatever the function returns.
+const char* EnsureTrueOrNull(bool condition) {
+  QOR_ENSURE_TRUE(Counted(condition), nullptr);
+  return "held";
+}
+
+std::string ReportAt(const char* kind, int line) {
+  char text[128];
+  std::snprintf(text, sizeof text, ">> ASSERTION FAILED %s:  [File: QORFrameworkTest.cpp:%4d].<<\n", kind, line);
+  return text;
+}
+
+TEST(QORCheckAndReturnTest, ReturnsTheResultAndReportsItsKindAtItsPlaceOnlyWhenTheCheckFails) {
+  const int value = 1;
+  struct Case {
+    const char* name;
+    std::function<HRESULT()> call;
+    HRESULT expected;
+    std::string report;  // empty: nothing reported
+  };
+  const std::vector<Case> cases = {
+      {"pointer held", [&] { return EnsurePointer(&value); }, S_OK, ""},
+      {"pointer null", [] { return EnsurePointer(nullptr); }, E_UNEXPECTED,
+       ReportAt(QOR_ASSERT_POINTER, kEnsurePointerLine)},
+      {"condition true", [] { return EnsureTrue(true); }, S_FALSE, ""},
+      {"condition false", [] { return EnsureTrue(false); }, E_INVALIDARG, ReportAt(QOR_ASSERT_BOOL, kEnsureTrueLine)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QORTestLogCapture log;
+    g_evaluations = 0;
+    EXPECT_EQ(c.call(), c.expected);
+    // The condition is evaluated once, whether it holds or not.
+    EXPECT_EQ(g_evaluations, 1);
+    if (c.report.empty()) {
+      EXPECT_TRUE(log.Reports().empty());
+    } else {
+      ASSERT_EQ(log.Reports().size(), 1u);
+      EXPECT_EQ(log.Reports()[0], c.report);
+      EXPECT_EQ(log.Lines()[0].first, QORLogLevel::Error);
+    }
+  }
+}
+
+TEST(QORCheckAndReturnTest, ReturnsAResultOfTheFunctionsOwnType) {
+  QORTestLogCapture log;
+  EXPECT_STREQ(EnsureTrueOrNull(true), "held");
+  EXPECT_EQ(EnsureTrueOrNull(false), nullptr);
+  EXPECT_EQ(log.Reports().size(), 1u);
+}
+
+TEST(QORCheckAndReturnTest, IsOneStatementUnderAnIfWithoutBraces) {
+  // Written under an `if` with an `else`, as one statement: the else stays with its own if.
+  const auto check = [](bool guard, bool condition) -> int {
+    if (guard)
+      QOR_ENSURE_TRUE(condition, 1);
+    else
+      return 2;
+    return 3;
+  };
+  QORTestLogCapture log;
+  EXPECT_EQ(check(true, true), 3);
+  EXPECT_EQ(check(true, false), 1);
+  EXPECT_EQ(check(false, false), 2);
+  EXPECT_EQ(log.Reports().size(), 1u);
 }
 
 TEST(QORUnicodeStringTest, Utf8RoundTripKeepsCharactersOutsideTheBasicPlane) {

@@ -1,6 +1,6 @@
 // QORDAKLightUtil: the AnnotationSet element of one set and its StandardNorms.
 #include "framework/QORAssert.h"
-#include "annotations/QORDAKAnnotSetReferenceStd.h"
+#include "QORDAKReferenceStandards.h"
 #include "QORDAKLightUtil.h"
 #include "framework/QORExtension.h"
 
@@ -53,25 +53,19 @@ HRESULT QORDAKLightUtil::CreateDAKSetNewNode(QORListValQORUnicodeString values,
       QOR_REPORT_BOOL();
       return E_UNEXPECTED;
     }
-    for (const QORBaseUnknown_var& item : standards) {
-      const auto* standard = item ? QORSysDynamicCast<QORDAKAnnotSetReferenceStd>(item.get()) : nullptr;
-      if (!standard) {
-        QOR_REPORT_POINTER();
-        continue;
-      }
-      QORUnicodeString code;
-      QORUnicodeString year;
-      QORUnicodeString title;
-      QORLightXmlElement node;
-      // The standard gives code, year, title; the element takes them as Title, Year, Code.
-      if (FAILED(standard->GetStandard(code, year, title)) || FAILED(CreateXMLNode(list, u"Standard", node))) {
-        QOR_REPORT_BOOL();
-        continue;
-      }
-      if (FAILED(AddXmlNodeAttribute(node, u"Title", title)) || FAILED(AddXmlNodeAttribute(node, u"Year", year)) ||
-          FAILED(AddXmlNodeAttribute(node, u"Code", code)))
-        QOR_REPORT_BOOL();
-    }
+    QORDAKReferenceStandards::ForEach(
+        standards,
+        [this, &list](const QORUnicodeString& code, const QORUnicodeString& year, const QORUnicodeString& title) {
+          QORLightXmlElement node;
+          if (FAILED(CreateXMLNode(list, u"Standard", node))) {
+            QOR_REPORT_BOOL();
+            return;
+          }
+          // The standard gives code, year, title; the element takes them as Title, Year, Code.
+          if (FAILED(AddXmlNodeAttribute(node, u"Title", title)) || FAILED(AddXmlNodeAttribute(node, u"Year", year)) ||
+              FAILED(AddXmlNodeAttribute(node, u"Code", code)))
+            QOR_REPORT_BOOL();
+        });
     // A set's hyperlinks go with its reference standards: a set without standards has none written.
     if (hyperlinks.Size() > 0 || !hiddenText.IsEmpty()) CreateNodeHyperlinksNode(set, hyperlinks, hiddenText);
   }

@@ -8,14 +8,14 @@ QOR_IMPLEMENT_EXTENSION(QOREAliasDAKLight, QORTypeOfClass::CodeExtension, QORBas
 QOR_TIE(QORIAlias, QOREAliasDAKLight)
 
 void QOREAliasDAKLight::SetAlias(const QORUnicodeString& alias) try {
-  if (auto light = QORIDAKLightObject_var::CastTo(GetExtendedObject())) light->SetName(QORUnicodeString(alias));
+  if (auto light = ExtendedAs<QORIDAKLightObject>()) light->SetName(QORUnicodeString(alias));
 } catch (...) {
   QORNoteMemoryFailure();
 }
 
 QORUnicodeString QOREAliasDAKLight::GetAlias() try {
   QORUnicodeString alias;
-  auto light = QORIDAKLightObject_var::CastTo(GetExtendedObject());
+  auto light = ExtendedAs<QORIDAKLightObject>();
   if (!light) return alias;
   QORUnicodeString name;
   if (SUCCEEDED(light->GetName(name))) alias = name;

@@ -28,20 +28,11 @@ namespace {
 
 using KernelListRead = HRESULT (QORIDAKLightCapture::*)(const QORLightRawList**);
 
-// Writes an interface asked of `object` into a typed out-pointer (null on failure).
-template <class I>
-HRESULT QueryInto(QORBaseUnknown* object, I** out) {
-  void* raw = nullptr;
-  const HRESULT hr = object->QueryInterface(I::ClassId(), &raw);
-  *out = SUCCEEDED(hr) ? static_cast<I*>(raw) : nullptr;
-  return hr;
-}
-
 // A new list of the items of one kernel list that answer Element, at positions 0, 1, 2, ...
 // The caller's pointer must be null; on any failure the list in it (the caller's or the new one)
 // is released and the pointer nulled.
 template <class Element, class List, class Create>
-HRESULT MakeCaptureList(QORBaseUnknown* object, List** list, Create create, KernelListRead read) {
+HRESULT MakeCaptureList(QORIDAKLightCapture* capture, List** list, Create create, KernelListRead read) {
   if (!list) return E_FAIL;
   const bool passed = *list != nullptr;
   if (!passed) create(list);
@@ -49,10 +40,9 @@ HRESULT MakeCaptureList(QORBaseUnknown* object, List** list, Create create, Kern
     const QORVar<List> dropped = QORVar<List>::Adopt(std::exchange(*list, nullptr));
     return E_FAIL;
   };
-  if (passed || !*list || !object) return fail();
-  auto capture = QORQuery<QORIDAKLightCapture>(object);
+  if (passed || !*list) return fail();
   const QORLightRawList* items = nullptr;
-  if (!capture || FAILED((capture.get()->*read)(&items)) || !items) return fail();
+  if (!capture || FAILED((capture->*read)(&items)) || !items) return fail();
   int position = 0;
   for (const QORBaseUnknown_var& item : *items) {
     if (!item) continue;
@@ -75,24 +65,31 @@ QORMathVector Unit(const QORMathVector& v) {
 bool IsNull(const QORMathVector& v) { return v.x == 0.0 && v.y == 0.0 && v.z == 0.0; }
 
 // A kernel flag read as a boolean that is only ever set to true.
-HRESULT RaiseWhenSet(QORBaseUnknown* object, HRESULT (QORIDAKLightCapture::*read)(int*), CATBoolean* out) {
+HRESULT RaiseWhenSet(QORIDAKLightCapture* capture, HRESULT (QORIDAKLightCapture::*read)(int*), CATBoolean* out) {
   if (!out) return E_FAIL;
-  auto capture = object ? QORQuery<QORIDAKLightCapture>(object) : QORIDAKLightCapture_var();
   int value = 0;
-  if (capture && SUCCEEDED((capture.get()->*read)(&value)) && value != 0) *out = 1;
+  if (capture && SUCCEEDED((capture->*read)(&value)) && value != 0) *out = 1;
   return S_OK;
 }
 
 // The light capture of the object for the context type, with the reports its operations give.
 QORIDAKLightCapture_var ContextCapture(QORBaseUnknown* object) {
-  void* raw = nullptr;
-  if (!object || FAILED(object->QueryInterface(IID_QORIDAKLightCapture, &raw))) {
-    QOR_REPORT_BOOL();
-    return nullptr;
-  }
-  auto capture = QORIDAKLightCapture_var::Adopt(static_cast<QORIDAKLightCapture*>(raw));
+  HRESULT hr = S_OK;
+  auto capture = QORQuery<QORIDAKLightCapture>(object, &hr);
+  QOR_ENSURE_TRUE(SUCCEEDED(hr), nullptr);
   if (!capture) QOR_REPORT_POINTER();
   return capture;
+}
+
+// Hands a call on to the kernel's capture of the extended object: E_FAIL when it has none, or
+// when memory runs out.
+template <class Call>
+HRESULT Forward(const QORExtension& extension, Call call) try {
+  const auto capture = extension.ExtendedAs<QORIDAKLightCapture>();
+  return capture ? call(*capture) : E_FAIL;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 
 }  // namespace
@@ -104,10 +101,10 @@ QOREDAKCaptureLight::~QOREDAKCaptureLight() { m_camera = nullptr; }
 HRESULT QOREDAKCaptureLight::GetSet(QORIKOVSet** set) try {
   if (!set) return E_FAIL;
   *set = nullptr;
-  auto light = GetExtendedObject() ? QORQuery<QORIDAKLightObject>(GetExtendedObject()) : QORIDAKLightObject_var();
+  auto light = ExtendedAs<QORIDAKLightObject>();
   QORIDAKLightSet_var lightSet;
   if (!light || FAILED(light->GetLightSet(lightSet.Out())) || !lightSet) return E_FAIL;
-  return QueryInto(lightSet.get(), set);
+  return QORQueryInto(lightSet.get(), set);
 } catch (...) {
   QORNoteMemoryFailure();
   return E_FAIL;
@@ -119,7 +116,7 @@ HRESULT QOREDAKCaptureLight::GetSet(QORIDAKSet** set) try {
   QORIKOVSet_var kovSet;
   const HRESULT hr = GetSet(kovSet.Out());
   if (FAILED(hr) || !kovSet) return FAILED(hr) ? hr : E_FAIL;
-  return QueryInto(kovSet.get(), set);
+  return QORQueryInto(kovSet.get(), set);
 } catch (...) {
   QORNoteMemoryFailure();
   return E_FAIL;
@@ -149,7 +146,7 @@ HRESULT QOREDAKCaptureLight::SetCameraFlag(unsigned char flag) {
 
 HRESULT QOREDAKCaptureLight::GetDAKs(QORIDAKList** list) try {
   return MakeCaptureList<QORIDAKComponent>(
-      GetExtendedObject(), list, [](QORIDAKList** made) { return QORCreateQORIDAKList(made); },
+      ExtendedAs<QORIDAKLightCapture>().get(), list, [](QORIDAKList** made) { return QORCreateQORIDAKList(made); },
       &QORIDAKLightCapture::GetDAKs);
 } catch (...) {
   QORNoteMemoryFailure();
@@ -157,7 +154,7 @@ HRESULT QOREDAKCaptureLight::GetDAKs(QORIDAKList** list) try {
 }
 
 HRESULT QOREDAKCaptureLight::GetSubCaptures(QORIDAKCaptureList** list) try {
-  return MakeCaptureList<QORBaseUnknown>(GetExtendedObject(), list, &QORCreateQORIDAKCaptureList,
+  return MakeCaptureList<QORBaseUnknown>(ExtendedAs<QORIDAKLightCapture>().get(), list, &QORCreateQORIDAKCaptureList,
                                          &QORIDAKLightCapture::GetDAKCaptures);
 } catch (...) {
   QORNoteMemoryFailure();
@@ -166,8 +163,8 @@ HRESULT QOREDAKCaptureLight::GetSubCaptures(QORIDAKCaptureList** list) try {
 
 HRESULT QOREDAKCaptureLight::GetViews(QORIDAKViewList** list) try {
   return MakeCaptureList<QORIDAKView>(
-      GetExtendedObject(), list, [](QORIDAKViewList** made) { return QORCreateQORIDAKViewList(made); },
-      &QORIDAKLightCapture::GetDAKViews);
+      ExtendedAs<QORIDAKLightCapture>().get(), list,
+      [](QORIDAKViewList** made) { return QORCreateQORIDAKViewList(made); }, &QORIDAKLightCapture::GetDAKViews);
 } catch (...) {
   QORNoteMemoryFailure();
   return E_FAIL;
@@ -175,8 +172,8 @@ HRESULT QOREDAKCaptureLight::GetViews(QORIDAKViewList** list) try {
 
 HRESULT QOREDAKCaptureLight::GetGeometries(QORIUnknownList** list) try {
   return MakeCaptureList<QORBaseUnknown>(
-      GetExtendedObject(), list, [](QORIUnknownList** made) { return QORCreateQORIUnknownList(made); },
-      &QORIDAKLightCapture::GetDAKCGs);
+      ExtendedAs<QORIDAKLightCapture>().get(), list,
+      [](QORIUnknownList** made) { return QORCreateQORIUnknownList(made); }, &QORIDAKLightCapture::GetDAKCGs);
 } catch (...) {
   QORNoteMemoryFailure();
   return E_FAIL;
@@ -185,22 +182,22 @@ HRESULT QOREDAKCaptureLight::GetGeometries(QORIUnknownList** list) try {
 HRESULT QOREDAKCaptureLight::GetActiveView(QORIDAKView** view) try {
   if (!view) return E_FAIL;
   *view = nullptr;
-  auto capture = GetExtendedObject() ? QORQuery<QORIDAKLightCapture>(GetExtendedObject()) : QORIDAKLightCapture_var();
+  auto capture = ExtendedAs<QORIDAKLightCapture>();
   if (!capture) return E_FAIL;
   QORBaseUnknown_var active;
   if (FAILED(capture->GetActiveView(active.Out())) || !active) return E_FAIL;
-  return QueryInto(active.get(), view);
+  return QORQueryInto(active.get(), view);
 } catch (...) {
   QORNoteMemoryFailure();
   return E_FAIL;
 }
 
 HRESULT QOREDAKCaptureLight::GetActiveViewState(CATBoolean* state) {
-  return RaiseWhenSet(GetExtendedObject(), &QORIDAKLightCapture::GetActiveViewState, state);
+  return RaiseWhenSet(ExtendedAs<QORIDAKLightCapture>().get(), &QORIDAKLightCapture::GetActiveViewState, state);
 }
 
 HRESULT QOREDAKCaptureLight::GetClippingPlane(CATBoolean* clipping) {
-  return RaiseWhenSet(GetExtendedObject(), &QORIDAKLightCapture::GetClippingPlane, clipping);
+  return RaiseWhenSet(ExtendedAs<QORIDAKLightCapture>().get(), &QORIDAKLightCapture::GetClippingPlane, clipping);
 }
 
 HRESULT QOREDAKCaptureLight::GetCamera(QORI3DCamera** camera) try {
@@ -218,14 +215,9 @@ HRESULT QOREDAKCaptureLight::GetEquivalentCamera(QORI3DCamera** camera) try {
 }
 
 HRESULT QOREDAKCaptureLight::CameraUnlessNature(const char16_t* refused, QORI3DCamera** camera) {
-  QORBaseUnknown* object = GetExtendedObject();
-  if (!object) {
-    QOR_REPORT_POINTER();
-    return E_UNEXPECTED;
-  }
   if (camera) *camera = nullptr;
   QORUnicodeString nature;
-  if (auto capture = QORQuery<QORIDAKLightCapture>(object); capture && FAILED(capture->GetNature(nature)))
+  if (auto capture = ExtendedAs<QORIDAKLightCapture>(); capture && FAILED(capture->GetNature(nature)))
     nature = QORUnicodeString();
   if (nature == QORUnicodeString(refused) || !camera) return E_FAIL;
   if (!m_camera) BuildCamera();
@@ -274,81 +266,37 @@ void QOREDAKCaptureLight::BuildCamera() {
   if (m_camera) m_cameraFlag = 1;
 }
 
-HRESULT QOREDAKCaptureLight::GetAttributes(char16_t** attributes) try {
-  auto capture = QORQuery<QORIDAKLightCapture>(GetExtendedObject());
-  if (!capture) return E_FAIL;
-  return capture->GetAttributes(attributes);
-} catch (...) {
-  QORNoteMemoryFailure();
-  return E_FAIL;
+HRESULT QOREDAKCaptureLight::GetAttributes(char16_t** attributes) {
+  return Forward(*this, [&](QORIDAKLightCapture& c) { return c.GetAttributes(attributes); });
 }
 
-HRESULT QOREDAKCaptureLight::SetAttributes(const char16_t* attributes) try {
-  auto capture = QORQuery<QORIDAKLightCapture>(GetExtendedObject());
-  if (!capture) return E_FAIL;
-  return capture->SetAttributes(attributes);
-} catch (...) {
-  QORNoteMemoryFailure();
-  return E_FAIL;
+HRESULT QOREDAKCaptureLight::SetAttributes(const char16_t* attributes) {
+  return Forward(*this, [&](QORIDAKLightCapture& c) { return c.SetAttributes(attributes); });
 }
 
-HRESULT QOREDAKCaptureLight::GetViewMode(int* mode) try {
-  auto capture = QORQuery<QORIDAKLightCapture>(GetExtendedObject());
-  if (!capture) return E_FAIL;
-  return capture->GetViewMode(mode);
-} catch (...) {
-  QORNoteMemoryFailure();
-  return E_FAIL;
+HRESULT QOREDAKCaptureLight::GetViewMode(int* mode) {
+  return Forward(*this, [&](QORIDAKLightCapture& c) { return c.GetViewMode(mode); });
 }
 
-HRESULT QOREDAKCaptureLight::SetViewMode(int mode) try {
-  auto capture = QORQuery<QORIDAKLightCapture>(GetExtendedObject());
-  if (!capture) return E_FAIL;
-  return capture->SetViewMode(mode);
-} catch (...) {
-  QORNoteMemoryFailure();
-  return E_FAIL;
+HRESULT QOREDAKCaptureLight::SetViewMode(int mode) {
+  return Forward(*this, [&](QORIDAKLightCapture& c) { return c.SetViewMode(mode); });
 }
 
-HRESULT QOREDAKCaptureLight::GetManageViewMode(unsigned char* flag) try {
-  auto capture = QORQuery<QORIDAKLightCapture>(GetExtendedObject());
-  if (!capture) return E_FAIL;
-  return capture->GetManageViewMode(flag);
-} catch (...) {
-  QORNoteMemoryFailure();
-  return E_FAIL;
+HRESULT QOREDAKCaptureLight::GetManageViewMode(unsigned char* flag) {
+  return Forward(*this, [&](QORIDAKLightCapture& c) { return c.GetManageViewMode(flag); });
 }
 
-HRESULT QOREDAKCaptureLight::SetManageViewMode(unsigned char flag) try {
-  auto capture = QORQuery<QORIDAKLightCapture>(GetExtendedObject());
-  if (!capture) return E_FAIL;
-  return capture->SetManageViewMode(flag);
-} catch (...) {
-  QORNoteMemoryFailure();
-  return E_FAIL;
+HRESULT QOREDAKCaptureLight::SetManageViewMode(unsigned char flag) {
+  return Forward(*this, [&](QORIDAKLightCapture& c) { return c.SetManageViewMode(flag); });
 }
 
 HRESULT QOREDAKCaptureLight::Is3DShapeExternalLinksSupported(CATBoolean* supported) try {
-  if (!supported) {
-    QOR_REPORT_POINTER();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_POINTER(supported, E_UNEXPECTED);
   *supported = 0;
-  QORBaseUnknown* object = GetExtendedObject();
-  if (!object) {
-    QOR_REPORT_POINTER();
-    return E_UNEXPECTED;
-  }
-  auto capture = QORQuery<QORIDAKLightCapture>(object);
-  if (!capture) {
-    QOR_REPORT_BOOL();
-    return E_UNEXPECTED;
-  }
+  auto capture = ExtendedAs<QORIDAKLightCapture>();
+  QOR_ENSURE_TRUE(capture, E_UNEXPECTED);
   unsigned char value = 0;
-  if (FAILED(capture->Check3DShapeExternalLinksSupported(value))) {
-    QOR_REPORT_BOOL();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_TRUE(SUCCEEDED(capture->Check3DShapeExternalLinksSupported(value)), E_UNEXPECTED);
   if (value != 0) *supported = 1;
   return S_OK;
 } catch (...) {
@@ -357,12 +305,8 @@ HRESULT QOREDAKCaptureLight::Is3DShapeExternalLinksSupported(CATBoolean* support
 }
 
 HRESULT QOREDAKCaptureLight::GetManageFavoriteContext(CATBoolean* manage) try {
-  QORBaseUnknown* object = GetExtendedObject();
-  auto capture = object ? QORQuery<QORIDAKLightCapture>(object) : QORIDAKLightCapture_var();
-  if (!capture) {
-    QOR_REPORT_POINTER();
-    return E_UNEXPECTED;
-  }
+  auto capture = ExtendedAs<QORIDAKLightCapture>();
+  QOR_ENSURE_POINTER(capture, E_UNEXPECTED);
   unsigned char value = 0;
   const HRESULT hr = capture->GetManageFavoriteContext(value);
   if (manage) *manage = value != 0 ? 1 : 0;
@@ -373,17 +317,11 @@ HRESULT QOREDAKCaptureLight::GetManageFavoriteContext(CATBoolean* manage) try {
 }
 
 HRESULT QOREDAKCaptureLight::GetContextType(unsigned int* type) try {
-  if (!type) {
-    QOR_REPORT_POINTER();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_POINTER(type, E_UNEXPECTED);
   auto capture = ContextCapture(GetExtendedObject());
   if (!capture) return E_UNEXPECTED;
   unsigned int value = 0;
-  if (FAILED(capture->GetContextType(&value))) {
-    QOR_REPORT_BOOL();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_TRUE(SUCCEEDED(capture->GetContextType(&value)), E_UNEXPECTED);
   *type = value;
   return S_OK;
 } catch (...) {
@@ -394,10 +332,7 @@ HRESULT QOREDAKCaptureLight::GetContextType(unsigned int* type) try {
 HRESULT QOREDAKCaptureLight::SetContextType(unsigned int type) try {
   auto capture = ContextCapture(GetExtendedObject());
   if (!capture) return E_UNEXPECTED;
-  if (FAILED(capture->SetContextType(type))) {
-    QOR_REPORT_BOOL();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_TRUE(SUCCEEDED(capture->SetContextType(type)), E_UNEXPECTED);
   return S_OK;
 } catch (...) {
   QORNoteMemoryFailure();

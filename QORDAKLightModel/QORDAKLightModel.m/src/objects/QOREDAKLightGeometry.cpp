@@ -30,7 +30,6 @@ HRESULT TTRSAtPositions(QORBaseUnknown* object, QORITTRSList** list, PositionsRe
     result = S_OK;
     if (!*list) return result;
   }
-  if (!object) return result;
   auto geometry = QORQuery<QORIDAKLightCG>(object);
   auto light = QORQuery<QORIDAKLightObject>(geometry.get());
   QORIDAKLightSet_var set;
@@ -75,7 +74,7 @@ HRESULT QOREDAKLightGeometry::GetTRepList(QORITTRSList** list) try {
 }
 
 HRESULT QOREDAKLightGeometry::GetStatus(int* status) try {
-  if (auto validity = QORQuery<QORIDAKSemanticValidity>(GetExtendedObject())) validity->GetStatus(status);
+  if (auto validity = ExtendedAs<QORIDAKSemanticValidity>()) validity->GetStatus(status);
   return E_FAIL;
 } catch (...) {
   QORNoteMemoryFailure();
@@ -84,7 +83,7 @@ HRESULT QOREDAKLightGeometry::GetStatus(int* status) try {
 
 HRESULT QOREDAKLightGeometry::GetType(int* type) try {
   if (!type) return E_FAIL;
-  if (auto light = QORQuery<QORIDAKLightObject>(GetExtendedObject())) {
+  if (auto light = ExtendedAs<QORIDAKLightObject>()) {
     unsigned short code = 0;
     light->GetType(&code);
     *type = code;
@@ -97,7 +96,7 @@ HRESULT QOREDAKLightGeometry::GetType(int* type) try {
 
 HRESULT QOREDAKLightGeometry::GetGeometryKind(int* kind) try {
   if (!kind || !m_services) return E_FAIL;
-  auto geometry = QORQuery<QORIKOVGeometry>(GetExtendedObject());
+  auto geometry = ExtendedAs<QORIKOVGeometry>();
   int type = 0;
   if (!geometry || FAILED(geometry->GetType(&type))) return E_FAIL;
   *kind = type;
@@ -110,15 +109,11 @@ HRESULT QOREDAKLightGeometry::GetGeometryKind(int* kind) try {
 HRESULT QOREDAKLightGeometry::GetSet(QORIDAKSet** set) try {
   if (!set) return E_FAIL;
   *set = nullptr;
-  QORBaseUnknown* object = GetExtendedObject();
-  auto geometry = object ? QORQuery<QORIDAKLightCG>(object) : QORIDAKLightCG_var();
+  auto geometry = ExtendedAs<QORIDAKLightCG>();
   auto light = QORQuery<QORIDAKLightObject>(geometry.get());
   QORIDAKLightSet_var lightSet;
   if (!light || FAILED(light->GetLightSet(lightSet.Out())) || !lightSet) return E_FAIL;
-  void* answered = nullptr;
-  const HRESULT hr = lightSet->QueryInterface(IID_QORIDAKSet, &answered);
-  if (SUCCEEDED(hr)) *set = static_cast<QORIDAKSet*>(answered);
-  return hr;
+  return QORQueryInto(lightSet.get(), set);
 } catch (...) {
   QORNoteMemoryFailure();
   return E_FAIL;

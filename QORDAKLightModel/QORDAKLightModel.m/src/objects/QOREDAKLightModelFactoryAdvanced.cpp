@@ -103,10 +103,7 @@ const FactoryRow* FindRow(const IID* family, const IID* type) {
 HRESULT HandOut(QORBaseUnknown* object, QORBaseUnknown** out) {
   *out = nullptr;
   if (!object) return E_FAIL;
-  void* raw = nullptr;
-  const HRESULT hr = object->QueryInterface(IID_QORBaseUnknown, &raw);
-  if (SUCCEEDED(hr)) *out = static_cast<QORBaseUnknown*>(raw);
-  return hr;
+  return QORQueryInto(object, out);
 }
 
 // The set's list of the object's kind, found by the first kernel interface the object answers.
@@ -154,26 +151,19 @@ bool QOREDAKLightModelFactoryAdvanced::IsSameGUID(const IID* first, const IID* s
 
 QORBaseUnknown_var QOREDAKLightModelFactoryAdvanced::GetBaseUnknownVar(QORBaseUnknown* object) {
   if (!object) return nullptr;
-  void* raw = nullptr;
-  if (FAILED(object->QueryInterface(IID_QORBaseUnknown, &raw))) return nullptr;
-  return QORBaseUnknown_var::Adopt(static_cast<QORBaseUnknown*>(raw));
+  HRESULT hr = S_OK;  // asked of the object itself: null when it does not answer
+  return QORQuery<QORBaseUnknown>(object, &hr);
 }
 
 int QOREDAKLightModelFactoryAdvanced::GetLightObjectIndex(QORIDAKLightSet* set, QORBaseUnknown* object) {
-  if (!set || !object) {
-    QOR_REPORT_POINTER();
-    return 0;
-  }
+  QOR_ENSURE_POINTER(set && object, 0);
   const QORBaseUnknown_var base = GetBaseUnknownVar(object);
   if (!base) {
     QOR_REPORT_NULL_HANDLER();
     return 0;
   }
   const QORLightRawList* list = nullptr;
-  if (FAILED(ListOfKind(set, object, &list)) || !list) {
-    QOR_REPORT_POINTER();
-    return 0;
-  }
+  QOR_ENSURE_POINTER(SUCCEEDED(ListOfKind(set, object, &list)) && list, 0);
   int position = 0;
   for (const QORBaseUnknown_var& item : *list) {
     ++position;
@@ -235,7 +225,7 @@ HRESULT QOREDAKLightModelFactoryAdvanced::CreateDAKLightSet(QORBaseUnknown* owne
   m_context = context;
 
   if (context != ContextHandler) return CreateSetOfProduct(owner, context, set);
-  auto factory = QORQuery<QORIDAKLightModelFactory>(GetExtendedObject());
+  auto factory = ExtendedAs<QORIDAKLightModelFactory>();
   QORIDAKLightSet_var made;
   if (!factory || FAILED(factory->CreateLightSet(made.Out(), owner)) || !made) return E_FAIL;
   return HandOut(made.get(), set);
@@ -284,7 +274,7 @@ HRESULT QOREDAKLightModelFactoryAdvanced::CreateDAKLightObject(
   // An object whose making met memory that ran out may lack something: it stays in its set, and
   // the caller is told that it is not whole.
   const QORMemoryFailureWatch watch;
-  auto factory = QORQuery<QORIDAKLightModelFactory>(GetExtendedObject());
+  auto factory = ExtendedAs<QORIDAKLightModelFactory>();
   auto lightSet = QORQuery<QORIDAKLightSet>(set);
   if (!factory || !lightSet) return E_FAIL;
   const FactoryRow* row = FindRow(family, type);
@@ -362,21 +352,12 @@ HRESULT QOREDAKLightModelFactoryAdvanced::SetTextContent(QORBaseUnknown* annotat
 }
 
 HRESULT QOREDAKLightModelFactoryAdvanced::UpdateResultSet(QORBaseUnknown* object) try {
-  if (!object) {
-    QOR_REPORT_POINTER();
-    return E_UNEXPECTED;
-  }
-  void* raw = nullptr;
-  if (FAILED(object->QueryInterface(IID_QORIKOVResultSet, &raw))) return S_OK;
-  auto resultSet = QORIKOVResultSet_var::Adopt(static_cast<QORIKOVResultSet*>(raw));
-  if (!resultSet) {
-    QOR_REPORT_POINTER();
-    return E_UNEXPECTED;
-  }
-  if (FAILED(resultSet->UpdateResultSet())) {
-    QOR_REPORT_BOOL();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_POINTER(object, E_UNEXPECTED);
+  HRESULT hr = S_OK;
+  const auto resultSet = QORQuery<QORIKOVResultSet>(object, &hr);
+  if (FAILED(hr)) return S_OK;
+  QOR_ENSURE_POINTER(resultSet, E_UNEXPECTED);
+  QOR_ENSURE_TRUE(SUCCEEDED(resultSet->UpdateResultSet()), E_UNEXPECTED);
   return S_OK;
 } catch (...) {
   QORNoteMemoryFailure();

@@ -205,10 +205,7 @@ HRESULT QOREDAKLightModelFactoryAdvanced::CreateTTRSLight(QORIDAKLightModelFacto
       if (SUCCEEDED(geometry->GetIndex(&index)) && index > 0) indexes.Append(index);
     }
     auto referencing = QORQuery<QORIDAKLightTTRS>(made);
-    if (!referencing) {
-      QOR_REPORT_POINTER();
-      return E_UNEXPECTED;
-    }
+    QOR_ENSURE_POINTER(referencing, E_UNEXPECTED);
     referencing->SetReferencedCGs(indexes);
   }
   return created;
@@ -226,9 +223,7 @@ HRESULT QOREDAKLightModelFactoryAdvanced::CreateDAKLightModelWithTTRS(
                                  noaName, toleranceValue, gdtPlanes)) ||
       !model)
     return E_FAIL;
-  void* raw = nullptr;
-  const HRESULT hr = model->QueryInterface(IID_QORBaseUnknown, &raw);
-  if (SUCCEEDED(hr)) *annotation = static_cast<QORBaseUnknown*>(raw);
+  const HRESULT hr = QORQueryInto<QORBaseUnknown>(model.get(), annotation);
 
   if (geometryPaths) {
     QORIDAKLightTTRS_var ttrs;

@@ -31,13 +31,10 @@ HRESULT QOREDAKLightView::GetSet(QORIDAKSet** set) try {
   if (!set) return E_FAIL;
   *set = nullptr;
   QORBaseUnknown* object = GetExtendedObject();
-  if (!object || !QORQuery<QORIDAKLightView>(object)) return E_FAIL;
+  if (!ExtendedAs<QORIDAKLightView>()) return E_FAIL;
   const QORIDAKLightSet_var lightSet = OwningSet(object);
   if (!lightSet) return E_FAIL;
-  void* answered = nullptr;
-  const HRESULT hr = lightSet->QueryInterface(IID_QORIDAKSet, &answered);
-  if (SUCCEEDED(hr)) *set = static_cast<QORIDAKSet*>(answered);
-  return hr;
+  return QORQueryInto(lightSet.get(), set);
 } catch (...) {
   QORNoteMemoryFailure();
   return E_FAIL;
@@ -49,8 +46,7 @@ HRESULT QOREDAKLightView::GetDAKs(QORIDAKList** list) try {
     *list = nullptr;
     return E_FAIL;
   }
-  QORBaseUnknown* object = GetExtendedObject();
-  auto view = object ? QORQuery<QORIDAKLightView>(object) : QORIDAKLightView_var();
+  auto view = ExtendedAs<QORIDAKLightView>();
   if (!view) return S_OK;
   const QORLightRawList* annotations = nullptr;
   if (FAILED(view->GetDAKList(&annotations)) || !annotations || annotations->Count() < 1) return S_OK;
@@ -69,14 +65,13 @@ HRESULT QOREDAKLightView::GetDAKs(QORIDAKList** list) try {
 }
 
 HRESULT QOREDAKLightView::IsActiveView(CATBoolean* active) try {
-  QORBaseUnknown* object = GetExtendedObject();
-  if (!active || !object) return S_OK;
-  const QORIDAKLightSet_var lightSet = OwningSet(object);
+  if (!active) return S_OK;
+  const QORIDAKLightSet_var lightSet = OwningSet(GetExtendedObject());
   auto set = QORQuery<QORIDAKSet>(lightSet.get());
   QORIDAKView_var activeView;
   if (!set || FAILED(set->GetActiveView(activeView.Out())) || !activeView) return S_OK;
   auto activeObject = QORQuery<QORBaseUnknown>(activeView.get());
-  if (activeObject && activeObject->IsEqual(object)) *active = 1;
+  if (activeObject && activeObject->IsEqual(GetExtendedObject())) *active = 1;
   return S_OK;
 } catch (...) {
   QORNoteMemoryFailure();
@@ -87,8 +82,7 @@ HRESULT QOREDAKLightView::IsActiveView(CATBoolean* active) try {
 HRESULT QOREDAKLightView::GetPlane(QORMathPlane** plane) try {
   if (!plane) return E_FAIL;
   *plane = nullptr;
-  QORBaseUnknown* object = GetExtendedObject();
-  auto view = object ? QORQuery<QORIDAKLightView>(object) : QORIDAKLightView_var();
+  auto view = ExtendedAs<QORIDAKLightView>();
   if (!view) return E_FAIL;
   QORMathVector n;
   QORMathVector d;
@@ -111,10 +105,8 @@ HRESULT QOREDAKLightView::GetPlane(QORMathPlane** plane) try {
 
 HRESULT QOREDAKLightView::GetViewType(int* type) try {
   if (!type) return E_FAIL;
-  QORBaseUnknown* object = GetExtendedObject();
-  if (!object) return S_OK;
   *type = 0;
-  auto light = QORQuery<QORIDAKLightObject>(object);
+  auto light = ExtendedAs<QORIDAKLightObject>();
   unsigned short code = 0;
   if (!light || FAILED(light->GetType(&code))) return S_OK;
   if (code >= 1 && code <= 3) *type = code - 1;

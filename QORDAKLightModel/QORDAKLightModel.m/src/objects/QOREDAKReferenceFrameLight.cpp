@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "framework/QORAssert.h"
+#include "framework/QORMallocPtr.h"
 #include "lightkernel/QORIDAKLightObject.h"
 #include "lightkernel/QORIDAKLightRefFrame.h"
 #include "lightkernel/QORIDAKLightSet.h"
@@ -68,8 +69,8 @@ HRESULT QOREDAKReferenceFrameLight::GetTTRS(QORITTRSList** list) try {
     result = S_OK;
   }
   int position = (*list)->Count();
-  auto frame = QORQuery<QORIDAKLightRefFrame>(GetExtendedObject());
-  auto light = QORQuery<QORIDAKLightObject>(GetExtendedObject());
+  auto frame = ExtendedAs<QORIDAKLightRefFrame>();
+  auto light = ExtendedAs<QORIDAKLightObject>();
   if (!frame || !light) return result;
   QORIDAKLightSet_var set;
   if (FAILED(light->GetLightSet(set.Out())) || !set) return result;
@@ -96,7 +97,7 @@ HRESULT QOREDAKReferenceFrameLight::GetTTRS(QORITTRSList** list) try {
 HRESULT QOREDAKReferenceFrameLight::GetSet(QORIDAKSet** set) try {
   if (!set) return E_FAIL;
   *set = nullptr;
-  auto light = QORQuery<QORIDAKLightObject>(GetExtendedObject());
+  auto light = ExtendedAs<QORIDAKLightObject>();
   if (!light) return E_FAIL;
   QORIDAKLightSet_var lightSet;
   if (FAILED(light->GetLightSet(lightSet.Out())) || !lightSet) return E_FAIL;
@@ -108,11 +109,11 @@ HRESULT QOREDAKReferenceFrameLight::GetSet(QORIDAKSet** set) try {
 
 HRESULT QOREDAKReferenceFrameLight::GetDatumLabels(char16_t** label1, char16_t** label2, char16_t** label3) try {
   if (!label1 || !label2 || !label3) return E_FAIL;
-  auto frame = QORQuery<QORIDAKLightRefFrame>(GetExtendedObject());
+  auto frame = ExtendedAs<QORIDAKLightRefFrame>();
   if (!frame) return E_FAIL;
   char16_t* raw = nullptr;
   if (FAILED(frame->GetAttributes(&raw)) || !raw) return E_FAIL;
-  const std::unique_ptr<char16_t, decltype(&std::free)> attributes(raw, &std::free);
+  const QORMallocPtr<char16_t> attributes(raw);
   const std::u16string_view text(attributes.get());
 
   std::u16string_view labels[3];
@@ -137,15 +138,12 @@ HRESULT QOREDAKReferenceFrameLight::GetDatumLabels(char16_t** label1, char16_t**
   }
 
   char16_t** outputs[3] = {label1, label2, label3};
-  char16_t* copies[3] = {nullptr, nullptr, nullptr};
+  QORMallocPtr<char16_t> copies[3];
   for (int i = 0; i < written; ++i) {
-    copies[i] = NewText(labels[i]);
-    if (!copies[i]) {
-      for (char16_t* copy : copies) std::free(copy);
-      return E_FAIL;
-    }
+    copies[i].reset(NewText(labels[i]));
+    if (!copies[i]) return E_FAIL;  // the copies made so far go with the holders
   }
-  for (int i = 0; i < written; ++i) *outputs[i] = copies[i];
+  for (int i = 0; i < written; ++i) *outputs[i] = copies[i].release();
   return S_OK;
 } catch (...) {
   QORNoteMemoryFailure();
@@ -154,7 +152,7 @@ HRESULT QOREDAKReferenceFrameLight::GetDatumLabels(char16_t** label1, char16_t**
 
 HRESULT QOREDAKReferenceFrameLight::GetDatums(QORIDAKList** list) try {
   if (!list) return E_FAIL;
-  auto frame = QORQuery<QORIDAKLightRefFrame>(GetExtendedObject());
+  auto frame = ExtendedAs<QORIDAKLightRefFrame>();
   if (!frame) return E_FAIL;
   const QORLightRawList* datums = nullptr;
   if (FAILED(frame->GetAllDatumsSimple(&datums))) return E_FAIL;
@@ -174,19 +172,9 @@ HRESULT QOREDAKReferenceFrameLight::GetDatums(QORIDAKList** list) try {
 HRESULT QOREDAKReferenceFrameLight::SetAxisSystem(const QORITTRS_var& /*ttrs*/) { return E_NOTIMPL; }
 
 HRESULT QOREDAKReferenceFrameLight::GetAxisSystem(QORBaseUnknown_var& ttrs) try {
-  if (!GetExtendedObject()) {
-    QOR_REPORT_POINTER();
-    return E_UNEXPECTED;
-  }
-  auto frame = QORQuery<QORIDAKLightRefFrame>(GetExtendedObject());
-  if (!frame) {
-    QOR_REPORT_POINTER();
-    return E_UNEXPECTED;
-  }
-  if (FAILED(frame->GetAxisSystemTTRS(ttrs))) {
-    QOR_REPORT_BOOL();
-    return E_UNEXPECTED;
-  }
+  auto frame = ExtendedAs<QORIDAKLightRefFrame>();
+  QOR_ENSURE_POINTER(frame, E_UNEXPECTED);
+  QOR_ENSURE_TRUE(SUCCEEDED(frame->GetAxisSystemTTRS(ttrs)), E_UNEXPECTED);
   return S_OK;
 } catch (...) {
   QORNoteMemoryFailure();
@@ -202,8 +190,7 @@ HRESULT QOREDAKReferenceFrameLight::GetBasicDims(QORIDAKList** list) try {
     if (!*list) return FAILED(made) ? made : E_FAIL;
   }
   const int count = (*list)->Count();
-  if (!GetExtendedObject()) return passed ? E_FAIL : made;
-  auto frame = QORQuery<QORIDAKLightRefFrame>(GetExtendedObject());
+  auto frame = ExtendedAs<QORIDAKLightRefFrame>();
   if (!frame) return S_OK;
   const QORLightRawList* dimensions = nullptr;
   // An unreadable frame is a failure (the list stays the caller's), not a frame without dimensions.

@@ -5,7 +5,7 @@
 
 #include "framework/QORAssert.h"
 #include "framework/QORComponentNumbers.h"
-#include "annotations/QORDAKAnnotSetReferenceStd.h"
+#include "QORDAKReferenceStandards.h"
 #include "annotations/QORIDAKCaptureList.h"
 #include "annotations/QORIDAKGeometryList.h"
 #include "lightkernel/QORIDAKLightObject.h"
@@ -73,15 +73,6 @@ HRESULT MakeSetList(QORBaseUnknown* object, List** list, Create create, std::ini
   return S_OK;
 }
 
-// Writes an interface asked of `object` into a typed out-pointer.
-template <class I>
-HRESULT QueryInto(QORBaseUnknown* object, I** out) {
-  void* raw = nullptr;
-  const HRESULT hr = object->QueryInterface(I::ClassId(), &raw);
-  *out = SUCCEEDED(hr) ? static_cast<I*>(raw) : nullptr;
-  return hr;
-}
-
 }  // namespace
 
 QOREDAKSetLight::QOREDAKSetLight(QORBaseUnknown* object) : QORExtension(object) {}
@@ -135,7 +126,7 @@ HRESULT QOREDAKSetLight::GetCaptures(QORIDAKCaptureList** list) try {
   }
   QORIKOVCaptureList_var captures;
   if (FAILED(GetCaptures(captures.Out())) || !captures) return E_FAIL;
-  return QueryInto(captures.get(), list);
+  return QORQueryInto(captures.get(), list);
 } catch (...) {
   QORNoteMemoryFailure();
   return E_FAIL;
@@ -147,7 +138,7 @@ HRESULT QOREDAKSetLight::GetTTRS(QORITTRSList** list) try {
   QORITTRSList_var target(*list);
   // No list can be made: nothing to fill, and the answer is S_OK with *list still null.
   if (!target && (FAILED(QORCreateQORITTRSList(nullptr, target.Out())) || !target)) return S_OK;
-  if (auto set = QORIDAKLightSet_var::CastTo(GetExtendedObject())) {
+  if (auto set = ExtendedAs<QORIDAKLightSet>()) {
     if (FAILED(AddFromKernel<QORITTRS>(set.get(), &QORIDAKLightSet::GetTTRSList, target.get()))) return E_FAIL;
   }
   if (!*list) *list = target.Detach();
@@ -160,7 +151,7 @@ HRESULT QOREDAKSetLight::GetTTRS(QORITTRSList** list) try {
 HRESULT QOREDAKSetLight::GetParentStandardName(char16_t** name) try {
   if (!name) return E_FAIL;
   *name = nullptr;
-  auto set = QORIDAKLightSet_var::CastTo(GetExtendedObject());
+  auto set = ExtendedAs<QORIDAKLightSet>();
   if (!set) return E_FAIL;
   return set->GetName(name);
 } catch (...) {
@@ -171,7 +162,7 @@ HRESULT QOREDAKSetLight::GetParentStandardName(char16_t** name) try {
 HRESULT QOREDAKSetLight::GetStandardName(char16_t** name) try {
   if (!name) return E_FAIL;
   *name = nullptr;
-  auto set = QORIDAKLightSet_var::CastTo(GetExtendedObject());
+  auto set = ExtendedAs<QORIDAKLightSet>();
   if (!set) return E_FAIL;
   return set->GetStdName(name);
 } catch (...) {
@@ -200,11 +191,11 @@ HRESULT QOREDAKSetLight::SetActiveView(QORIDAKView* view) try {
 HRESULT QOREDAKSetLight::GetProduct(QORIProduct** product) try {
   if (!product) return E_FAIL;
   *product = nullptr;
-  auto set = QORIDAKLightSet_var::CastTo(GetExtendedObject());
+  auto set = ExtendedAs<QORIDAKLightSet>();
   if (!set) return E_FAIL;
   QORBaseUnknown_var owner;
   if (FAILED(set->GetProduct(owner.Out())) || !owner) return E_FAIL;
-  return SUCCEEDED(QueryInto(owner.get(), product)) ? S_OK : E_FAIL;
+  return SUCCEEDED(QORQueryInto(owner.get(), product)) ? S_OK : E_FAIL;
 } catch (...) {
   QORNoteMemoryFailure();
   return E_FAIL;
@@ -212,7 +203,7 @@ HRESULT QOREDAKSetLight::GetProduct(QORIProduct** product) try {
 
 HRESULT QOREDAKSetLight::GetSetType(unsigned int* type) try {
   if (!type) return E_FAIL;
-  auto light = QORIDAKLightObject_var::CastTo(GetExtendedObject());
+  auto light = ExtendedAs<QORIDAKLightObject>();
   unsigned short code = 0;
   if (!light || FAILED(light->GetType(&code))) return E_FAIL;
   *type = code;
@@ -226,7 +217,7 @@ HRESULT QOREDAKSetLight::GetSetKind(unsigned int* kind) try {
   if (!kind) return E_FAIL;
   *kind = kSetKindLight;
   QORUnicodeString uuid;
-  if (auto light = QORIDAKLightObject_var::CastTo(GetExtendedObject());
+  if (auto light = ExtendedAs<QORIDAKLightObject>();
       light && SUCCEEDED(light->GetUUId(uuid)) && uuid.GetLengthInChar() > kShortUUIdLength)
     *kind = kSetKindIdentified;
   // The kind is written, yet the answer stays a failure: callers of the host rely on it.
@@ -243,7 +234,7 @@ HRESULT QOREDAKSetLight::GetLightweightSaveFlag(unsigned char* flag) {
 }
 
 HRESULT QOREDAKSetLight::ForwardToSetServices(int request, QORBaseUnknown* input, QORBaseUnknown** output) try {
-  auto set = QORIDAKSet_var::CastTo(GetExtendedObject());
+  auto set = ExtendedAs<QORIDAKSet>();
   if (!set) return E_FAIL;
   QORIKOVSetServices_var services;
   if (FAILED(QORKOVInstantiateComponent(QORKOVSetServicesComponent, IID_QORIKOVSetServices, services.OutVoid())) ||
@@ -258,12 +249,10 @@ HRESULT QOREDAKSetLight::ForwardToSetServices(int request, QORBaseUnknown* input
 HRESULT QOREDAKSetLight::GetPart(QORIPrtPart** part) try {
   if (!part) return E_FAIL;
   *part = nullptr;
-  void* raw = nullptr;
-  if (FAILED(GetExtendedObject()->QueryInterface(IID_QORISpecObject, &raw))) {
-    QOR_REPORT_POINTER();
-    return E_UNEXPECTED;
-  }
-  auto specObject = QORISpecObject_var::Adopt(static_cast<QORISpecObject*>(raw));
+  HRESULT hr = S_OK;
+  const auto specObject = QORQuery<QORISpecObject>(GetExtendedObject(), &hr);
+  // An object that does not answer is reported as a missing pointer; one that answers null, as a null handler.
+  QOR_ENSURE_POINTER(SUCCEEDED(hr), E_UNEXPECTED);
   if (!specObject) {
     QOR_REPORT_NULL_HANDLER();
     return E_UNEXPECTED;
@@ -275,46 +264,29 @@ HRESULT QOREDAKSetLight::GetPart(QORIPrtPart** part) try {
     QOR_REPORT_NULL_HANDLER();
     return E_UNEXPECTED;
   }
-  return QueryInto(prtPart.get(), part);
+  return QORQueryInto(prtPart.get(), part);
 } catch (...) {
   QORNoteMemoryFailure();
   return E_FAIL;
 }
 
 HRESULT QOREDAKSetLight::GetReferenceStandards(QORListValQORUnicodeString& standards) try {
-  auto set = QORIDAKLightSet_var::CastTo(GetExtendedObject());
+  auto set = ExtendedAs<QORIDAKLightSet>();
   if (!set) {
     QOR_REPORT_NULL_HANDLER();
     return E_UNEXPECTED;
   }
   QORListValQORBaseUnknown_var items;
-  if (FAILED(set->GetReferenceStandards(items))) {
-    QOR_REPORT_BOOL();
-    return E_UNEXPECTED;
-  }
-  for (const QORBaseUnknown_var& item : items) {
-    const auto* standard = item ? QORSysDynamicCast<QORDAKAnnotSetReferenceStd>(item.get()) : nullptr;
-    if (!standard) {
-      QOR_REPORT_POINTER();
-      continue;
-    }
-    QORUnicodeString code;
-    QORUnicodeString year;
-    QORUnicodeString title;
-    if (FAILED(standard->GetStandard(code, year, title))) {
-      QOR_REPORT_BOOL();
-      continue;
-    }
-    // In the standard's own order: code, year, title.
-    standards.Append(code);
-    standards.Append(year);
-    standards.Append(title);
-  }
+  QOR_ENSURE_TRUE(SUCCEEDED(set->GetReferenceStandards(items)), E_UNEXPECTED);
+  QORDAKReferenceStandards::ForEach(
+      items, [&standards](const QORUnicodeString& code, const QORUnicodeString& year, const QORUnicodeString& title) {
+        // In the standard's own order: code, year, title.
+        standards.Append(code);
+        standards.Append(year);
+        standards.Append(title);
+      });
   // Readers take the texts three by three.
-  if (standards.Size() % 3 != 0) {
-    QOR_REPORT_BOOL();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_TRUE(standards.Size() % 3 == 0, E_UNEXPECTED);
   return S_OK;
 } catch (...) {
   QORNoteMemoryFailure();
@@ -325,7 +297,7 @@ HRESULT QOREDAKSetLight::GetContextType(unsigned int* type) try {
   if (!type) return E_FAIL;
   // Callers read the value whatever the kernel answered: 0 stands for "not set".
   *type = 0;
-  auto set = QORIDAKLightSet_var::CastTo(GetExtendedObject());
+  auto set = ExtendedAs<QORIDAKLightSet>();
   if (!set) return E_FAIL;
   unsigned int value = 0;
   if (SUCCEEDED(set->GetContextType(&value))) *type = value;
@@ -336,7 +308,7 @@ HRESULT QOREDAKSetLight::GetContextType(unsigned int* type) try {
 }
 
 HRESULT QOREDAKSetLight::SetContextType(unsigned int type) try {
-  auto set = QORIDAKLightSet_var::CastTo(GetExtendedObject());
+  auto set = ExtendedAs<QORIDAKLightSet>();
   if (!set) return E_FAIL;
   return SUCCEEDED(set->SetContextType(type)) ? S_OK : E_FAIL;
 } catch (...) {
@@ -345,26 +317,16 @@ HRESULT QOREDAKSetLight::SetContextType(unsigned int type) try {
 }
 
 HRESULT QOREDAKSetLight::GetSpecificationType(int* type) try {
-  QORBaseUnknown* object = GetExtendedObject();
-  if (!object || !type) {
-    QOR_REPORT_POINTER();
-    return E_UNEXPECTED;
-  }
-  void* raw = nullptr;
-  if (FAILED(object->QueryInterface(IID_QORIDAKLightSet, &raw))) {
-    QOR_REPORT_BOOL();
-    return E_UNEXPECTED;
-  }
-  auto set = QORIDAKLightSet_var::Adopt(static_cast<QORIDAKLightSet*>(raw));
+  QOR_ENSURE_POINTER(type, E_UNEXPECTED);
+  HRESULT hr = S_OK;
+  const auto set = QORQuery<QORIDAKLightSet>(GetExtendedObject(), &hr);
+  QOR_ENSURE_TRUE(SUCCEEDED(hr), E_UNEXPECTED);
   if (!set) {
     QOR_REPORT_NULL_HANDLER();
     return E_UNEXPECTED;
   }
   int value = 0;
-  if (FAILED(set->GetSpecificationType(&value))) {
-    QOR_REPORT_BOOL();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_TRUE(SUCCEEDED(set->GetSpecificationType(&value)), E_UNEXPECTED);
   *type = value;
   return S_QOR_DONE;
 } catch (...) {

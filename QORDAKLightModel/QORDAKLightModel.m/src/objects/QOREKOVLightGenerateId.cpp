@@ -41,7 +41,7 @@ _SEQUENCE_octet ObjectUUIdBytes(const QORUnicodeString& uuid) {
 
 HRESULT QOREKOVLightGenerateId::GenerateId(QORBaseUnknown** id) try {
   if (!id) return E_INVALIDARG;
-  auto light = QORIDAKLightObject_var::CastTo(GetExtendedObject());
+  auto light = ExtendedAs<QORIDAKLightObject>();
   if (!light) return E_FAIL;
   QORIDAKLightSet_var set;
   if (FAILED(light->GetLightSet(set.Out())) || !set) return E_FAIL;

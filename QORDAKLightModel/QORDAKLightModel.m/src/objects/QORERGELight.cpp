@@ -49,10 +49,6 @@ QORGeoFactory_var GeometricContainer(QORBaseUnknown* object, bool& noDocument) {
 
 HRESULT QORERGELight::GetReferencedGeometry(QORBaseUnknown_var& geometry) try {
   QORBaseUnknown* object = GetExtendedObject();
-  if (!object) {
-    QOR_REPORT_NULL_HANDLER();
-    return E_UNEXPECTED;
-  }
   bool noDocument = false;
   const QORGeoFactory_var factory = GeometricContainer(object, noDocument);
   if (noDocument) {

@@ -14,13 +14,12 @@ QOR_IMPLEMENT_EXTENSION(QORETTRSLight, QORTypeOfClass::CodeExtension, QORBaseUnk
 QOR_TIE(QORITTRS, QORETTRSLight)
 
 HRESULT QORETTRSLight::GetComponents(QORListValQORBaseUnknown_var& components) try {
-  QORBaseUnknown* object = GetExtendedObject();
-  auto ttrs = object ? QORQuery<QORIDAKLightTTRS>(object) : QORIDAKLightTTRS_var();
+  auto ttrs = ExtendedAs<QORIDAKLightTTRS>();
   if (!ttrs) return S_OK;
   QORRawCollPV paths;
   if (FAILED(ttrs->GetGeomPathId(paths))) return S_OK;
   QORIDAKLightSet_var set;
-  if (auto light = QORQuery<QORIDAKLightObject>(object); !light || FAILED(light->GetLightSet(set.Out()))) set = nullptr;
+  if (auto light = ExtendedAs<QORIDAKLightObject>(); !light || FAILED(light->GetLightSet(set.Out()))) set = nullptr;
 
   for (int i = 1; i <= paths.Size(); ++i) {
     const auto* path = static_cast<const QORRawCollint*>(paths[i]);
@@ -49,8 +48,7 @@ HRESULT QORETTRSLight::GetComponents(QORListValQORBaseUnknown_var& components) t
 }
 
 HRESULT QORETTRSLight::GetGeomPathIds(QORRawCollPV& paths) try {
-  QORBaseUnknown* object = GetExtendedObject();
-  auto ttrs = object ? QORQuery<QORIDAKLightTTRS>(object) : QORIDAKLightTTRS_var();
+  auto ttrs = ExtendedAs<QORIDAKLightTTRS>();
   if (!ttrs) return E_FAIL;
   QORRawCollPV held;
   const HRESULT hr = ttrs->GetGeomPathId(held);

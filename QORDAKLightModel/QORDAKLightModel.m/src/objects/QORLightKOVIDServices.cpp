@@ -1,7 +1,5 @@
 #include "QORLightKOVIDServices.h"
 
-#include <cstdlib>
-#include <memory>
 
 #include "lightkernel/QORIDAKLightObject.h"
 #include "annotations/QORIDAKList.h"
@@ -9,6 +7,7 @@
 #include "annotations/QORIKOVDocument.h"
 #include "annotations/QORIUnknownList.h"
 #include "framework/QORMetaClass.h"
+#include "framework/QORMallocPtr.h"
 
 QOR_COMPONENT_LTIE(QORIKOVIDServices, QORLightKOVIDServices)
 QOR_COMPONENT_LTIE(QORIDAKIDServices, QORLightKOVIDServices)
@@ -22,7 +21,7 @@ constexpr int kListAnnotationSets = 1;
 bool ReadUUId(QORIDAKLightObject* light, QORUnicodeString& uuid) {
   char16_t* raw = nullptr;
   if (FAILED(light->GetUUId(&raw)) || !raw) return false;
-  const std::unique_ptr<char16_t, decltype(&std::free)> text(raw, &std::free);
+  const QORMallocPtr<char16_t> text(raw);
   uuid = QORUnicodeString(text.get());
   return true;
 }

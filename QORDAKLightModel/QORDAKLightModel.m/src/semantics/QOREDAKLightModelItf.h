@@ -1,6 +1,7 @@
 #pragma once
 #include "QORDAKLightAttributeRecord.h"
 #include "framework/QORExtension.h"
+#include "framework/QORMallocPtr.h"
 #include "annotations/QORIDAKAngularDimension.h"
 #include "annotations/QORIDAKAngularity.h"
 #include "annotations/QORIDAKAssociatedBasicDim.h"
@@ -71,6 +72,7 @@
 #include "visualization/QORPickPath.h"
 #include "framework/QORTie.h"
 
+class QORIDAKLightModel;
 class QORIPathElementCollector;
 class QORRep;
 class QORVisManager;
@@ -267,6 +269,24 @@ class QOREDAKLightModelItf : public QORExtension,
   void DecodeToleranceZoneAttributes(const QORUnicodeString& text, int& position);
 
  private:
+  // What the link readers reach from the light annotation (defined in QOREDAKLightModelItfLinks.h).
+  struct Links;
+  // A wide text handed out by the kernel, freed when it goes.
+  using WideText = QORMallocPtr<char16_t>;
+
+  // The kernel's attribute string of a light annotation, or null.
+  static WideText ReadAttributes(QORIDAKLightModel* model);
+  // The attribute string of the light annotation as it is now, or null.
+  WideText CurrentAttributes() const;
+  // A new wide copy of the text for the caller.
+  static HRESULT CopyOut(const QORUnicodeString& text, char16_t** out);
+  // A value of the record written to the caller's output, and S_OK; `refused` for a null output.
+  template <class Out, class Value>
+  static HRESULT Answer(Out* out, const Value& value, HRESULT refused) noexcept {
+    if (!out) return refused;
+    *out = value;
+    return S_OK;
+  }
   // A length parameter named `name` of `value` (in metres) made by the volatile factory.
   static HRESULT MakeLengthParm(const char* name, double value, QORICkeParm_var& parm);
   // The reference frames of the light set that hold this basic dimension, added to the list.

@@ -42,10 +42,7 @@ HRESULT ReadSpecifications(QORBaseUnknown* set, QORListValQORBaseUnknown_var& sp
     QOR_REPORT_NULL_HANDLER();
     return E_UNEXPECTED;
   }
-  if (FAILED(stored->GetDefaultSpecifications(specifications))) {
-    QOR_REPORT_BOOL();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_TRUE(SUCCEEDED(stored->GetDefaultSpecifications(specifications)), E_UNEXPECTED);
   return S_OK;
 }
 
@@ -99,10 +96,7 @@ HRESULT QOREDAKLightSetISODefaultSpecifications::ComputeSizeOperator(const char*
       [&](const Specification& item, QORIDAKISOSpecServices& services) {
         QORListValQORBaseUnknown_var symbols;
         int angularFlag = isLinear ? 0 : 1;
-        if (FAILED(services.GetSizeOperatorSymbols(item.rep, symbols, &angularFlag))) {
-          QOR_REPORT_BOOL();
-          return true;
-        }
+        QOR_ENSURE_TRUE(SUCCEEDED(services.GetSizeOperatorSymbols(item.rep, symbols, &angularFlag)), true);
         // Every item that shows symbols overwrites the value: the last one decides.
         if (!symbols.IsEmpty()) {
           const HRESULT computed = isLinear ? services.ComputeLinearSizeOperator(symbols, linear)
@@ -117,10 +111,7 @@ HRESULT QOREDAKLightSetISODefaultSpecifications::ComputeSizeOperator(const char*
 HRESULT QOREDAKLightSetISODefaultSpecifications::GetLinearSizeOperator(int& value) try {
   value = -1;
   int angular = -1;
-  if (FAILED(ComputeSizeOperator("Linear", value, angular))) {
-    QOR_REPORT_BOOL();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_TRUE(SUCCEEDED(ComputeSizeOperator("Linear", value, angular)), E_UNEXPECTED);
   return S_QOR_DONE;
 } catch (...) {
   QORNoteMemoryFailure();
@@ -132,10 +123,7 @@ HRESULT QOREDAKLightSetISODefaultSpecifications::SetLinearSizeOperator(int /*val
 HRESULT QOREDAKLightSetISODefaultSpecifications::GetAngularSizeOperator(int& value) try {
   value = -1;
   int linear = -1;
-  if (FAILED(ComputeSizeOperator("Angular", linear, value))) {
-    QOR_REPORT_BOOL();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_TRUE(SUCCEEDED(ComputeSizeOperator("Angular", linear, value)), E_UNEXPECTED);
   return S_QOR_DONE;
 } catch (...) {
   QORNoteMemoryFailure();

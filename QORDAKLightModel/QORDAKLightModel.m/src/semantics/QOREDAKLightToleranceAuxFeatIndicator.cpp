@@ -17,22 +17,13 @@ using Getter = HRESULT (QORIDAKLightModel::*)(QORBaseUnknown_var&);
 // The object the kernel links through `getter`, asked for I into *out.
 template <class I>
 HRESULT LinkedPlane(QORBaseUnknown* object, Getter getter, I** out) {
-  if (!out) {
-    QOR_REPORT_POINTER();
-    return E_UNEXPECTED;
-  }
-  if (!object) {
-    QOR_REPORT_POINTER();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_POINTER(out, E_UNEXPECTED);
+  QOR_ENSURE_POINTER(object, E_UNEXPECTED);
   QORBaseUnknown_var linked;
   {
     const auto model = QORQuery<QORIDAKLightModel>(object);
     if (!model) return *out ? S_OK : E_FAIL;
-    if (FAILED(((*model).*getter)(linked))) {
-      QOR_REPORT_BOOL();
-      return E_UNEXPECTED;
-    }
+    QOR_ENSURE_TRUE(SUCCEEDED(((*model).*getter)(linked)), E_UNEXPECTED);
   }
   // The answer of the request is the pointer itself.
   if (linked) linked->QueryInterface(I::ClassId(), reinterpret_cast<void**>(out));

@@ -44,7 +44,7 @@ HRESULT QOREDAKOrderGroupLight::GetMembers(QORIDAKList** members) try {
       *members = nullptr;
       return E_FAIL;
     }
-    const auto model = QORQuery<QORIDAKLightModel>(GetExtendedObject());
+    const auto model = ExtendedAs<QORIDAKLightModel>();
     const QORLightMemberList* group = nullptr;
     if (model && SUCCEEDED(model->GetOrderGroup(&group)) && group) {
       int added = 0;

@@ -120,7 +120,7 @@ HRESULT QOREDAKSemanticValidityLight::GetSuperType(const IID** family) {
 
 HRESULT QOREDAKSemanticValidityLight::GetBehaviors(int* count, const IID*** behaviors) try {
   QORBaseUnknown* object = GetExtendedObject();
-  if (!count || !behaviors || !object) return E_FAIL;
+  if (!count || !behaviors) return E_FAIL;
   const IID* type = nullptr;
   const IID* family = nullptr;
   if (!MapType(object, type, family) || !type || !family) return E_FAIL;
@@ -152,7 +152,7 @@ HRESULT QOREDAKSemanticValidityLight::GetBehaviors(int* count, const IID*** beha
 
 HRESULT QOREDAKSemanticValidityLight::GetStatus(int* status) {
   if (!status) return E_FAIL;
-  const auto light = QORQuery<QORIDAKLightObject>(GetExtendedObject());
+  const auto light = ExtendedAs<QORIDAKLightObject>();
   unsigned short value = 0;
   if (light && SUCCEEDED(light->GetStatus(&value))) *status = value;
   return S_OK;

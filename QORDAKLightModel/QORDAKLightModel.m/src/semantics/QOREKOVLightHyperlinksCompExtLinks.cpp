@@ -55,14 +55,8 @@ HRESULT QOREKOVLightHyperlinksCompExtLinks::GetHyperlinks(QOROmxList<HyperlinkCo
 }
 
 HRESULT QOREKOVLightHyperlinksCompExtLinks::SetHyperlinksFromXml(const QORLightXmlParserElement* hyperlinks) try {
-  if (!hyperlinks) {
-    QOR_REPORT_POINTER();
-    return E_UNEXPECTED;
-  }
-  if (!hyperlinks->IsNamed(u"Hyperlinks")) {
-    QOR_REPORT_BOOL();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_POINTER(hyperlinks, E_UNEXPECTED);
+  QOR_ENSURE_TRUE(hyperlinks->IsNamed(u"Hyperlinks"), E_UNEXPECTED);
   QORLightXmlParserElement::Position position = hyperlinks->GetFirstChildPosition();
   while (position) {
     const QORLightXmlParserElement* child = hyperlinks->GetNextChild(position);

@@ -1,9 +1,9 @@
 #include "QORELOQURLLinkLight.h"
 
-#include <cstdlib>
 #include <new>
 
 #include "QORDAKLightAttributeReader.h"
+#include "framework/QORMallocPtr.h"
 #include "objectmodeler/QORIAlias.h"
 #include "lightkernel/QORIDAKLightModel.h"
 #include "objectmodeler/QORILinkableObject.h"
@@ -17,7 +17,7 @@ QORELOQURLLinkLight::QORELOQURLLinkLight(QORBaseUnknown* object) : QORExtension(
   if (!model) return;
   char16_t* raw = nullptr;
   if (FAILED(model->GetAttributes(&raw)) || !raw) return;
-  const std::unique_ptr<char16_t, decltype(&std::free)> attributes(raw, &std::free);
+  const QORMallocPtr<char16_t> attributes(raw);
   m_urls = QORDAKLightAttributeReader::ReadURLs(QORUnicodeString(attributes.get()));
   m_count = m_urls.Size();
 }
@@ -44,7 +44,7 @@ HRESULT QORELOQURLLinkLight::GetURLCount(int* count) {
 HRESULT QORELOQURLLinkLight::Operation6() { return S_OK; }
 
 QORUnicodeString QORELOQURLLinkLight::GetLinkName() try {
-  auto alias = QORQuery<QORIAlias>(GetExtendedObject());
+  auto alias = ExtendedAs<QORIAlias>();
   return alias ? alias->GetAlias() : QORUnicodeString();
 } catch (...) {
   QORNoteMemoryFailure();
@@ -54,7 +54,5 @@ QORUnicodeString QORELOQURLLinkLight::GetLinkName() try {
 HRESULT QORELOQURLLinkLight::GetLinkableObject(QORILinkableObject** object) {
   if (!object) return E_FAIL;
   *object = nullptr;
-  QORBaseUnknown* extended = GetExtendedObject();
-  if (!extended) return E_FAIL;
-  return SUCCEEDED(extended->QueryInterface(IID_QORILinkableObject, reinterpret_cast<void**>(object))) ? S_OK : E_FAIL;
+  return SUCCEEDED(QORQueryInto(GetExtendedObject(), object)) ? S_OK : E_FAIL;
 }
