@@ -191,6 +191,10 @@ int QORCodePage::ConvertToBase64(const char* data, std::size_t length, char** ou
   return 0;
 }
 
+void QORCodePage::EncodeBase64(const void* data, std::size_t length, char* out) {
+  if (length > 0 && data && out) Encode(static_cast<const unsigned char*>(data), length, out);
+}
+
 std::string QORCodePage::EncodeBase64(const void* data, std::size_t length) {
   std::string text(EncodedLength(length), '\0');
   if (length > 0) Encode(static_cast<const unsigned char*>(data), length, text.data());

@@ -16,6 +16,9 @@ class QOR_PLATFORM_API QORCodePage {
 
   // The same text in a string.
   static std::string EncodeBase64(const void* data, std::size_t length);
+  // The same characters into `out`, which has room for them (no NUL is added): a long text can be
+  // encoded a piece of a multiple of three bytes at a time, into a buffer of the caller's.
+  static void EncodeBase64(const void* data, std::size_t length, char* out);
   // Decodes a Base64 text (blanks and line breaks skipped). Returns false, with *out emptied, on a
   // character outside the alphabet, misplaced padding or a length that is not a multiple of four.
   static bool DecodeBase64(std::string_view text, std::vector<unsigned char>* out);

@@ -231,14 +231,16 @@ std::string Narrow(const std::u16string& text) {
 }
 }  // namespace
 
+void QORAppendUtf8ToUtf16(std::string_view utf8, std::u16string& out) {
+  ChunkedOutput<char16_t> chunks(out);
+  ConvertUtf8(utf8, chunks);
+}
+
 std::u16string QORUtf8ToUtf16(std::string_view utf8) {
   std::u16string out;
   out.reserve(utf8.size());  // never more UTF-16 units than bytes
   QORAdviseLargeBuffer(out.data(), out.capacity() * sizeof(char16_t));
-  {
-    ChunkedOutput<char16_t> chunks(out);
-    ConvertUtf8(utf8, chunks);
-  }
+  QORAppendUtf8ToUtf16(utf8, out);
   // Text of many multi-byte characters: give back what the estimate took too much.
   if (out.size() < out.capacity() / 2) out.shrink_to_fit();
   return out;

@@ -87,6 +87,9 @@ class QOR_PLATFORM_API QORUnicodeString {
 // UTF-8 <-> UTF-16 conversions shared by the string, the XML writer and the parser. Malformed
 // input becomes U+FFFD; nothing is read past the end.
 QOR_PLATFORM_API std::u16string QORUtf8ToUtf16(std::string_view utf8);
+// Appends the UTF-16 of `utf8` (converted as QORUtf8ToUtf16 does) to `out`; a text cut inside a
+// character converts that character as malformed, so pieces of a longer text are cut between them.
+QOR_PLATFORM_API void QORAppendUtf8ToUtf16(std::string_view utf8, std::u16string& out);
 QOR_PLATFORM_API std::string QORUtf16ToUtf8(std::u16string_view utf16);
 // Locale-independent number texts (see QORUnicodeString::BuildFromNum and ConvertToNum).
 QOR_PLATFORM_API std::string QORFormatDouble(double value);

@@ -2,9 +2,12 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <new>
+#include <string>
 #include <string_view>
 
+#include "framework/QORLargeBuffer.h"
 #include "framework/QORMemoryFailure.h"
 #include "xml/QORLightXmlDocument.h"
 #include "xml/QORLightXmlNode.h"
@@ -138,6 +141,56 @@ class ByteCounter {
   std::size_t m_size = 0;
 };
 
+// Turns what the writers write into a UTF-16 text, a piece of UTF-8 at a time through a small
+// buffer, each piece cut between characters (what the writers write is well-formed UTF-8).
+class Utf16Output {
+ public:
+  explicit Utf16Output(std::u16string& text) noexcept : m_text(text) {}
+  Utf16Output(const Utf16Output&) = delete;
+  Utf16Output& operator=(const Utf16Output&) = delete;
+  ~Utf16Output() { Convert(m_used); }
+
+  void Write(std::string_view bytes) {
+    while (bytes.size() > kBuffer - m_used) {
+      const std::size_t count = kBuffer - m_used;
+      std::memcpy(m_buffer + m_used, bytes.data(), count);
+      m_used = kBuffer;
+      bytes.remove_prefix(count);
+      Convert(WholeCharacters());
+    }
+    std::memcpy(m_buffer + m_used, bytes.data(), bytes.size());
+    m_used += bytes.size();
+  }
+  void Write(char byte) {
+    if (m_used == kBuffer) Convert(WholeCharacters());
+    m_buffer[m_used++] = byte;
+  }
+
+ private:
+  // How many bytes of the buffer hold whole characters: all but a character cut at its end.
+  std::size_t WholeCharacters() const noexcept {
+    std::size_t start = m_used;
+    for (std::size_t back = 0; back < 4 && start > 0; ++back) {
+      const auto c = static_cast<unsigned char>(m_buffer[--start]);
+      if ((c & 0xC0) != 0x80) {
+        const std::size_t length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+        return start + length <= m_used ? m_used : start;
+      }
+    }
+    return m_used;
+  }
+  // Converts the first `count` bytes and keeps the rest for the next piece.
+  void Convert(std::size_t count) {
+    QORAppendUtf8ToUtf16(std::string_view(m_buffer, count), m_text);
+    std::memmove(m_buffer, m_buffer + count, m_used - count);
+    m_used -= count;
+  }
+  static constexpr std::size_t kBuffer = 16384;
+  std::u16string& m_text;
+  char m_buffer[kBuffer];
+  std::size_t m_used = 0;
+};
+
 // Nothing to do with what was written.
 struct KeepWritten {
   void operator()(const void*) const noexcept {}
@@ -223,5 +276,33 @@ HRESULT QORLightXmlParser::TakeXml(QORLightXmlElementItf& root, QORLightXmlOutpu
   if (!document->BeginEnd()) return E_FAIL;
   WriteDocument(top, output, [document](const void* record) { document->Written(record); });
   document->End();
+  return S_OK;
+}
+
+HRESULT QORLightXmlParser::TakeXml(QORLightXmlElementItf& root, QORUnicodeString& text, std::size_t maxBytes) {
+  const QORLightXmlNode* top = root.Element();
+  if (!top || !top->name) return E_FAIL;
+  QORLightXmlDocument* document = root.Storage();
+  std::u16string wide;
+  try {
+    ByteCounter counter;
+    WriteDocument(top, counter);
+    if (counter.Size() > maxBytes) return E_FAIL;
+    wide.reserve(counter.Size());  // never more UTF-16 units than UTF-8 bytes
+  } catch (const std::bad_alloc&) {
+    QORNoteMemoryFailure();
+    return E_FAIL;
+  }
+  QORAdviseLargeBuffer(wide.data(), wide.capacity() * sizeof(char16_t));
+  // From here nothing can fail: the room is there.
+  if (!document->BeginEnd()) return E_FAIL;
+  {
+    Utf16Output output(wide);
+    WriteDocument(top, output, [document](const void* record) { document->Written(record); });
+  }
+  document->End();
+  // Text of many multi-byte characters: give back what the estimate took too much.
+  if (wide.size() < wide.capacity() / 2) wide.shrink_to_fit();
+  text = QORUnicodeString(std::move(wide));
   return S_OK;
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+
 #include "xml/QORLightXmlElementItf.h"
 #include "xml/QORLightXmlOutputStreamBuffer.h"
 #include "framework/QORPlatformExport.h"
@@ -31,4 +33,8 @@ class QOR_PLATFORM_API QORLightXmlParser {
   // with nothing written and the tree kept, for a null or unnamed root or when the output cannot
   // be sized.
   static HRESULT TakeXml(QORLightXmlElementItf& root, QORLightXmlOutputStreamBuffer& output);
+  // The same, into `text` as UTF-16 (what the UTF-8 document reads as), written straight from the
+  // tree with no whole UTF-8 copy of the document between. E_FAIL, with `text` and the tree kept,
+  // as above and also for a document of more than `maxBytes` bytes of UTF-8.
+  static HRESULT TakeXml(QORLightXmlElementItf& root, QORUnicodeString& text, std::size_t maxBytes);
 };

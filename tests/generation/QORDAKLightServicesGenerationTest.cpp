@@ -368,6 +368,10 @@ TEST_F(QORGenerationDriver, TheDumpHoldsTheTextAndAFailingDumpFailsTheCall) {
   in.close();
   std::filesystem::remove(file);
   EXPECT_EQ(written, Utf8(plain.text));
+  // Without the dump the plain text is written straight as wide text: the same text.
+  const Generated straight = Generate(sets, QORDAKXMLPlain);
+  ASSERT_EQ(straight.result, S_OK);
+  EXPECT_TRUE(straight.text == plain.text);
 
   const std::string before = model.Describe();
   QORTestLogCapture log;

@@ -311,6 +311,29 @@ TEST(QORCodePageTest, Base64HasExactLengthAndDecodesBack) {
   EXPECT_EQ(QORCodePage::EncodeBase64("Ma", 2), "TWE=");
 }
 
+// A long text encoded a piece at a time into the caller's buffer, pieces of a multiple of three
+// bytes, gives exactly the whole text's encoding (the last piece carries the padding), and writes
+// nothing past the characters of the piece.
+TEST(QORCodePageTest, Base64InPiecesIsTheWholeTextsEncoding) {
+  std::string bytes;
+  for (std::size_t i = 0; i < 10000; ++i) bytes += static_cast<char>((i * 37 + 11) & 0xFF);
+  for (const std::size_t total : {std::size_t{0}, std::size_t{1}, std::size_t{2}, std::size_t{8}, std::size_t{3071},
+                                  std::size_t{3072}, std::size_t{3074}, std::size_t{10000}}) {
+    for (const std::size_t piece : {std::size_t{3}, std::size_t{6}, std::size_t{9}, std::size_t{3072}}) {
+      std::string joined;
+      for (std::size_t at = 0; at < total; at += piece) {
+        const std::size_t count = std::min(piece, total - at);
+        std::string out(4 * ((count + 2) / 3) + 1, '#');
+        QORCodePage::EncodeBase64(bytes.data() + at, count, out.data());
+        EXPECT_EQ(out.back(), '#') << total << " " << piece;
+        out.pop_back();
+        joined += out;
+      }
+      EXPECT_EQ(joined, QORCodePage::EncodeBase64(bytes.data(), total)) << total << " " << piece;
+    }
+  }
+}
+
 TEST(QORCodePageTest, DecoderRefusesDamagedText) {
   std::vector<unsigned char> out;
   for (const char* bad : {"TWE", "TW=u", "T===", "TWE=TWFu", "TW!u", "=TWF"}) {

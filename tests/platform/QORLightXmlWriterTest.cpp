@@ -381,4 +381,59 @@ TEST(QORLightXmlWriter, TakingTheTextEndsTheTreeAndWritesTheSameBytes) {
   EXPECT_EQ(QORLightXmlParser::TakeXml(unnamed, again), E_FAIL);
   EXPECT_EQ(child.GetName(), QORUnicodeString(u"C"));
 }
+
+// The text taken as UTF-16 is what the UTF-8 document reads as, for characters of every length,
+// each case long enough that characters straddle the pieces the text is converted in (at every
+// offset), and with the texts the writer replaces or escapes; the tree is ended as with the bytes.
+TEST(QORLightXmlWriter, TakingTheTextAsUTF16IsWhatTheBytesReadAs) {
+  struct Case {
+    const char* label;
+    std::u16string character;
+  };
+  const Case cases[] = {
+      {"ASCII", u"a"},
+      {"two bytes", u"\u00E9"},
+      {"three bytes", u"\u20AC"},
+      {"four bytes", u"\U0001F600"},
+      {"escaped", u"<&\"\r"},
+      {"replaced", u"\x01\xFFFE"},
+      {"lone surrogate", std::u16string(1, char16_t(0xD800))},
+  };
+  for (const Case& c : cases) {
+    for (std::size_t prefix = 0; prefix < 4; ++prefix) {
+      auto build = [&](QORLightXmlElement& root) {
+        root = QORLightXmlElement(u"Kovad_Annotation");
+        QORLightXmlElement item;
+        root.AddChild(u"Item", item);
+        std::u16string text(prefix, u'x');
+        for (int k = 0; k < 9000; ++k) text += c.character;
+        item.SetAttributeValue(u"A", QORUnicodeString(text));
+        item.SetValue(QORUnicodeString(text));
+      };
+      QORLightXmlElement kept;
+      build(kept);
+      const std::string bytes = Serialise(kept);
+      const std::u16string expected = QORUtf8ToUtf16(bytes);
+
+      QORLightXmlElement refused;
+      build(refused);
+      QORUnicodeString text(u"left");
+      // A document over the limit is refused whole: the text and the tree stay as they were.
+      EXPECT_EQ(QORLightXmlParser::TakeXml(refused, text, bytes.size() - 1), E_FAIL) << c.label;
+      EXPECT_EQ(text, QORUnicodeString(u"left"));
+      EXPECT_EQ(Serialise(refused), bytes) << c.label;
+
+      QORLightXmlElement taken;
+      build(taken);
+      ASSERT_EQ(QORLightXmlParser::TakeXml(taken, text, bytes.size()), S_OK) << c.label;
+      EXPECT_TRUE(text.Native() == expected) << c.label << " " << prefix;
+      EXPECT_TRUE(taken.IsNull());
+      EXPECT_EQ(QORLightXmlParser::TakeXml(taken, text, bytes.size()), E_FAIL);
+    }
+  }
+  QORLightXmlElement unnamed;
+  QORUnicodeString text(u"left");
+  EXPECT_EQ(QORLightXmlParser::TakeXml(unnamed, text, 1000), E_FAIL);
+  EXPECT_EQ(text, QORUnicodeString(u"left"));
+}
 }  // namespace

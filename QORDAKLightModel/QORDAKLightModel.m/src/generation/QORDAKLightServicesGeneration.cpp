@@ -7,6 +7,7 @@
 // ends the representations made for it and puts back what the gathering changed in the model.
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cstdint>
 #include <cstdlib>
 #include <iterator>
@@ -34,6 +35,7 @@
 #include "framework/QORLargeBuffer.h"
 #include "xml/QORLightXmlElement.h"
 #include "xml/QORLightXmlOutputStreamBuffer.h"
+#include "xml/QORLightXmlParser.h"
 #include "framework/QORMsgCatalog.h"
 #include "visualization/QORPathElement.h"
 #include "framework/QORSysCompress.h"
@@ -136,27 +138,28 @@ HRESULT QORDAKLightServices::GenerateFinalStream(std::string_view xml, QORDAKXML
     }
     case QORDAKXMLBase64: {
       const std::string_view narrow = xml;
-      char* raw = nullptr;
-      if (QORCodePage::ConvertToBase64(narrow.data(), narrow.size(), &raw) < 0 || !raw) {
-        std::free(raw);
+      // The text is encoded a piece at a time straight into the wide text (a whole narrow copy of
+      // the encoded text would be one more large buffer written and read once). Pieces of a
+      // multiple of three bytes encode to what the whole would, without padding between them.
+      constexpr std::size_t kPiece = 3 * 1024;
+      if (narrow.size() > (static_cast<std::size_t>(-1) / 4) * 3 - 3) {
         // A text that cannot be encoded is a failed generation, not an empty success.
         QOR_REPORT_BOOL();
         return E_UNEXPECTED;
       }
-      Buffer encoded(raw);
-      // The alphabet is ASCII: the characters are widened as they are, with no UTF-8 decoding.
-      std::u16string wide;
       const std::size_t size = 4 * ((narrow.size() + 2) / 3);
+      std::u16string wide;
       wide.reserve(size);
       QORAdviseLargeBuffer(wide.data(), wide.capacity() * sizeof(char16_t));
-      // Through a small block, so that the text is written once (a range append would first copy
-      // it into a temporary of its own).
-      char16_t block[4096];
-      for (std::size_t at = 0; at < size;) {
-        const std::size_t count = std::min(size - at, std::size(block));
-        for (std::size_t k = 0; k < count; ++k) block[k] = static_cast<unsigned char>(encoded.get()[at + k]);
+      char encoded[4 * kPiece / 3];
+      char16_t block[4 * kPiece / 3];
+      for (std::size_t at = 0; at < narrow.size(); at += kPiece) {
+        const std::size_t piece = std::min(kPiece, narrow.size() - at);
+        const std::size_t count = 4 * ((piece + 2) / 3);
+        QORCodePage::EncodeBase64(narrow.data() + at, piece, encoded);
+        // The alphabet is ASCII: the characters are widened as they are, with no UTF-8 decoding.
+        for (std::size_t k = 0; k < count; ++k) block[k] = static_cast<unsigned char>(encoded[k]);
         wide.append(block, count);
-        at += count;
       }
       text = QORUnicodeString(std::move(wide));
       return S_OK;
@@ -254,6 +257,7 @@ HRESULT QORDAKLightServices::GenerateXmlKOVLightModel(QORIDAKList* sets, QORDAKX
   // The document is held in the writer's UTF-8 bytes, the form that every output but the plain
   // text is made from: a large document is neither copied nor converted there and back.
   QORLightXmlOutputStreamBuffer xml;
+  QORUnicodeString plain;
   bool written = false;
   {
     QORLightXmlElement root;
@@ -314,8 +318,20 @@ HRESULT QORDAKLightServices::GenerateXmlKOVLightModel(QORIDAKList* sets, QORDAKX
       firstSet = nullptr;
 
       // The tree is done with once written: it is ended on the way, so that it and its text are not
-      // held whole together.
-      if (FAILED(util.GenerateUTF8Stream(root, xml, true))) {
+      // held whole together. The plain text is written straight as the wide text it is handed back
+      // in (unless the UTF-8 is also dumped), with no whole UTF-8 copy between.
+      if (mode == QORDAKXMLPlain && !QORGetEnv(kDumpVariable)) {
+        if (FAILED(QORLightXmlParser::TakeXml(root, plain, static_cast<std::size_t>(INT_MAX)))) {
+          QOR_REPORT_BOOL();
+          result = E_UNEXPECTED;
+        } else if (watch.Seen()) {
+          QOR_REPORT_POINTER();
+          result = E_FAIL;
+        } else {
+          text = std::move(plain);
+          result = S_OK;
+        }
+      } else if (FAILED(util.GenerateUTF8Stream(root, xml, true))) {
         QOR_REPORT_BOOL();
         result = E_UNEXPECTED;
       } else if (watch.Seen()) {
