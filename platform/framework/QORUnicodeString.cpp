@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "framework/QORLargeBuffer.h"
+#include "framework/QORMemoryFailure.h"
 
 namespace {
 constexpr char16_t kReplacement = 0xFFFD;
@@ -284,7 +285,7 @@ std::string QORFormatDouble(double value) { return FormatLikeG(value, std::numer
 
 std::string QORFormatFloat(float value) { return FormatLikeG(value, std::numeric_limits<float>::max_digits10); }
 
-bool QORParseDouble(std::string_view text, double* value) {
+bool QORParseDouble(std::string_view text, double* value) try {
   text = Trim(text);
   if (text.empty() || text.size() > 512) return false;
   std::string copy(text);
@@ -298,6 +299,9 @@ bool QORParseDouble(std::string_view text, double* value) {
   if (result.ec != std::errc() || result.ptr != last) return false;
   *value = parsed;
   return true;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return false;
 }
 
 bool QORParseInt64(std::string_view text, long long* value) {
