@@ -292,8 +292,8 @@ class Scanner {
     std::size_t counted = 0;
   };
   // Whatever the read keeps beside the tree counts against the bounds at its size of now: every
-  // copy buffer (one an open depth, whether or not its element is still open), the attribute list
-  // of the start tag being read and the names met in it.
+  // copy buffer (one a depth, kept once its element is closed), the attribute list of the start
+  // tag being read and the names met in it.
   void Scratch(std::size_t& counted, std::size_t bytes) {
     const bool grew = bytes > counted;
     m_scratchBytes = m_scratchBytes - counted + bytes;
