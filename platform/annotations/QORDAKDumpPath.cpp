@@ -4,10 +4,11 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "framework/QORMemoryFailure.h"
 #include "objectmodeler/QORIAlias.h"
 #include "visualization/QORPathElement.h"
 
-HRESULT QORDAKDumpPath(QORPathElement* path, int /*options*/) {
+HRESULT QORDAKDumpPath(QORPathElement* path, int /*options*/) try {
   if (!path) return E_FAIL;
   path->InitToTopElement();
   while (QORBaseUnknown* element = path->NextChildElement()) {
@@ -17,4 +18,8 @@ HRESULT QORDAKDumpPath(QORPathElement* path, int /*options*/) {
   }
   path->InitToTopElement();
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  path->InitToTopElement();
+  return E_FAIL;
 }

@@ -31,11 +31,14 @@ HRESULT Instantiate(QORComponentFamily family, int number, const IID& iid, void*
 }
 }  // namespace
 
-void QORRegisterNumberedComponent(QORComponentFamily family, int number, QORNumberedComponentFn create) {
+// Without memory for its entry, the component is not registered (it is then none).
+void QORRegisterNumberedComponent(QORComponentFamily family, int number, QORNumberedComponentFn create) try {
   if (create)
     Registry()[{family, number}] = create;
   else
     Registry().erase({family, number});
+} catch (...) {
+  QORNoteMemoryFailure();
 }
 
 HRESULT QORDAKInstantiateComponent(int number, const IID& iid, void** out) {

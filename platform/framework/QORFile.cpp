@@ -2,6 +2,9 @@
 
 #include <cstdio>
 #include <map>
+#include <string>
+
+#include "framework/QORMemoryFailure.h"
 
 namespace {
 // The open files, by handle.
@@ -16,14 +19,23 @@ Files& TheFiles() {
 }
 }  // namespace
 
-int QORFOpen(const QORUnicodeString& path, const char* mode, unsigned int* handle) {
+int QORFOpen(const QORUnicodeString& path, const char* mode, unsigned int* handle) try {
   if (!handle || !mode || path.IsEmpty()) return -1;
-  std::FILE* file = std::fopen(path.ConvertToUTF8().c_str(), mode);
-  if (!file) return -1;
+  const std::string name = path.ConvertToUTF8();
   Files& files = TheFiles();
+  // The entry is made first, so that no file is left open without one.
+  auto entry = files.open.emplace(files.next, nullptr).first;
+  std::FILE* file = std::fopen(name.c_str(), mode);
+  if (!file) {
+    files.open.erase(entry);
+    return -1;
+  }
+  entry->second = file;
   *handle = files.next++;
-  files.open[*handle] = file;
   return 0;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return -1;
 }
 
 int QORFWrite(unsigned int handle, const void* bytes, std::size_t count, std::size_t* written) {

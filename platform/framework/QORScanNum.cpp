@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "framework/QORMemoryFailure.h"
 #include "framework/QORSysGetLocalDecimalChar.h"
 
 namespace {
@@ -92,7 +93,7 @@ std::string DoublePrefix(std::u16string_view text, std::size_t at) {
 
 }  // namespace
 
-int QORScanNum(std::u16string_view text, int* value) {
+int QORScanNum(std::u16string_view text, int* value) try {
   if (!value) return 0;
   const std::string prefix = IntegerPrefix(text, SkipBlanks(text));
   if (prefix.empty()) return 0;
@@ -102,9 +103,12 @@ int QORScanNum(std::u16string_view text, int* value) {
     return 0;
   *value = static_cast<int>(parsed);
   return 1;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return 0;
 }
 
-int QORScanNum(std::u16string_view text, double* value) {
+int QORScanNum(std::u16string_view text, double* value) try {
   if (!value) return 0;
   const std::string prefix = DoublePrefix(text, SkipBlanks(text));
   if (prefix.empty()) return 0;
@@ -113,4 +117,7 @@ int QORScanNum(std::u16string_view text, double* value) {
   if (result.ec != std::errc() || result.ptr != prefix.data() + prefix.size()) return 0;
   *value = parsed;
   return 1;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return 0;
 }

@@ -1,6 +1,9 @@
 #include "framework/QORSplitPath.h"
 
-void QORSplitPath(const QORUnicodeString& path, QORUnicodeString& directory, QORUnicodeString& fileName) {
+#include "framework/QORMemoryFailure.h"
+
+// Without memory for the parts, both come out empty.
+void QORSplitPath(const QORUnicodeString& path, QORUnicodeString& directory, QORUnicodeString& fileName) try {
   // Both outputs may be the input itself: work on a copy.
   const std::u16string text = path.Native();
   const std::size_t separator = text.find_last_of(u"/\\");
@@ -11,4 +14,8 @@ void QORSplitPath(const QORUnicodeString& path, QORUnicodeString& directory, QOR
   }
   directory = QORUnicodeString(text.substr(0, separator));
   fileName = QORUnicodeString(text.substr(separator + 1));
+} catch (...) {
+  QORNoteMemoryFailure();
+  directory = QORUnicodeString();
+  fileName = QORUnicodeString();
 }

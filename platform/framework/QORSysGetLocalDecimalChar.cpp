@@ -3,9 +3,10 @@
 #include <clocale>
 #include <string>
 
+#include "framework/QORMemoryFailure.h"
 #include "framework/QORUnicodeString.h"
 
-HRESULT QORSysGetLocalDecimalChar(char16_t* separator) {
+HRESULT QORSysGetLocalDecimalChar(char16_t* separator) try {
   if (!separator) return E_FAIL;
   const std::lconv* conventions = std::localeconv();
   if (!conventions || !conventions->decimal_point || !*conventions->decimal_point) return E_FAIL;
@@ -13,4 +14,7 @@ HRESULT QORSysGetLocalDecimalChar(char16_t* separator) {
   if (point.size() != 1) return E_FAIL;
   *separator = point[0];
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }

@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "framework/QORLargeBuffer.h"
+#include "framework/QORMemoryFailure.h"
 
 namespace {
 constexpr char16_t kReplacement = 0xFFFD;
@@ -286,7 +287,7 @@ std::string QORFormatDouble(double value) { return FormatLikeG(value, std::numer
 
 std::string QORFormatFloat(float value) { return FormatLikeG(value, std::numeric_limits<float>::max_digits10); }
 
-bool QORParseDouble(std::string_view text, double* value) {
+bool QORParseDouble(std::string_view text, double* value) try {
   text = Trim(text);
   if (text.empty() || text.size() > 512) return false;
   std::string copy(text);
@@ -300,6 +301,9 @@ bool QORParseDouble(std::string_view text, double* value) {
   if (result.ec != std::errc() || result.ptr != last) return false;
   *value = parsed;
   return true;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return false;
 }
 
 bool QORParseInt64(std::string_view text, long long* value) {

@@ -314,11 +314,14 @@ int QORFullAnnotation::TestAttributeValue(QORISpecAttrKey* key) try {
   return 0;
 }
 
-QORBaseUnknown_var QORFullAnnotation::GetSpecObject(QORISpecAttrKey* key) {
+QORBaseUnknown_var QORFullAnnotation::GetSpecObject(QORISpecAttrKey* key) try {
   if (Fails(__func__) || !key) return nullptr;
   const QORUnicodeString wanted = key->GetName();
   for (const auto& [held, object] : m_objects)
     if (held == wanted) return object;
+  return nullptr;
+} catch (...) {
+  QORNoteMemoryFailure();
   return nullptr;
 }
 

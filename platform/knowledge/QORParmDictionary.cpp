@@ -12,7 +12,12 @@ class QORCkeLengthParm final : public QORICkeParm {
     if (QORAnswerInterfaces<QORCkeLengthParm, QORICkeParm>(this, iid, out) == S_OK) return S_OK;
     return QORBaseUnknown::QueryInterface(iid, out);
   }
-  QORUnicodeString GetName() const override { return m_name; }
+  QORUnicodeString GetName() const override try {
+    return m_name;
+  } catch (...) {
+    QORNoteMemoryFailure();
+    return QORUnicodeString();
+  }
   double GetValue() const override { return m_value; }
 
  private:
@@ -42,10 +47,19 @@ QORICkeParmFactory_var& VolatileFactory() {
 
 }  // namespace
 
-QORICkeParmFactory_var QORParmDictionary::GetVolatileFactory() { return VolatileFactory(); }
+// The factory is made on the first call: without memory for it, there is none (until a later call).
+QORICkeParmFactory_var QORParmDictionary::GetVolatileFactory() try {
+  return VolatileFactory();
+} catch (...) {
+  QORNoteMemoryFailure();
+  return nullptr;
+}
 
-QORICkeParmFactory_var QORParmDictionary::SetVolatileFactory(QORICkeParmFactory* factory) {
+QORICkeParmFactory_var QORParmDictionary::SetVolatileFactory(QORICkeParmFactory* factory) try {
   QORICkeParmFactory_var previous = VolatileFactory();
   VolatileFactory() = factory;
   return previous;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return nullptr;
 }

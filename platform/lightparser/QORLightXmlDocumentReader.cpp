@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <new>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -202,9 +203,13 @@ class Scanner {
     SkipSpace();
     if (!Starts(u"version")) throw Refused{};
     m_p += 7;
-    // Any version is read as 1.0, as Xerces-C does.
-    const std::u16string_view version = QuotedAfterEq([](char16_t) { return true; });
-    if (version.empty()) throw Refused{};
+    // "1." and digits: any 1.x reads as 1.0 but 1.1, whose rules (its line ends, its names and
+    // control characters) this reader does not follow; such a document is refused, not misread.
+    const std::u16string_view version =
+        QuotedAfterEq([](char16_t c) { return c == u'.' || (c >= u'0' && c <= u'9'); });
+    if (version.size() < 3 || version.substr(0, 2) != u"1." || version.find(u'.', 2) != std::u16string_view::npos ||
+        version == u"1.1")
+      throw Refused{};
     bool space = SkipSpace();
     if (space && Starts(u"encoding")) {
       m_p += 8;
@@ -268,9 +273,10 @@ class Scanner {
     m_p += 2;
   }
 
-  // The bounds, checked whenever the tree grows.
-  void CheckCost(const Element::Storage& storage) const {
-    if (storage.Bytes() + m_scratchBytes > m_budget) throw TooCostly{"light model text holds more than it can"};
+  // The bounds, checked whenever the tree grows, and before it takes `more` bytes.
+  void CheckCost(const Element::Storage& storage) const { Ahead(storage, 0); }
+  void Ahead(const Element::Storage& storage, std::size_t more) const {
+    if (storage.Bytes() + m_scratchBytes + more > m_budget) throw TooCostly{"light model text holds more than it can"};
   }
 
   // Where a run of a value may go at most: one character past the longest value, so that a value
@@ -280,9 +286,34 @@ class Scanner {
     return static_cast<std::size_t>(m_end - m_p) > room ? m_p + room : m_end;
   }
 
+  // A buffer the read keeps beside the tree, and the bytes of it counted against the bounds.
+  struct Copy {
+    std::u16string text;
+    std::size_t counted = 0;
+  };
+  // Whatever the read keeps beside the tree counts against the bounds at its size of now: every
+  // copy buffer (one a depth, kept once its element is closed), the attribute list of the start
+  // tag being read and the names met in it.
+  void Scratch(std::size_t& counted, std::size_t bytes) {
+    const bool grew = bytes > counted;
+    m_scratchBytes = m_scratchBytes - counted + bytes;
+    counted = bytes;
+    if (grew && m_storage) CheckCost(*m_storage);
+  }
+  void Scratch(Copy& copy) { Scratch(copy.counted, copy.text.capacity() * sizeof(char16_t)); }
+  // Room in a copy for `more` units, counted before it is taken.
+  void Grow(Copy& copy, std::size_t more) {
+    const std::size_t needed = copy.text.size() + more;
+    if (needed <= copy.text.capacity()) return;
+    const std::size_t room = std::max(needed, 2 * copy.text.capacity());
+    Scratch(copy.counted, room * sizeof(char16_t));
+    copy.text.reserve(room);
+    Scratch(copy);
+  }
+
   // Values: a run of the text as it stands, or a character that a reference or a normalisation
   // gives.
-  void AddRun(Value& value, std::u16string& copy, const char16_t* start, const char16_t* end) {
+  void AddRun(Value& value, Copy& copy, const char16_t* start, const char16_t* end) {
     const auto n = static_cast<std::size_t>(end - start);
     if (n == 0) return;
     if (value.size + n > Reader::kMaxValue) throw TooCostly{"light model value above 256 MiB"};
@@ -292,39 +323,34 @@ class Scanner {
       return;
     }
     StartCopy(value, copy);
-    copy.append(start, n);
+    Grow(copy, n);
+    copy.text.append(start, n);
     value.size += n;
-    Scratch(copy);
   }
-  void AddChar(Value& value, std::u16string& copy, char32_t c) {
+  void AddChar(Value& value, Copy& copy, char32_t c) {
     if (value.size + 2 > Reader::kMaxValue) throw TooCostly{"light model value above 256 MiB"};
     StartCopy(value, copy);
+    Grow(copy, 2);
     if (c >= 0x10000) {
-      copy += static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
-      copy += static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
+      copy.text += static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
+      copy.text += static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
       value.size += 2;
     } else {
-      copy += static_cast<char16_t>(c);
+      copy.text += static_cast<char16_t>(c);
       ++value.size;
     }
-    Scratch(copy);
   }
-  static void StartCopy(Value& value, std::u16string& copy) {
+  void StartCopy(Value& value, Copy& copy) {
     if (value.copied) return;
-    copy.assign(value.view ? value.view : u"", value.size);
+    copy.text.clear();
+    Grow(copy, value.size);
+    copy.text.assign(value.view ? value.view : u"", value.size);
     value.copied = true;
   }
-  // The copies being made count against the bounds as they grow.
-  void Scratch(const std::u16string& copy) {
-    if (copy.capacity() * sizeof(char16_t) > m_scratchPeak) {
-      m_scratchBytes += copy.capacity() * sizeof(char16_t) - m_scratchPeak;
-      m_scratchPeak = copy.capacity() * sizeof(char16_t);
-      if (m_storage) CheckCost(*m_storage);
-    }
-  }
-  Text Finish(const Value& value, const std::u16string& copy, Element::Storage& storage) {
+  Text Finish(const Value& value, const Copy& copy, Element::Storage& storage) {
     if (!value.copied) return Text(std::u16string_view(value.view ? value.view : u"", value.size));
-    const Text kept = storage.CopyText(copy);
+    Ahead(storage, copy.text.size() * sizeof(char16_t));
+    const Text kept = storage.CopyText(copy.text);
     CheckCost(storage);
     return kept;
   }
@@ -373,7 +399,7 @@ class Scanner {
     if (!At(u'"') && !At(u'\'')) throw Refused{};
     const char16_t quote = *m_p++;
     Value value;
-    m_attributeCopy.clear();
+    m_attributeCopy.text.clear();
     while (true) {
       const char16_t* start = m_p;
       m_p = PlainRun(m_p, Bounded(value), quote);
@@ -405,6 +431,8 @@ class Scanner {
     ++m_p;
     name = Name();
     m_attributes.clear();
+    m_names.clear();
+    Scratch(m_namesCounted, 0);
     while (true) {
       const bool space = SkipSpace();
       if (At(u'>')) {
@@ -417,34 +445,49 @@ class Scanner {
       }
       if (!space) throw Refused{};
       const std::u16string_view attribute = Name();
+      NewAttributeName(attribute);
       SkipSpace();
       Expect(u'=');
       SkipSpace();
       const Text value = AttributeValue(storage);
+      if (m_attributes.size() == m_attributes.capacity()) {
+        // The list's room, counted before it is taken.
+        const std::size_t room = std::max<std::size_t>(16, 2 * m_attributes.capacity());
+        Scratch(m_attributesCounted, room * sizeof(Attribute));
+        m_attributes.reserve(room);
+      }
       m_attributes.emplace_back(Text(attribute), value);
     }
   }
 
+  // Each name once in a start tag, a repeat refused as soon as it comes: the first few names are
+  // compared one by one, past them each goes into a tree of the names, whose nodes count against
+  // the bounds (so a tag of ever more attributes is refused at the cost its text pays for).
+  void NewAttributeName(std::u16string_view name) {
+    static constexpr std::size_t kCompared = 16;
+    // A node: the view, its links and colour, and what the allocator keeps beside it.
+    static constexpr std::size_t kNodeBytes = sizeof(std::u16string_view) + 6 * sizeof(void*);
+    if (m_attributes.size() < kCompared) {
+      for (const Attribute& a : m_attributes)
+        if (a.Name().Native() == name) throw Refused{};
+      return;
+    }
+    if (m_names.empty())
+      for (const Attribute& a : m_attributes) m_names.insert(a.Name().Native());
+    if (!m_names.insert(name).second) throw Refused{};
+    Scratch(m_namesCounted, m_names.size() * kNodeBytes);
+  }
+
   void SetAttributes(Element& element, Element::Storage& storage) {
     if (m_attributes.empty()) return;
-    // Each name once: many attributes are sorted rather than compared pair by pair.
-    if (m_attributes.size() <= 16) {
-      for (std::size_t i = 1; i < m_attributes.size(); ++i)
-        for (std::size_t j = 0; j < i; ++j)
-          if (m_attributes[i].Name().Native() == m_attributes[j].Name().Native()) throw Refused{};
-    } else {
-      std::vector<std::u16string_view> names;
-      names.reserve(m_attributes.size());
-      for (const Attribute& a : m_attributes) names.push_back(a.Name().Native());
-      std::sort(names.begin(), names.end());
-      if (std::adjacent_find(names.begin(), names.end()) != names.end()) throw Refused{};
-    }
+    // The tree's copy of the list, checked before it is made.
+    Ahead(storage, m_attributes.size() * sizeof(Attribute));
     element.SetAttributeViews(storage.CopyAttributes(m_attributes.data(), m_attributes.size()), m_attributes.size());
     CheckCost(storage);
   }
 
   // The copy buffer of the value of the element open at a depth.
-  std::u16string& CopyAt(std::size_t depth) {
+  Copy& CopyAt(std::size_t depth) {
     while (m_copies.size() <= depth) m_copies.emplace_back();
     return m_copies[depth];
   }
@@ -473,7 +516,7 @@ class Scanner {
     open.push_back({root.get(), name, {}, nullptr});
     while (true) {
       Open& current = open.back();
-      std::u16string& copy = CopyAt(open.size() - 1);
+      Copy& copy = CopyAt(open.size() - 1);
       // Character data up to the next markup.
       const char16_t* start = m_p;
       m_p = PlainRun(m_p, Bounded(current.value), u']');
@@ -527,14 +570,14 @@ class Scanner {
           if (item) Whole(*root, current, *child, mark, before);
         } else {
           open.push_back({child, name, {}, nullptr, item, mark, before});
-          CopyAt(open.size() - 1).clear();
+          CopyAt(open.size() - 1).text.clear();
         }
       }
     }
   }
 
   // A CDATA section's characters, from after its "<![CDATA[" to after its "]]>".
-  void CData(Value& value, std::u16string& copy) {
+  void CData(Value& value, Copy& copy) {
     while (true) {
       const char16_t* start = m_p;
       // "<" and "&" are characters here.
@@ -573,11 +616,13 @@ class Scanner {
   std::size_t m_maxDepth;
   std::size_t m_budget;
   std::size_t m_scratchBytes = 0;
-  std::size_t m_scratchPeak = 0;
   Element::Storage* m_storage = nullptr;
   std::vector<Attribute> m_attributes;
-  std::u16string m_attributeCopy;
-  std::vector<std::u16string> m_copies;
+  std::size_t m_attributesCounted = 0;
+  std::set<std::u16string_view> m_names;
+  std::size_t m_namesCounted = 0;
+  Copy m_attributeCopy;
+  std::vector<Copy> m_copies;
 };
 
 HRESULT Read(std::u16string_view text, int maxDepth, std::unique_ptr<QORLightXmlParserElement>& root,

@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "framework/QORBaseUnknown.h"
+#include "framework/QORMemoryFailure.h"
 #include "framework/QORUnicodeString.h"
 #include "framework/QORVar.h"
 
@@ -24,7 +25,13 @@ class QOR_PLATFORM_API QORSpecAttrKey : public QORISpecAttrKey {
     if (QORAnswerInterfaces<QORSpecAttrKey, QORISpecAttrKey>(this, iid, out) == S_OK) return S_OK;
     return QORBaseUnknown::QueryInterface(iid, out);
   }
-  QORUnicodeString GetName() const override { return m_name; }
+  // The copy of the name may find no memory: an empty name then, and no exception.
+  QORUnicodeString GetName() const override try {
+    return m_name;
+  } catch (...) {
+    QORNoteMemoryFailure();
+    return QORUnicodeString();
+  }
 
  private:
   QORUnicodeString m_name;

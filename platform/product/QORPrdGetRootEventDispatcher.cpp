@@ -1,5 +1,6 @@
 #include "product/QORPrdGetRootEventDispatcher.h"
 
+#include "framework/QORMemoryFailure.h"
 #include "framework/QORVar.h"
 
 namespace {
@@ -13,6 +14,16 @@ RootDispatcher& Root() {
 }
 }  // namespace
 
-QORBaseUnknown* QORPrdGetRootEventDispatcher() { return Root().available ? Root().dispatcher.get() : nullptr; }
+// The dispatcher is made on the first call: without memory for it, there is none (until a later call).
+QORBaseUnknown* QORPrdGetRootEventDispatcher() try {
+  return Root().available ? Root().dispatcher.get() : nullptr;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return nullptr;
+}
 
-void QORPrdSetRootEventDispatcherAvailable(bool available) { Root().available = available; }
+void QORPrdSetRootEventDispatcherAvailable(bool available) try {
+  Root().available = available;
+} catch (...) {
+  QORNoteMemoryFailure();
+}

@@ -1,5 +1,6 @@
 #include "ttrs/QORITTRSVersionningServices.h"
 
+#include "framework/QORMemoryFailure.h"
 #include "ttrs/QORIFeatureVersion.h"
 
 namespace {
@@ -32,7 +33,12 @@ HRESULT CreateQORITTRSVersionningServices(QORITTRSVersionningServices** services
   if (!services) return E_FAIL;
   *services = nullptr;
   if (!Available()) return E_FAIL;
-  *services = new QORTTRSVersionningServices;
+  try {
+    *services = QORMake<QORTTRSVersionningServices>().Detach();
+  } catch (...) {
+    QORNoteMemoryFailure();
+    return E_FAIL;
+  }
   return S_OK;
 }
 

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/QORMemoryFailure.h"
 #include "visualization/QORBagRep.h"
 #include "visualization/QORRep.h"
 
@@ -21,7 +22,7 @@ const QORRep* ChildWithId(const QORRep* rep, int id) {
 }  // namespace
 
 HRESULT QORCreatePathElementFromIDs(QORPathElement* element, QORRep* rep, const int* ids, int count,
-                                    const int* subElementIds, int subElementCount) {
+                                    const int* subElementIds, int subElementCount) try {
   if (!element || !rep || !ids || count <= 0 || subElementCount < 0) return E_FAIL;
   if (subElementCount > 0 && (!subElementIds || subElementCount > count)) return E_FAIL;
   for (int i = 0; i < subElementCount; ++i)
@@ -38,4 +39,7 @@ HRESULT QORCreatePathElementFromIDs(QORPathElement* element, QORRep* rep, const 
   if (subElementCount > 0 && static_cast<int>(found.size()) != count) return E_FAIL;
   element->SetPicked(std::move(found), subElementCount > 0 ? subElementIds[subElementCount - 1] : -1);
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }

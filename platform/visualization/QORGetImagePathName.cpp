@@ -6,6 +6,8 @@
 #include <system_error>
 #include <vector>
 
+#include "framework/QORMemoryFailure.h"
+
 namespace {
 std::vector<std::filesystem::path>& AddedDirectories() {
   static std::vector<std::filesystem::path> directories;
@@ -24,7 +26,8 @@ std::vector<std::filesystem::path> DefaultDirectories() {
 }
 }  // namespace
 
-QORUnicodeString QORGetImagePathName(const char* name) {
+// Without memory to look, no image is found.
+QORUnicodeString QORGetImagePathName(const char* name) try {
   if (!name || !*name) return QORUnicodeString();
   std::vector<std::filesystem::path> directories = AddedDirectories();
   for (auto& directory : DefaultDirectories()) directories.push_back(std::move(directory));
@@ -34,9 +37,15 @@ QORUnicodeString QORGetImagePathName(const char* name) {
     if (std::filesystem::is_regular_file(candidate, error)) return QORUnicodeString(candidate.string().c_str());
   }
   return QORUnicodeString();
+} catch (...) {
+  QORNoteMemoryFailure();
+  return QORUnicodeString();
 }
 
-void QORAddImageDirectory(const std::string& directory) {
+// Without memory for it, the directory is not added.
+void QORAddImageDirectory(const std::string& directory) try {
   auto& directories = AddedDirectories();
   directories.insert(directories.begin(), std::filesystem::path(directory));
+} catch (...) {
+  QORNoteMemoryFailure();
 }

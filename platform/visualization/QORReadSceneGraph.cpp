@@ -8,6 +8,7 @@
 #include <cstring>
 #include <vector>
 
+#include "framework/QORMemoryFailure.h"
 #include "visualization/QOR2DBagRep.h"
 #include "visualization/QOR2DCustomRep.h"
 #include "visualization/QOR2DLineRep.h"
@@ -204,7 +205,7 @@ QORRep_ptr ReadNode(Reader& in, int depth) {
 }
 }  // namespace
 
-HRESULT QORReadSceneGraph(const void* bytes, std::size_t size, QORRep_ptr& rep, QORSceneGraphHeader* header) {
+HRESULT QORReadSceneGraph(const void* bytes, std::size_t size, QORRep_ptr& rep, QORSceneGraphHeader* header) try {
   rep.reset();
   if (!bytes) return E_INVALIDARG;
   const auto* p = static_cast<const unsigned char*>(bytes);
@@ -227,4 +228,9 @@ HRESULT QORReadSceneGraph(const void* bytes, std::size_t size, QORRep_ptr& rep, 
   rep = std::move(root);
   if (header) *header = read;
   return S_OK;
+} catch (...) {
+  // Memory ran out while the tree was built: what was built goes with the failure.
+  QORNoteMemoryFailure();
+  rep.reset();
+  return E_FAIL;
 }

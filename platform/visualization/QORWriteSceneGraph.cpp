@@ -13,6 +13,7 @@
 #include <string_view>
 #include <utility>
 
+#include "framework/QORMemoryFailure.h"
 #include "visualization/QOR2DBagRep.h"
 #include "visualization/QOR2DCustomRep.h"
 #include "visualization/QOR2DLineRep.h"
@@ -219,7 +220,7 @@ bool Writer::Node(const QORRep* rep, int depth) {
 
 constexpr std::size_t kUsualBody = 2048;
 
-HRESULT Write(QORRep* rep, char** buffer, int* size, int setting, unsigned int release) {
+HRESULT Write(QORRep* rep, char** buffer, int* size, int setting, unsigned int release) try {
   if (!rep || !buffer || !size) return E_INVALIDARG;
   // The header and the body in one buffer, the header's size and check filled in once the body is
   // written; room for a usual representation at once, so that the body does not grow step by step.
@@ -245,6 +246,9 @@ HRESULT Write(QORRep* rep, char** buffer, int* size, int setting, unsigned int r
   *size = static_cast<int>(total);
   *buffer = bytes.Release();
   return S_OK;
+} catch (...) {
+  QORNoteMemoryFailure();
+  return E_FAIL;
 }
 }  // namespace
 

@@ -133,6 +133,19 @@ TEST_F(QORBoundedLoad, AGibOfAnythingIsRefusedWithinItsBounds) {
   for (const Hostile& c : cases) ExpectBounded(c);
 }
 
+// A MiB of compressed bytes that inflates to one element of a hundred million attributes, all of
+// one name: the repeat is refused as soon as it comes, not once the whole tag has been read.
+TEST_F(QORBoundedLoad, OneElementOfAHundredMillionAttributesIsRefusedWithinItsBounds) {
+  // Where peaks are not measured, a tenth of them.
+  const std::size_t count = QORTestMeasuresPeaks() ? 100'000'000 : 10'000'000;
+  const std::string prefix = kRoot + "><x";
+  const std::string attribute = " a=\"\"";
+  const std::string suffix = "/></Kovad_Annotation>";
+  const char* what = QORTestMeasuresPeaks() ? "one element of 10^8 attributes" : "one element of 10^7 attributes";
+  ExpectBounded({what, prefix, attribute,
+                 prefix.size() + count * attribute.size() + suffix.size(), suffix, nullptr});
+}
+
 // A large value below the bound is read where it stands, copied nowhere: the document is refused
 // for what it says (a value that is no number), at the cost of its text.
 TEST_F(QORBoundedLoad, OneAttributeOfAHundredMibCostsItsText) {

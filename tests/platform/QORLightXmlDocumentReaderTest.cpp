@@ -10,6 +10,7 @@
 
 #include "lightparser/QORLightXmlDocumentReader.h"
 #include "QORTestLogCapture.h"
+#include "QORTestPeak.h"
 #include "QORTestXml.h"
 
 namespace {
@@ -69,7 +70,6 @@ TEST_F(QORLightXmlDocumentReaderTest, TakesAndRefusesWhatXercesDoes) {
       {"one element", "<a/>", true},
       {"declaration", "<?xml version=\"1.0\"?><a/>", true},
       {"declaration with encoding and standalone", "<?xml version='1.0' encoding='UTF-8' standalone='yes'?><a/>", true},
-      {"declaration of another version", "<?xml version=\"1.1\"?><a/>", true},
       {"declaration without version", "<?xml encoding=\"UTF-8\"?><a/>", false},
       {"declaration late", "<a/><?xml version=\"1.0\"?>", false},
       {"declaration after blanks", " <?xml version=\"1.0\"?><a/>", false},
@@ -190,12 +190,40 @@ TEST_F(QORLightXmlDocumentReaderTest, ValuesAreViewsIntoTheTextWhereTheyReadAsTh
   EXPECT_LT(root->GetStorage().Bytes(), text.size() * sizeof(char16_t));
 }
 
+// The declaration's version: "1." and digits, any of them read as 1.0, but 1.1, which this reader
+// refuses (Xerces-C reads it by its own rules, which the reader does not follow: a departure from
+// Xerces kept on purpose, as the light model is only ever written as 1.0).
+TEST_F(QORLightXmlDocumentReaderTest, OnlyVersionsOneDotDigitsButOneDotOneAreRead) {
+  const struct {
+    const char* version;
+    bool read;
+  } rows[] = {
+      {"1.0", true},   {"1.5", true},  {"1.10", true}, {"1.01", true}, {"1.1", false},  {"2.0", false},
+      {"abc", false},  {"1.", false},  {"1", false},   {"", false},    {"1.0a", false}, {" 1.0", false},
+      {"1.0 ", false}, {"01.0", false}, {"1..0", false}, {"1.0.1", false}, {"1.-1", false}, {"+1.0", false},
+  };
+  for (const auto& row : rows) {
+    for (const char quote : {'"', '\''}) {
+      const std::string text = std::string("<?xml version=") + quote + row.version + quote + "?><a/>";
+      SCOPED_TRACE(text);
+      QORTestLogCapture quiet;
+      std::unique_ptr<Element> root;
+      EXPECT_EQ(SUCCEEDED(QORLightXmlDocumentReader::ReadBytes(text, 8, root)), row.read);
+      EXPECT_EQ(root != nullptr, row.read);
+    }
+  }
+  // Where Xerces-C takes or refuses it as the reader does (it also takes "1." with no digit).
+  for (const char* version : {"1.0", "2.0", "abc", ""}) {
+    EXPECT_TRUE(AsXercesReads(std::string("<?xml version=\"") + version + "\"?><a/>")) << version;
+  }
+}
+
 // Stored bytes are read as the UTF-8 they are written in, whatever encoding they name, and any
-// version reads as 1.0.
+// version 1.x but 1.1 reads as 1.0.
 TEST_F(QORLightXmlDocumentReaderTest, StoredBytesAreUtf8WhateverTheDeclarationNames) {
   for (const char* declaration :
        {"<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>", "<?xml version=\"1.0\" encoding=\"UTF-16\"?>",
-        "<?xml version=\"2.5\" encoding=\"no-such-encoding\"?>"}) {
+        "<?xml version=\"1.5\" encoding=\"no-such-encoding\"?>"}) {
     SCOPED_TRACE(declaration);
     std::unique_ptr<Element> root;
     ASSERT_EQ(QORLightXmlDocumentReader::ReadBytes(std::string(declaration) + "<a b=\"\xC3\xA9\"/>", 8, root), S_OK);
@@ -226,6 +254,121 @@ TEST_F(QORLightXmlDocumentReaderTest, ElementsBeyondWhatTheTextPaysForAreRefused
   ASSERT_EQ(QORLightXmlDocumentReader::ReadText(text, 8, root), S_OK);
   EXPECT_EQ(root->GetChildCount(), 100'000);
 }
+// A start tag's names are each met once, however many it holds: a repeat is refused wherever it
+// stands (compared one by one among the first names, looked up past them), and the names read
+// around it are kept as they stand.
+TEST_F(QORLightXmlDocumentReaderTest, EachAttributeNameOnceInTagsOfFewAndOfManyAttributes) {
+  const auto tag = [](int count, int repeatAt, int repeated) {
+    std::u16string text = u"<r><x";
+    for (int i = 0; i < count; ++i) {
+      const int name = i == repeatAt ? repeated : i;
+      text += u" a" + Widen(QORUnicodeString::FromNum(name).Native()) + u"=\"" +
+              Widen(QORUnicodeString::FromNum(i).Native()) + u"\"";
+    }
+    return text + u"/></r>";
+  };
+  const struct {
+    const char* why;
+    int count;
+    int repeatAt;  // -1: none
+    int repeated;
+  } rows[] = {
+      {"few names", 10, -1, 0},
+      {"the first names compared", 16, -1, 0},
+      {"many names", 1000, -1, 0},
+      {"a repeat among the first names", 10, 9, 3},
+      {"the seventeenth repeating the first", 17, 16, 0},
+      {"a repeat far past the first names", 1000, 700, 699},
+      {"a repeat of a first name far past them", 1000, 999, 15},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.why);
+    const std::u16string text = tag(row.count, row.repeatAt, row.repeated);
+    std::unique_ptr<Element> root;
+    const HRESULT hr = QORLightXmlDocumentReader::ReadText(text, 8, root);
+    if (row.repeatAt >= 0) {
+      EXPECT_EQ(hr, E_FAIL);
+      EXPECT_EQ(root, nullptr);
+      continue;
+    }
+    ASSERT_EQ(hr, S_OK);
+    Element::Position position = root->GetFirstChildPosition();
+    const Element* x = root->GetNextChild(position);
+    ASSERT_NE(x, nullptr);
+    ASSERT_EQ(x->GetAttributes().size(), static_cast<std::size_t>(row.count));
+    const std::u16string last = u"a" + Widen(QORUnicodeString::FromNum(row.count - 1).Native());
+    ASSERT_TRUE(x->FindAttribute(last).has_value());
+    EXPECT_EQ(x->FindAttribute(last)->Native(), Widen(QORUnicodeString::FromNum(row.count - 1).Native()));
+  }
+}
+
+// What the reader keeps beside the tree while it reads counts against the same bounds as the tree:
+// the attribute list and names of a start tag of ever more attributes, and the copy of the value
+// of every open element. Each text below costs more than it pays for: refused, and, measured in a
+// child process, the reader's own peak stays within the text's size and a few MB more. Values that
+// fit are copied at every depth and read.
+TEST_F(QORLightXmlDocumentReaderTest, WhatAReadKeepsBesideTheTreeIsBoundedByTheText) {
+  const auto repeated = [] {
+    std::u16string text = u"<r><x";
+    for (int i = 0; i < 4'000'000; ++i) text += u" a=\"\"";
+    return text + u"/></r>";
+  };
+  const auto distinct = [] {
+    std::u16string text = u"<r><x";
+    for (int i = 0; i < 4'000'000; ++i) text += u" a" + Widen(QORUnicodeString::FromNum(i).Native()) + u"=\"\"";
+    return text + u"/></r>";
+  };
+  const auto nested = [] {
+    std::u16string text;
+    for (int d = 0; d < 6; ++d) text += u"<e>&amp;" + std::u16string(8'000'000, u'x');
+    for (int d = 0; d < 6; ++d) text += u"</e>";
+    return text;
+  };
+  const struct {
+    const char* why;
+    std::u16string (*make)();
+    const char* report;  // null: refused as no document
+  } rows[] = {
+      {"one name repeated four million times", +repeated, nullptr},
+      {"four million names in one tag", +distinct, "light model text holds more than it can"},
+      {"copies at six open depths", +nested, "light model text holds more than it can"},
+  };
+  constexpr long kSlackKiB = 64'000'000 / 1024;
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.why);
+    const std::u16string text = row.make();
+    const QORTestChildRun run = QORTestRunInChild([&] {
+      QORTestLogCapture log;
+      std::unique_ptr<Element> root;
+      if (QORLightXmlDocumentReader::ReadText(text, 8, root) != E_FAIL || root) return 1;
+      if (row.report && !log.Reported(row.report)) return 2;
+      return 0;
+    });
+    ASSERT_TRUE(run.ran);
+    EXPECT_EQ(run.code, 0);
+    const long bound = static_cast<long>(text.size() / 1024) + kSlackKiB;
+    std::printf("  %s: %zu units; the reader's peak %.1f MiB (bound %.1f MiB), %.2f s\n", row.why, text.size(),
+                run.addedKiB / 1024.0, bound / 1024.0, run.seconds);
+    if (QORTestMeasuresPeaks()) {
+      EXPECT_LE(run.addedKiB, bound);
+    }
+  }
+  // Copies that fit, at every depth, each its own.
+  const auto run = [](int depth) { return std::u16string(1000, static_cast<char16_t>(u'a' + depth)); };
+  std::u16string text;
+  for (int d = 0; d < 6; ++d) text += u"<e a=\"" + run(d) + u"&amp;\">&amp;" + run(d);
+  for (int d = 0; d < 6; ++d) text += u"</e>";
+  std::unique_ptr<Element> root;
+  ASSERT_EQ(QORLightXmlDocumentReader::ReadText(text, 8, root), S_OK);
+  const Element* element = root.get();
+  for (int d = 0; d < 6 && element; ++d) {
+    EXPECT_EQ(element->GetValue().Native(), u"&" + run(d)) << "depth " << d;
+    EXPECT_EQ(element->FindAttribute(u"a")->Native(), run(d) + u"&") << "depth " << d;
+    Element::Position position = element->GetFirstChildPosition();
+    element = element->GetNextChild(position);
+  }
+}
+
 // An item reader gets every element two levels below the root as soon as it is whole, in document
 // order; what it drops leaves the tree and its room is taken again by the next ones, so that a
 // document of many items holds no more than one of them at a time.

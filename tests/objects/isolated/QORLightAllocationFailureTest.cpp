@@ -4,7 +4,9 @@
 // live.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <new>
 #include <string>
@@ -42,6 +44,24 @@
 #include "QORTestLightObjects.h"
 #include "QORTestLogCapture.h"
 #include "annotations/QORTypedList.h"
+#include "framework/QORComponentNumbers.h"
+#include "framework/QORFile.h"
+#include "framework/QORScanNum.h"
+#include "framework/QORSplitPath.h"
+#include "fullmodel/QORFullAnnotation.h"
+#include "knowledge/QORICkeParmFactory.h"
+#include "knowledge/QORParmDictionary.h"
+#include "objectmodeler/QORISpecAttrKey.h"
+#include "ttrs/QORITTRSVersionningServices.h"
+#include "visualization/QOR2DCustomRep.h"
+#include "visualization/QOR2DTextGP.h"
+#include "visualization/QOR3DBagRep.h"
+#include "visualization/QORCreatePathElementFromIDs.h"
+#include "visualization/QORGetImagePathName.h"
+#include "visualization/QORModelIdentificator.h"
+#include "visualization/QORPathElement.h"
+#include "visualization/QORReadSceneGraph.h"
+#include "visualization/QORWriteSceneGraph.h"
 
 namespace {
 
@@ -486,5 +506,235 @@ TEST(QORLightAllocationFailureTest, AnRGEThatCannotBeMadeIsReportedAndItsPathSki
   ASSERT_EQ(log.Reports().size(), 1u);
   EXPECT_TRUE(log.Reported("ON POINTER "));
 }
+
+// --- The platform's exported functions and interface operations ----------------------------------
+
+// What one call answered: whether it succeeded (else it gave its failure), whether an exception
+// left it, whether the refused allocation came.
+struct QORTestPlatformRun {
+  bool succeeded = false;
+  bool escaped = false;
+  bool refused = false;
+};
+
+// `call` (true for its success) with the n-th allocation from now refused (none for 0).
+template <class Call>
+QORTestPlatformRun CallRefusing(long n, Call call) {
+  QORTestPlatformRun run;
+  if (n > 0) FailAllocationNumber(n);
+  try {
+    run.succeeded = call();
+  } catch (...) {
+    run.escaped = true;
+  }
+  run.refused = AllocationFailed();
+  StopFailing();
+  return run;
+}
+
+// A small tree of representations: a bag, a bag in it with a model identificator, and in that one
+// a text of a length that takes an allocation.
+struct QORTestRepTree {
+  QORTestRepTree() {
+    auto custom = std::unique_ptr<QOR2DCustomRep, QORRepDestroyer>(new QOR2DCustomRep);
+    custom->AddGP(std::make_unique<QOR2DTextGP>(QORUnicodeString(u"A text longer than a short one"), 1, 2, 3, false));
+    custom->SetIdentificator(QORModelIdentificator(7));
+    auto inner = std::unique_ptr<QOR3DBagRep, QORRepDestroyer>(new QOR3DBagRep);
+    inner->SetIdentificator(QORModelIdentificator(5));
+    QORRep_ptr leaf(custom.release());
+    EXPECT_TRUE(inner->AddOwnedChild(leaf));
+    auto top = std::unique_ptr<QOR3DBagRep, QORRepDestroyer>(new QOR3DBagRep);
+    QORRep_ptr child(inner.release());
+    EXPECT_TRUE(top->AddOwnedChild(child));
+    root.reset(top.release());
+  }
+  QORRep_ptr root;
+};
+
+std::vector<unsigned char> SceneGraphBytes(QORRep* rep) {
+  char* buffer = nullptr;
+  int size = 0;
+  EXPECT_EQ(QORWriteSceneGraph(rep, &buffer, &size, 40), S_OK);
+  std::vector<unsigned char> bytes(buffer, buffer + size);
+  std::free(buffer);
+  return bytes;
+}
+
+const QORUnicodeString& ScratchPath() {
+  static const QORUnicodeString path(std::string(QOR_TEST_BINARY_DIR) + "/a-file-of-the-allocation-failure-test.txt");
+  return path;
+}
+
+struct PlatformCase {
+  const char* name;
+  QORTestPlatformRun (*run)(long n);
+  // False where the call takes its memory from malloc alone (a failed malloc is its failure, which
+  // these hooks do not refuse): then no refusal comes and none may escape.
+  bool allocates = true;
+};
+
+void PrintTo(const PlatformCase& c, std::ostream* os) { *os << c.name; }
+
+const PlatformCase kPlatformCases[] = {
+    {"SpecAttrKeyGetName",
+     [](long n) {
+       QORSpecAttrKey key(QORUnicodeString(u"ToleranceValueOfALongerName"));
+       return CallRefusing(n, [&] { return !key.GetName().IsEmpty(); });
+     }},
+    {"CkeLengthParmGetName",
+     [](long n) {
+       const QORICkeParm_var parm =
+           QORParmDictionary::GetVolatileFactory()->CreateLength(QORUnicodeString(u"ALengthOfALongerName"), 2.5);
+       return CallRefusing(n, [&] { return !parm->GetName().IsEmpty(); });
+     }},
+    {"FullAnnotationGetSpecObject",
+     [](long n) {
+       auto annotation = QORMake<QORFullAnnotation>();
+       annotation->SetObjectAttribute("AnObjectOfALongerName", QORMake<QORBaseUnknown>().get());
+       auto key = QORMake<QORSpecAttrKey>(QORUnicodeString(u"AnObjectOfALongerName"));
+       return CallRefusing(n, [&] { return static_cast<bool>(annotation->GetSpecObject(key.get())); });
+     }},
+    {"CreateTTRSVersionningServices",
+     [](long n) {
+       SetTTRSVersionningServicesAvailable(true);
+       QORITTRSVersionningServices* made = reinterpret_cast<QORITTRSVersionningServices*>(1);
+       QORTestPlatformRun run = CallRefusing(n, [&] { return CreateQORITTRSVersionningServices(&made) == S_OK; });
+       if (run.succeeded != (made != nullptr)) ADD_FAILURE() << "services are handed out exactly on success";
+       if (made) made->Release();
+       return run;
+     }},
+    {"FOpen",
+     [](long n) {
+       unsigned int handle = 0;
+       QORTestPlatformRun run = CallRefusing(n, [&] { return QORFOpen(ScratchPath(), "w", &handle) == 0; });
+       if (run.succeeded) {
+         EXPECT_EQ(QORFClose(handle), 0);
+       }
+       std::remove(ScratchPath().ConvertToUTF8().c_str());
+       return run;
+     }},
+    {"GetImagePathName",
+     [](long n) {
+       // An image in a directory of its own, made once, on the whole run.
+       static const bool made = [] {
+         const std::string directory = std::string(QOR_TEST_BINARY_DIR) + "/allocation-failure-images";
+         std::filesystem::create_directories(directory);
+         std::FILE* image = std::fopen((directory + "/an-image-of-a-longer-name.bmp").c_str(), "w");
+         if (image) std::fclose(image);
+         QORAddImageDirectory(directory);
+         return image != nullptr;
+       }();
+       EXPECT_TRUE(made);
+       return CallRefusing(n, [] { return !QORGetImagePathName("an-image-of-a-longer-name.bmp").IsEmpty(); });
+     }},
+    {"CreatePathElementFromIDs",
+     [](long n) {
+       QORTestRepTree tree;
+       auto element = QORMake<QORPathElement>();
+       const int ids[] = {5, 7};
+       return CallRefusing(n, [&] {
+         return QORCreatePathElementFromIDs(element.get(), tree.root.get(), ids, 2, nullptr, 0) == S_OK &&
+                element->GetPickedReps().size() == 2;
+       });
+     }},
+    {"ReadSceneGraph",
+     [](long n) {
+       QORTestRepTree tree;
+       const std::vector<unsigned char> bytes = SceneGraphBytes(tree.root.get());
+       QORRep_ptr read;
+       QORTestPlatformRun run =
+           CallRefusing(n, [&] { return QORReadSceneGraph(bytes.data(), bytes.size(), read, nullptr) == S_OK; });
+       if (run.succeeded != static_cast<bool>(read)) ADD_FAILURE() << "a tree is handed out exactly on success";
+       return run;
+     }},
+    {"WriteSceneGraph",
+     [](long n) {
+       QORTestRepTree tree;
+       char* buffer = nullptr;
+       int size = 0;
+       QORTestPlatformRun run =
+           CallRefusing(n, [&] { return QORWriteSceneGraph(tree.root.get(), &buffer, &size, 40) == S_OK; });
+       if (run.succeeded != (buffer != nullptr)) ADD_FAILURE() << "bytes are handed out exactly on success";
+       std::free(buffer);
+       return run;
+     },
+     false},
+    {"ScanNum",
+     [](long n) {
+       return CallRefusing(n, [] {
+         double value = 0;
+         return QORScanNum(u"  1234567.890123456789", &value) == 1 && value > 1234567.0;
+       });
+     }},
+    {"ParseDouble",
+     [](long n) {
+       return CallRefusing(n, [] {
+         double value = 0;
+         return QORParseDouble("1234567,890123456789", &value) && value > 1234567.0;
+       });
+     }},
+    {"SplitPath",
+     [](long n) {
+       const QORUnicodeString path(u"/a/directory/of/a/longer/name/and/a-file.txt");
+       QORUnicodeString directory, file;
+       QORTestPlatformRun run = CallRefusing(n, [&] {
+         QORSplitPath(path, directory, file);
+         return !directory.IsEmpty() && !file.IsEmpty();
+       });
+       if (!run.succeeded) {
+         EXPECT_TRUE(directory.IsEmpty() && file.IsEmpty()) << "no half of a split";
+       }
+       return run;
+     }},
+    {"RegisterNumberedComponent",
+     [](long n) {
+       constexpr int kNumber = 987654;
+       QORTestPlatformRun run = CallRefusing(n, [] {
+         QORRegisterNumberedComponent(QORComponentFamily::DAK, kNumber, [] { return QORMake<QORBaseUnknown>(); });
+         return true;
+       });
+       void* made = nullptr;
+       run.succeeded = SUCCEEDED(QORDAKInstantiateComponent(kNumber, IID_QORBaseUnknown, &made)) && made;
+       QORBaseUnknown_var::Adopt(static_cast<QORBaseUnknown*>(made)).reset();
+       QORRegisterNumberedComponent(QORComponentFamily::DAK, kNumber, nullptr);
+       return run;
+     }},
+};
+
+class QORPlatformAllocationFailure : public testing::TestWithParam<PlatformCase> {};
+
+// Each allocation of the call refused in turn: the call gives its failure (or still succeeds), no
+// exception leaves it, and nothing it made outlives it.
+TEST_P(QORPlatformAllocationFailure, EachRefusedAllocationGivesTheFailureAndNoException) {
+  const PlatformCase& c = GetParam();
+  {
+    // A whole run first: what is made once for good is made.
+    const QORTestPlatformRun whole = c.run(0);
+    ASSERT_TRUE(whole.succeeded);
+    ASSERT_FALSE(whole.escaped);
+  }
+  int failures = 0;
+  for (long n = 1;; ++n) {
+    SCOPED_TRACE("allocation " + std::to_string(n));
+    const long liveBefore = g_live;
+    const QORTestPlatformRun run = c.run(n);
+    EXPECT_FALSE(run.escaped) << "an exception left the call";
+    if (!run.refused) {
+      EXPECT_TRUE(run.succeeded);
+      break;
+    }
+    EXPECT_EQ(g_live, liveBefore) << "what the call made went with it";
+    if (!run.succeeded) ++failures;
+    if (HasFailure()) break;
+  }
+  if (c.allocates) {
+    EXPECT_GT(failures, 0) << "memory that runs out fails the call";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Platform, QORPlatformAllocationFailure, testing::ValuesIn(kPlatformCases),
+                         [](const testing::TestParamInfo<PlatformCase>& param) {
+                           return std::string(param.param.name);
+                         });
 
 }  // namespace
