@@ -4,11 +4,14 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "framework/QORComponentNumbers.h"
 #include "annotations/QORDAKAnnotSetReferenceStd.h"
 #include "QOREDAKSetLight.h"
+#include "QOREDAKSetLightGlobalCopy.h"
+#include "QOREKOVLightSetGenerateId.h"
 #include "annotations/QORIDAKCaptureList.h"
 #include "annotations/QORIDAKComponent.h"
 #include "annotations/QORIDAKGeometryList.h"
@@ -396,6 +399,25 @@ TEST_F(QOREDAKSetLightTest, GetSetKindWritesNineForALongUUIdAndAlwaysAnswersFail
   EXPECT_EQ(kov->GetSetKind(&kind), E_FAIL);
   EXPECT_EQ(kind, 8u) << "an unreadable UUId counts as a short one";
 }
+
+// A fixed answer is the extension's own only when the extension declares the operation: an
+// operation left to the interface would answer whatever the host's interface answers.
+template <class Ext, class Member>
+constexpr bool DeclaredBy(Member) {
+  return std::is_same_v<Member, HRESULT (Ext::*)()>;
+}
+static_assert(DeclaredBy<QOREDAKSetLight>(&QOREDAKSetLight::DAKSetOperation1) &&
+              DeclaredBy<QOREDAKSetLight>(&QOREDAKSetLight::Operation2) &&
+              DeclaredBy<QOREDAKSetLight>(&QOREDAKSetLight::Operation9) &&
+              DeclaredBy<QOREDAKSetLight>(&QOREDAKSetLight::Operation15) &&
+              DeclaredBy<QOREDAKSetLight>(&QOREDAKSetLight::Operation16) &&
+              DeclaredBy<QOREDAKSetLight>(&QOREDAKSetLight::Operation19));
+static_assert(DeclaredBy<QOREDAKSetLightGlobalCopy>(&QOREDAKSetLightGlobalCopy::Operation1) &&
+              DeclaredBy<QOREDAKSetLightGlobalCopy>(&QOREDAKSetLightGlobalCopy::Operation2));
+static_assert(DeclaredBy<QOREKOVLightSetGenerateId>(&QOREKOVLightSetGenerateId::Operation2) &&
+              DeclaredBy<QOREKOVLightSetGenerateId>(&QOREKOVLightSetGenerateId::Operation3) &&
+              std::is_same_v<decltype(&QOREKOVLightSetGenerateId::GenerateId),
+                             HRESULT (QOREKOVLightSetGenerateId::*)(QORBaseUnknown**)>);
 
 // The operations that a light set does not serve, with their fixed answers.
 TEST_F(QOREDAKSetLightTest, UnservedOperationsGiveTheirFixedAnswers) {

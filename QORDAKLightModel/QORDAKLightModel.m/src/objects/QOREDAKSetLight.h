@@ -47,6 +47,12 @@ class QOREDAKSetLight : public QORExtension, public QORIKOVSet, public QORIDAKCo
   // QORIDAKSet's first operation answers S_OK, its ninth S_QOR_DONE.
   HRESULT DAKSetOperation1() override;
   HRESULT Operation9() override;
+  // The extension's own first and third operations (QORIKOVSet's 16 and 19) and QORIDAKSet's 2 and
+  // 15 answer E_NOTIMPL: written here, so that the answers are the module's.
+  HRESULT Operation2() override { return E_NOTIMPL; }
+  HRESULT Operation15() override { return E_NOTIMPL; }
+  HRESULT Operation16() override { return E_NOTIMPL; }
+  HRESULT Operation19() override { return E_NOTIMPL; }
 
  private:
   QORIDAKView_var m_activeView;
