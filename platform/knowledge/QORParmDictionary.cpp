@@ -18,6 +18,7 @@ class QORCkeLengthParm final : public QORICkeParm {
  private:
   QORUnicodeString m_name;
   double m_value;
+  ~QORCkeLengthParm() override = default;
 };
 
 class QORCkeVolatileFactory final : public QORICkeParmFactory {
@@ -33,6 +34,9 @@ class QORCkeVolatileFactory final : public QORICkeParmFactory {
     QORNoteMemoryFailure();
     return nullptr;
   }
+
+ private:
+  ~QORCkeVolatileFactory() override = default;
 };
 
 QORICkeParmFactory_var& VolatileFactory() {

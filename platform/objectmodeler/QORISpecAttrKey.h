@@ -28,4 +28,7 @@ class QOR_PLATFORM_API QORSpecAttrKey : public QORISpecAttrKey {
 
  private:
   QORUnicodeString m_name;
+
+ protected:
+  ~QORSpecAttrKey() override = default;
 };

@@ -20,6 +20,9 @@ class QORTTRSVersionningServices final : public QORITTRSVersionningServices {
     version = QOR_LIGHT_MODEL_CURRENT_VERSION;
     return S_OK;
   }
+
+ private:
+  ~QORTTRSVersionningServices() override = default;
 };
 
 bool& Available() {
@@ -32,7 +35,7 @@ HRESULT CreateQORITTRSVersionningServices(QORITTRSVersionningServices** services
   if (!services) return E_FAIL;
   *services = nullptr;
   if (!Available()) return E_FAIL;
-  *services = new QORTTRSVersionningServices;
+  *services = QORMake<QORTTRSVersionningServices>().Detach();
   return S_OK;
 }
 
