@@ -16,7 +16,10 @@
 namespace {
 
 // A representation for the set to stand for.
-class Representation final : public QORIProductRep {};
+class Representation final : public QORIProductRep {
+ private:
+  ~Representation() override = default;
+};
 
 std::string Hex(const std::string& bytes) {
   static const char digits[] = "0123456789ABCDEF";

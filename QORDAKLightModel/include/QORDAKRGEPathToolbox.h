@@ -49,7 +49,7 @@ class QOR_DAK_API QORDAKRGEPathToolbox {
   enum class PathKind { Local, External };
   static HRESULT GetRGEGeomPaths(QORIRGE* rge, QORListValQORUnicodeString& paths, PathKind kind);
   // The path element of an object (QORIBuildPath), for the caller.
-  static HRESULT BuildPathEltFromObj(QORBaseUnknown* object, std::unique_ptr<QORPathElement>& element);
+  static HRESULT BuildPathEltFromObj(QORBaseUnknown* object, QORVar<QORPathElement>& element);
   // The product instance that the RGE's geometry comes from.
   static HRESULT GetRGECtxImportPrtInst(QORIRGE* rge, QORBaseUnknown_var& instance);
   // The alias of an object (QORIAlias): 0, or E_UNEXPECTED (reported) for a null object or one

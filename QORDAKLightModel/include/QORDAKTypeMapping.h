@@ -14,7 +14,6 @@ class QOR_DAK_API QORDAKTypeMapping : public QORBaseUnknown {
   QORDAKTypeMapping() = default;
   QORDAKTypeMapping(const QORDAKTypeMapping& other) = default;
   QORDAKTypeMapping& operator=(const QORDAKTypeMapping& other) = default;
-  ~QORDAKTypeMapping() override;
 
   // From a code to its pair. E_FAIL for a null output; otherwise S_OK, with both outputs pointing
   // at the table's constants for an assigned code and left as they were for any other code.
@@ -25,4 +24,7 @@ class QOR_DAK_API QORDAKTypeMapping : public QORBaseUnknown {
   static HRESULT GetTypeMapping(const IID* type, const IID* family, std::uint16_t& code) noexcept;
   // Does nothing.
   static void DumpType(std::uint16_t code) noexcept;
+
+ protected:
+  ~QORDAKTypeMapping() override;
 };

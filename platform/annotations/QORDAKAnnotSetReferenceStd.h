@@ -26,4 +26,7 @@ class QOR_PLATFORM_API QORDAKAnnotSetReferenceStd : public QORBaseUnknown {
   QORUnicodeString m_year;
   QORUnicodeString m_title;
   bool m_fail = false;
+
+ protected:
+  ~QORDAKAnnotSetReferenceStd() override = default;
 };

@@ -19,7 +19,7 @@ Store& TheStore() {
 
 bool Fails(const char* operation) { return TheStore().failing.count(std::string_view(operation)) > 0; }
 
-QORBaseUnknown_var CreateSettingCtrl() { return QORBaseUnknown_var::Adopt(new QORDAKEditorUIKOVInfraSettingCtrl); }
+QORBaseUnknown_var CreateSettingCtrl() { return QORMake<QORDAKEditorUIKOVInfraSettingCtrl>(); }
 
 [[maybe_unused]] const int kRegistered =
     QORFillDictionary::RegisterFunctionCreation("QORDAKEditorUIKOVInfraSettingCtrl", &CreateSettingCtrl);

@@ -21,4 +21,7 @@ class QOR_PLATFORM_API QORDAKEditorUIKOVInfraSettingCtrl : public QORIDAKEditorU
   static void ResetSettings(std::array<unsigned char, 3> values = {0, 0, 0});
   static void FailOperation(const char* operation);
   static void ClearFailures();
+
+ protected:
+  ~QORDAKEditorUIKOVInfraSettingCtrl() override = default;
 };

@@ -25,5 +25,8 @@ class QOR_PLATFORM_API QORDAKEngineeringSymbol : public QORBaseUnknown, public Q
   QORUnicodeString m_font;
   QORUnicodeString m_code;
   QORUnicodeString m_name;
+
+ protected:
+  ~QORDAKEngineeringSymbol() override = default;
 };
 using QORDAKEngineeringSymbol_var = QORVar<QORDAKEngineeringSymbol>;

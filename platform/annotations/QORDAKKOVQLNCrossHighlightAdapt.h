@@ -39,4 +39,7 @@ class QOR_PLATFORM_API QORDAKKOVQLNCrossHighlightAdapt : public QORIKOVCrossHigh
   // A new path element: the path's elements then those of the element path, which also gives
   // what was picked. Null for a null argument.
   QORVar<QORPathElement> ConcatPath(QORPathElement* path, QORPathElement* elementPath);
+
+ protected:
+  ~QORDAKKOVQLNCrossHighlightAdapt() override = default;
 };

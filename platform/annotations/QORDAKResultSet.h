@@ -26,4 +26,7 @@ class QOR_PLATFORM_API QORDAKResultSet : public QORDAKLightSet, public QORIKOVRe
  private:
   bool m_flag = false;
   int m_updates = 0;
+
+ protected:
+  ~QORDAKResultSet() override = default;
 };

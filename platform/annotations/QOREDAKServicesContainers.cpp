@@ -22,7 +22,7 @@ bool Fails(const char* operation) { return TheStore().failing.count(std::string_
 
 QORBaseUnknown_var CreateServicesContainers() {
   if (Fails("CreateInstance")) return nullptr;
-  return QORBaseUnknown_var::Adopt(new QOREDAKServicesContainers);
+  return QORMake<QOREDAKServicesContainers>();
 }
 
 [[maybe_unused]] const int kRegistered =

@@ -22,4 +22,7 @@ class QOR_PLATFORM_API QOREDAKServicesContainers : public QORIKOVServicesContain
   static Call LastCall();
   static void FailOperation(const char* operation);
   static void ClearFailures();
+
+ protected:
+  ~QOREDAKServicesContainers() override = default;
 };

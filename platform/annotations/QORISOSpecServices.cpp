@@ -20,7 +20,7 @@ bool& Registered() {
 
 QORBaseUnknown_var MakeServices() {
   if (!Registered()) return nullptr;
-  return QORBaseUnknown_var::Adopt(new QORISOSpecServices);
+  return QORMake<QORISOSpecServices>();
 }
 
 // The code of an engineering symbol, and whether it is one.

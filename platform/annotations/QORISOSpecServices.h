@@ -22,6 +22,9 @@ class QOR_PLATFORM_API QORISOSpecServices : public QORFullISOSpecServices {
   HRESULT ComputeFormAssociation(const QORUnicodeString& text, int& value) override;
   HRESULT GetSizeOperatorSymbols(QORRep* rep, QORListValQORBaseUnknown_var& symbols, int* angular) override;
   HRESULT GetFilteringIndex(const QORUnicodeString& subType, int& index) override;
+
+ protected:
+  ~QORISOSpecServices() override = default;
 };
 
 // Registers QORISOSpecServices as the component "QOREDAKISOSpecServices" (in place of the full

@@ -15,4 +15,7 @@ class QORITypedList : public virtual QORBaseUnknown {
   // Removes the first occurrence of the object (compared with IsEqual); E_FAIL when absent.
   virtual HRESULT Remove(Element* item) = 0;
   virtual HRESULT RemoveAll() = 0;
+
+ protected:
+  ~QORITypedList() override = default;
 };

@@ -17,4 +17,7 @@ class QOR_PLATFORM_API QORKOVCaptureList final : public QORTypedList<QORIKOVCapt
   HRESULT Add(QORBaseUnknown* item, int position) override;
   HRESULT Item(int index, QORBaseUnknown** item) const override;
   HRESULT Remove(QORBaseUnknown* item) override;
+
+ private:
+  ~QORKOVCaptureList() override = default;
 };

@@ -52,4 +52,5 @@ class QORTypedList : public ListInterface {
 
  protected:
   std::vector<QORVar<Element>> m_items;
+  ~QORTypedList() override = default;
 };

@@ -18,7 +18,6 @@ class QOR_PLATFORM_API QORCallbackManager : public QORBaseUnknown {
   QORCallbackManager() = default;
   QORCallbackManager(const QORCallbackManager&) = delete;
   QORCallbackManager& operator=(const QORCallbackManager&) = delete;
-  ~QORCallbackManager() override;
 
   // Subscribes a member function of `subscriber` to what `publisher` sends under `name`. The
   // manager holds the client data with a reference while the subscription lives, never the
@@ -66,5 +65,8 @@ class QOR_PLATFORM_API QORCallbackManager : public QORBaseUnknown {
 
   std::vector<Subscription> m_subscriptions;
   unsigned int m_lastCookie = 0;
+
+ protected:
+  ~QORCallbackManager() override;
 };
 using QORCallbackManager_var = QORVar<QORCallbackManager>;

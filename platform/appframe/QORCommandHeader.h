@@ -28,5 +28,8 @@ class QOR_PLATFORM_API QORCommandHeader : public QORBaseUnknown {
  private:
   std::string m_name;
   int m_updates = 0;
+
+ protected:
+  ~QORCommandHeader() override = default;
 };
 using QORCommandHeader_var = QORVar<QORCommandHeader>;

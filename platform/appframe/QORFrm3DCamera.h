@@ -38,5 +38,8 @@ class QOR_PLATFORM_API QORFrm3DCamera : public QORI3DCamera {
   int m_type = 0;
   double m_viewAngle = 0.0;
   double m_zoom = 1.0;
+
+ protected:
+  ~QORFrm3DCamera() override = default;
 };
 using QORFrm3DCamera_var = QORVar<QORFrm3DCamera>;

@@ -22,10 +22,13 @@ class QOR_PLATFORM_API QORFrmEditor : public QORBaseUnknown {
   // The edited document (no new reference), or null.
   QORDocument* GetDocument() const noexcept { return m_document.get(); }
   void SetDocument(QORDocument* document) { m_document = document; }
-  QORPathElement& GetUIActivePath() noexcept { return m_uiActivePath; }
+  QORPathElement& GetUIActivePath() noexcept { return *m_uiActivePath; }
 
  private:
   QORDocument_var m_document;
-  QORPathElement m_uiActivePath;
+  const QORPathElement_var m_uiActivePath = QORMake<QORPathElement>();
+
+ protected:
+  ~QORFrmEditor() override = default;
 };
 using QORFrmEditor_var = QORVar<QORFrmEditor>;

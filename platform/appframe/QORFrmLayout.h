@@ -12,8 +12,6 @@ class QOR_PLATFORM_API QORFrmLayout : public QORBaseUnknown {
   QORFrmLayout() = default;
   QORFrmLayout(const QORFrmLayout&) = delete;
   QORFrmLayout& operator=(const QORFrmLayout&) = delete;
-  // The frame's callbacks end with the layout, even when a subscriber still holds its manager.
-  ~QORFrmLayout() override;
 
   // The layout of the application (no new reference), or null when none is open.
   static QORFrmLayout* GetCurrentLayout();
@@ -35,5 +33,9 @@ class QOR_PLATFORM_API QORFrmLayout : public QORBaseUnknown {
   QORFrmWindow_var m_current;
   std::vector<QORFrmWindow_var> m_windows;
   QORCallbackManager_var m_callbacks = QORMake<QORCallbackManager>();
+
+ protected:
+  // The frame's callbacks end with the layout, even when a subscriber still holds its manager.
+  ~QORFrmLayout() override;
 };
 using QORFrmLayout_var = QORVar<QORFrmLayout>;

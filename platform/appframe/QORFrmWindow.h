@@ -12,5 +12,8 @@ class QOR_PLATFORM_API QORFrmWindow : public QORBaseUnknown {
 
  private:
   QORViewer_var m_viewer;
+
+ protected:
+  ~QORFrmWindow() override = default;
 };
 using QORFrmWindow_var = QORVar<QORFrmWindow>;

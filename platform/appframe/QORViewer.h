@@ -11,5 +11,8 @@ class QOR_PLATFORM_API QORViewer : public QORBaseUnknown {
 
  private:
   QORSupport m_support;
+
+ protected:
+  ~QORViewer() override = default;
 };
 using QORViewer_var = QORVar<QORViewer>;

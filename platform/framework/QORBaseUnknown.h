@@ -10,11 +10,14 @@ class QORExtension;
 class QORExtensionTable;
 
 // Declares the identity of an interface class: its IID (the constant IID_<Name>) and its name.
-#define QOR_INTERFACE(Name)                                                   \
- public:                                                                      \
-  static constexpr const IID& ClassId() noexcept { return IID_##Name; }      \
-  static constexpr const char* ClassName() noexcept { return #Name; }        \
-                                                                              \
+#define QOR_INTERFACE(Name)                                             \
+ public:                                                                \
+  static constexpr const IID& ClassId() noexcept { return IID_##Name; } \
+  static constexpr const char* ClassName() noexcept { return #Name; }   \
+                                                                        \
+ protected:                                                             \
+  ~Name() override = default;                                           \
+                                                                        \
  private:
 
 // Root of every object and interface. Interfaces derive from it virtually, so an object that
@@ -30,7 +33,6 @@ class QOR_PLATFORM_API QORBaseUnknown {
   // A copy is a new object: it starts with one reference and no extensions.
   QORBaseUnknown(const QORBaseUnknown&) noexcept;
   QORBaseUnknown& operator=(const QORBaseUnknown&) noexcept { return *this; }
-  virtual ~QORBaseUnknown();
 
   // Answers IUnknown and QORBaseUnknown itself, then whatever the dictionary registers for the
   // late type. Nulls *out on failure.
@@ -53,6 +55,9 @@ class QOR_PLATFORM_API QORBaseUnknown {
   QORExtension* AttachExtension(std::unique_ptr<QORExtension> extension) noexcept;
 
  protected:
+  // Only the last Release destroys an object: no owner deletes it through a pointer.
+  virtual ~QORBaseUnknown();
+
   ULONG RefCount() const noexcept { return m_refs; }
 
  private:

@@ -10,6 +10,10 @@
 // the interfaces it serves: it is its own adapter. Everything a client asks through any of those
 // interfaces (queries, references, identity, late type) goes to the extended object, so identity
 // holds whichever interface a client holds.
+// Unlike the objects, whose destructors are protected so that only their last Release destroys
+// them, an extension keeps a public destructor: it is not counted on its own (its AddRef and Release
+// are the extended object's), and the extended object owns it through the std::unique_ptr that the
+// extension's CreateInstance makes, which needs that destructor. QORMake refuses extensions.
 class QOR_PLATFORM_API QORExtension : public virtual QORBaseUnknown {
  public:
   explicit QORExtension(QORBaseUnknown* object) noexcept : m_object(object) {}

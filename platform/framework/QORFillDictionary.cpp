@@ -89,6 +89,7 @@ class LateTypeObject final : public QORBaseUnknown {
 
  private:
   QORMetaClass* m_meta;
+  ~LateTypeObject() override = default;
 };
 
 HRESULT CreateThroughLateType(const char* lateType, const IID& iid, void** out) {

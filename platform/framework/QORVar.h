@@ -1,6 +1,7 @@
 #pragma once
 #include <concepts>
 #include <cstddef>
+#include <type_traits>
 #include <utility>
 
 #include "framework/QORBaseUnknown.h"
@@ -130,9 +131,17 @@ HRESULT QORQueryInto(U* p, T** out) noexcept {
   return hr;
 }
 
-// Makes a reference-counted object and hands its first reference to a handle.
+class QORExtension;
+
+// Makes a reference-counted object and hands its first reference to a handle. The only way to
+// make one: its last Release destroys it, so its destructor is not public (no stack instance, no
+// owner but its references). Extensions are not made here: they live and die with the object they
+// extend.
 template <class T, class... Args>
 QORVar<T> QORMake(Args&&... args) {
+  static_assert(std::is_base_of_v<QORBaseUnknown, T>, "QORMake makes reference-counted objects only");
+  static_assert(!std::is_base_of_v<QORExtension, T>, "an extension is made by its extended object");
+  static_assert(!std::is_destructible_v<T>, "a reference-counted class keeps its destructor protected");
   return QORVar<T>::Adopt(new T(std::forward<Args>(args)...));
 }
 

@@ -114,7 +114,6 @@ class QOR_PLATFORM_API QORFullAnnotation : public QORIDAKComponent,
   explicit QORFullAnnotation(std::initializer_list<IID> answered) : m_answered(answered) { Answer(IID_QORIDAK); }
   QORFullAnnotation(const QORFullAnnotation&) = delete;
   QORFullAnnotation& operator=(const QORFullAnnotation&) = delete;
-  ~QORFullAnnotation() override;
 
   HRESULT QueryInterface(const IID& iid, void** out) override;
 
@@ -325,4 +324,7 @@ class QOR_PLATFORM_API QORFullAnnotation : public QORIDAKComponent,
   std::map<int, _SEQUENCE_octet> m_thumbnails;
   std::optional<unsigned int> m_layer;
   std::vector<QORBaseUnknown_var> m_ttrs;
+
+ protected:
+  ~QORFullAnnotation() override;
 };

@@ -47,7 +47,7 @@ HRESULT QORFullAnnotationServices::GetSetPathElement(QORIDAKSet* set, QORPathEle
   if (!instance) return S_OK;
   QORPathElement* made = nullptr;
   const HRESULT hr = instance->ExtractPathElement(nullptr, &made);
-  const std::unique_ptr<QORPathElement> owned(made);
+  const auto owned = QORPathElement_var::Adopt(made);
   if (FAILED(hr) || !owned) return E_FAIL;
   owned->InitToTopElement();
   while (QORBaseUnknown* element = owned->NextChildElement()) path.AddChildElement(element);

@@ -13,4 +13,7 @@ class QOR_PLATFORM_API QORFullAnnotationServices : public QORIDAKAnnotationServi
   HRESULT Get2DRepresentation(QORIDAK* annotation, QORRep** rep) override;
   HRESULT GetSurfaceNormalRep(QORIDAK* annotation, QORRep** rep, int mode) override;
   HRESULT GetSetPathElement(QORIDAKSet* set, QORPathElement& path) override;
+
+ protected:
+  ~QORFullAnnotationServices() override = default;
 };

@@ -30,7 +30,7 @@ HRESULT QORFullAnnotationSet::QueryInterface(const IID& iid, void** out) {
 }
 
 QORFullAnnotation* QORFullAnnotationSet::CreateAnnotation(std::initializer_list<IID> answered) {
-  m_annotations.push_back(QORVar<QORFullAnnotation>::Adopt(new QORFullAnnotation(answered)));
+  m_annotations.push_back(QORMake<QORFullAnnotation>(answered));
   m_daks.emplace_back(static_cast<QORIDAKComponent*>(m_annotations.back().get()));
   return m_annotations.back().get();
 }

@@ -34,7 +34,6 @@ class QOR_PLATFORM_API QORFullAnnotationSet : public QORIKOVSet,
   QORFullAnnotationSet() { AnswerFact(IID_QORIAlias); }
   QORFullAnnotationSet(const QORFullAnnotationSet&) = delete;
   QORFullAnnotationSet& operator=(const QORFullAnnotationSet&) = delete;
-  ~QORFullAnnotationSet() override;
 
   HRESULT QueryInterface(const IID& iid, void** out) override;
 
@@ -103,5 +102,8 @@ class QOR_PLATFORM_API QORFullAnnotationSet : public QORIKOVSet,
   unsigned int m_contextType = 0;
   int m_specificationType = 0;
   std::vector<std::string> m_kindNames;
+
+ protected:
+  ~QORFullAnnotationSet() override;
 };
 using QORFullAnnotationSet_var = QORVar<QORFullAnnotationSet>;

@@ -107,5 +107,8 @@ class QOR_PLATFORM_API QORFullCapture : public QORIDAKCapture,
   bool m_urlLink = false;
   std::optional<QORListValQORUnicodeString> m_urls;
   std::vector<std::string> m_kindNames;
+
+ protected:
+  ~QORFullCapture() override = default;
 };
 using QORFullCapture_var = QORVar<QORFullCapture>;

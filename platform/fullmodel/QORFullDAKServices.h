@@ -8,4 +8,7 @@ class QOR_PLATFORM_API QORFullDAKServices : public QORIDAKServices {
  public:
   HRESULT QueryInterface(const IID& iid, void** out) override;
   HRESULT GetAnnotationStandard(QORIDAK* annotation, int* value, unsigned char* isoFamily, int* number) override;
+
+ protected:
+  ~QORFullDAKServices() override = default;
 };

@@ -26,5 +26,8 @@ class QOR_PLATFORM_API QORFullExportManager : public QORIPavexExportManager, pub
 
   QORUnicodeString m_path;
   std::vector<std::pair<QORBaseUnknown_var, unsigned int>> m_ids;
+
+ protected:
+  ~QORFullExportManager() override = default;
 };
 using QORFullExportManager_var = QORVar<QORFullExportManager>;

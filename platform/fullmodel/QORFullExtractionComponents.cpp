@@ -23,7 +23,7 @@ constexpr const char* kNames[] = {"QOREDAKISOSpecServices", "QORDAKServicesImpl"
 template <class Service>
 QORBaseUnknown_var Make(const char* name) {
   if (Withdrawn().count(std::string_view(name))) return nullptr;
-  return QORBaseUnknown_var::Adopt(new Service);
+  return QORMake<Service>();
 }
 
 QORBaseUnknown_var MakeISOSpecServices() { return Make<QORFullISOSpecServices>(kNames[0]); }
@@ -44,7 +44,7 @@ void QORRegisterFullModelExtractionComponents(bool registered) {
   QORFillDictionary::RegisterFunctionCreation(kNames[1], &MakeDAKServices);
   QORFillDictionary::RegisterFunctionCreation(kNames[2], &MakeAnnotationServices);
   QORFillDictionary::RegisterFunctionCreation(kNames[3], &MakeKOVIDServices);
-  const auto makePaths = [] { return QORBaseUnknown_var::Adopt(new QORFullGeomPathServices); };
+  const auto makePaths = [] { return QORMake<QORFullGeomPathServices>(); };
   QORRegisterNumberedComponent(QORComponentFamily::DAK, QORDAKGeomPathServicesComponent, makePaths);
   QORRegisterNumberedComponent(QORComponentFamily::KOV, QORKOVGeomPathServicesComponent, makePaths);
 }

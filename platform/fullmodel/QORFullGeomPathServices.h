@@ -11,4 +11,7 @@ class QOR_PLATFORM_API QORFullGeomPathServices : public QORIDAKGeomPathServices 
   HRESULT QueryInterface(const IID& iid, void** out) override;
   HRESULT GetRGEGeomPathId(QORIRGE* rge, QORPathElement* path, QORRawCollPV* paths) override;
   HRESULT GetGeomPathId(QORPathElement* path, QORRawCollint& ids) override;
+
+ protected:
+  ~QORFullGeomPathServices() override = default;
 };

@@ -64,5 +64,8 @@ class QOR_PLATFORM_API QORFullGeometry : public QORIKOVGeometry,
   int m_status = 0;
   QORBaseUnknown_var m_related;
   bool m_related44 = false;
+
+ protected:
+  ~QORFullGeometry() override = default;
 };
 using QORFullGeometry_var = QORVar<QORFullGeometry>;

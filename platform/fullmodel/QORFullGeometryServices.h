@@ -7,4 +7,7 @@ class QOR_PLATFORM_API QORFullGeometryServices : public QORIKOVGeometryServices 
  public:
   HRESULT QueryInterface(const IID& iid, void** out) override;
   HRESULT GetConstructedGeometries(QORIProduct* product, QORIDAKGeometryList** list) override;
+
+ protected:
+  ~QORFullGeometryServices() override = default;
 };

@@ -22,4 +22,7 @@ class QOR_PLATFORM_API QORFullISOSpecServices : public QORIDAKISOSpecServices {
   HRESULT GetAngularSizeOperatorSymbols(int value, QORListValQORBaseUnknown_var& symbols) override;
   HRESULT BuildSizeOperatorRep(const QORListValQORBaseUnknown_var& symbols, QORRep** rep, float size) override;
   HRESULT GetFormAssociationText(int value, QORUnicodeString& text) override;
+
+ protected:
+  ~QORFullISOSpecServices() override = default;
 };

@@ -8,4 +8,7 @@ class QOR_PLATFORM_API QORFullKOVIDServices : public QORIKOVIDServices {
  public:
   HRESULT QueryInterface(const IID& iid, void** out) override;
   HRESULT GetID(QORBaseUnknown* object, QORUnicodeString& identifier) override;
+
+ protected:
+  ~QORFullKOVIDServices() override = default;
 };

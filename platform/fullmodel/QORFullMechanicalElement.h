@@ -50,5 +50,8 @@ class QOR_PLATFORM_API QORFullMechanicalElement : public QORIMfBRep,
   QORBaseUnknown_var m_connector;
   QORBaseUnknown_var m_connected;
   QORBaseUnknown_var m_drwConnected;
+
+ protected:
+  ~QORFullMechanicalElement() override = default;
 };
 using QORFullMechanicalElement_var = QORVar<QORFullMechanicalElement>;

@@ -8,7 +8,7 @@
 #include "fullmodel/QORFullViewServices.h"
 
 namespace {
-QORBaseUnknown_var MakeOperatorSect() { return QORBaseUnknown_var::Adopt(new QORFullOperatorSect); }
+QORBaseUnknown_var MakeOperatorSect() { return QORMake<QORFullOperatorSect>(); }
 }  // namespace
 
 void QORRegisterFullModelComponents(bool registered) {
@@ -20,12 +20,12 @@ void QORRegisterFullModelComponents(bool registered) {
     return;
   }
   QORRegisterNumberedComponent(QORComponentFamily::DAK, QORDAKAnnotationServicesComponent,
-                               [] { return QORBaseUnknown_var::Adopt(new QORFullAnnotationServices); });
+                               [] { return QORMake<QORFullAnnotationServices>(); });
   QORRegisterNumberedComponent(QORComponentFamily::KOV, QORKOVGeometryServicesComponent,
-                               [] { return QORBaseUnknown_var::Adopt(new QORFullGeometryServices); });
+                               [] { return QORMake<QORFullGeometryServices>(); });
   QORRegisterNumberedComponent(QORComponentFamily::DAK, QORDAKViewServicesComponent,
-                               [] { return QORBaseUnknown_var::Adopt(new QORFullViewServices); });
+                               [] { return QORMake<QORFullViewServices>(); });
   QORRegisterNumberedComponent(QORComponentFamily::KOV, QORKOVCameraServicesComponent,
-                               [] { return QORBaseUnknown_var::Adopt(new QORFullCameraServices); });
+                               [] { return QORMake<QORFullCameraServices>(); });
   QORFillDictionary::RegisterFunctionCreation("QORKOVOperatorSect", &MakeOperatorSect);
 }

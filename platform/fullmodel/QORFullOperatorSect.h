@@ -12,4 +12,7 @@ class QOR_PLATFORM_API QORFullOperatorSect : public QORIKOVOperatorSect {
 
  private:
   QORIDAKView_var m_view;
+
+ protected:
+  ~QORFullOperatorSect() override = default;
 };

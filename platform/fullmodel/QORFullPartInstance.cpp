@@ -43,10 +43,10 @@ HRESULT QORFullPartInstance::ExtractPathElement(QORBaseUnknown* /*context*/, QOR
   QOR_LIGHT_FAILPOINT();
   std::vector<QORFullPartInstance*> chain;
   for (QORFullPartInstance* level = this; level; level = level->GetFather()) chain.push_back(level);
-  auto element = std::make_unique<QORPathElement>();
+  auto element = QORMake<QORPathElement>();
   for (auto level = chain.rbegin(); level != chain.rend(); ++level)
     element->AddChildElement(static_cast<QORIProduct*>(*level));
-  *path = element.release();
+  *path = element.Detach();
   return S_OK;
 } catch (...) {
   QORNoteMemoryFailure();

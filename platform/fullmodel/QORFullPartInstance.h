@@ -34,4 +34,7 @@ class QOR_PLATFORM_API QORFullPartInstance : public QORFullObjectFacts,
  private:
   int m_id;
   QORFullPartInstance_var m_father;
+
+ protected:
+  ~QORFullPartInstance() override = default;
 };

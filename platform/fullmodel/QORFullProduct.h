@@ -16,5 +16,8 @@ class QOR_PLATFORM_API QORFullProduct : public QORIProduct {
 
  private:
   std::vector<QORBaseUnknown_var> m_geometries;
+
+ protected:
+  ~QORFullProduct() override = default;
 };
 using QORFullProduct_var = QORVar<QORFullProduct>;

@@ -35,16 +35,16 @@ HRESULT QORFullRGE::ExtractPathElement(QORBaseUnknown* context, QORPathElement**
   if (!path) return E_FAIL;
   *path = nullptr;
   QOR_LIGHT_FAILPOINT();
-  std::unique_ptr<QORPathElement> element;
+  QORPathElement_var element;
   if (const auto instance = QORIBuildPath_var::CastTo(m_instance)) {
     QORPathElement* above = nullptr;
     if (FAILED(instance->ExtractPathElement(context, &above)) || !above) return E_FAIL;
-    element.reset(above);
+    element = QORPathElement_var::Adopt(above);
   } else {
-    element = std::make_unique<QORPathElement>();
+    element = QORMake<QORPathElement>();
   }
   element->AddChildElement(static_cast<QORIRGE*>(this));
-  *path = element.release();
+  *path = element.Detach();
   return S_OK;
 } catch (...) {
   QORNoteMemoryFailure();

@@ -55,5 +55,8 @@ class QOR_PLATFORM_API QORFullRGE : public QORFullObjectFacts,
   int m_tag = -1;
   bool m_buildPath = true;
   bool m_geomPaths = true;
+
+ protected:
+  ~QORFullRGE() override = default;
 };
 using QORFullRGE_var = QORVar<QORFullRGE>;

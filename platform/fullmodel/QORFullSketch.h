@@ -25,5 +25,8 @@ class QOR_PLATFORM_API QORFullSketch : public QORI3DSideCompVisu,
  private:
   QORFullRepresentation m_rep;
   bool m_sideComp = true;
+
+ protected:
+  ~QORFullSketch() override = default;
 };
 using QORFullSketch_var = QORVar<QORFullSketch>;

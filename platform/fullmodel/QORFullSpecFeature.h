@@ -28,5 +28,8 @@ class QOR_PLATFORM_API QORFullSpecFeature : public QORISpecAttrAccess, public QO
   const std::optional<double>* Find(QORISpecAttrKey* key) const;
 
   std::vector<std::pair<QORUnicodeString, std::optional<double>>> m_doubles;
+
+ protected:
+  ~QORFullSpecFeature() override = default;
 };
 using QORFullSpecFeature_var = QORVar<QORFullSpecFeature>;

@@ -26,5 +26,8 @@ class QOR_PLATFORM_API QORFullTTRS : public QORITTRS, public QORFullObjectFacts,
  private:
   std::vector<QORBaseUnknown_var> m_components;
   bool m_composed = false;
+
+ protected:
+  ~QORFullTTRS() override = default;
 };
 using QORFullTTRS_var = QORVar<QORFullTTRS>;

@@ -89,5 +89,8 @@ class QOR_PLATFORM_API QORFullView : public QORIDAKView,
   bool m_inverted = false;
   QORMathPlane m_clippingPlane;
   std::vector<std::array<double, 3>> m_points;
+
+ protected:
+  ~QORFullView() override = default;
 };
 using QORFullView_var = QORVar<QORFullView>;

@@ -12,5 +12,8 @@ class QOR_PLATFORM_API QORFullViewDefinition : public QORIDAKViewDefinition, pub
 
  private:
   int m_kind;
+
+ protected:
+  ~QORFullViewDefinition() override = default;
 };
 using QORFullViewDefinition_var = QORVar<QORFullViewDefinition>;

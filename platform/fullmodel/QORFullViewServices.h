@@ -9,4 +9,7 @@ class QOR_PLATFORM_API QORFullViewServices : public QORIDAKViewServices {
   HRESULT GetExtractionView(QORIDAKView* view, QORIDAKExtractionView** extractionView) override;
   HRESULT GetClippingProfile(QORIDAKExtractionView* view, CATBoolean* inverted, QORRawCollPV* points,
                              QORMathPlane* plane) override;
+
+ protected:
+  ~QORFullViewServices() override = default;
 };

@@ -23,6 +23,7 @@ class QORCkeLengthParm final : public QORICkeParm {
  private:
   QORUnicodeString m_name;
   double m_value;
+  ~QORCkeLengthParm() override = default;
 };
 
 class QORCkeVolatileFactory final : public QORICkeParmFactory {
@@ -38,6 +39,9 @@ class QORCkeVolatileFactory final : public QORICkeParmFactory {
     QORNoteMemoryFailure();
     return nullptr;
   }
+
+ private:
+  ~QORCkeVolatileFactory() override = default;
 };
 
 QORICkeParmFactory_var& VolatileFactory() {

@@ -28,7 +28,6 @@ class QOR_PLATFORM_API QORDAKLightAdapt : public QORIDAKLightObject, public QORL
   QORDAKLightAdapt();
   QORDAKLightAdapt(const QORDAKLightAdapt&) = delete;
   QORDAKLightAdapt& operator=(const QORDAKLightAdapt&) = delete;
-  ~QORDAKLightAdapt() override;
 
   HRESULT QueryInterface(const IID& iid, void** out) override;
 
@@ -98,4 +97,7 @@ class QOR_PLATFORM_API QORDAKLightAdapt : public QORIDAKLightObject, public QORL
   QORDAKLightSet* m_set = nullptr;
   unsigned short m_status = 0;
   QORUnicodeString m_uuid;
+
+ protected:
+  ~QORDAKLightAdapt() override;
 };

@@ -13,7 +13,6 @@ class QOR_PLATFORM_API QORDAKLightCG : public QORDAKLightAdapt, public QORIDAKLi
   QORMetaClass* GetMetaObject() const override;
 
   QORDAKLightCG();
-  ~QORDAKLightCG() override;
 
   HRESULT QueryInterface(const IID& iid, void** out) override;
   QORLightListKind ListKind() const noexcept override { return QORLightListKind::CG; }
@@ -26,4 +25,7 @@ class QOR_PLATFORM_API QORDAKLightCG : public QORDAKLightAdapt, public QORIDAKLi
  private:
   QORRawCollint m_ttrsLinkIds;
   QORRawCollint m_secondTTRSLinkIds;
+
+ protected:
+  ~QORDAKLightCG() override;
 };

@@ -20,7 +20,6 @@ class QOR_PLATFORM_API QORDAKLightCapture : public QORDAKLightAdapt, public QORI
   QORMetaClass* GetMetaObject() const override;
 
   QORDAKLightCapture();
-  ~QORDAKLightCapture() override;
 
   HRESULT QueryInterface(const IID& iid, void** out) override;
   QORLightListKind ListKind() const noexcept override { return QORLightListKind::Capture; }
@@ -117,4 +116,7 @@ class QOR_PLATFORM_API QORDAKLightCapture : public QORDAKLightAdapt, public QORI
   std::vector<std::unique_ptr<QORRawCollint>> m_hiddenPartInstAndBody;
   std::vector<std::unique_ptr<QORRawCollint>> m_visiblePartInstAndBody;
   int m_version = 0;
+
+ protected:
+  ~QORDAKLightCapture() override;
 };

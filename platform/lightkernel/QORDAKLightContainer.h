@@ -15,7 +15,6 @@ class QOR_PLATFORM_API QORDAKLightContainer : public QORIDAKLightModelFactory, p
   QORDAKLightContainer();
   QORDAKLightContainer(const QORDAKLightContainer&) = delete;
   QORDAKLightContainer& operator=(const QORDAKLightContainer&) = delete;
-  ~QORDAKLightContainer() override;
 
   HRESULT QueryInterface(const IID& iid, void** out) override;
 
@@ -27,4 +26,7 @@ class QOR_PLATFORM_API QORDAKLightContainer : public QORIDAKLightModelFactory, p
   HRESULT CreateLightCapture(QORIDAKLightCapture** capture, QORIDAKLightSet* set) override;
   HRESULT CreateLightCG(QORIDAKLightCG** geometry, QORIDAKLightSet* set) override;
   HRESULT CreateLightFake(QORIDAKLightFake** fake, QORIDAKLightSet* set) override;
+
+ protected:
+  ~QORDAKLightContainer() override;
 };

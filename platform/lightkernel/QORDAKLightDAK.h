@@ -18,7 +18,6 @@ class QOR_PLATFORM_API QORDAKLightDAK : public QORDAKLightAdapt, public QORIDAKL
   QORMetaClass* GetMetaObject() const override;
 
   QORDAKLightDAK();
-  ~QORDAKLightDAK() override;
 
   HRESULT QueryInterface(const IID& iid, void** out) override;
   QORLightListKind ListKind() const noexcept override { return QORLightListKind::DAK; }
@@ -102,4 +101,7 @@ class QOR_PLATFORM_API QORDAKLightDAK : public QORDAKLightAdapt, public QORIDAKL
   unsigned char m_targetFlag = 0;
   std::unique_ptr<QORRep, QORRepDestroyer> m_surfaceNormalRep;
   float m_background[3] = {0.0f, 0.0f, 0.0f};
+
+ protected:
+  ~QORDAKLightDAK() override;
 };

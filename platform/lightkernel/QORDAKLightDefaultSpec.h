@@ -21,7 +21,6 @@ class QOR_PLATFORM_API QORDAKLightDefaultSpec : public virtual QORBaseUnknown, p
   QORDAKLightDefaultSpec();
   QORDAKLightDefaultSpec(const QORDAKLightDefaultSpec&) = delete;
   QORDAKLightDefaultSpec& operator=(const QORDAKLightDefaultSpec&) = delete;
-  ~QORDAKLightDefaultSpec() override;
 
   // The four texts are copied out. The representation handed out is the kernel's own (null when
   // none), owned by this object and never destroyed by the caller.
@@ -38,4 +37,7 @@ class QOR_PLATFORM_API QORDAKLightDefaultSpec : public virtual QORBaseUnknown, p
   QORUnicodeString m_code;
   QORUnicodeString m_value;
   std::unique_ptr<QORRep, QORRepDestroyer> m_rep;
+
+ protected:
+  ~QORDAKLightDefaultSpec() override;
 };

@@ -12,8 +12,10 @@ class QOR_PLATFORM_API QORDAKLightFake : public QORDAKLightAdapt, public QORIDAK
   QORMetaClass* GetMetaObject() const override;
 
   QORDAKLightFake();
-  ~QORDAKLightFake() override;
 
   HRESULT QueryInterface(const IID& iid, void** out) override;
   QORLightListKind ListKind() const noexcept override { return QORLightListKind::Fake; }
+
+ protected:
+  ~QORDAKLightFake() override;
 };

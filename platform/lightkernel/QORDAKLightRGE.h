@@ -16,7 +16,6 @@ class QOR_PLATFORM_API QORDAKLightRGE : public QORDAKLightAdapt, public QORIDAKL
   QORMetaClass* GetMetaObject() const override;
 
   QORDAKLightRGE();
-  ~QORDAKLightRGE() override;
 
   HRESULT QueryInterface(const IID& iid, void** out) override;
 
@@ -25,4 +24,7 @@ class QOR_PLATFORM_API QORDAKLightRGE : public QORDAKLightAdapt, public QORIDAKL
 
  private:
   std::vector<std::unique_ptr<QORRawCollint>> m_paths;
+
+ protected:
+  ~QORDAKLightRGE() override;
 };

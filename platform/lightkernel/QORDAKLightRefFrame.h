@@ -15,7 +15,6 @@ class QOR_PLATFORM_API QORDAKLightRefFrame : public QORDAKLightAdapt, public QOR
   QORMetaClass* GetMetaObject() const override;
 
   QORDAKLightRefFrame();
-  ~QORDAKLightRefFrame() override;
 
   HRESULT QueryInterface(const IID& iid, void** out) override;
   QORLightListKind ListKind() const noexcept override { return QORLightListKind::RefFrame; }
@@ -42,4 +41,7 @@ class QOR_PLATFORM_API QORDAKLightRefFrame : public QORDAKLightAdapt, public QOR
   QORLightRawList m_basicDims;
   QORBaseUnknown_var m_axisSystemTTRS;
   QORRawCollint m_ttrsLinkIds;
+
+ protected:
+  ~QORDAKLightRefFrame() override;
 };

@@ -36,7 +36,6 @@ class QOR_PLATFORM_API QORDAKLightSet : public QORIDAKLightSet,
   QORDAKLightSet();
   QORDAKLightSet(const QORDAKLightSet&) = delete;
   QORDAKLightSet& operator=(const QORDAKLightSet&) = delete;
-  ~QORDAKLightSet() override;
 
   // The kernel set behind any interface of it, or null (no new reference).
   static QORDAKLightSet* FromObject(QORBaseUnknown* object) noexcept;
@@ -130,4 +129,7 @@ class QOR_PLATFORM_API QORDAKLightSet : public QORIDAKLightSet,
   int m_specificationType = 0;
   QORListValQORBaseUnknown_var m_referenceStandards;
   unsigned int m_contextType = 0;
+
+ protected:
+  ~QORDAKLightSet() override;
 };

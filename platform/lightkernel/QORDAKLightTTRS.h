@@ -16,7 +16,6 @@ class QOR_PLATFORM_API QORDAKLightTTRS : public QORDAKLightAdapt, public QORIDAK
   QORMetaClass* GetMetaObject() const override;
 
   QORDAKLightTTRS();
-  ~QORDAKLightTTRS() override;
 
   HRESULT QueryInterface(const IID& iid, void** out) override;
   QORLightListKind ListKind() const noexcept override { return QORLightListKind::TTRS; }
@@ -30,4 +29,7 @@ class QOR_PLATFORM_API QORDAKLightTTRS : public QORDAKLightAdapt, public QORIDAK
   std::vector<std::unique_ptr<QORRawCollint>> m_paths;
   // Positions in the set's list of constructed geometries, resolved when asked.
   QORRawCollint m_referencedCGs;
+
+ protected:
+  ~QORDAKLightTTRS() override;
 };

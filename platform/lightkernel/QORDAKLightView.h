@@ -19,7 +19,6 @@ class QOR_PLATFORM_API QORDAKLightView : public QORDAKLightAdapt, public QORIDAK
   QORMetaClass* GetMetaObject() const override;
 
   QORDAKLightView();
-  ~QORDAKLightView() override;
 
   HRESULT QueryInterface(const IID& iid, void** out) override;
   QORLightListKind ListKind() const noexcept override { return QORLightListKind::View; }
@@ -75,4 +74,7 @@ class QOR_PLATFORM_API QORDAKLightView : public QORDAKLightAdapt, public QORIDAK
   double m_reframeWidth = 0.0;
   double m_reframeLength = 0.0;
   int m_version = 0;
+
+ protected:
+  ~QORDAKLightView() override;
 };

@@ -22,5 +22,8 @@ class QOR_PLATFORM_API QOR3x3Matrix : public virtual QORBaseUnknown {
 
  private:
   std::array<double, 9> m_values;
+
+ protected:
+  ~QOR3x3Matrix() override = default;
 };
 using QOR3x3Matrix_var = QORVar<QOR3x3Matrix>;

@@ -29,5 +29,8 @@ class QOR_PLATFORM_API QOR4x4Matrix : public virtual QORBaseUnknown {
 
  private:
   std::array<double, 16> m_values;
+
+ protected:
+  ~QOR4x4Matrix() override = default;
 };
 using QOR4x4Matrix_var = QORVar<QOR4x4Matrix>;

@@ -19,5 +19,8 @@ class QOR_PLATFORM_API QORGeoFactory : public QORBaseUnknown {
  private:
   std::map<unsigned int, QORBaseUnknown_var> m_objects;
   int m_lastFlag = 0;
+
+ protected:
+  ~QORGeoFactory() override = default;
 };
 using QORGeoFactory_var = QORVar<QORGeoFactory>;

@@ -25,5 +25,8 @@ class QOR_PLATFORM_API QORPartDocument : public QORDocument, public QORIKOVDocum
 
  private:
   std::vector<QORBaseUnknown_var> m_sets;
+
+ protected:
+  ~QORPartDocument() override = default;
 };
 using QORPartDocument_var = QORVar<QORPartDocument>;

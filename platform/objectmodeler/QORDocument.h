@@ -18,6 +18,9 @@ class QOR_PLATFORM_API QORDocId : public QORBaseUnknown {
 
  private:
   QORUnicodeString m_id;
+
+ protected:
+  ~QORDocId() override = default;
 };
 using QORDocId_var = QORVar<QORDocId>;
 
@@ -45,6 +48,9 @@ class QOR_PLATFORM_API QORDocEnvironment : public QORIDocEnvironment {
 
  private:
   std::map<QORUnicodeString, QORUnicodeString> m_names;
+
+ protected:
+  ~QORDocEnvironment() override = default;
 };
 
 // A document of the object modeler. Its late type tells its kind ("QORPart", "QORProcess",
@@ -79,5 +85,8 @@ class QOR_PLATFORM_API QORDocument : public QORIProviders {
   QORIDocEnvironment_var m_environment;
   QORBaseUnknown_var m_rootProduct;
   std::vector<std::pair<IID, QORBaseUnknown_var>> m_providers;
+
+ protected:
+  ~QORDocument() override = default;
 };
 using QORDocument_var = QORVar<QORDocument>;

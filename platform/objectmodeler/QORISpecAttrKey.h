@@ -35,4 +35,7 @@ class QOR_PLATFORM_API QORSpecAttrKey : public QORISpecAttrKey {
 
  private:
   QORUnicodeString m_name;
+
+ protected:
+  ~QORSpecAttrKey() override = default;
 };

@@ -11,5 +11,8 @@ class QOR_PLATFORM_API QORNotificationDispatcher : public QORBaseUnknown {
   static constexpr const char* GetConnexion() noexcept { return "QORNotificationDispatcher.ModelEvents"; }
   // Sends the notification to the subscribers; the number called (0 without layout or manager).
   int Send(QORNotification& notification);
+
+ protected:
+  ~QORNotificationDispatcher() override = default;
 };
 using QORNotificationDispatcher_var = QORVar<QORNotificationDispatcher>;

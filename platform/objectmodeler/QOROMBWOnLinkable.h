@@ -20,4 +20,7 @@ class QOR_PLATFORM_API QOROMBWOnLinkable : public QORBaseUnknown {
  private:
   _SEQUENCE_octet m_container;
   _SEQUENCE_octet m_object;
+
+ protected:
+  ~QOROMBWOnLinkable() override = default;
 };

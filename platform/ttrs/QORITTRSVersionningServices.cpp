@@ -21,6 +21,9 @@ class QORTTRSVersionningServices final : public QORITTRSVersionningServices {
     version = QOR_LIGHT_MODEL_CURRENT_VERSION;
     return S_OK;
   }
+
+ private:
+  ~QORTTRSVersionningServices() override = default;
 };
 
 bool& Available() {

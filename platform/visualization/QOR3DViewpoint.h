@@ -22,5 +22,8 @@ class QOR_PLATFORM_API QOR3DViewpoint : public virtual QORBaseUnknown {
 
  private:
   std::vector<QORRep*> m_reps;
+
+ protected:
+  ~QOR3DViewpoint() override = default;
 };
 using QOR3DViewpoint_var = QORVar<QOR3DViewpoint>;

@@ -9,7 +9,7 @@ inline constexpr IID IID_QORIBuildPath = QORNamedIID("QORIBuildPath");
 class QOR_PLATFORM_API QORIBuildPath : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORIBuildPath)
  public:
-  // A new path element (the caller deletes it) from the top down to the object; `context` is the
+  // A new path element (the caller releases it) from the top down to the object; `context` is the
   // framework's and null here.
   virtual HRESULT ExtractPathElement(QORBaseUnknown* context, QORPathElement** path) {
     (void)context;

@@ -11,8 +11,8 @@ inline constexpr IID IID_QORIPathElementCollector = QORNamedIID("QORIPathElement
 class QOR_PLATFORM_API QORIPathElementCollector : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORIPathElementCollector)
  public:
-  // Takes the element over; `flag` is the framework's (1 adds it to what is collected).
-  virtual HRESULT AddPathElement(std::unique_ptr<QORPathElement> element, int flag) {
+  // Keeps a reference on the element; `flag` is the framework's (1 adds it to what is collected).
+  virtual HRESULT AddPathElement(QORPathElement_var element, int flag) {
     (void)element;
     (void)flag;
     return E_NOTIMPL;

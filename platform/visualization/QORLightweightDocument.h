@@ -44,5 +44,8 @@ class QOR_PLATFORM_API QORLightweightDocument : public QORDocument, public QORIQ
  private:
   std::map<std::string, std::shared_ptr<QORQVRContainerData>, std::less<>> m_containers;
   QORRep_ptr m_rep;
+
+ protected:
+  ~QORLightweightDocument() override = default;
 };
 using QORLightweightDocument_var = QORVar<QORLightweightDocument>;

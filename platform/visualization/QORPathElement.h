@@ -40,4 +40,8 @@ class QOR_PLATFORM_API QORPathElement : public QORBaseUnknown {
   std::size_t m_cursor = 0;
   std::vector<const QORRep*> m_pickedReps;
   int m_pickedPrimitive = -1;
+
+ protected:
+  ~QORPathElement() override = default;
 };
+using QORPathElement_var = QORVar<QORPathElement>;

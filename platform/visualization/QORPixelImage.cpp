@@ -26,7 +26,7 @@ QORPixelImage* QORPixelImage::CreateFromFile(const QORUnicodeString& path, int /
   if (declared < kBitmapHeaders || declared > bytes.size() || pixels < kBitmapHeaders || pixels > declared)
     return nullptr;
   bytes.resize(declared);
-  return new QORPixelImage(std::move(bytes));
+  return QORMake<QORPixelImage>(std::move(bytes)).Detach();
 }
 
 HRESULT WriteToMemoryBMPPixelImage(QORPixelImage* image, unsigned char** bytes, int* length, int /*flags*/) {

@@ -16,8 +16,14 @@ class QOR_PLATFORM_API QORPixelImage : public QORBaseUnknown {
   const std::vector<std::uint8_t>& GetBitmapBytes() const noexcept { return m_bytes; }
 
  private:
+  // Made only from a file that reads as a bitmap.
+  template <class T, class... Args>
+  friend QORVar<T> QORMake(Args&&... args);
   explicit QORPixelImage(std::vector<std::uint8_t> bytes) : m_bytes(std::move(bytes)) {}
   std::vector<std::uint8_t> m_bytes;
+
+ protected:
+  ~QORPixelImage() override = default;
 };
 using QORPixelImage_var = QORVar<QORPixelImage>;
 

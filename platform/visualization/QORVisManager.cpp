@@ -43,11 +43,11 @@ bool QORVisManager::IsAttached(const QOR3DViewpoint* viewpoint, QORBaseUnknown* 
   });
 }
 
-HRESULT QORVisManager::GeneratePathElementFromPickPath(const QORPickPath& pick, std::unique_ptr<QORPathElement>& path,
+HRESULT QORVisManager::GeneratePathElementFromPickPath(const QORPickPath& pick, QORPathElement_var& path,
                                                        int /*mode*/) {
   path.reset();
   if (pick.GetObjects().empty()) return E_FAIL;
-  auto made = std::make_unique<QORPathElement>();
+  auto made = QORMake<QORPathElement>();
   for (const QORBaseUnknown_var& object : pick.GetObjects()) made->AddChildElement(object.get());
   made->SetPicked(pick.GetReps(), pick.GetPrimitiveIndex());
   path = std::move(made);

@@ -29,7 +29,7 @@ class QOR_PLATFORM_API QORVisManager {
   // A new path element (the caller's) of what the pick designates: its objects as the elements,
   // its representations and primitive as what was picked. `mode` is the framework's. E_FAIL (and
   // `path` null) for a pick without objects.
-  HRESULT GeneratePathElementFromPickPath(const QORPickPath& pick, std::unique_ptr<QORPathElement>& path, int mode);
+  HRESULT GeneratePathElementFromPickPath(const QORPickPath& pick, QORPathElement_var& path, int mode);
 
   // What is attached (for tests and diagnostics).
   int GetAttachedCount(const QOR3DViewpoint* viewpoint) const noexcept;

@@ -21,7 +21,7 @@ struct FreeBuffer {
 QORVizBaseCodeExtension* QORVizBaseCodeExtension::GetExt(const IID& protocol, const char* className) {
   if (protocol != QORProtocolLoqStream::ClassID() || !className) return nullptr;
   for (const char* name : kStreamedClasses)
-    if (std::strcmp(name, className) == 0) return new QORVizBaseCodeExtension(name);
+    if (std::strcmp(name, className) == 0) return QORMake<QORVizBaseCodeExtension>(name).Detach();
   return nullptr;
 }
 

@@ -28,7 +28,13 @@ class QOR_PLATFORM_API QORVizBaseCodeExtension : public QORBaseUnknown {
   HRESULT Unstream(QORStreamer& streamer, QORRep** rep) const;
 
  private:
+  // Made only for the class names it streams.
+  template <class T, class... Args>
+  friend QORVar<T> QORMake(Args&&... args);
   explicit QORVizBaseCodeExtension(const char* className) noexcept : m_className(className) {}
   const char* m_className;
+
+ protected:
+  ~QORVizBaseCodeExtension() override = default;
 };
 using QORVizBaseCodeExtension_var = QORVar<QORVizBaseCodeExtension>;

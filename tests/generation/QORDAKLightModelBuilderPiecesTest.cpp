@@ -135,10 +135,10 @@ TEST_F(QORBuilderPiecesTest, EveryPieceRefusesANullObjectAndLeavesTheText) {
 
 class QORBuilderGeomPathTest : public QORExtractionTest {
  protected:
-  std::unique_ptr<QORPathElement> PathOf(QORFullPartInstance* level) {
+  QORPathElement_var PathOf(QORFullPartInstance* level) {
     QORPathElement* path = nullptr;
     EXPECT_EQ(level->ExtractPathElement(nullptr, &path), S_OK);
-    return std::unique_ptr<QORPathElement>(path);
+    return QORPathElement_var::Adopt(path);
   }
 
   QORFullPartInstance_var root = QORMake<QORFullPartInstance>(3);
@@ -154,6 +154,9 @@ class QORTestRGE final : public QORIRGE {
     if (QORAnswerInterfaces<QORTestRGE, QORIRGE>(this, iid, out) == S_OK) return S_OK;
     return QORBaseUnknown::QueryInterface(iid, out);
   }
+
+ private:
+  ~QORTestRGE() override = default;
 };
 
 TEST_F(QORBuilderGeomPathTest, PathIdIsTheGeometryIdOfEachLevelFromTheTop) {
@@ -163,11 +166,11 @@ TEST_F(QORBuilderGeomPathTest, PathIdIsTheGeometryIdOfEachLevelFromTheTop) {
   EXPECT_EQ(QORTestInts(ids), (std::vector<int>{99, 3, 7, 12})) << "appended";
 
   // A path through an element the services do not know gives nothing at all.
-  QORPathElement foreign;
-  foreign.AddChildElement(static_cast<QORIProduct*>(root.get()));
-  foreign.AddChildElement(QORMake<QORTestRGE>().get());
+  const auto foreign = QORMake<QORPathElement>();
+  foreign->AddChildElement(static_cast<QORIProduct*>(root.get()));
+  foreign->AddChildElement(QORMake<QORTestRGE>().get());
   ids.RemoveAll();
-  EXPECT_EQ(builder.ExtractGeomPathId(&foreign, ids), E_FAIL);
+  EXPECT_EQ(builder.ExtractGeomPathId(foreign, ids), E_FAIL);
   EXPECT_TRUE(ids.IsEmpty());
 
   EXPECT_EQ(builder.ExtractGeomPathId(nullptr, ids), E_FAIL);

@@ -38,6 +38,9 @@ class QORTestBlankedLightDAK final : public QORDAKLightDAK, public QORIKOVAnnota
     *mode = 3;
     return S_OK;
   }
+
+ private:
+  ~QORTestBlankedLightDAK() override = default;
 };
 
 class QORBuilderServicesTest : public QORExtractionTest {

@@ -160,6 +160,9 @@ class PictureObject : public virtual QORIKOVSet,
   bool answerThumbnails = true;
   bool answerHyperlinks = true;
   std::string pictures[5];
+
+ protected:
+  ~PictureObject() override = default;
 };
 
 TEST(QORDAKLightBufferizeThumbnail, ObjectThumbnailIsKindOne) {

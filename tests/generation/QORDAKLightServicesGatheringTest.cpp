@@ -268,6 +268,7 @@ class SetWithoutMode final : public QORIKOVSet, public QORIDAKComponent {
 
  private:
   QORFullAnnotationSet_var m_inner;
+  ~SetWithoutMode() override = default;
 };
 
 TEST_F(QORGathering, ASetWithoutGenerationModeIsNotGathered) {
@@ -329,6 +330,7 @@ class ReplacingViewServices final : public QORIDAKViewServices {
 
  private:
   QORFullView_var m_replacement;
+  ~ReplacingViewServices() override = default;
 };
 
 HRESULT ReplacingViewServices::GetExtractionView(QORIDAKView* /*view*/, QORIDAKExtractionView** extraction) {
@@ -340,9 +342,8 @@ TEST_F(QORGathering, AClippingCaptureTakesTheSectionOfTheViewTheViewServicesGive
   auto replacement = QORMake<QORFullView>();
   replacement->SetSectionView();
   replacement->SetSectionRepMaker([] { return QORTestBagRep(u"X", 0xA00u); });
-  QORRegisterNumberedComponent(QORComponentFamily::DAK, QORDAKViewServicesComponent, [replacement] {
-    return QORBaseUnknown_var::Adopt(new ReplacingViewServices(replacement.get()));
-  });
+  QORRegisterNumberedComponent(QORComponentFamily::DAK, QORDAKViewServicesComponent,
+                               [replacement] { return QORMake<ReplacingViewServices>(replacement.get()); });
   QORIDAKList_var sets = model.BothSets();
   const HRESULT gathered = Gather(sets);
   QORRegisterNumberedComponent(QORComponentFamily::DAK, QORDAKViewServicesComponent, nullptr);
@@ -360,6 +361,9 @@ class KOVLightCapture final : public QORDAKLightCapture, public QORIKOVCapture {
     return QORDAKLightCapture::QueryInterface(iid, out);
   }
   HRESULT GetClippingPlane(int* clipping) override { return QORDAKLightCapture::GetClippingPlane(clipping); }
+
+ private:
+  ~KOVLightCapture() override = default;
 };
 
 TEST_F(QORGathering, ALightCapturesSectionIsItsViewsOwnAndNeverEnded) {

@@ -63,6 +63,9 @@ class TestRGE : public QORIRGE {
 
  private:
   std::vector<std::vector<int>> m_paths;
+
+ protected:
+  ~TestRGE() override = default;
 };
 
 // Geometry-path services (component 1): the paths of a TestRGE, each a new list for the caller.
@@ -83,6 +86,9 @@ class TestGeomPaths : public QORIDAKGeomPathServices {
     }
     return S_OK;
   }
+
+ protected:
+  ~TestGeomPaths() override = default;
 };
 
 // The annotation services of the full model that also give a set's path element (the set itself).
@@ -93,6 +99,9 @@ class TestAnnotationServices : public QORFullAnnotationServices {
     path.AddChildElement(QORBaseUnknown_var::CastTo(set));
     return S_OK;
   }
+
+ protected:
+  ~TestAnnotationServices() override = default;
 };
 
 // Camera services (component 64): the definition of a frame camera.
@@ -116,12 +125,18 @@ class TestCameraServices : public QORIKOVCameraServices {
     *zoom = frame->GetZoom();
     return S_OK;
   }
+
+ protected:
+  ~TestCameraServices() override = default;
 };
 
 // A TTRS with an alias.
 class TestTTRS : public QORFullTTRS {
  public:
   explicit TestTTRS(const char16_t* alias) { SetAlias(alias); }
+
+ protected:
+  ~TestTTRS() override = default;
 };
 
 // A view that lists its annotations and has a plane (when given one).
@@ -142,6 +157,9 @@ class TestView : public QORFullView {
     *out = std::make_unique<QORMathPlane>(*plane).release();
     return S_OK;
   }
+
+ protected:
+  ~TestView() override = default;
 };
 using TestView_var = QORVar<TestView>;
 
@@ -174,6 +192,9 @@ class TestCapture : public QORFullCapture {
     camera->AddRef();
     return S_OK;
   }
+
+ protected:
+  ~TestCapture() override = default;
 };
 using TestCapture_var = QORVar<TestCapture>;
 
@@ -201,11 +222,11 @@ struct OldModel {
     QORRegisterFullModelComponents();
     QORRegisterFullModelExtractionComponents();
     QORRegisterNumberedComponent(QORComponentFamily::DAK, QORDAKAnnotationServicesComponent,
-                                 [] { return QORBaseUnknown_var::Adopt(new TestAnnotationServices); });
+                                 [] { return QORMake<TestAnnotationServices>(); });
     QORRegisterNumberedComponent(QORComponentFamily::DAK, QORDAKGeomPathServicesComponent,
-                                 [] { return QORBaseUnknown_var::Adopt(new TestGeomPaths); });
+                                 [] { return QORMake<TestGeomPaths>(); });
     QORRegisterNumberedComponent(QORComponentFamily::KOV, QORKOVCameraServicesComponent,
-                                 [] { return QORBaseUnknown_var::Adopt(new TestCameraServices); });
+                                 [] { return QORMake<TestCameraServices>(); });
 
     set->SetLightweightSaveFlag(1);
     set->SetAlias(u"Set.1");

@@ -37,6 +37,9 @@ class PathCapture : public virtual QORIDAKLightCapture {
   }
   std::vector<std::unique_ptr<QORRawCollint>> hidden;
   std::vector<std::unique_ptr<QORRawCollint>> visible;
+
+ protected:
+  ~PathCapture() override = default;
 };
 
 TEST(QORDAKLightBufferizeBodyInst, PathsAreIdsEachFollowedByASpace) {
@@ -78,6 +81,9 @@ class ClipView : public virtual QORIDAKLightView {
   int inverted = 1;
   QORLightRawDoubleList points;
   QORLightRawList compounding;
+
+ protected:
+  ~ClipView() override = default;
 };
 
 struct ClippingCase {
@@ -142,6 +148,9 @@ class FullView : public virtual QORIDAKView, public virtual QORIDAKExtractionVie
     return S_OK;
   }
   std::vector<QORVar<QORIDAKView>> compounding;
+
+ protected:
+  ~FullView() override = default;
 };
 
 class ViewServices : public virtual QORIDAKViewServices {
@@ -160,15 +169,17 @@ class ViewServices : public virtual QORIDAKViewServices {
     return S_OK;
   }
   static inline bool fail = false;
+
+ protected:
+  ~ViewServices() override = default;
 };
 
 class QORDAKLightBufferizeMultiClippingFullView : public ::testing::Test {
  protected:
   void SetUp() override {
     ViewServices::fail = false;
-    QORRegisterNumberedComponent(QORComponentFamily::DAK, QORDAKViewServicesComponent, [] {
-      return QORBaseUnknown_var::Adopt(static_cast<QORIDAKViewServices*>(new ViewServices));
-    });
+    QORRegisterNumberedComponent(QORComponentFamily::DAK, QORDAKViewServicesComponent,
+                                 [] { return QORVar<QORIDAKViewServices>(QORMake<ViewServices>()); });
   }
   void TearDown() override { QORRegisterNumberedComponent(QORComponentFamily::DAK, QORDAKViewServicesComponent, nullptr); }
 };

@@ -382,6 +382,9 @@ class KOVOnlySet : public QORIKOVSet, public QORIAlias, public QORIDAKComponent 
   QORUnicodeString GetAlias() override { return QORUnicodeString(u"KOVOnly"); }
   void SetAlias(const QORUnicodeString&) override {}
   HRESULT GetReferenceStandards(QORListValQORUnicodeString& /*standards*/) override { return S_OK; }
+
+ protected:
+  ~KOVOnlySet() override = default;
 };
 
 TEST(QORDAKLightServicesSetNodes, ASetThatIsNoAnnotationFrameworkSetIsAbandoned) {

@@ -51,6 +51,9 @@ class ContextServices final : public QORIKOVProductContextServices {
     *mode = g_contextMode;
     return S_OK;
   }
+
+ private:
+  ~ContextServices() override = default;
 };
 
 // One TTRS element as a reader sees it.

@@ -45,7 +45,10 @@ QORBaseUnknown* Base(QORFullGeometry* geometry) { return &static_cast<QORIKOVGeo
 QORIProduct* Product(QORFullPartInstance* instance) { return &static_cast<QORIProduct&>(*instance); }
 
 // A geometric object of the part, found by its tag.
-class Face final : public QORBaseUnknown {};
+class Face final : public QORBaseUnknown {
+ private:
+  ~Face() override = default;
+};
 
 class QORTTRSCGRoundTrip : public testing::Test {
  protected:

@@ -253,7 +253,10 @@ TEST(QORDAKLightUtil, OtherValueForms) {
   EXPECT_EQ(Utf8(QORDAKLightUtil::MissingText()), " ");
 }
 
-class Thing : public virtual QORBaseUnknown {};
+class Thing : public virtual QORBaseUnknown {
+ protected:
+  ~Thing() override = default;
+};
 
 TEST(QORDAKLightUtil, ReferencesArePositionsInTheGatheredCollection) {
   QORVar<Thing> a = QORMake<Thing>(), b = QORMake<Thing>(), outside = QORMake<Thing>();

@@ -26,12 +26,12 @@ namespace {
 class QORTestProductComponent final : public QORBaseUnknown {
  public:
   explicit QORTestProductComponent(int& alive) : m_alive(alive) { ++m_alive; }
-  ~QORTestProductComponent() override { --m_alive; }
   QORTestProductComponent(const QORTestProductComponent&) = delete;
   QORTestProductComponent& operator=(const QORTestProductComponent&) = delete;
 
  private:
   int& m_alive;
+  ~QORTestProductComponent() override { --m_alive; }
 };
 
 // A result set that the full model computed: it answers what a full set answers, so the gathering
@@ -43,6 +43,9 @@ class QORTestFullResultSet final : public QORFullAnnotationSet, public QORIKOVRe
     if (QORAnswerInterfaces<QORTestFullResultSet, QORIKOVResultSet>(this, iid, out) == S_OK) return S_OK;
     return QORFullAnnotationSet::QueryInterface(iid, out);
   }
+
+ private:
+  ~QORTestFullResultSet() override = default;
 };
 
 int CountOf(QORIDAKLightSet* set, HRESULT (QORIDAKLightSet::*read)(const QORLightRawList**)) {

@@ -478,6 +478,9 @@ class QORTestShownItem final : public QORDAKLightAdapt, public QORIVisProperties
     return S_OK;
   }
   std::vector<std::pair<int, int>> applied;
+
+ private:
+  ~QORTestShownItem() override = default;
 };
 
 TEST_F(QORDocumentLoading, SetVisPropertiesShowsTheHiddenRepresentations) {

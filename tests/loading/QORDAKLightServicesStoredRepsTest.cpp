@@ -391,6 +391,9 @@ class UpdateRecorder final : public QORIKOVAnnotationProductUpdate {
     Calls().push_back({code, list, option});
     return Result();
   }
+
+ private:
+  ~UpdateRecorder() override = default;
 };
 
 class QORMultiGraphRep : public testing::Test {
@@ -401,7 +404,7 @@ class QORMultiGraphRep : public testing::Test {
     UpdateRecorder::Calls().clear();
     UpdateRecorder::Result() = S_OK;
     QORRegisterNumberedComponent(QORComponentFamily::KOV, QORKOVAnnotationProductUpdateComponent,
-                                 [] { return QORBaseUnknown_var::Adopt(new UpdateRecorder); });
+                                 [] { return QORMake<UpdateRecorder>(); });
     ASSERT_EQ(QORCreateQORIDAKList(list.Out()), S_OK);
   }
   void TearDown() override {

@@ -29,6 +29,9 @@ class QORTestView : public QORIDAKView {
     if (QORAnswerInterfaces<QORTestView, QORIDAKView>(this, iid, out) == S_OK) return S_OK;
     return QORBaseUnknown::QueryInterface(iid, out);
   }
+
+ protected:
+  ~QORTestView() override = default;
 };
 
 // An extraction view compounded of the views it is given (or whose read fails).
@@ -48,6 +51,9 @@ class QORTestExtractionView final : public QORTestView, public QORIDAKExtraction
   }
   std::vector<QORIDAKView_var> views;
   bool m_noList = false;
+
+ private:
+  ~QORTestExtractionView() override = default;
 };
 
 // Component 45: gives a view as an extraction view when it is one.
@@ -62,6 +68,9 @@ class QORTestViewServices final : public QORIDAKViewServices {
     if (!view || !extractionView) return E_FAIL;
     return view->QueryInterface(IID_QORIDAKExtractionView, reinterpret_cast<void**>(extractionView));
   }
+
+ private:
+  ~QORTestViewServices() override = default;
 };
 
 // A product with a context mode, an instance of a reference product that lives in a document.
@@ -83,6 +92,9 @@ class QORTestProduct final : public QORIProduct, public QORILinkableObject {
   int mode = 0;
   QORVar<QORTestProduct> m_reference;
   QORDocument_var document;
+
+ private:
+  ~QORTestProduct() override = default;
 };
 
 // Component 46: the context mode of a test product.
@@ -99,6 +111,9 @@ class QORTestProductContext final : public QORIKOVProductContextServices {
     *mode = test->mode;
     return S_OK;
   }
+
+ private:
+  ~QORTestProductContext() override = default;
 };
 
 class QORTestKOVSet final : public QORIKOVSet {
@@ -115,6 +130,9 @@ class QORTestKOVSet final : public QORIKOVSet {
     return S_OK;
   }
   QORVar<QORTestProduct> product;
+
+ private:
+  ~QORTestKOVSet() override = default;
 };
 
 TEST(QORDAKLightServices, OwnsOneViewpointForItsLifetime) {

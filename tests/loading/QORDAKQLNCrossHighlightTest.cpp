@@ -40,6 +40,7 @@ class QORTestRepresentation final : public QORILinkableObject {
 
  private:
   QORDocument* m_document;
+  ~QORTestRepresentation() override = default;
 };
 
 // The product a light set stands for: its part document lists the sets, its representation shows
@@ -66,6 +67,7 @@ class QORTestShownProduct final : public QORIProduct, public QORILinkableObject,
  private:
   QORDocument* m_part;
   QORVar<QORTestRepresentation> m_representation;
+  ~QORTestShownProduct() override = default;
 };
 
 // A result set as a picked path holds it: an annotation set, a light set of the product, a result set.
@@ -87,6 +89,7 @@ class QORTestResultSet final : public QORIKOVSet, public QORIDAKLightSet, public
 
  private:
   QORBaseUnknown_var m_product;
+  ~QORTestResultSet() override = default;
 };
 
 // A part in a picked path, with the product of its own that it is given (none by default).
@@ -99,6 +102,9 @@ class QORTestPickedPart final : public QORIPrtPart {
   }
   QORBaseUnknown_var GetProduct() override { return product; }
   QORBaseUnknown_var product;
+
+ private:
+  ~QORTestPickedPart() override = default;
 };
 
 // A product instance in a picked path, or the reference product of a part.
@@ -109,6 +115,9 @@ class QORTestPickedProduct final : public QORIProduct {
     if (QORAnswerInterfaces<QORTestPickedProduct, QORIProduct>(this, iid, out) == S_OK) return S_OK;
     return QORBaseUnknown::QueryInterface(iid, out);
   }
+
+ private:
+  ~QORTestPickedProduct() override = default;
 };
 
 // The annotation product's set services: the pick path of a geometry path is the context, the
@@ -127,6 +136,9 @@ class QORTestSetServices final : public QORIKOVSetServices {
     pick.LoadPrimitiveIndex(subElementIds[1]);
     return S_OK;
   }
+
+ private:
+  ~QORTestSetServices() override = default;
 };
 
 // A representation carrying a model id; a bag when it is to have children.

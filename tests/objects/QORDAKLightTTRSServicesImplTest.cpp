@@ -58,6 +58,7 @@ class QORTestClassTTRS final : public QORITTRS {
  private:
   int m_class;
   bool m_composed;
+  ~QORTestClassTTRS() override = default;
 };
 
 // A constructed geometry whose late type is a kind of "QORModelForSubElement".
@@ -69,6 +70,9 @@ class QORTestSubElementGeometry final : public QORFullGeometry {
                                fct_FindMetaObject("QORModelForSubElement"), "QORTestSubElementGeometry", "QORTests", 0);
     return meta;
   }
+
+ private:
+  ~QORTestSubElementGeometry() override = default;
 };
 
 using Names_t = std::vector<std::string>;

@@ -44,6 +44,9 @@ class QORTestCaptureWithoutAlias final : public QORDAKLightCapture {
     }
     return QORDAKLightCapture::QueryInterface(iid, out);
   }
+
+ private:
+  ~QORTestCaptureWithoutAlias() override = default;
 };
 
 // The application-frame camera behind a camera interface.

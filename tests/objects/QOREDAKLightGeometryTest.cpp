@@ -32,6 +32,9 @@ class QORTestValidGeometry final : public QORDAKLightCG, public QORIDAKSemanticV
     *status = 3;
     return S_OK;
   }
+
+ private:
+  ~QORTestValidGeometry() override = default;
 };
 
 // A kernel constructed geometry that answers no semantic validity, whatever is registered.
@@ -44,6 +47,9 @@ class QORTestGeometryWithoutValidity final : public QORDAKLightCG {
     }
     return QORDAKLightCG::QueryInterface(iid, out);
   }
+
+ private:
+  ~QORTestGeometryWithoutValidity() override = default;
 };
 
 class QOREDAKLightGeometryTest : public QORTestLightObjectsFixture {
@@ -210,12 +216,14 @@ int g_servicesAlive = 0;
 class QORTestGeometryServices final : public QORBaseUnknown {
  public:
   QORTestGeometryServices() { ++g_servicesAlive; }
+
+ private:
   ~QORTestGeometryServices() override { --g_servicesAlive; }
 };
 
 TEST(QOREDAKLightGeometryServicesTest, TheServiceComponentLivesExactlyAsLongAsTheExtension) {
   QORRegisterNumberedComponent(QORComponentFamily::KOV, QORKOVGeometryServicesComponent,
-                               [] { return QORBaseUnknown_var::Adopt(new QORTestGeometryServices); });
+                               [] { return QORMake<QORTestGeometryServices>(); });
   {
     auto container = QORMake<QORDAKLightContainer>();
     QORIDAKLightSet_var set;

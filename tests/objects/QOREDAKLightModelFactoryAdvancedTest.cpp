@@ -401,6 +401,9 @@ class QORTestMute final : public QORBaseUnknown {
     if (out) *out = nullptr;
     return E_NOINTERFACE;
   }
+
+ private:
+  ~QORTestMute() override = default;
 };
 
 TEST_F(QOREDAKLightModelFactoryAdvancedTest, TheIndexOfWhatCannotBeLookedUpIsZeroAndReported) {

@@ -55,6 +55,7 @@ class QORTestProfileView final : public QORDAKLightView {
  private:
   bool m_hasList;
   QORLightRawDoubleList m_points;
+  ~QORTestProfileView() override = default;
 };
 
 class QOREDAKLightViewTest : public QORTestLightObjectsFixture {

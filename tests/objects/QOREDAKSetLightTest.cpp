@@ -347,6 +347,9 @@ class QORTestProduct final : public QORIProduct {
     if (QORAnswerInterfaces<QORTestProduct, QORIProduct>(this, iid, out) == S_OK) return S_OK;
     return QORBaseUnknown::QueryInterface(iid, out);
   }
+
+ private:
+  ~QORTestProduct() override = default;
 };
 
 TEST_F(QOREDAKSetLightTest, GetProductGivesTheKernelSetsProductAsQORIProduct) {
@@ -491,6 +494,9 @@ class QORTestSetServices final : public QORIKOVSetServices {
   static inline QORIDAKSet_var s_lastSet;
   static inline int s_lastRequest = 0;
   static inline QORBaseUnknown* s_lastInput = nullptr;
+
+ private:
+  ~QORTestSetServices() override = default;
 };
 
 TEST_F(QOREDAKSetLightTest, ForwardToSetServicesHandsTheSetAndTheArgumentsToComponentTwelve) {
@@ -628,6 +634,9 @@ class QORTestSpecifiedLightSet final : public QORDAKLightSet {
   }
   QORMetaClass* GetMetaObject() const override { return LateType(); }
   QORBaseUnknown_var container;
+
+ private:
+  ~QORTestSpecifiedLightSet() override = default;
 };
 
 class QORTestContainer final : public QORIPrtContainer {
@@ -640,6 +649,9 @@ class QORTestContainer final : public QORIPrtContainer {
   QORBaseUnknown_var GetPart() override { return part; }
   QORBaseUnknown_var GetGeometricContainer() override { return nullptr; }
   QORBaseUnknown_var part;
+
+ private:
+  ~QORTestContainer() override = default;
 };
 
 class QORTestPart final : public QORIPrtPart {
@@ -650,6 +662,9 @@ class QORTestPart final : public QORIPrtPart {
     return QORBaseUnknown::QueryInterface(iid, out);
   }
   QORBaseUnknown_var GetProduct() override { return nullptr; }
+
+ private:
+  ~QORTestPart() override = default;
 };
 
 class QORETestSpecObject : public QORExtension, public QORISpecObject {

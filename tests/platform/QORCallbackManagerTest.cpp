@@ -21,6 +21,9 @@ class QORTestSubscriber : public QORBaseUnknown {
   QORCallbackManager* manager = nullptr;
   QORBaseUnknown* removePublisher = nullptr;
   unsigned int toRemove = 0;
+
+ protected:
+  ~QORTestSubscriber() override = default;
 };
 
 TEST(QORCallbackManager, CallsTheSubscribersOfAPublisherAndNameInOrder) {
@@ -28,22 +31,22 @@ TEST(QORCallbackManager, CallsTheSubscribersOfAPublisherAndNameInOrder) {
   auto publisher = QORMake<QORBaseUnknown>();
   auto other = QORMake<QORBaseUnknown>();
   auto data = QORMake<QORBaseUnknown>();
-  QORTestSubscriber first, second;
-  const unsigned int a = manager->AddCallback(publisher, "Changed", &first, &QORTestSubscriber::OnEvent, data);
-  const unsigned int b = manager->AddCallback(publisher, "Changed", &second, &QORTestSubscriber::OnEvent, nullptr);
-  const unsigned int c = manager->AddCallback(other, "Changed", &second, &QORTestSubscriber::OnEvent, nullptr);
+  const auto first = QORMake<QORTestSubscriber>(), second = QORMake<QORTestSubscriber>();
+  const unsigned int a = manager->AddCallback(publisher, "Changed", first.get(), &QORTestSubscriber::OnEvent, data);
+  const unsigned int b = manager->AddCallback(publisher, "Changed", second.get(), &QORTestSubscriber::OnEvent, nullptr);
+  const unsigned int c = manager->AddCallback(other, "Changed", second.get(), &QORTestSubscriber::OnEvent, nullptr);
   EXPECT_NE(a, 0u);
   EXPECT_NE(a, b);
   EXPECT_NE(b, c);
-  EXPECT_EQ(manager->AddCallback(nullptr, "Changed", &first, &QORTestSubscriber::OnEvent, nullptr), 0u);
-  EXPECT_EQ(manager->AddCallback(publisher, nullptr, &first, &QORTestSubscriber::OnEvent, nullptr), 0u);
+  EXPECT_EQ(manager->AddCallback(nullptr, "Changed", first.get(), &QORTestSubscriber::OnEvent, nullptr), 0u);
+  EXPECT_EQ(manager->AddCallback(publisher, nullptr, first.get(), &QORTestSubscriber::OnEvent, nullptr), 0u);
 
   QORNotification notification;
   EXPECT_EQ(manager->DispatchCallbacks(publisher, "Changed", notification), 2);
   EXPECT_EQ(manager->DispatchCallbacks(publisher, "Other", notification), 0);
-  EXPECT_EQ(first.calls.size(), 1u);
-  EXPECT_EQ(second.calls.size(), 1u);
-  EXPECT_EQ(first.lastClientData, data.get());
+  EXPECT_EQ(first->calls.size(), 1u);
+  EXPECT_EQ(second->calls.size(), 1u);
+  EXPECT_EQ(first->lastClientData, data.get());
 
   // A cookie ends only its subscription, and only on its publisher.
   EXPECT_EQ(manager->RemoveCallback(other, a), E_FAIL);
@@ -56,21 +59,24 @@ TEST(QORCallbackManager, CallsTheSubscribersOfAPublisherAndNameInOrder) {
 TEST(QORCallbackManager, ASubscriptionEndedDuringADispatchIsNotCalledAfterwards) {
   auto manager = QORMake<QORCallbackManager>();
   auto publisher = QORMake<QORBaseUnknown>();
-  QORTestSubscriber first, second, third;
-  manager->AddCallback(publisher, "Changed", &first, &QORTestSubscriber::OnEvent, nullptr);
-  const unsigned int own = manager->AddCallback(publisher, "Changed", &second, &QORTestSubscriber::OnEvent, nullptr);
-  const unsigned int later = manager->AddCallback(publisher, "Changed", &third, &QORTestSubscriber::OnEvent, nullptr);
+  const auto first = QORMake<QORTestSubscriber>(), second = QORMake<QORTestSubscriber>(),
+             third = QORMake<QORTestSubscriber>();
+  manager->AddCallback(publisher, "Changed", first.get(), &QORTestSubscriber::OnEvent, nullptr);
+  const unsigned int own =
+      manager->AddCallback(publisher, "Changed", second.get(), &QORTestSubscriber::OnEvent, nullptr);
+  const unsigned int later =
+      manager->AddCallback(publisher, "Changed", third.get(), &QORTestSubscriber::OnEvent, nullptr);
   // The first ends the third's subscription, the second its own.
-  first.manager = second.manager = manager.get();
-  first.removePublisher = second.removePublisher = publisher.get();
-  first.toRemove = later;
-  second.toRemove = own;
+  first->manager = second->manager = manager.get();
+  first->removePublisher = second->removePublisher = publisher.get();
+  first->toRemove = later;
+  second->toRemove = own;
 
   QORNotification notification;
   EXPECT_EQ(manager->DispatchCallbacks(publisher, "Changed", notification), 2);
-  EXPECT_EQ(first.calls.size(), 1u);
-  EXPECT_EQ(second.calls.size(), 1u);
-  EXPECT_TRUE(third.calls.empty());
+  EXPECT_EQ(first->calls.size(), 1u);
+  EXPECT_EQ(second->calls.size(), 1u);
+  EXPECT_TRUE(third->calls.empty());
   EXPECT_EQ(manager->GetCallbackCount(), 1);
 }
 

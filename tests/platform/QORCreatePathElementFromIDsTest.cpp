@@ -37,26 +37,26 @@ TEST(QORCreatePathElementFromIDs, FindsTheRepresentationsOfTheIdsAndTheirSubElem
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    QORPathElement element;
-    element.SetPicked({&root}, 99);
+    const auto element = QORMake<QORPathElement>();
+    element->SetPicked({&root}, 99);
     const HRESULT result =
-        QORCreatePathElementFromIDs(&element, &root, c.ids.data(), static_cast<int>(c.ids.size()),
+        QORCreatePathElementFromIDs(element, &root, c.ids.data(), static_cast<int>(c.ids.size()),
                                     c.sub.empty() ? nullptr : c.sub.data(), static_cast<int>(c.sub.size()));
     EXPECT_EQ(result, c.result);
     if (SUCCEEDED(result)) {
-      EXPECT_EQ(element.GetPickedReps(), c.picked);
-      EXPECT_EQ(element.GetPickedPrimitive(), c.primitive);
+      EXPECT_EQ(element->GetPickedReps(), c.picked);
+      EXPECT_EQ(element->GetPickedPrimitive(), c.primitive);
     } else {
-      EXPECT_EQ(element.GetPickedReps(), std::vector<const QORRep*>{&root}) << "a failure leaves the element alone";
-      EXPECT_EQ(element.GetPickedPrimitive(), 99);
+      EXPECT_EQ(element->GetPickedReps(), std::vector<const QORRep*>{&root}) << "a failure leaves the element alone";
+      EXPECT_EQ(element->GetPickedPrimitive(), 99);
     }
   }
   const int ids[] = {10};
   EXPECT_EQ(QORCreatePathElementFromIDs(nullptr, &root, ids, 1, nullptr, 0), E_FAIL);
-  QORPathElement element;
-  EXPECT_EQ(QORCreatePathElementFromIDs(&element, nullptr, ids, 1, nullptr, 0), E_FAIL);
-  EXPECT_EQ(QORCreatePathElementFromIDs(&element, &root, ids, -1, nullptr, 0), E_FAIL);
-  EXPECT_EQ(QORCreatePathElementFromIDs(&element, &root, ids, 1, nullptr, 1), E_FAIL);
+  const auto element = QORMake<QORPathElement>();
+  EXPECT_EQ(QORCreatePathElementFromIDs(element, nullptr, ids, 1, nullptr, 0), E_FAIL);
+  EXPECT_EQ(QORCreatePathElementFromIDs(element, &root, ids, -1, nullptr, 0), E_FAIL);
+  EXPECT_EQ(QORCreatePathElementFromIDs(element, &root, ids, 1, nullptr, 1), E_FAIL);
   ten.RemoveChild(twenty.get());
   root.RemoveChild(&ten);
 }

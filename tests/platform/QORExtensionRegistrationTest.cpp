@@ -22,6 +22,9 @@ class QORTestObject : public QORBaseUnknown {
 
  private:
   QORMetaClass* m_meta;
+
+ protected:
+  ~QORTestObject() override = default;
 };
 
 QORMetaClass* DescribeLateTypes() {
@@ -104,8 +107,11 @@ class QORTestComponent : public QORITestCounter {
     if (QORAnswerInterfaces<QORTestComponent, QORITestCounter>(this, iid, out) == S_OK) return S_OK;
     return QORBaseUnknown::QueryInterface(iid, out);
   }
+
+ protected:
+  ~QORTestComponent() override = default;
 };
-QORBaseUnknown_var CreateTestComponent() { return QORBaseUnknown_var::Adopt(new QORTestComponent); }
+QORBaseUnknown_var CreateTestComponent() { return QORMake<QORTestComponent>(); }
 QOR_REGISTER_CREATION("QORTestComponent", CreateTestComponent)
 
 class QORETestCreator : public QORExtension, public QORICreateInstance {
@@ -114,7 +120,7 @@ class QORETestCreator : public QORExtension, public QORICreateInstance {
   using QORExtension::QORExtension;
   HRESULT CreateInstance(void** out) override {
     if (!out) return E_FAIL;
-    *out = static_cast<QORBaseUnknown*>(new QORTestComponent);
+    *out = static_cast<QORBaseUnknown*>(QORMake<QORTestComponent>().Detach());
     return S_OK;
   }
 };
@@ -302,12 +308,15 @@ class QORTestKeptStorageObject : public QORTestObject {
 
  private:
   alignas(std::max_align_t) static inline unsigned char s_storage[256];
+
+ protected:
+  ~QORTestKeptStorageObject() override = default;
 };
 
 TEST(QORExtensionRegistrationDeathTest, AReleaseOfADestroyedObjectStopsAtOnce) {
   EXPECT_DEATH(
       {
-        QORBaseUnknown* object = new QORTestKeptStorageObject;
+        QORBaseUnknown* object = QORMake<QORTestKeptStorageObject>().Detach();
         object->Release();
         object->Release();
       },

@@ -33,7 +33,8 @@ QORRep_ptr TextsRep(std::initializer_list<const char16_t*> texts) {
 }
 
 TEST(QORISOSpecServicesTest, EverySizeOperatorReadsBackToItsNumber) {
-  QORISOSpecServices services;
+  const auto held = QORMake<QORISOSpecServices>();
+  QORISOSpecServices& services = *held;
   for (bool angular : {false, true}) {
     for (int value = 1; value <= (angular ? 4 : 14); ++value) {
       SCOPED_TRACE((angular ? "angular " : "linear ") + std::to_string(value));
@@ -53,7 +54,8 @@ TEST(QORISOSpecServicesTest, EverySizeOperatorReadsBackToItsNumber) {
 }
 
 TEST(QORISOSpecServicesTest, ARepresentationGivesTheSymbolsOfTheKindAsked) {
-  QORISOSpecServices services;
+  const auto held = QORMake<QORISOSpecServices>();
+  QORISOSpecServices& services = *held;
   const auto count = [&](QORRep* rep, int* flag) {
     QORListValQORBaseUnknown_var symbols{QORBaseUnknown_var()};
     const HRESULT hr = services.GetSizeOperatorSymbols(rep, symbols, flag);
@@ -92,7 +94,8 @@ TEST(QORISOSpecServicesTest, ARepresentationGivesTheSymbolsOfTheKindAsked) {
 }
 
 TEST(QORISOSpecServicesTest, SymbolsTextsAndSubtypesGiveTheirNumbers) {
-  QORISOSpecServices services;
+  const auto held = QORMake<QORISOSpecServices>();
+  QORISOSpecServices& services = *held;
   int value = 7;
   EXPECT_EQ(services.ComputeLinearSizeOperator(QORListValQORBaseUnknown_var{}, value), S_OK);
   EXPECT_EQ(value, 0);

@@ -170,6 +170,9 @@ TEST(QORInterfaceDefaultBodiesTest, TheScanFindsEveryKindOfOwnAnswer) {
     class QORNotAnInterface : public QORBaseUnknown {
      public:
       virtual int Count() { return 3; }
+
+     protected:
+      ~QORNotAnInterface() override = default;
     };)";
   Scan scan;
   ScanHeader(header, "thing.h", scan);

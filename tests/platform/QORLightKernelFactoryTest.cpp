@@ -244,6 +244,9 @@ TEST_F(QORLightKernelCreationTest, CreationRefusesMissingOrForeignSetsAndAppends
       const HRESULT hr = QORAnswerInterfaces<ForeignSet, QORIDAKLightSet>(this, iid, out);
       return hr == E_NOINTERFACE ? QORBaseUnknown::QueryInterface(iid, out) : hr;
     }
+
+   protected:
+    ~ForeignSet() override = default;
   };
   auto foreign = QORMake<ForeignSet>();
   QORIDAKLightModel_var annotation;

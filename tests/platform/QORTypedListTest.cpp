@@ -16,6 +16,9 @@ class QORTestComponent : public QORIDAKComponent, public QORIKOVCapture {
     return QORBaseUnknown::QueryInterface(iid, out);
   }
   int id;
+
+ protected:
+  ~QORTestComponent() override = default;
 };
 
 int IdAt(QORIDAKList* list, int index) {

@@ -44,6 +44,7 @@ class QORTestHoldingFrame final : public QORDAKLightAdapt, public QORIDAKLightRe
 
  private:
   QORLightRawList m_dimensions;
+  ~QORTestHoldingFrame() override = default;
 };
 
 // The 65 interfaces, as types.

@@ -423,6 +423,9 @@ class QORTestLinkedDAK final : public QORDAKLightDAK, public QORILOQURLLink {
     return S_OK;
   }
   QORListValQORUnicodeString urls;
+
+ private:
+  ~QORTestLinkedDAK() override = default;
 };
 
 std::vector<std::string> Utf8(const QORListValQORUnicodeString& list) {
@@ -615,6 +618,7 @@ class QORTestShownProduct final : public QORI3DGeoVisu {
 
  private:
   QORRep_ptr m_rep;
+  ~QORTestShownProduct() override = default;
 };
 
 // The pick-path service: a product's path is the product alone.
@@ -630,6 +634,9 @@ class QORTestPickPathServices final : public QORIDAKPickPathServices {
     path.AddObject(product);
     return S_OK;
   }
+
+ private:
+  ~QORTestPickPathServices() override = default;
 };
 
 // Keeps what it is handed: per path element, its objects, representations and primitive.
@@ -640,7 +647,7 @@ class QORTestCollector final : public QORIPathElementCollector {
     if (QORAnswerInterfaces<QORTestCollector, QORIPathElementCollector>(this, iid, out) == S_OK) return S_OK;
     return QORBaseUnknown::QueryInterface(iid, out);
   }
-  HRESULT AddPathElement(std::unique_ptr<QORPathElement> element, int flag) override {
+  HRESULT AddPathElement(QORPathElement_var element, int flag) override {
     if (!element) return E_FAIL;
     std::string text = "flag" + std::to_string(flag) + " objects" + std::to_string(element->GetSize());
     for (const QORRep* rep : element->GetPickedReps()) text += " " + std::string(rep ? rep->IsA() : "null");
@@ -649,6 +656,9 @@ class QORTestCollector final : public QORIPathElementCollector {
     return S_OK;
   }
   std::vector<std::string> collected;
+
+ private:
+  ~QORTestCollector() override = default;
 };
 
 class QORDefaultGeometryTest : public QOREDAKLightModelItfValuesTest {
@@ -671,7 +681,7 @@ class QORDefaultGeometryTest : public QOREDAKLightModelItfValuesTest {
     product = QORMake<QORTestShownProduct>(QORRep_ptr(top.release()));
     ASSERT_EQ(set->SetProduct(product), S_OK);
     QORRegisterNumberedComponent(QORComponentFamily::DAK, QORDAKPickPathServicesComponent,
-                                 [] { return QORBaseUnknown_var::Adopt(new QORTestPickPathServices); });
+                                 [] { return QORMake<QORTestPickPathServices>(); });
   }
   void TearDown() override {
     QORRegisterNumberedComponent(QORComponentFamily::DAK, QORDAKPickPathServicesComponent, nullptr);
@@ -721,7 +731,7 @@ TEST_F(QORDefaultGeometryTest, WhatIsMissingGivesAFailure) {
   QORRegisterNumberedComponent(QORComponentFamily::DAK, QORDAKPickPathServicesComponent, nullptr);
   EXPECT_TRUE(Geometry(10, E_FAIL).empty());
   QORRegisterNumberedComponent(QORComponentFamily::DAK, QORDAKPickPathServicesComponent,
-                               [] { return QORBaseUnknown_var::Adopt(new QORTestPickPathServices); });
+                               [] { return QORMake<QORTestPickPathServices>(); });
   // No visualisation manager.
   QORVisManager::SetAvailable(false);
   EXPECT_TRUE(Geometry(10, E_FAIL).empty());

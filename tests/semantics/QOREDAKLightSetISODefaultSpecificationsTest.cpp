@@ -32,7 +32,8 @@ struct DefaultSpecCase {
 
 QORRep_ptr SizeOperatorRep(int linear, int angular) {
   if (linear <= 0 && angular <= 0) return nullptr;
-  QORISOSpecServices services;
+  const auto held = QORMake<QORISOSpecServices>();
+  QORISOSpecServices& services = *held;
   QORListValQORBaseUnknown_var symbols;
   EXPECT_EQ(linear > 0 ? services.GetLinearSizeOperatorSymbols(linear, symbols)
                        : services.GetAngularSizeOperatorSymbols(angular, symbols),
@@ -66,7 +67,7 @@ class ScriptedServices : public QORISOSpecServices {
 
   static QORBaseUnknown_var Make() {
     if (!script || ++script->created == script->failCreation) return nullptr;
-    return QORBaseUnknown_var::Adopt(static_cast<QORIDAKISOSpecServices*>(new ScriptedServices));
+    return QORVar<QORIDAKISOSpecServices>(QORMake<ScriptedServices>());
   }
 
   HRESULT GetSizeOperatorSymbols(QORRep* rep, QORListValQORBaseUnknown_var& symbols, int* angular) override {
@@ -80,6 +81,9 @@ class ScriptedServices : public QORISOSpecServices {
   HRESULT ComputeFormAssociation(const QORUnicodeString& text, int& value) override {
     return script->failCompute ? E_FAIL : QORISOSpecServices::ComputeFormAssociation(text, value);
   }
+
+ protected:
+  ~ScriptedServices() override = default;
 };
 
 // What the getters answer, with the result codes beside the values.
@@ -334,6 +338,9 @@ class QORTestUnreadableSpecifications : public QORIDAKLightDefaultSpecifications
   }
   HRESULT GetDefaultSpecifications(QORListValQORBaseUnknown_var&) override { return E_FAIL; }
   int HasDefaultSpecifications() override { return 1; }
+
+ protected:
+  ~QORTestUnreadableSpecifications() override = default;
 };
 
 TEST_F(QOREDAKLightSetISODefaultSpecificationsTest, ASetWhoseSpecificationsCannotBeReachedFails) {

@@ -136,6 +136,9 @@ class QORTestLinkableDAK final : public QORDAKLightDAK, public QORILinkableObjec
     return QORDAKLightDAK::QueryInterface(iid, out);
   }
   QORDocument* GetDocument() override { return nullptr; }
+
+ private:
+  ~QORTestLinkableDAK() override = default;
 };
 
 TEST_F(QORELOQURLLinkLightTest, TheLinkableObjectIsTheAnnotationsWithAReference) {

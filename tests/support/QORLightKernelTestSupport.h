@@ -42,10 +42,12 @@ class QORTestProbeRep : public QORRep {
 class QORTestProbeObject : public QORBaseUnknown {
  public:
   explicit QORTestProbeObject(int* ends) : m_ends(ends) {}
-  ~QORTestProbeObject() override { ++*m_ends; }
 
  private:
   int* m_ends;
+
+ protected:
+  ~QORTestProbeObject() override { ++*m_ends; }
 };
 
 // Gives each object of a model a probe representation, so that the ends of the objects can be counted.

@@ -151,4 +151,5 @@ class QORTestSetOwner final : public QORIDAKLightSetOwner,
   QORMetaClass* m_meta;
   Answers m_answers;
   QORVar<QORDocument> m_document;
+  ~QORTestSetOwner() override = default;
 };

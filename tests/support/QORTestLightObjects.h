@@ -41,6 +41,9 @@ class QORTestLightItem final : public QORDAKLightAdapt, public Answers... {
     }
     return QORDAKLightAdapt::QueryInterface(iid, out);
   }
+
+ private:
+  ~QORTestLightItem() override = default;
 };
 
 // A TTRS of our own for a set's TTRS list: an object of the kernel's TTRS kind that answers
@@ -54,6 +57,9 @@ class QORTestTTRSItem final : public QORDAKLightAdapt, public QORITTRS {
     return QORDAKLightAdapt::QueryInterface(iid, out);
   }
   int IsComposedOfTTRS() override { return 0; }
+
+ private:
+  ~QORTestTTRSItem() override = default;
 };
 
 // An object of any late type, answering nothing of its own.
@@ -64,6 +70,9 @@ class QORTestLateTypeObject : public QORBaseUnknown {
 
  private:
   QORMetaClass* m_meta;
+
+ protected:
+  ~QORTestLateTypeObject() override = default;
 };
 
 // The name a light object was given, read back (empty when it cannot be read).

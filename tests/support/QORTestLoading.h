@@ -150,6 +150,9 @@ class QORTestInstance final : public QORIProduct,
   const QORBaseUnknown* createdObject = nullptr;
   const QORBaseUnknown* createdFather = nullptr;
   int createdMode = -1;
+
+ private:
+  ~QORTestInstance() override = default;
 };
 using QORTestInstance_var = QORVar<QORTestInstance>;
 
@@ -165,6 +168,9 @@ class QORTestCurrentDocument final : public QORDocument {
   }
   int accepted = -1;
   int added = 0;
+
+ private:
+  ~QORTestCurrentDocument() override = default;
 };
 
 // Makes an editor of a part current for the life of the object (and none after); the part has a

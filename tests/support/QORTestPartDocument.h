@@ -30,6 +30,9 @@ class QORTestPrtContainer final : public QORIPrtContainer {
   QORBaseUnknown_var GetGeometricContainer() override { return QORBaseUnknown_var(geometry.get()); }
 
   QORGeoFactory_var geometry = QORMake<QORGeoFactory>();
+
+ private:
+  ~QORTestPrtContainer() override = default;
 };
 
 class QORTestPartDocument final : public QORDocument, public QORIKOVDocument, public QORInit {
@@ -66,6 +69,9 @@ class QORTestPartDocument final : public QORDocument, public QORIKOVDocument, pu
   std::array<int, 4> options{};
   std::string askedContainer;
   QORVar<QORTestPrtContainer> container = QORMake<QORTestPrtContainer>();
+
+ private:
+  ~QORTestPartDocument() override = default;
 };
 using QORTestPartDocument_var = QORVar<QORTestPartDocument>;
 
@@ -83,4 +89,5 @@ class QORTestDocumentProduct final : public QORIProduct, public QORILinkableObje
 
  private:
   QORDocument* m_document;
+  ~QORTestDocumentProduct() override = default;
 };

@@ -86,6 +86,7 @@ class QORTestProduct final : public QORIProduct, public QORIProductRep, public Q
  private:
   QORMetaClass* m_meta;
   QORNotificationDispatcher_var m_dispatcher;
+  ~QORTestProduct() override = default;
 };
 using QORTestProduct_var = QORVar<QORTestProduct>;
 

@@ -34,6 +34,7 @@ class QORTestShownObject final : public QORIVisProperties {
  private:
   std::optional<unsigned int> m_layer;
   bool m_readFails;
+  ~QORTestShownObject() override = default;
 };
 
 bool InFilteredLayer(QORBaseUnknown* object) {

@@ -36,7 +36,7 @@ bool ItemPathText(QORBaseUnknown* item, QORUnicodeString& text) {
   if (!build) return false;
   QORPathElement* made = nullptr;
   const HRESULT extracted = build->ExtractPathElement(nullptr, &made);
-  const std::unique_ptr<QORPathElement> element(made);
+  const auto element = QORPathElement_var::Adopt(made);
   if (FAILED(extracted) || !element) return false;
   QORRawCollint ids;
   if (FAILED(QORDAKLightModelBuilder().ExtractGeomPathId(element.get(), ids))) return false;

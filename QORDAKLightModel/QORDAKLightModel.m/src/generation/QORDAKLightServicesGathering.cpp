@@ -325,10 +325,10 @@ HRESULT QORDAKLightServices::CasAnnotationSketch(QORIDAKView* view, QORRep** rep
     // undoes (undoing one that was not made does nothing).
     if (!m_journal) m_journal = std::make_shared<QORDAKGatheringJournal>();
     m_journal->RecordAttached(m_viewpoint);
-    QORPathElement path;
-    path.AddChildElement(sketch);
-    manager->AttachTo(&path, m_viewpoint, {IID_QORI3DSideCompVisu, IID_QORI3DSideVisu, IID_QORI2DGeoVisu}, nullptr, 0,
-                      0, 0, 0, 1);
+    const auto path = QORMake<QORPathElement>();
+    path->AddChildElement(sketch);
+    manager->AttachTo(path, m_viewpoint, {IID_QORI3DSideCompVisu, IID_QORI3DSideVisu, IID_QORI2DGeoVisu}, nullptr, 0, 0,
+                      0, 0, 1);
   }
   auto side = QORI3DSideCompVisu_var::CastTo(sketch.get());
   if (!side) {

@@ -189,7 +189,7 @@ HRESULT QORDAKLightServices::GenerateXMLCapture(QORRawCollPV annotations, QORRaw
 HRESULT QORDAKLightServices::GenerateXMLTTRS(QORRawCollPV ttrs, QORIKOVSet* set, QORLightXmlElement& section) {
   if (!set) return E_FAIL;
   // The path element of the set: none when the annotation services cannot give it.
-  std::unique_ptr<QORPathElement> setPath;
+  QORPathElement_var setPath;
   {
     QORIDAKAnnotationServices_var services;
     const auto dakSet = QORIDAKSet_var::CastTo(set);
@@ -197,7 +197,7 @@ HRESULT QORDAKLightServices::GenerateXMLTTRS(QORRawCollPV ttrs, QORIKOVSet* set,
         SUCCEEDED(QORDAKInstantiateComponent(QORDAKAnnotationServicesComponent, IID_QORIDAKAnnotationServices,
                                              services.OutVoid())) &&
         services) {
-      auto path = std::make_unique<QORPathElement>();
+      auto path = QORMake<QORPathElement>();
       if (SUCCEEDED(services->GetSetPathElement(dakSet, *path))) setPath = std::move(path);
     }
   }

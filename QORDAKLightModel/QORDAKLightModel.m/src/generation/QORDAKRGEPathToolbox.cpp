@@ -293,7 +293,7 @@ HRESULT QORDAKRGEPathToolbox::GetRGECompXmlIdPath(QORIRGE* rge, QORUnicodeString
   return E_UNEXPECTED;
 }
 
-HRESULT QORDAKRGEPathToolbox::BuildPathEltFromObj(QORBaseUnknown* object, std::unique_ptr<QORPathElement>& element) {
+HRESULT QORDAKRGEPathToolbox::BuildPathEltFromObj(QORBaseUnknown* object, QORPathElement_var& element) {
   element.reset();
   const auto builder = QORIBuildPath_var::CastTo(object);
   if (!builder) {
@@ -302,7 +302,7 @@ HRESULT QORDAKRGEPathToolbox::BuildPathEltFromObj(QORBaseUnknown* object, std::u
   }
   QORPathElement* made = nullptr;
   const HRESULT hr = builder->ExtractPathElement(nullptr, &made);
-  element.reset(made);
+  element = QORPathElement_var::Adopt(made);
   if (FAILED(hr)) {
     element.reset();
     QOR_REPORT_BOOL();
@@ -342,7 +342,7 @@ HRESULT QORDAKRGEPathToolbox::GetRGEGeomPaths(QORIRGE* rge, QORListValQORUnicode
     std::fprintf(stderr, "QORDAKRGEPathToolbox::%s request on RGE:\n", name);
     if (FAILED(DumpObjAlias(rge))) return E_UNEXPECTED;
   }
-  std::unique_ptr<QORPathElement> element;
+  QORPathElement_var element;
   if (FAILED(BuildPathEltFromObj(rge, element))) return E_UNEXPECTED;
   if (CheckPathTraces()) {
     std::fprintf(stderr, "QORDAKRGEPathToolbox::%s RGE PathElement:\n", name);

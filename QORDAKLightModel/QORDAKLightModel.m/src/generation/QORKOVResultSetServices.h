@@ -48,4 +48,7 @@ class QORKOVResultSetServices : public QORIKOVResultSetServices {
   HRESULT GetLightType(QORBaseUnknown* object, unsigned short* type) override;
   // The kernel's answer for emptying the light set; E_FAIL for what is no light set.
   HRESULT ResetLightSet(QORBaseUnknown* set) override;
+
+ protected:
+  ~QORKOVResultSetServices() override = default;
 };

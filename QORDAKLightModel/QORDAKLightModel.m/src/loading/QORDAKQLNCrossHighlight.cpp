@@ -326,7 +326,7 @@ HRESULT QORDAKQLNCrossHighlight::AddResultSetTTRSRelatedGeometry(QORBaseUnknown*
     }
     QORPickPath pick;
     if (FAILED(services->MakePickPathFromIds(last, *path, context, pick))) continue;
-    std::unique_ptr<QORPathElement> element;
+    QORPathElement_var element;
     if (FAILED(manager->GeneratePathElementFromPickPath(pick, element, 0)) || !element) continue;
     if (auto joined = ConcatPath(picked, element.get())) related.Append(QORBaseUnknown_var(joined));
   }

@@ -42,4 +42,7 @@ class QORDAKQLNCrossHighlight : public QORDAKKOVQLNCrossHighlightAdapt {
   // path, E_UNEXPECTED (reported) for a null TTRS.
   HRESULT AddTTRSReferencedCGPaths(QORBaseUnknown_var& ttrs, QORPathElement* picked,
                                    QORListValQORBaseUnknown_var& related);
+
+ protected:
+  ~QORDAKQLNCrossHighlight() override = default;
 };

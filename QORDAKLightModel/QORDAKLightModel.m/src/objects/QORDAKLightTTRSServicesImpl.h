@@ -37,4 +37,7 @@ class QORDAKLightTTRSServicesImpl : public QORIKOVTTRSServices, public QORIDAKTT
   HRESULT GetDAKsOfGeometry(QORBaseUnknown* geometry, QORIDAKList** list, int option) override;
   // QORIKOVTTRSServices' position 22 answers S_OK.
   HRESULT Operation22() override;
+
+ protected:
+  ~QORDAKLightTTRSServicesImpl() override = default;
 };

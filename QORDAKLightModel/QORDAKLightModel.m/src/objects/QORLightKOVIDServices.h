@@ -27,4 +27,7 @@ class QORLightKOVIDServices : public QORIKOVIDServices, public QORIDAKIDServices
   // E_FAIL (and *object null) for an empty identifier, a null document, a document that lists no
   // sets, or no match.
   HRESULT FindObjectFromID(QORUnicodeString& identifier, QORBaseUnknown* document, void** object) override;
+
+ protected:
+  ~QORLightKOVIDServices() override = default;
 };

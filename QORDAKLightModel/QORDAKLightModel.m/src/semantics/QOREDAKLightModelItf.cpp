@@ -192,9 +192,9 @@ void QOREDAKLightModelItf::CollectMeasurablePrimitives(const QORRep* rep, int ki
         if (!measurable || measurable->GetType() != kind) continue;
         QORPickPath picked = pick;
         picked.LoadPrimitiveIndex(i);
-        std::unique_ptr<QORPathElement> path;
+        QORPathElement_var path;
         if (SUCCEEDED(manager->GeneratePathElementFromPickPath(picked, path, 0)) && path)
-          collector->AddPathElement(std::make_unique<QORPathElement>(*path), 1);
+          collector->AddPathElement(QORMake<QORPathElement>(*path), 1);
       }
     }
   } else if (const auto* bag = dynamic_cast<const QORBagRep*>(rep)) {
@@ -225,11 +225,11 @@ HRESULT QOREDAKLightModelItf::GetDefaultGeometry(QORBaseUnknown* collector) try 
   if (auto visu = QORQuery<QORI3DGeoVisu>(product.get())) rep = visu->GetRep();
   QORPickPath pick;
   if (FAILED(services->GetPickPathOfProduct(product, pick))) return E_FAIL;
-  std::unique_ptr<QORPathElement> path;
+  QORPathElement_var path;
   if (FAILED(manager->GeneratePathElementFromPickPath(pick, path, 0)) || !path) return E_FAIL;
 
   if (kind == 0)
-    collecting->AddPathElement(std::make_unique<QORPathElement>(*path), 1);
+    collecting->AddPathElement(QORMake<QORPathElement>(*path), 1);
   else
     CollectMeasurablePrimitives(rep, kind, pick, collecting, manager);
   return S_OK;

@@ -25,4 +25,7 @@ class QOREKRMLightFailureComponent : public QORIKRMFailureComponent, public QORI
  private:
   int m_value = 0;
   QORUnicodeString m_text;
+
+ protected:
+  ~QOREKRMLightFailureComponent() override = default;
 };
