@@ -145,4 +145,15 @@ QORVar<T> QORMake(Args&&... args) {
   return QORVar<T>::Adopt(new T(std::forward<Args>(args)...));
 }
 
+// The same where memory that runs out is an answer rather than an exception: a null handle when the
+// object cannot be made (the caller notes the failure and answers its own).
+template <class T, class... Args>
+QORVar<T> QORMakeOrNull(Args&&... args) noexcept {
+  try {
+    return QORMake<T>(std::forward<Args>(args)...);
+  } catch (...) {
+    return nullptr;
+  }
+}
+
 using QORBaseUnknown_var = QORVar<QORBaseUnknown>;

@@ -578,8 +578,8 @@ void PrintTo(const PlatformCase& c, std::ostream* os) { *os << c.name; }
 const PlatformCase kPlatformCases[] = {
     {"SpecAttrKeyGetName",
      [](long n) {
-       QORSpecAttrKey key(QORUnicodeString(u"ToleranceValueOfALongerName"));
-       return CallRefusing(n, [&] { return !key.GetName().IsEmpty(); });
+       auto key = QORMake<QORSpecAttrKey>(QORUnicodeString(u"ToleranceValueOfALongerName"));
+       return CallRefusing(n, [&] { return !key->GetName().IsEmpty(); });
      }},
     {"CkeLengthParmGetName",
      [](long n) {

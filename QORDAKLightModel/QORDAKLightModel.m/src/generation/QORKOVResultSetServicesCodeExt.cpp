@@ -10,12 +10,8 @@ QOR_TIE(QORICreateInstance, QORKOVResultSetServicesCodeExt)
 
 HRESULT QORKOVResultSetServicesCodeExt::CreateInstance(void** out) {
   if (!out) return E_INVALIDARG;
-  QORBaseUnknown* made = nullptr;
-  try {
-    made = new (std::nothrow) QORKOVResultSetServices();
-  } catch (...) {
-    // Its constructor could not get what it needed: none.
-  }
+  // Memory that runs out, or a constructor that could not get what it needed, makes none.
+  QORBaseUnknown* made = QORMakeOrNull<QORKOVResultSetServices>().Detach();
   if (!made) QORNoteMemoryFailure();
   *out = static_cast<void*>(made);
   return made ? S_OK : E_FAIL;

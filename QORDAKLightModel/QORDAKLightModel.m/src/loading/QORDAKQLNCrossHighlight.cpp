@@ -38,7 +38,7 @@ namespace {
 
 QORBaseUnknown_var CreateCrossHighlight() {
   return QORBaseUnknown_var::Adopt(
-      static_cast<QORIKOVCrossHighlightMngt*>(new (std::nothrow) QORDAKQLNCrossHighlight()));
+      static_cast<QORIKOVCrossHighlightMngt*>(QORMakeOrNull<QORDAKQLNCrossHighlight>().Detach()));
 }
 
 constexpr const char* kLightTTRS = "QORDAKLightTTRS";

@@ -11,12 +11,8 @@
 template <class T>
 HRESULT QORDAKLightNewInstance(void** out) noexcept {
   if (!out) return E_FAIL;
-  QORBaseUnknown* made = nullptr;
-  try {
-    made = new (std::nothrow) T();
-  } catch (...) {
-    // The constructor could not get what it needed: no object either.
-  }
+  // Memory that runs out, or a constructor that could not get what it needed, makes none.
+  QORBaseUnknown* made = QORMakeOrNull<T>().Detach();
   if (!made) QORNoteMemoryFailure();
   *out = static_cast<void*>(made);
   return S_OK;

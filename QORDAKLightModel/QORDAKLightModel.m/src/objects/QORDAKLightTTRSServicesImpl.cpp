@@ -30,7 +30,7 @@ namespace {
 // The creation function registered under the class name: a new component, or null when memory
 // runs out.
 QORBaseUnknown_var CreateTTRSServices() {
-  return QORBaseUnknown_var::Adopt(new (std::nothrow) QORDAKLightTTRSServicesImpl());
+  return QORMakeOrNull<QORDAKLightTTRSServicesImpl>();
 }
 
 constexpr const char* kCatalog = "QORDAKLightBase";

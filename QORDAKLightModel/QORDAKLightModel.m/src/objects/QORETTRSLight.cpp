@@ -25,7 +25,7 @@ HRESULT QORETTRSLight::GetComponents(QORListValQORBaseUnknown_var& components) t
     const auto* path = static_cast<const QORRawCollint*>(paths[i]);
     if (!path) continue;
     auto copy = std::make_unique<QORRawCollint>(*path);
-    auto made = QORBaseUnknown_var::Adopt(new (std::nothrow) QORDAKLightRGE());
+    QORBaseUnknown_var made = QORMakeOrNull<QORDAKLightRGE>();
     if (!made) {
       QORNoteMemoryFailure();
       QOR_REPORT_POINTER();

@@ -19,12 +19,13 @@ class MemberList final : public QORTypedList<QORIDAKList> {
   explicit MemberList(QORIDAKList** watcher) noexcept : m_watcher(watcher) {}
   MemberList(const MemberList&) = delete;
   MemberList& operator=(const MemberList&) = delete;
-  ~MemberList() override {
-    if (m_watcher) *m_watcher = nullptr;
-  }
   void Forget() noexcept { m_watcher = nullptr; }
 
  private:
+  ~MemberList() override {
+    if (m_watcher) *m_watcher = nullptr;
+  }
+
   QORIDAKList** m_watcher;
 };
 
@@ -38,7 +39,7 @@ HRESULT QOREDAKOrderGroupLight::GetMembers(QORIDAKList** members) try {
   if (!members) return E_FAIL;
   if (!m_members) {
     // The first reference is the caller's.
-    auto made = QORIDAKList_var::Adopt(new (std::nothrow) MemberList(&m_members));
+    QORIDAKList_var made = QORMakeOrNull<MemberList>(&m_members);
     if (!made) {
       QORNoteMemoryFailure();
       *members = nullptr;

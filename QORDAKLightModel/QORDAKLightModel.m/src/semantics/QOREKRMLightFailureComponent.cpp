@@ -14,8 +14,8 @@ namespace {
 // The creation function registered under the class name: a new component, or null when memory
 // runs out.
 QORBaseUnknown_var CreateLightFailureComponent() {
-  return QORBaseUnknown_var::Adopt(static_cast<QORIKRMFailureComponent*>(new (std::nothrow)
-                                                                             QOREKRMLightFailureComponent()));
+  return QORBaseUnknown_var::Adopt(
+      static_cast<QORIKRMFailureComponent*>(QORMakeOrNull<QOREKRMLightFailureComponent>().Detach()));
 }
 
 }  // namespace
