@@ -30,20 +30,11 @@ Buffer Utf8Buffer(const QORUnicodeString& text, std::size_t* count) {
 HRESULT QORDAKEncodingStreamToolbox::CompressStringStreamToStringBuffer(const QORUnicodeString& text,
                                                                         unsigned int level, char** buffer, int* length,
                                                                         int* compressedLength) try {
-  if (text.IsEmpty() || level > 9) {
-    QOR_REPORT_BOOL();
-    return E_UNEXPECTED;
-  }
-  if (!buffer || !length || !compressedLength) {
-    QOR_REPORT_POINTER();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_TRUE(!text.IsEmpty() && level <= 9, E_UNEXPECTED);
+  QOR_ENSURE_POINTER(buffer && length && compressedLength, E_UNEXPECTED);
   std::size_t count = 0;
   Buffer utf8 = Utf8Buffer(text, &count);
-  if (!utf8) {
-    QOR_REPORT_POINTER();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_POINTER(utf8, E_UNEXPECTED);
   return CompressUTF8BufferToStringBuffer(utf8.get(), count, level, buffer, length, compressedLength);
 } catch (...) {
   QORNoteMemoryFailure();
@@ -54,14 +45,8 @@ HRESULT QORDAKEncodingStreamToolbox::CompressStringStreamToStringBuffer(const QO
 HRESULT QORDAKEncodingStreamToolbox::CompressUTF8BufferToStringBuffer(const char* bytes, std::size_t count,
                                                                       unsigned int level, char** buffer, int* length,
                                                                       int* compressedLength) try {
-  if (!bytes || count == 0 || level > 9) {
-    QOR_REPORT_BOOL();
-    return E_UNEXPECTED;
-  }
-  if (!buffer || !length || !compressedLength) {
-    QOR_REPORT_POINTER();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_TRUE(bytes && count != 0 && level <= 9, E_UNEXPECTED);
+  QOR_ENSURE_POINTER(buffer && length && compressedLength, E_UNEXPECTED);
   // The lengths go out as ints: a text whose bytes or bound do not fit is refused.
   if (count > static_cast<std::size_t>(INT_MAX)) {
     QOR_REPORT_BOOL();
@@ -69,10 +54,7 @@ HRESULT QORDAKEncodingStreamToolbox::CompressUTF8BufferToStringBuffer(const char
   }
   const unsigned long bound = QORSysCompressBound(static_cast<unsigned long>(count));
   Buffer compressed(static_cast<char*>(std::malloc(bound > 0 ? bound : 1)));
-  if (!compressed) {
-    QOR_REPORT_POINTER();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_POINTER(compressed, E_UNEXPECTED);
   QORAdviseLargeBuffer(compressed.get(), bound);
   unsigned long size = bound;
   if (QORSysCompress2(bytes, static_cast<unsigned long>(count), static_cast<int>(level), compressed.get(), &size) < 0 ||
@@ -92,20 +74,11 @@ HRESULT QORDAKEncodingStreamToolbox::CompressUTF8BufferToStringBuffer(const char
 
 HRESULT QORDAKEncodingStreamToolbox::ConvertStringStreamToUTF8Buffer(const QORUnicodeString& text, char** buffer,
                                                                      std::size_t* length) try {
-  if (text.IsEmpty()) {
-    QOR_REPORT_BOOL();
-    return E_UNEXPECTED;
-  }
-  if (!buffer || !length) {
-    QOR_REPORT_POINTER();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_TRUE(!text.IsEmpty(), E_UNEXPECTED);
+  QOR_ENSURE_POINTER(buffer && length, E_UNEXPECTED);
   std::size_t count = 0;
   Buffer utf8 = Utf8Buffer(text, &count);
-  if (!utf8) {
-    QOR_REPORT_POINTER();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_POINTER(utf8, E_UNEXPECTED);
   *buffer = utf8.release();
   *length = count;
   return S_OK;
@@ -117,15 +90,9 @@ HRESULT QORDAKEncodingStreamToolbox::ConvertStringStreamToUTF8Buffer(const QORUn
 
 HRESULT QORDAKEncodingStreamToolbox::WriteStringStreamToFileStream(const QORUnicodeString& text,
                                                                    const QORUnicodeString& path) try {
-  if (text.IsEmpty() || path.IsEmpty()) {
-    QOR_REPORT_BOOL();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_TRUE(!text.IsEmpty() && !path.IsEmpty(), E_UNEXPECTED);
   unsigned int file = 0;
-  if (QORFOpen(path, "wt", &file) < 0) {
-    QOR_REPORT_BOOL();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_TRUE(QORFOpen(path, "wt", &file) >= 0, E_UNEXPECTED);
   std::size_t count = 0;
   Buffer utf8 = Utf8Buffer(text, &count);
   if (!utf8) {
@@ -136,10 +103,7 @@ HRESULT QORDAKEncodingStreamToolbox::WriteStringStreamToFileStream(const QORUnic
   std::size_t written = 0;
   const int wrote = QORFWrite(file, utf8.get(), count, &written);
   const int closed = QORFClose(file);
-  if (wrote < 0 || written != count || closed < 0) {
-    QOR_REPORT_BOOL();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_TRUE(wrote >= 0 && written == count && closed >= 0, E_UNEXPECTED);
   return S_OK;
 } catch (...) {
   QORNoteMemoryFailure();

@@ -79,35 +79,20 @@ HRESULT QORDAKLightModelBuilder::ExtractAnnotBlankingData(QORBaseUnknown* annota
 
 HRESULT QORDAKLightModelBuilder::ExtractShiftTolZoneThumbnail(QORBaseUnknown* annotation,
                                                               _SEQUENCE_octet& thumbnail) try {
-  if (!annotation) {
-    QOR_REPORT_POINTER();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_POINTER(annotation, E_UNEXPECTED);
   if (!QORIDAKShiftedProfileTolerance_var::CastTo(annotation)) return S_OK;
   const auto dak = QORIDAK_var::CastTo(annotation);
-  if (!dak) {
-    QOR_REPORT_BOOL();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_TRUE(dak, E_UNEXPECTED);
   QORIDAKServices_var services;
   QORInstantiateComponent("QORDAKServicesImpl", IID_QORIDAKServices, services.OutVoid());
-  if (!services) {
-    QOR_REPORT_POINTER();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_POINTER(services, E_UNEXPECTED);
   int value = 0;
   unsigned char isoFamily = 0;
   int number = 0;
-  if (FAILED(services->GetAnnotationStandard(dak, &value, &isoFamily, &number))) {
-    QOR_REPORT_BOOL();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_TRUE(SUCCEEDED(services->GetAnnotationStandard(dak, &value, &isoFamily, &number)), E_UNEXPECTED);
   const char* picture = isoFamily && number >= kFirstISOStandardWithPicture ? kISOPicture : kASMEPicture;
   const auto image = QORPixelImage_var::Adopt(QORPixelImage::CreateFromFile(QORGetImagePathName(picture), 1, 0));
-  if (!image) {
-    QOR_REPORT_POINTER();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_POINTER(image, E_UNEXPECTED);
   unsigned char* bytes = nullptr;
   int length = 0;
   const HRESULT written = WriteToMemoryBMPPixelImage(image, &bytes, &length, 0);

@@ -77,10 +77,7 @@ void WriteDisplaySwitches(QORLightXmlElement& section, const std::array<QORUnico
 
 HRESULT QORDAKLightServices::GenerateFinalStream(QORUnicodeString xml, QORDAKXMLMode mode, QORUnicodeString& text,
                                                  char** buffer, int* length, int* compressedLength) {
-  if (xml.IsEmpty()) {
-    QOR_REPORT_BOOL();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_TRUE(!xml.IsEmpty(), E_UNEXPECTED);
   if (mode == QORDAKXMLPlain) {
     text = std::move(xml);
     return S_OK;
@@ -91,10 +88,7 @@ HRESULT QORDAKLightServices::GenerateFinalStream(QORUnicodeString xml, QORDAKXML
 
 HRESULT QORDAKLightServices::GenerateFinalStream(std::string_view xml, QORDAKXMLMode mode, QORUnicodeString& text,
                                                  char** buffer, int* length, int* compressedLength) {
-  if (xml.empty()) {
-    QOR_REPORT_BOOL();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_TRUE(!xml.empty(), E_UNEXPECTED);
   switch (mode) {
     case QORDAKXMLCompressed: {
       if (!QORGetEnv(kOldStreamVariable)) {
@@ -105,19 +99,13 @@ HRESULT QORDAKLightServices::GenerateFinalStream(std::string_view xml, QORDAKXML
         }
         return S_OK;
       }
-      if (!buffer || !length || !compressedLength) {
-        QOR_REPORT_POINTER();
-        return E_UNEXPECTED;
-      }
+      QOR_ENSURE_POINTER(buffer && length && compressedLength, E_UNEXPECTED);
       // The old stream: the narrow text compressed as it is; the text output also receives the
       // compressed bytes, one character per byte.
       const std::string_view narrow = xml;
       const unsigned long bound = QORSysCompressBound(static_cast<unsigned long>(narrow.size()));
       Buffer compressed(static_cast<char*>(std::malloc(bound)));
-      if (!compressed) {
-        QOR_REPORT_POINTER();
-        return E_UNEXPECTED;
-      }
+      QOR_ENSURE_POINTER(compressed, E_UNEXPECTED);
       unsigned long size = bound;
       if (QORSysCompress2(narrow.data(), static_cast<unsigned long>(narrow.size()), static_cast<int>(kCompressionLevel),
                           compressed.get(), &size) < 0 ||
@@ -190,14 +178,8 @@ HRESULT QORDAKLightServices::GenerateXmlKOVLightModel(QORIDAKList* sets, QORDAKX
                                                       QORUnicodeString& text, char** buffer, int* length,
                                                       int* compressedLength, unsigned int* releaseTarget,
                                                       QORIPavexExportManager* exportManager) try {
-  if (!sets) {
-    QOR_REPORT_POINTER();
-    return E_UNEXPECTED;
-  }
-  if (!IsKnownMode(mode)) {
-    QOR_REPORT_BOOL();
-    return E_INVALIDARG;
-  }
+  QOR_ENSURE_POINTER(sets, E_UNEXPECTED);
+  QOR_ENSURE_TRUE(IsKnownMode(mode), E_INVALIDARG);
   // A set the gathering would leave out (a light set) is refused before anything is made: a
   // document without its objects, answered with success, would lose them unseen.
   if (FAILED(QORDAKGatheredSets::RefuseSetsNotGathered(sets, "generation"))) return E_FAIL;

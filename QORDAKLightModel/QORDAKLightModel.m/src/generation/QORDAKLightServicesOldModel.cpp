@@ -147,10 +147,7 @@ HRESULT QORDAKLightServices::GenerateKOVLightModel(QORIDAKList* sets, QORQVRCont
   for (QORRepList** list : handed) given = given && list;
   // The first five lists are the caller's own; the last three are made for it when missing.
   for (QORRepList** list : {reps1, reps2, reps3, reps4, reps5}) given = given && *list;
-  if (!given) {
-    QOR_REPORT_POINTER();
-    return E_FAIL;
-  }
+  QOR_ENSURE_POINTER(given, E_FAIL);
   // The walks go on past what fails in them; memory that ran out on the way would leave a document
   // that lacks what it was given, which is then not written.
   const QORMemoryFailureWatch watch;

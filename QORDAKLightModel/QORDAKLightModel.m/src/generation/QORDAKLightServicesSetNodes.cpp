@@ -48,10 +48,7 @@ bool SizeOperatorTexts(QORRep* rep, QORUnicodeString& buf, QORUnicodeString& alt
   const QORRep_ptr owned(rep);
   if (!owned) return true;
   const QORRep_ptr alternative = AlternativeTextRep(*owned);
-  if (FAILED(bufferize(owned.get(), buf, releaseTarget))) {
-    QOR_REPORT_BOOL();
-    return false;
-  }
+  QOR_ENSURE_TRUE(SUCCEEDED(bufferize(owned.get(), buf, releaseTarget)), false);
   if (alternative && FAILED(bufferize(alternative.get(), alternativeText, releaseTarget))) {
     QOR_REPORT_BOOL();
     return false;
@@ -93,10 +90,7 @@ HRESULT QORDAKLightServices::GenerateNewXMLAnnotationSet(QORIDAKList* sets, QORL
       values.Append(QORDAKLightUtil::UnsignedText(contextType));
 
       QORListValQORBaseUnknown_var standards;
-      if (FAILED(builder.ExtractAnnotSetStandards(set.get(), standards))) {
-        QOR_REPORT_BOOL();
-        return true;
-      }
+      QOR_ENSURE_TRUE(SUCCEEDED(builder.ExtractAnnotSetStandards(set.get(), standards)), true);
       QOROmxList<HyperlinkCompExtLinks> hyperlinks;
       QORUnicodeString hiddenText;
       ExtractHyperlinks(set.get(), hyperlinks, hiddenText);

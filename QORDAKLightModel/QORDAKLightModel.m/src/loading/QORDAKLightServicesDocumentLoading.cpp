@@ -49,10 +49,7 @@ HRESULT QueryRaw(QORBaseUnknown* object, QORVar<I>& answer) {
 
 HRESULT QORDAKLightServices::GetDAKLightModel(QORDocument* document, QORIDAKList** list, unsigned char load,
                                               QORRawCollPV* instances, QORListValQORUnicodeString* names) try {
-  if (!document || !list || !*list || !instances || !names) {
-    QOR_REPORT_POINTER();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_POINTER(document && list && *list && instances && names, E_UNEXPECTED);
   QORDocument* current = GetCurrentDocument();
   const QORIProduct_var root = current ? PrdGiveDocRootProduct(current) : QORIProduct_var();
   if (!current || !root) {
@@ -60,10 +57,7 @@ HRESULT QORDAKLightServices::GetDAKLightModel(QORDocument* document, QORIDAKList
     return S_OK;
   }
   const QORUnicodeString name = GetDocName(document);
-  if (instances->Size() != names->Size()) {
-    QOR_REPORT_BOOL();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_TRUE(instances->Size() == names->Size(), E_UNEXPECTED);
 
   std::vector<int> handled;
   // Room for every instance first: a set in the caller's list always has its instance taken out.
@@ -165,33 +159,18 @@ HRESULT QORDAKLightServices::GetLightSetHandleFromPrdInst(QORBaseUnknown_var& in
     QOR_REPORT_NULL_HANDLER();
     return E_UNEXPECTED;
   }
-  if (!set) {
-    QOR_REPORT_POINTER();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_POINTER(set, E_UNEXPECTED);
   *set = nullptr;
   found = 0;
   QORIDAKLightModelHandler_var handler;
   if (FAILED(QueryRaw(instance.get(), handler))) return S_OK;
-  if (!handler) {
-    QOR_REPORT_POINTER();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_POINTER(handler, E_UNEXPECTED);
   QORBaseUnknown_var object;
   if (FAILED(handler->GetLightModel(object.Out()))) return S_OK;
-  if (!object) {
-    QOR_REPORT_POINTER();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_POINTER(object, E_UNEXPECTED);
   QORIDAKLightSet_var held;
-  if (FAILED(QueryRaw(object.get(), held))) {
-    QOR_REPORT_BOOL();
-    return E_UNEXPECTED;
-  }
-  if (!held) {
-    QOR_REPORT_POINTER();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_TRUE(SUCCEEDED(QueryRaw(object.get(), held)), E_UNEXPECTED);
+  QOR_ENSURE_POINTER(held, E_UNEXPECTED);
   found = 1;
   *set = held.Detach();
   return S_OK;
@@ -209,10 +188,7 @@ HRESULT QORDAKLightServices::LoadLightSetHandleFromPrdInst(QORIProduct_var& prod
     QOR_REPORT_NULL_HANDLER();
     return E_UNEXPECTED;
   }
-  if (!current || !document || !set) {
-    QOR_REPORT_POINTER();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_POINTER(current && document && set, E_UNEXPECTED);
   *set = nullptr;
   loaded = 0;
   // The readers go on past what fails in them; memory that ran out on the way may leave a set that
@@ -263,10 +239,7 @@ HRESULT QORDAKLightServices::LoadLightSetHandleFromPrdInst(QORIProduct_var& prod
   }
 
   QORBaseUnknown_var owner(representation);
-  if (FAILED(AddRepVisuProvider(owner, current, made))) {
-    QOR_REPORT_BOOL();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_TRUE(SUCCEEDED(AddRepVisuProvider(owner, current, made)), E_UNEXPECTED);
   loaded = 1;
   *set = made.Detach();
   return S_OK;

@@ -28,14 +28,8 @@ bool QueryReported(QORBaseUnknown* object, QORVar<I>& answer) {
   void* out = nullptr;
   const HRESULT result = object->QueryInterface(I::ClassId(), &out);
   answer = QORVar<I>::Adopt(SUCCEEDED(result) ? static_cast<I*>(out) : nullptr);
-  if (FAILED(result)) {
-    QOR_REPORT_BOOL();
-    return false;
-  }
-  if (!answer) {
-    QOR_REPORT_POINTER();
-    return false;
-  }
+  QOR_ENSURE_TRUE(SUCCEEDED(result), false);
+  QOR_ENSURE_POINTER(answer, false);
   return true;
 }
 
@@ -71,27 +65,18 @@ class QORProviderRegistration {
 
 HRESULT QORDAKLightServices::AddRepVisuProvider(QORBaseUnknown_var& representation, QORDocument* document,
                                                 QORIDAKLightSet* set) {
-  if (!document) {
-    QOR_REPORT_POINTER();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_POINTER(document, E_UNEXPECTED);
   if (!representation) {
     QOR_REPORT_NULL_HANDLER();
     return E_UNEXPECTED;
   }
-  if (!set) {
-    QOR_REPORT_POINTER();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_POINTER(set, E_UNEXPECTED);
   QORIProviders_var providers;
   QORBaseUnknown_var base;
   if (!QueryReported(document, providers) || !QueryReported(set, base)) return E_UNEXPECTED;
 
   QORProviderRegistration registration(providers, base);
-  if (!registration.Register()) {
-    QOR_REPORT_BOOL();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_TRUE(registration.Register(), E_UNEXPECTED);
 
   QORIRedrawEvent_var redraw;
   if (!QueryReported(representation.get(), redraw)) return E_UNEXPECTED;
@@ -100,10 +85,7 @@ HRESULT QORDAKLightServices::AddRepVisuProvider(QORBaseUnknown_var& representati
   QORIModelEvents_var events;
   if (!QueryReported(representation.get(), events)) return E_UNEXPECTED;
   QORBaseUnknown* father = events->GetImpl();
-  if (!father) {
-    QOR_REPORT_POINTER();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_POINTER(father, E_UNEXPECTED);
   QORCreate notification(base, father, 0);
   events->Dispatch(notification);
   registration.Keep();

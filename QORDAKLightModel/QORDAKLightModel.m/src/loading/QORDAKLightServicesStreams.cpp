@@ -61,10 +61,7 @@ HRESULT QORDAKLightServices::NewGenerateWithNewParser(QORBaseUnknown_var represe
                                                       QORQVRContainer* container, QORIDAKLightSet** set,
                                                       QORUnicodeString& stream) {
   if (set) *set = nullptr;
-  if (FAILED(GetLightSetFromQVRCont(representation, document, container, set, stream))) {
-    QOR_REPORT_BOOL();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_TRUE(SUCCEEDED(GetLightSetFromQVRCont(representation, document, container, set, stream)), E_UNEXPECTED);
   return S_OK;
 }
 
@@ -81,18 +78,12 @@ HRESULT QORDAKLightServices::GetLightSetFromQVRCont(QORBaseUnknown_var& represen
     QOR_REPORT_BOOL();
     return E_UNEXPECTED;
   }
-  if (FAILED(CreateLightSetFromStringStream(representation, document, text, set))) {
-    QOR_REPORT_BOOL();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_TRUE(SUCCEEDED(CreateLightSetFromStringStream(representation, document, text, set)), E_UNEXPECTED);
   return S_OK;
 }
 
 HRESULT QORDAKLightServices::ReadStringStreamFromQVRCont(QORQVRContainer* container, QORUnicodeString& text) {
-  if (!container) {
-    QOR_REPORT_POINTER();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_POINTER(container, E_UNEXPECTED);
   QORStreamer* streamer = container->GetStreamer();
   if (IsEmptyStreamer(streamer)) return S_OK;
   // Read from where the streamer stands, which is put back there: loading the same document again
@@ -104,20 +95,14 @@ HRESULT QORDAKLightServices::ReadStringStreamFromQVRCont(QORQVRContainer* contai
       QORDAKEncodingUnStreamToolbox::ReadCompressedStringBufferFromStreamer(streamer, &read, &first, &second, &third);
   const QORMallocBuffer buffer(read);
   streamer->SetPosition(position);
-  if (FAILED(readResult)) {
-    QOR_REPORT_BOOL();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_TRUE(SUCCEEDED(readResult), E_UNEXPECTED);
   QORUnicodeString result;
   if (FAILED(QORDAKEncodingUnStreamToolbox::UnCompressStringStreamFromStringBuffer(buffer.get(), first, second, third,
                                                                                   result))) {
     QOR_REPORT_BOOL();
     return E_UNEXPECTED;
   }
-  if (result.IsEmpty()) {
-    QOR_REPORT_BOOL();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_TRUE(!result.IsEmpty(), E_UNEXPECTED);
   text = std::move(result);
   return S_OK;
 }
@@ -125,34 +110,19 @@ HRESULT QORDAKLightServices::ReadStringStreamFromQVRCont(QORQVRContainer* contai
 HRESULT QORDAKLightServices::CreateLightSetFromStringStream(QORBaseUnknown_var& representation, QORDocument* document,
                                                             QORUnicodeString& text, QORIDAKLightSet** set) {
   if (set) *set = nullptr;
-  if (text.IsEmpty()) {
-    QOR_REPORT_BOOL();
-    return E_UNEXPECTED;
-  }
-  if (!set) {
-    QOR_REPORT_POINTER();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_TRUE(!text.IsEmpty(), E_UNEXPECTED);
+  QOR_ENSURE_POINTER(set, E_UNEXPECTED);
   QORBaseUnknown_var base;
   if (representation) {
     base = QORQuery<QORBaseUnknown>(representation.get());
-    if (!base) {
-      QOR_REPORT_POINTER();
-      return E_UNEXPECTED;
-    }
+    QOR_ENSURE_POINTER(base, E_UNEXPECTED);
   }
   QORIDAKLightSet* made = nullptr;
   QORDAKLightParserUtil parser;
   const HRESULT result = parser.GenerateLightModelFromBase(text, base, made, 0, nullptr, 0, 0);
   auto parsed = QORIDAKLightSet_var::Adopt(made);
-  if (result < 0) {
-    QOR_REPORT_BOOL();
-    return E_UNEXPECTED;
-  }
-  if (!parsed) {
-    QOR_REPORT_POINTER();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_TRUE(result >= 0, E_UNEXPECTED);
+  QOR_ENSURE_POINTER(parsed, E_UNEXPECTED);
   parsed->SetDocument(document);
   *set = parsed.Detach();
   return S_OK;
