@@ -7,20 +7,17 @@
 #include "framework/QORAssert.h"
 #include "framework/QORFile.h"
 #include "framework/QORLargeBuffer.h"
+#include "framework/QORMallocPtr.h"
 #include "framework/QORSysCompress.h"
 
 namespace {
-struct FreeBuffer {
-  void operator()(char* p) const noexcept { std::free(p); }
-};
-using Buffer = std::unique_ptr<char, FreeBuffer>;
 
 // The UTF-8 bytes of the text in a new buffer of 4 bytes per character; null when memory runs out.
 // A UTF-16 code unit never needs more than 3 bytes, and a pair of them 4, so the bytes always fit.
 // The text is converted straight into the buffer: only the pages the bytes take are ever touched.
-Buffer Utf8Buffer(const QORUnicodeString& text, std::size_t* count) {
+QORMallocPtr<char> Utf8Buffer(const QORUnicodeString& text, std::size_t* count) {
   const std::size_t room = 4 * static_cast<std::size_t>(text.GetLengthInChar());
-  Buffer buffer(static_cast<char*>(std::malloc(room)));
+  QORMallocPtr<char> buffer(static_cast<char*>(std::malloc(room)));
   if (!buffer) return nullptr;
   text.ConvertToUTF8(buffer.get(), count);
   return buffer;
@@ -33,7 +30,7 @@ HRESULT QORDAKEncodingStreamToolbox::CompressStringStreamToStringBuffer(const QO
   QOR_ENSURE_TRUE(!text.IsEmpty() && level <= 9, E_UNEXPECTED);
   QOR_ENSURE_POINTER(buffer && length && compressedLength, E_UNEXPECTED);
   std::size_t count = 0;
-  Buffer utf8 = Utf8Buffer(text, &count);
+  QORMallocPtr<char> utf8 = Utf8Buffer(text, &count);
   QOR_ENSURE_POINTER(utf8, E_UNEXPECTED);
   return CompressUTF8BufferToStringBuffer(utf8.get(), count, level, buffer, length, compressedLength);
 } catch (...) {
@@ -53,7 +50,7 @@ HRESULT QORDAKEncodingStreamToolbox::CompressUTF8BufferToStringBuffer(const char
     return E_UNEXPECTED;
   }
   const unsigned long bound = QORSysCompressBound(static_cast<unsigned long>(count));
-  Buffer compressed(static_cast<char*>(std::malloc(bound > 0 ? bound : 1)));
+  QORMallocPtr<char> compressed(static_cast<char*>(std::malloc(bound > 0 ? bound : 1)));
   QOR_ENSURE_POINTER(compressed, E_UNEXPECTED);
   QORAdviseLargeBuffer(compressed.get(), bound);
   unsigned long size = bound;
@@ -77,7 +74,7 @@ HRESULT QORDAKEncodingStreamToolbox::ConvertStringStreamToUTF8Buffer(const QORUn
   QOR_ENSURE_TRUE(!text.IsEmpty(), E_UNEXPECTED);
   QOR_ENSURE_POINTER(buffer && length, E_UNEXPECTED);
   std::size_t count = 0;
-  Buffer utf8 = Utf8Buffer(text, &count);
+  QORMallocPtr<char> utf8 = Utf8Buffer(text, &count);
   QOR_ENSURE_POINTER(utf8, E_UNEXPECTED);
   *buffer = utf8.release();
   *length = count;
@@ -94,7 +91,7 @@ HRESULT QORDAKEncodingStreamToolbox::WriteStringStreamToFileStream(const QORUnic
   unsigned int file = 0;
   QOR_ENSURE_TRUE(QORFOpen(path, "wt", &file) >= 0, E_UNEXPECTED);
   std::size_t count = 0;
-  Buffer utf8 = Utf8Buffer(text, &count);
+  QORMallocPtr<char> utf8 = Utf8Buffer(text, &count);
   if (!utf8) {
     QOR_REPORT_POINTER();
     QORFClose(file);

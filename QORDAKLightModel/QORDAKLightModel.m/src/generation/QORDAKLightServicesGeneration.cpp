@@ -34,6 +34,7 @@
 #include "framework/QORLargeBuffer.h"
 #include "xml/QORLightXmlElement.h"
 #include "xml/QORLightXmlOutputStreamBuffer.h"
+#include "framework/QORMallocPtr.h"
 #include "framework/QORMsgCatalog.h"
 #include "visualization/QORPathElement.h"
 #include "framework/QORSysCompress.h"
@@ -44,11 +45,6 @@ constexpr const char* kDumpVariable = "QOR_KOV_DOM_STREAM_DUMP";
 constexpr const char* kOldStreamVariable = "QOR_KOV_OLD_DOM_STREAM_UNSTREAM";
 constexpr const char* kCatalog = "QORDAKLight";
 constexpr unsigned int kCompressionLevel = 9;
-
-struct FreeBuffer {
-  void operator()(char* p) const noexcept { std::free(p); }
-};
-using Buffer = std::unique_ptr<char, FreeBuffer>;
 
 bool IsKnownMode(QORDAKXMLMode mode) {
   return mode == QORDAKXMLCompressed || mode == QORDAKXMLBase64 || mode == QORDAKXMLPlain;
@@ -104,7 +100,7 @@ HRESULT QORDAKLightServices::GenerateFinalStream(std::string_view xml, QORDAKXML
       // compressed bytes, one character per byte.
       const std::string_view narrow = xml;
       const unsigned long bound = QORSysCompressBound(static_cast<unsigned long>(narrow.size()));
-      Buffer compressed(static_cast<char*>(std::malloc(bound)));
+      QORMallocPtr<char> compressed(static_cast<char*>(std::malloc(bound)));
       QOR_ENSURE_POINTER(compressed, E_UNEXPECTED);
       unsigned long size = bound;
       if (QORSysCompress2(narrow.data(), static_cast<unsigned long>(narrow.size()), static_cast<int>(kCompressionLevel),
@@ -131,7 +127,7 @@ HRESULT QORDAKLightServices::GenerateFinalStream(std::string_view xml, QORDAKXML
         QOR_REPORT_BOOL();
         return E_UNEXPECTED;
       }
-      Buffer encoded(raw);
+      QORMallocPtr<char> encoded(raw);
       // The alphabet is ASCII: the characters are widened as they are, with no UTF-8 decoding.
       std::u16string wide;
       const std::size_t size = 4 * ((narrow.size() + 2) / 3);

@@ -26,25 +26,19 @@
 #include "ttrs/QORITTRSVersionningServices.h"
 #include "xml/QORLightXmlElement.h"
 #include "xml/QORLightXmlParser.h"
+#include "framework/QORMallocPtr.h"
 #include "visualization/QORQVRContainer.h"
 #include "visualization/QORRep.h"
 
 namespace {
 constexpr const char* kModelContainer = "QORDAKModelCont";
 
-struct FreeBuffer {
-  void operator()(char* p) const noexcept { std::free(p); }
-};
-struct FreeText {
-  void operator()(char16_t* p) const noexcept { std::free(p); }
-};
-
 // The set's standard name; the empty text when it cannot be read, so that the values after it
 // keep their places.
 QORUnicodeString StandardName(QORIKOVSet* set) {
   char16_t* raw = nullptr;
   const HRESULT read = set->GetStandardName(&raw);
-  const std::unique_ptr<char16_t, FreeText> owned(raw);
+  const QORMallocPtr<char16_t> owned(raw);
   return SUCCEEDED(read) && owned ? QORUnicodeString(owned.get()) : QORUnicodeString();
 }
 
@@ -226,7 +220,7 @@ HRESULT QORDAKLightServices::GenerateKOVLightModel(QORIDAKList* sets, QORQVRCont
       char* raw = nullptr;
       int length = 0;
       const bool made = SUCCEEDED(QORLightXmlParser::GetXml(root, output)) && output.GetBuffer(&raw, &length) == 1;
-      const std::unique_ptr<char, FreeBuffer> buffer(raw);
+      const QORMallocPtr<char> buffer(raw);
       QORStreamer* streamer = child->GetStreamer();
       if (made && buffer && length > 0 && streamer && !watch.Seen()) {
         // The container holds one light model: an earlier one is replaced, not followed.

@@ -1,5 +1,4 @@
 // QORDAKLightServices, generation half: the AnnotationSet nodes of the sets and their StandardNorms.
-#include <cstdlib>
 #include <memory>
 
 #include "framework/QORAssert.h"
@@ -13,21 +12,18 @@
 #include "objectmodeler/QORISpecObject.h"
 #include "QORKOVDrawRender.h"
 #include "xml/QORLightXmlElement.h"
+#include "framework/QORMallocPtr.h"
 #include "visualization/QORRep.h"
 #include "visualization/QORSupport.h"
 
 namespace {
-struct FreeText {
-  void operator()(char16_t* p) const noexcept { std::free(p); }
-};
-using WideText = std::unique_ptr<char16_t, FreeText>;
 
 // A wide text handed out by a getter, copied; the empty text when the call fails or gives none.
 template <class Getter>
 bool ReadWideText(Getter&& get, QORUnicodeString& text) {
   char16_t* raw = nullptr;
   const HRESULT result = get(&raw);
-  const WideText owned(raw);
+  const QORMallocPtr<char16_t> owned(raw);
   if (FAILED(result)) return false;
   text = owned ? QORUnicodeString(owned.get()) : QORUnicodeString();
   return true;

@@ -9,14 +9,9 @@
 #include "QORDAKLightServices.h"
 #include "framework/QORGetEnv.h"
 #include "xml/QORLightXmlParser.h"
+#include "framework/QORMallocPtr.h"
 
 namespace {
-// Releases a buffer handed out by the writer on every path.
-struct FreeBuffer {
-  void operator()(char* p) const noexcept { std::free(p); }
-};
-using Buffer = std::unique_ptr<char, FreeBuffer>;
-
 struct CloseFile {
   void operator()(std::FILE* f) const noexcept { std::fclose(f); }
 };
@@ -108,7 +103,7 @@ HRESULT QORDAKLightUtil::GenerateFile(QORUnicodeString path, QORLightXmlElementI
   char* raw = nullptr;
   int length = 0;
   if (output.GetBuffer(&raw, &length) == 1) {
-    Buffer buffer(raw);
+    QORMallocPtr<char> buffer(raw);
     if (buffer && length > 0) std::fwrite(buffer.get(), 1, static_cast<std::size_t>(length), file.get());
   }
   std::fflush(file.get());

@@ -35,16 +35,6 @@ constexpr std::uint32_t kCompressedInstanceVersion = 51700;
 // Read at each dispatch, and only for containers of the stream versions.
 bool IsNoZipSet(std::uint32_t version) { return version >= kPlainStreamVersion && QORGetEnv(kNoZipVariable); }
 
-// Asks an object for an interface, telling a refused query (E_NOINTERFACE or another failure)
-// from a query that succeeded with nothing.
-template <class I>
-HRESULT QueryRaw(QORBaseUnknown* object, QORVar<I>& answer) {
-  void* out = nullptr;
-  const HRESULT result = object->QueryInterface(I::ClassId(), &out);
-  answer = QORVar<I>::Adopt(SUCCEEDED(result) ? static_cast<I*>(out) : nullptr);
-  return result;
-}
-
 }  // namespace
 
 HRESULT QORDAKLightServices::GetDAKLightModel(QORDocument* document, QORIDAKList** list, unsigned char load,
@@ -99,8 +89,10 @@ HRESULT QORDAKLightServices::GetDAKLightModel(QORDocument* document, QORIDAKList
     }
     if (!found || !set) continue;
 
-    QORIDAKComponent_var component;
-    if (FAILED(QueryRaw(set.get(), component))) {
+    // A refused query and one that succeeded with nothing are told apart.
+    HRESULT queried = S_OK;
+    auto component = QORQuery<QORIDAKComponent>(set.get(), &queried);
+    if (FAILED(queried)) {
       QOR_REPORT_BOOL();
       continue;
     }
@@ -162,14 +154,15 @@ HRESULT QORDAKLightServices::GetLightSetHandleFromPrdInst(QORBaseUnknown_var& in
   QOR_ENSURE_POINTER(set, E_UNEXPECTED);
   *set = nullptr;
   found = 0;
-  QORIDAKLightModelHandler_var handler;
-  if (FAILED(QueryRaw(instance.get(), handler))) return S_OK;
+  HRESULT queried = S_OK;
+  auto handler = QORQuery<QORIDAKLightModelHandler>(instance.get(), &queried);
+  if (FAILED(queried)) return S_OK;
   QOR_ENSURE_POINTER(handler, E_UNEXPECTED);
   QORBaseUnknown_var object;
   if (FAILED(handler->GetLightModel(object.Out()))) return S_OK;
   QOR_ENSURE_POINTER(object, E_UNEXPECTED);
-  QORIDAKLightSet_var held;
-  QOR_ENSURE_TRUE(SUCCEEDED(QueryRaw(object.get(), held)), E_UNEXPECTED);
+  auto held = QORQuery<QORIDAKLightSet>(object.get(), &queried);
+  QOR_ENSURE_TRUE(SUCCEEDED(queried), E_UNEXPECTED);
   QOR_ENSURE_POINTER(held, E_UNEXPECTED);
   found = 1;
   *set = held.Detach();

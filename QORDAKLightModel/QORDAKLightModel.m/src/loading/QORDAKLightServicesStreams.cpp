@@ -11,17 +11,13 @@
 #include "QORDAKLightServices.h"
 #include "objectmodeler/QORDocument.h"
 #include "lightkernel/QORIDAKLightSet.h"
+#include "framework/QORMallocPtr.h"
 #include "visualization/QORQVRContainer.h"
 #include "visualization/QORStreamer.h"
 
 namespace {
 
 constexpr const char* kModelContainer = "QORDAKModelCont";
-
-struct QORFreeBuffer {
-  void operator()(char* buffer) const noexcept { std::free(buffer); }
-};
-using QORMallocBuffer = std::unique_ptr<char, QORFreeBuffer>;
 
 bool IsEmptyStreamer(const QORStreamer* streamer) { return !streamer || streamer->GetSize() == 0; }
 
@@ -43,7 +39,7 @@ HRESULT QORDAKLightServices::GenerateWithNewParser(QORIProductRep_var representa
   if (FAILED(streamer->SetPosition(0))) return E_FAIL;
   char* read = nullptr;
   const HRESULT readResult = streamer->ReadString(&read);
-  const QORMallocBuffer text(read);
+  const QORMallocPtr<char> text(read);
   if (FAILED(readResult) || !text) return E_FAIL;
 
   QORBaseUnknown_var base;
@@ -93,7 +89,7 @@ HRESULT QORDAKLightServices::ReadStringStreamFromQVRCont(QORQVRContainer* contai
   int first = 0, second = 0, third = 0;
   const HRESULT readResult =
       QORDAKEncodingUnStreamToolbox::ReadCompressedStringBufferFromStreamer(streamer, &read, &first, &second, &third);
-  const QORMallocBuffer buffer(read);
+  const QORMallocPtr<char> buffer(read);
   streamer->SetPosition(position);
   QOR_ENSURE_TRUE(SUCCEEDED(readResult), E_UNEXPECTED);
   QORUnicodeString result;
