@@ -430,26 +430,26 @@ HRESULT QORDAKLightServices::RemoveGP(QORRep* rep) {
   return S_OK;
 }
 
-HRESULT QORDAKLightServices::GrabListOfHBQReps(QORIDAKList* sets, QORRepList** rep1, QORRepList** rep2,
-                                               QORRepList** rep3, QORRepList** rep4, QORRepList** rep5,
-                                               QORRepList** rep6, QORRepList** rep7, QORRepList** rep8,
-                                               QORRepList** rep9, QORRepList** rep10, QORRawCollPV& annotations,
-                                               QORRawCollPV& views, QORRawCollPV& ttrs, QORRawCollPV& referenceFrames,
-                                               QORRawCollPV& captures, QORRawCollPV& geometries) {
-  QORRepList** lists[] = {rep1, rep2, rep3, rep4, rep5, rep6, rep7, rep8, rep9, rep10};
+HRESULT QORDAKLightServices::GrabListOfHBQReps(QORIDAKList* sets, Gathered& gathered) {
   if (!sets) return E_FAIL;
-  for (QORRepList** list : lists)
-    if (!list || !*list) return E_FAIL;
-  QORRepList& annotationReps = **rep1;
-  QORRepList& alternativeReps = **rep2;
-  QORRepList& viewReps = **rep3;
-  QORRepList& sectionReps = **rep4;
-  QORRepList& madeSectionReps = **rep5;
-  QORRepList& sketchReps = **rep6;
-  QORRepList& captureSectionReps = **rep7;
-  QORRepList& captureAlternativeReps = **rep8;
-  QORRepList& geometryReps = **rep9;
-  QORRepList& captureReps = **rep10;
+  for (QORRepList* list : gathered.reps)
+    if (!list) return E_FAIL;
+  QORRepList& annotationReps = gathered[kAnnotationReps];
+  QORRepList& alternativeReps = gathered[kAnnotationRedrawnReps];
+  QORRepList& viewReps = gathered[kViewReps];
+  QORRepList& sectionReps = gathered[kViewSectionReps];
+  QORRepList& madeSectionReps = gathered[kMadeSectionReps];
+  QORRepList& sketchReps = gathered[kAnnotation2DReps];
+  QORRepList& captureSectionReps = gathered[kCaptureSectionReps];
+  QORRepList& captureAlternativeReps = gathered[kCaptureRedrawnReps];
+  QORRepList& geometryReps = gathered[kGeometryReps];
+  QORRepList& captureReps = gathered[kCaptureReps];
+  QORRawCollPV& annotations = gathered.annotations;
+  QORRawCollPV& views = gathered.views;
+  QORRawCollPV& ttrs = gathered.ttrs;
+  QORRawCollPV& referenceFrames = gathered.referenceFrames;
+  QORRawCollPV& captures = gathered.captures;
+  QORRawCollPV& geometries = gathered.geometries;
 
   // Without the annotation or geometry services the document would silently miss representations
   // or constructed geometries: the generation fails instead.

@@ -186,23 +186,31 @@ HRESULT QORDAKLightServices::GenerateXmlKOVLightModel(QORIDAKList* sets, QORDAKX
 
   QOR3DViewpoint_var viewpoint = QORMake<QOR3DViewpoint>();
   QORVisManager* manager = QORVisManager::GetVisManager();
-  std::array<std::unique_ptr<QORRepList>, 10> lists;
-  std::array<QORRepList*, 10> raw{};
-  QORRawCollPV annotations, views, ttrs, referenceFrames, captures, geometries;
+  std::array<QORRepList, kGatheredListCount> lists;
+  Gathered gathered;
+  for (std::size_t k = 0; k < lists.size(); ++k) gathered.reps[k] = &lists[k];
+  QORRawCollPV& annotations = gathered.annotations;
+  QORRawCollPV& views = gathered.views;
+  QORRawCollPV& ttrs = gathered.ttrs;
+  QORRawCollPV& referenceFrames = gathered.referenceFrames;
+  QORRawCollPV& captures = gathered.captures;
+  QORRawCollPV& geometries = gathered.geometries;
   // Whatever way the call leaves, memory running out included, it releases what it gathered, ends
   // the representations made for it, puts back what the gathering changed and detaches the sets.
-  // Lists 1, 2, 3, 5, 6, 7 and 8 hold what was made for this call (list 3 and 7 also some of the
-  // model's own); lists 4, 9 and 10 only the model's, or what list 5 holds too.
+  // The annotations' three lists, the views' own, the made sections and the captures' section and
+  // redrawn lists hold what was made for this call (the views' own and the captures' sections
+  // also some of the model's own); the views' sections, the geometries' and the captures' own
+  // lists only the model's, or what the made sections hold too.
   const QORAtScopeEnd cleanUp{[&]() noexcept {
     for (QORRawCollPV* collection : {&annotations, &views, &ttrs, &referenceFrames, &captures, &geometries})
       ReleaseList(*collection);
-    for (std::size_t k : {0u, 1u, 2u, 4u, 5u, 6u, 7u})
-      if (lists[k]) EndGatheredList(*lists[k]);
+    for (GatheredList k : {kAnnotationReps, kAnnotationRedrawnReps, kViewReps, kMadeSectionReps, kAnnotation2DReps,
+                           kCaptureSectionReps, kCaptureRedrawnReps})
+      EndGatheredList(gathered[k]);
     if (m_journal) m_journal->EndUnhandedMade();
     RestoreGatheredModel();
     if (manager) manager->DetachFrom(viewpoint, 0);
   }};
-  for (std::size_t k = 0; k < lists.size(); ++k) raw[k] = (lists[k] = std::make_unique<QORRepList>()).get();
 
   // The sets are attached to a viewpoint of this call, so that their representations exist.
   for (int i = 0; manager && i < sets->Count(); ++i) {
@@ -236,9 +244,7 @@ HRESULT QORDAKLightServices::GenerateXmlKOVLightModel(QORIDAKList* sets, QORDAKX
   {
     QORLightXmlElement root;
     util.GenerateRootNode(versionText, u"1", root);
-    if (SUCCEEDED(GrabListOfHBQReps(sets, &raw[0], &raw[1], &raw[2], &raw[3], &raw[4], &raw[5], &raw[6], &raw[7],
-                                    &raw[8], &raw[9], annotations, views, ttrs, referenceFrames, captures,
-                                    geometries))) {
+    if (SUCCEEDED(GrabListOfHBQReps(sets, gathered))) {
       QORIKOVSet* first = nullptr;
       // Whatever the walk answers, a set it handed back is released here.
       GenerateNewXMLAnnotationSet(sets, root, &first, releaseTarget);
@@ -254,26 +260,29 @@ HRESULT QORDAKLightServices::GenerateXmlKOVLightModel(QORIDAKList* sets, QORDAKX
       util.CreateXMLNode(root, u"RootFakes", rootFakes);
 
       // The representations made for a section are ended as soon as it is written (each list serves
-      // one section; the fifth holds the views' section bags and serves none itself): the tree
-      // grows while they go.
+      // one section; the made sections' list holds the views' section bags and serves none itself):
+      // the tree grows while they go.
       util.AddXmlNodeAttribute(rootViews, u"Size", QORDAKLightUtil::IntText(views.Size()));
-      GenerateNewXMLDAKView(annotations, views, raw[2], raw[3], rootViews, releaseTarget);
-      EndGatheredList(*lists[2]);
+      GenerateNewXMLDAKView(annotations, views, gathered.reps[kViewReps], gathered.reps[kViewSectionReps], rootViews,
+                            releaseTarget);
+      EndGatheredList(gathered[kViewReps]);
       util.AddXmlNodeAttribute(rootTTRSs, u"Size", QORDAKLightUtil::IntText(ttrs.Size()));
       GenerateNewXMLTTRS(ttrs, firstSet, rootTTRSs, geometries, exportManager);
       // The constructed geometries' representations are taken anew before they are written.
-      raw[8]->clear();
-      GrabListOfQVReps(sets, &raw[8]);
+      gathered[kGeometryReps].clear();
+      GrabListOfQVReps(sets, &gathered.reps[kGeometryReps]);
       util.AddXmlNodeAttribute(rootCaps, u"Size", QORDAKLightUtil::IntText(captures.Size()));
-      GenerateNewXMLCapture(annotations, captures, views, geometries, raw[6], raw[7], raw[9], rootCaps, releaseTarget,
+      GenerateNewXMLCapture(annotations, captures, views, geometries, gathered.reps[kCaptureSectionReps],
+                            gathered.reps[kCaptureRedrawnReps], gathered.reps[kCaptureReps], rootCaps, releaseTarget,
                             exportManager);
-      for (std::size_t k : {4u, 6u, 7u}) EndGatheredList(*lists[k]);
+      for (GatheredList k : {kMadeSectionReps, kCaptureSectionReps, kCaptureRedrawnReps}) EndGatheredList(gathered[k]);
       util.AddXmlNodeAttribute(rootCGs, u"Size", QORDAKLightUtil::IntText(geometries.Size()));
-      GenerateNewXMLCG(geometries, ttrs, raw[8], rootCGs, releaseTarget);
+      GenerateNewXMLCG(geometries, ttrs, gathered.reps[kGeometryReps], rootCGs, releaseTarget);
       GenerateNewXMLAnnotationSize(annotations, rootDAKs);
-      GenerateNewXMLAnnotation(annotations, ttrs, referenceFrames, geometries, raw[0], raw[1], raw[5], rootDAKs,
+      GenerateNewXMLAnnotation(annotations, ttrs, referenceFrames, geometries, gathered.reps[kAnnotationReps],
+                               gathered.reps[kAnnotationRedrawnReps], gathered.reps[kAnnotation2DReps], rootDAKs,
                                releaseTarget);
-      for (std::size_t k : {0u, 1u, 5u}) EndGatheredList(*lists[k]);
+      for (GatheredList k : {kAnnotationReps, kAnnotationRedrawnReps, kAnnotation2DReps}) EndGatheredList(gathered[k]);
       util.AddXmlNodeAttribute(rootRefs, u"Size", QORDAKLightUtil::IntText(referenceFrames.Size()));
       GenerateNewXMLRefFrame(referenceFrames, annotations, ttrs, rootRefs);
       util.AddXmlNodeAttribute(rootFakes, u"Size", u"3");

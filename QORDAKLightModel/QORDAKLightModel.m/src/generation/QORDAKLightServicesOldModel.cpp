@@ -164,9 +164,26 @@ HRESULT QORDAKLightServices::GenerateKOVLightModel(QORIDAKList* sets, QORQVRCont
     util.AddXmlNodeAttribute(root, u"version", versionText);
   }
 
-  // Lists 2 and 8 (the redrawn forms) are the generation's own; the others go to the caller.
+  // The redrawn forms are the generation's own; the other lists go to the caller.
   QORRepList redrawn;
   QORRepList captureRedrawn;
+  Gathered gathered;
+  gathered.reps[kAnnotationReps] = *reps1;
+  gathered.reps[kAnnotationRedrawnReps] = &redrawn;
+  gathered.reps[kViewReps] = *reps2;
+  gathered.reps[kViewSectionReps] = *reps3;
+  gathered.reps[kMadeSectionReps] = *reps4;
+  gathered.reps[kAnnotation2DReps] = *reps5;
+  gathered.reps[kCaptureSectionReps] = *reps6;
+  gathered.reps[kCaptureRedrawnReps] = &captureRedrawn;
+  gathered.reps[kGeometryReps] = *reps7;
+  gathered.reps[kCaptureReps] = *reps8;
+  QORRawCollPV& annotations = gathered.annotations;
+  QORRawCollPV& views = gathered.views;
+  QORRawCollPV& ttrs = gathered.ttrs;
+  QORRawCollPV& referenceFrames = gathered.referenceFrames;
+  QORRawCollPV& captures = gathered.captures;
+  QORRawCollPV& geometries = gathered.geometries;
   // The caller's representations are the caller's once gathered: the journal forgets that it made
   // them, so that an object later made at the same address is never taken for one of them.
   const auto forgetHandedReps = [&]() noexcept {
@@ -175,9 +192,6 @@ HRESULT QORDAKLightServices::GenerateKOVLightModel(QORIDAKList* sets, QORQVRCont
         if (*list)
           for (QORRep* rep : **list) m_journal->made.erase(rep);
   };
-  QORRepList* own2 = &redrawn;
-  QORRepList* own8 = &captureRedrawn;
-  QORRawCollPV annotations, views, ttrs, referenceFrames, captures, geometries;
   // Whatever way the call leaves, memory running out included, the redrawn forms are ended and
   // what was gathered is released.
   const QORAtScopeEnd cleanUp{[&]() noexcept {
@@ -188,14 +202,13 @@ HRESULT QORDAKLightServices::GenerateKOVLightModel(QORIDAKList* sets, QORQVRCont
     for (QORRawCollPV* collection : {&annotations, &views, &ttrs, &referenceFrames, &captures, &geometries})
       ReleaseList(*collection);
   }};
-  const HRESULT gathered = GrabListOfHBQReps(saved, reps1, &own2, reps2, reps3, reps4, reps5, reps6, &own8, reps7,
-                                             reps8, annotations, views, ttrs, referenceFrames, captures, geometries);
+  const HRESULT grabbed = GrabListOfHBQReps(saved, gathered);
   EndGatheredList(redrawn);
   EndGatheredList(captureRedrawn);
   forgetHandedReps();
 
   HRESULT result = E_FAIL;
-  if (SUCCEEDED(gathered)) {
+  if (SUCCEEDED(grabbed)) {
     QORIKOVSet* first = nullptr;
     GenerateXMLAnnotationSet(saved, root, &first);
     const QORIKOVSet_var firstSet = QORIKOVSet_var::Adopt(first);
