@@ -218,9 +218,9 @@ HRESULT QORDAKLightServices::GenerateXmlKOVLightModel(QORIDAKList* sets, QORDAKX
     if (FAILED(sets->Item(i, item.Out())) || !item) continue;
     QORBaseUnknown_var base;
     if (FAILED(item->QueryInterface(IID_QORBaseUnknown, base.OutVoid())) || !base) continue;
-    QORPathElement path;
-    path.AddChildElement(base);
-    manager->AttachTo(&path, viewpoint, {IID_QORI3DGeoVisu}, nullptr, 0, 0, 0, 0, 0);
+    const QORVar<QORPathElement> path = QORMake<QORPathElement>();
+    path->AddChildElement(base);
+    manager->AttachTo(path, viewpoint, {IID_QORI3DGeoVisu}, nullptr, 0, 0, 0, 0, 0);
   }
 
   // Without the versioning services the document is still written, with an empty version (which

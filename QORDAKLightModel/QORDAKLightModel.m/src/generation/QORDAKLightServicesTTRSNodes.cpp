@@ -24,13 +24,13 @@
 namespace {
 // The path element under which the set's geometry is reached (service component 0); null when it
 // cannot be had.
-std::unique_ptr<QORPathElement> SetPathElement(QORIKOVSet* set) {
+QORVar<QORPathElement> SetPathElement(QORIKOVSet* set) {
   const auto dakSet = QORIDAKSet_var::CastTo(set);
   QORIDAKAnnotationServices_var services;
   if (!dakSet || FAILED(QORDAKInstantiateComponent(QORDAKAnnotationServicesComponent, IID_QORIDAKAnnotationServices, services.OutVoid())) ||
       !services)
     return nullptr;
-  auto path = std::make_unique<QORPathElement>();
+  auto path = QORMake<QORPathElement>();
   if (FAILED(services->GetSetPathElement(dakSet, *path))) return nullptr;
   return path;
 }
@@ -130,7 +130,7 @@ void AddAssemblyLinks(const QORListValQORBaseUnknown_var& rges, QORIPavexExportM
 HRESULT QORDAKLightServices::GenerateNewXMLTTRS(QORRawCollPV ttrs, QORIKOVSet* set, QORLightXmlElement& section,
                                                 QORRawCollPV& geometries, QORIPavexExportManager* exportManager) {
   if (!set) return E_FAIL;
-  const std::unique_ptr<QORPathElement> setPath = SetPathElement(set);
+  const QORVar<QORPathElement> setPath = SetPathElement(set);
   unsigned char inProductContext = 0;
   IsSetInPrdProCtx(set, &inProductContext);
 
