@@ -353,6 +353,10 @@ class QOR_DAK_API QORDAKLightServices {
     QORRawCollPV annotations, views, ttrs, referenceFrames, captures, geometries;
 
     QORRepList& operator[](GatheredList list) const { return *reps[list]; }
+    // The six collections, for what is done to each alike.
+    std::array<QORRawCollPV*, 6> Collections() noexcept {
+      return {&annotations, &views, &ttrs, &referenceFrames, &captures, &geometries};
+    }
   };
   // Gathers, set by set, the annotations, views, TTRS, reference frames, captures and constructed
   // geometries of the sets with their representation lists. Representations of the model that the

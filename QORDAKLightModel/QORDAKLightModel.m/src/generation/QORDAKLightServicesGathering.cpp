@@ -230,12 +230,6 @@ HRESULT QORDAKLightServices::GrabListOfHBQReps(QORIDAKList* sets, Gathered& gath
   QORRepList& captureAlternativeReps = gathered[kCaptureRedrawnReps];
   QORRepList& geometryReps = gathered[kGeometryReps];
   QORRepList& captureReps = gathered[kCaptureReps];
-  QORRawCollPV& annotations = gathered.annotations;
-  QORRawCollPV& views = gathered.views;
-  QORRawCollPV& ttrs = gathered.ttrs;
-  QORRawCollPV& referenceFrames = gathered.referenceFrames;
-  QORRawCollPV& captures = gathered.captures;
-  QORRawCollPV& geometries = gathered.geometries;
 
   // Without the annotation or geometry services the document would silently miss representations
   // or constructed geometries: the generation fails instead.
@@ -291,7 +285,7 @@ HRESULT QORDAKLightServices::GrabListOfHBQReps(QORIDAKList* sets, Gathered& gath
         if (auto access = QORISpecAttrAccess_var::CastTo(annotation.get())) {
           for (const char* name : kSecondaryTTRSNames) {
             QORITTRS_var secondary;
-            if (SUCCEEDED(SecondaryTTRS(access, name, secondary.Out())) && secondary) Hold(ttrs, secondary);
+            if (SUCCEEDED(SecondaryTTRS(access, name, secondary.Out())) && secondary) Hold(gathered.ttrs, secondary);
           }
         }
         QOR3DBagRep* bag = nullptr;
@@ -299,7 +293,7 @@ HRESULT QORDAKLightServices::GrabListOfHBQReps(QORIDAKList* sets, Gathered& gath
           annotationReps.push_back(bag);
           alternativeReps.push_back(redrawn(bag));
           sketchReps.push_back(filteredTwoDRepOf(annotation));
-          Hold(annotations, annotation);
+          Hold(gathered.annotations, annotation);
           continue;
         }
         if (Answers<QORIDAKDimVisu>(annotation) || Answers<QORIDAKTextVisu>(annotation) ||
@@ -307,19 +301,19 @@ HRESULT QORDAKLightServices::GrabListOfHBQReps(QORIDAKList* sets, Gathered& gath
           continue;
         const bool referenceFrame = Answers<QORIDAKReferenceFrame>(annotation);
         if (!Answers<QORI3DGeoVisu>(annotation)) {
-          if (referenceFrame) Hold(referenceFrames, annotation);
+          if (referenceFrame) Hold(gathered.referenceFrames, annotation);
           continue;
         }
         if (Answers<QORIDAKDatumType33>(annotation)) {
-          Hold(referenceFrames, annotation);
+          Hold(gathered.referenceFrames, annotation);
           continue;
         }
         QORRep* own = OwnRep(annotation);
         annotationReps.push_back(own);
         alternativeReps.push_back(redrawn(own));
         sketchReps.push_back(twoDRepOf(annotation));
-        Hold(annotations, annotation);
-        if (referenceFrame) Hold(referenceFrames, annotation);
+        Hold(gathered.annotations, annotation);
+        if (referenceFrame) Hold(gathered.referenceFrames, annotation);
       }
     }
 
@@ -350,7 +344,7 @@ HRESULT QORDAKLightServices::GrabListOfHBQReps(QORIDAKList* sets, Gathered& gath
         }
         if (!section) madeSectionReps.push_back(section = journal.Made(new QOR3DBagRep));
         sectionReps.push_back(section);
-        Hold(views, view);
+        Hold(gathered.views, view);
       }
     }
 
@@ -359,7 +353,7 @@ HRESULT QORDAKLightServices::GrabListOfHBQReps(QORIDAKList* sets, Gathered& gath
     if (SUCCEEDED(set->GetTTRS(ttrsList.Out())) && ttrsList) {
       for (int k = 0; k < ttrsList->Count(); ++k) {
         QORITTRS_var item;
-        if (SUCCEEDED(ttrsList->Item(k, item.Out())) && item) Hold(ttrs, item);
+        if (SUCCEEDED(ttrsList->Item(k, item.Out())) && item) Hold(gathered.ttrs, item);
       }
     }
 
@@ -389,7 +383,7 @@ HRESULT QORDAKLightServices::GrabListOfHBQReps(QORIDAKList* sets, Gathered& gath
         QORRep* own = OwnRep(capture);
         captureReps.push_back(own);
         captureAlternativeReps.push_back(redrawn(own));
-        Hold(captures, capture);
+        Hold(gathered.captures, capture);
       }
     }
 
@@ -399,7 +393,7 @@ HRESULT QORDAKLightServices::GrabListOfHBQReps(QORIDAKList* sets, Gathered& gath
         QORIDAKComponent_var geometry;
         if (FAILED(geometryList->Item(k, geometry.Out())) || !geometry || !Answers<QORI3DGeoVisu>(geometry)) continue;
         geometryReps.push_back(OwnRep(geometry));
-        Hold(geometries, geometry);
+        Hold(gathered.geometries, geometry);
         auto kovGeometry = QORIKOVGeometry_var::CastTo(geometry.get());
         if (!kovGeometry) continue;
         for (auto get : {&QORIKOVGeometry::GetTTRSList, &QORIKOVGeometry::GetTRepList}) {
@@ -407,7 +401,7 @@ HRESULT QORDAKLightServices::GrabListOfHBQReps(QORIDAKList* sets, Gathered& gath
           if (FAILED((kovGeometry.get()->*get)(list.Out())) || !list) continue;
           for (int j = 0; j < list->Count(); ++j) {
             QORITTRS_var item;
-            if (SUCCEEDED(list->Item(j, item.Out())) && item && !Holds(ttrs, item)) Hold(ttrs, item);
+            if (SUCCEEDED(list->Item(j, item.Out())) && item && !Holds(gathered.ttrs, item)) Hold(gathered.ttrs, item);
           }
         }
       }

@@ -189,12 +189,6 @@ HRESULT QORDAKLightServices::GenerateXmlKOVLightModel(QORIDAKList* sets, QORDAKX
   std::array<QORRepList, kGatheredListCount> lists;
   Gathered gathered;
   for (std::size_t k = 0; k < lists.size(); ++k) gathered.reps[k] = &lists[k];
-  QORRawCollPV& annotations = gathered.annotations;
-  QORRawCollPV& views = gathered.views;
-  QORRawCollPV& ttrs = gathered.ttrs;
-  QORRawCollPV& referenceFrames = gathered.referenceFrames;
-  QORRawCollPV& captures = gathered.captures;
-  QORRawCollPV& geometries = gathered.geometries;
   // Whatever way the call leaves, memory running out included, it releases what it gathered, ends
   // the representations made for it, puts back what the gathering changed and detaches the sets.
   // The annotations' three lists, the views' own, the made sections and the captures' section and
@@ -202,8 +196,7 @@ HRESULT QORDAKLightServices::GenerateXmlKOVLightModel(QORIDAKList* sets, QORDAKX
   // also some of the model's own); the views' sections, the geometries' and the captures' own
   // lists only the model's, or what the made sections hold too.
   const QORAtScopeEnd cleanUp{[&]() noexcept {
-    for (QORRawCollPV* collection : {&annotations, &views, &ttrs, &referenceFrames, &captures, &geometries})
-      ReleaseList(*collection);
+    for (QORRawCollPV* collection : gathered.Collections()) ReleaseList(*collection);
     for (GatheredList k : {kAnnotationReps, kAnnotationRedrawnReps, kViewReps, kMadeSectionReps, kAnnotation2DReps,
                            kCaptureSectionReps, kCaptureRedrawnReps})
       EndGatheredList(gathered[k]);
@@ -262,29 +255,29 @@ HRESULT QORDAKLightServices::GenerateXmlKOVLightModel(QORIDAKList* sets, QORDAKX
       // The representations made for a section are ended as soon as it is written (each list serves
       // one section; the made sections' list holds the views' section bags and serves none itself):
       // the tree grows while they go.
-      util.AddXmlNodeAttribute(rootViews, u"Size", QORDAKLightUtil::IntText(views.Size()));
-      GenerateNewXMLDAKView(annotations, views, gathered.reps[kViewReps], gathered.reps[kViewSectionReps], rootViews,
-                            releaseTarget);
+      util.AddXmlNodeAttribute(rootViews, u"Size", QORDAKLightUtil::IntText(gathered.views.Size()));
+      GenerateNewXMLDAKView(gathered.annotations, gathered.views, gathered.reps[kViewReps],
+                            gathered.reps[kViewSectionReps], rootViews, releaseTarget);
       EndGatheredList(gathered[kViewReps]);
-      util.AddXmlNodeAttribute(rootTTRSs, u"Size", QORDAKLightUtil::IntText(ttrs.Size()));
-      GenerateNewXMLTTRS(ttrs, firstSet, rootTTRSs, geometries, exportManager);
+      util.AddXmlNodeAttribute(rootTTRSs, u"Size", QORDAKLightUtil::IntText(gathered.ttrs.Size()));
+      GenerateNewXMLTTRS(gathered.ttrs, firstSet, rootTTRSs, gathered.geometries, exportManager);
       // The constructed geometries' representations are taken anew before they are written.
       gathered[kGeometryReps].clear();
       GrabListOfQVReps(sets, &gathered.reps[kGeometryReps]);
-      util.AddXmlNodeAttribute(rootCaps, u"Size", QORDAKLightUtil::IntText(captures.Size()));
-      GenerateNewXMLCapture(annotations, captures, views, geometries, gathered.reps[kCaptureSectionReps],
-                            gathered.reps[kCaptureRedrawnReps], gathered.reps[kCaptureReps], rootCaps, releaseTarget,
-                            exportManager);
+      util.AddXmlNodeAttribute(rootCaps, u"Size", QORDAKLightUtil::IntText(gathered.captures.Size()));
+      GenerateNewXMLCapture(gathered.annotations, gathered.captures, gathered.views, gathered.geometries,
+                            gathered.reps[kCaptureSectionReps], gathered.reps[kCaptureRedrawnReps],
+                            gathered.reps[kCaptureReps], rootCaps, releaseTarget, exportManager);
       for (GatheredList k : {kMadeSectionReps, kCaptureSectionReps, kCaptureRedrawnReps}) EndGatheredList(gathered[k]);
-      util.AddXmlNodeAttribute(rootCGs, u"Size", QORDAKLightUtil::IntText(geometries.Size()));
-      GenerateNewXMLCG(geometries, ttrs, gathered.reps[kGeometryReps], rootCGs, releaseTarget);
-      GenerateNewXMLAnnotationSize(annotations, rootDAKs);
-      GenerateNewXMLAnnotation(annotations, ttrs, referenceFrames, geometries, gathered.reps[kAnnotationReps],
-                               gathered.reps[kAnnotationRedrawnReps], gathered.reps[kAnnotation2DReps], rootDAKs,
-                               releaseTarget);
+      util.AddXmlNodeAttribute(rootCGs, u"Size", QORDAKLightUtil::IntText(gathered.geometries.Size()));
+      GenerateNewXMLCG(gathered.geometries, gathered.ttrs, gathered.reps[kGeometryReps], rootCGs, releaseTarget);
+      GenerateNewXMLAnnotationSize(gathered.annotations, rootDAKs);
+      GenerateNewXMLAnnotation(gathered.annotations, gathered.ttrs, gathered.referenceFrames, gathered.geometries,
+                               gathered.reps[kAnnotationReps], gathered.reps[kAnnotationRedrawnReps],
+                               gathered.reps[kAnnotation2DReps], rootDAKs, releaseTarget);
       for (GatheredList k : {kAnnotationReps, kAnnotationRedrawnReps, kAnnotation2DReps}) EndGatheredList(gathered[k]);
-      util.AddXmlNodeAttribute(rootRefs, u"Size", QORDAKLightUtil::IntText(referenceFrames.Size()));
-      GenerateNewXMLRefFrame(referenceFrames, annotations, ttrs, rootRefs);
+      util.AddXmlNodeAttribute(rootRefs, u"Size", QORDAKLightUtil::IntText(gathered.referenceFrames.Size()));
+      GenerateNewXMLRefFrame(gathered.referenceFrames, gathered.annotations, gathered.ttrs, rootRefs);
       util.AddXmlNodeAttribute(rootFakes, u"Size", u"3");
 
       if (firstSet) {

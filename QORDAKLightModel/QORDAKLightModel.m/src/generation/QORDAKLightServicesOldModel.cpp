@@ -178,12 +178,6 @@ HRESULT QORDAKLightServices::GenerateKOVLightModel(QORIDAKList* sets, QORQVRCont
   gathered.reps[kCaptureRedrawnReps] = &captureRedrawn;
   gathered.reps[kGeometryReps] = *reps7;
   gathered.reps[kCaptureReps] = *reps8;
-  QORRawCollPV& annotations = gathered.annotations;
-  QORRawCollPV& views = gathered.views;
-  QORRawCollPV& ttrs = gathered.ttrs;
-  QORRawCollPV& referenceFrames = gathered.referenceFrames;
-  QORRawCollPV& captures = gathered.captures;
-  QORRawCollPV& geometries = gathered.geometries;
   // The caller's representations are the caller's once gathered: the journal forgets that it made
   // them, so that an object later made at the same address is never taken for one of them.
   const auto forgetHandedReps = [&]() noexcept {
@@ -199,8 +193,7 @@ HRESULT QORDAKLightServices::GenerateKOVLightModel(QORIDAKList* sets, QORQVRCont
     EndGatheredList(captureRedrawn);
     forgetHandedReps();
     if (m_journal) m_journal->EndUnhandedMade();
-    for (QORRawCollPV* collection : {&annotations, &views, &ttrs, &referenceFrames, &captures, &geometries})
-      ReleaseList(*collection);
+    for (QORRawCollPV* collection : gathered.Collections()) ReleaseList(*collection);
   }};
   const HRESULT grabbed = GrabListOfHBQReps(saved, gathered);
   EndGatheredList(redrawn);
@@ -221,12 +214,12 @@ HRESULT QORDAKLightServices::GenerateKOVLightModel(QORIDAKList* sets, QORQVRCont
     util.CreateXMLNode(root, u"CaptureRoot", captureRoot);
     util.CreateXMLNode(root, u"QVRoot", geometryRoot);
 
-    GenerateXMLDAKView(annotations, views, viewRoot);
-    if (firstSet) GenerateXMLTTRS(ttrs, firstSet, ttrsRoot);
-    GenerateXMLCapture(annotations, captures, views, geometries, captureRoot);
-    GenerateXMLCG(geometries, ttrs, geometryRoot);
-    GenerateXMLAnnotation(annotations, ttrs, referenceFrames, annotationRoot);
-    GenerateXMLRefFrame(referenceFrames, annotations, ttrs, frameRoot);
+    GenerateXMLDAKView(gathered.annotations, gathered.views, viewRoot);
+    if (firstSet) GenerateXMLTTRS(gathered.ttrs, firstSet, ttrsRoot);
+    GenerateXMLCapture(gathered.annotations, gathered.captures, gathered.views, gathered.geometries, captureRoot);
+    GenerateXMLCG(gathered.geometries, gathered.ttrs, geometryRoot);
+    GenerateXMLAnnotation(gathered.annotations, gathered.ttrs, gathered.referenceFrames, annotationRoot);
+    GenerateXMLRefFrame(gathered.referenceFrames, gathered.annotations, gathered.ttrs, frameRoot);
 
     if (QORQVRContainer* child = container->GetChildContainer(kModelContainer)) {
       QORLightXmlOutputStreamBuffer output;
