@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <cstddef>
 #include <list>
 #include <memory>
 #include <string_view>
@@ -254,9 +256,10 @@ class QOR_DAK_API QORDAKLightServices {
   // The old light-model XML ("TolerancingData") of the sets to save (lightweight-save flag 1),
   // written as one string into the streamer of the container's child "QORDAKModelCont" (replacing
   // what it held); the container takes the light-model version. The representations gathered with
-  // it go to the caller in reps1 to reps8 (the gathering's lists 1, 3, 4, 5, 6, 7, 9, 10, in
-  // collection order). reps1 to reps5 must exist; reps6 to reps8 are made for the caller when
-  // null. The representations of reps1, reps2, reps4, reps5 and reps6 that have no model
+  // it go to the caller in reps1 to reps8 (the gathering's kAnnotationReps, kViewReps,
+  // kViewSectionReps, kMadeSectionReps, kAnnotation2DReps, kCaptureSectionReps, kGeometryReps and
+  // kCaptureReps, in collection order). reps1 to reps5 must exist; reps6 to reps8 are made for the
+  // caller when null. The representations of reps1, reps2, reps4, reps5 and reps6 that have no model
   // identificator were made for the generation and are the caller's to end; reps3, reps7 and reps8
   // hold only the model's own or entries of reps4, never to be ended. `object` must not be null and
   // is not read. 0 when the document was written; E_FAIL for a missing argument, a failed gathering,
@@ -327,17 +330,40 @@ class QOR_DAK_API QORDAKLightServices {
   HRESULT GenerateNewXMLFake(QORIKOVSet* set, QORLightXmlElement& section);
 
   // --- Gathering -------------------------------------------------------------------------------
+  // The ten representation lists of a gathering, by what they hold, in the order the gathering
+  // hands them out; the value is the list's index. Each list but kMadeSectionReps is aligned with
+  // the collection of its objects (a null entry for one without that representation).
+  enum GatheredList : std::size_t {
+    kAnnotationReps,         // annotations: own representation, or the bag of one drawn with others
+    kAnnotationRedrawnReps,  // annotations: the redrawn form of that representation
+    kViewReps,               // views: own representation, or a new empty 2D bag
+    kViewSectionReps,        // views: section representation (stored, made, or a new empty bag)
+    kMadeSectionReps,        // the views' section representations made for the generation
+    kAnnotation2DReps,       // annotations: 2D representation (filtered for one with a bag)
+    kCaptureSectionReps,     // captures: section representation, or a new empty bag
+    kCaptureRedrawnReps,     // captures: the redrawn form of the own representation
+    kGeometryReps,           // constructed geometries: own representation
+    kCaptureReps,            // captures: own representation
+    kGatheredListCount
+  };
+  // What one gathering fills: the ten lists (the caller's, appended to) and the six collections
+  // (appended to, one reference each, the caller's to release).
+  struct Gathered {
+    std::array<QORRepList*, kGatheredListCount> reps{};
+    QORRawCollPV annotations, views, ttrs, referenceFrames, captures, geometries;
+
+    QORRepList& operator[](GatheredList list) const { return *reps[list]; }
+    // The six collections, for what is done to each alike.
+    std::array<QORRawCollPV*, 6> Collections() noexcept {
+      return {&annotations, &views, &ttrs, &referenceFrames, &captures, &geometries};
+    }
+  };
   // Gathers, set by set, the annotations, views, TTRS, reference frames, captures and constructed
-  // geometries of the sets (one reference each in the collections) with their ten representation
-  // lists, each aligned with its collection. Representations of the model that the gathering
-  // changes or attaches are recorded and put back by RestoreGatheredModel. 0; E_FAIL for a null
-  // argument or when the annotation services (component 0) or the geometry services (component
-  // 40) are missing.
-  HRESULT GrabListOfHBQReps(QORIDAKList* sets, QORRepList** rep1, QORRepList** rep2, QORRepList** rep3,
-                            QORRepList** rep4, QORRepList** rep5, QORRepList** rep6, QORRepList** rep7,
-                            QORRepList** rep8, QORRepList** rep9, QORRepList** rep10, QORRawCollPV& annotations,
-                            QORRawCollPV& views, QORRawCollPV& ttrs, QORRawCollPV& referenceFrames,
-                            QORRawCollPV& captures, QORRawCollPV& geometries);
+  // geometries of the sets with their representation lists. Representations of the model that the
+  // gathering changes or attaches are recorded and put back by RestoreGatheredModel. 0; E_FAIL for
+  // a null set list or list, or when the annotation services (component 0) or the geometry
+  // services (component 40) are missing.
+  HRESULT GrabListOfHBQReps(QORIDAKList* sets, Gathered& gathered);
   // The representations of the constructed geometries of the sets, in collection order. E_FAIL for
   // a null argument or missing geometry services.
   HRESULT GrabListOfQVReps(QORIDAKList* sets, QORRepList** geometryReps);

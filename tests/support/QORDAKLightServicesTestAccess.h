@@ -189,9 +189,19 @@ struct QORDAKLightServicesTestAccess {
   static HRESULT GrabListOfHBQReps(QORDAKLightServices& services, QORIDAKList* sets, QORRepList** lists,
                                    QORRawCollPV& annotations, QORRawCollPV& views, QORRawCollPV& ttrs,
                                    QORRawCollPV& referenceFrames, QORRawCollPV& captures, QORRawCollPV& geometries) {
-    return services.GrabListOfHBQReps(sets, &lists[0], &lists[1], &lists[2], &lists[3], &lists[4], &lists[5],
-                                      &lists[6], &lists[7], &lists[8], &lists[9], annotations, views, ttrs,
-                                      referenceFrames, captures, geometries);
+    QORDAKLightServices::Gathered gathered;
+    for (std::size_t k = 0; k < gathered.reps.size(); ++k) gathered.reps[k] = lists[k];
+    // The gathering appends: the collections go in as they are and come back with what it added.
+    const std::pair<QORRawCollPV*, QORRawCollPV*> collections[] = {{&annotations, &gathered.annotations},
+                                                                   {&views, &gathered.views},
+                                                                   {&ttrs, &gathered.ttrs},
+                                                                   {&referenceFrames, &gathered.referenceFrames},
+                                                                   {&captures, &gathered.captures},
+                                                                   {&geometries, &gathered.geometries}};
+    for (const auto& [given, held] : collections) *held = *given;
+    const HRESULT result = services.GrabListOfHBQReps(sets, gathered);
+    for (const auto& [given, held] : collections) *given = *held;
+    return result;
   }
   static HRESULT GrabListOfQVReps(QORDAKLightServices& services, QORIDAKList* sets, QORRepList** reps) {
     return services.GrabListOfQVReps(sets, reps);

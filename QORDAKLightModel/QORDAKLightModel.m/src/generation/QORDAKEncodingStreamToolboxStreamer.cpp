@@ -8,18 +8,9 @@
 HRESULT QORDAKEncodingStreamToolbox::WriteCompressedStringBufferToStreamer(const char* buffer, int length,
                                                                            int compressedLength, int version,
                                                                            QORStreamer* streamer) try {
-  if (!buffer) {
-    QOR_REPORT_POINTER();
-    return E_UNEXPECTED;
-  }
-  if (length < 1 || compressedLength < 1) {
-    QOR_REPORT_BOOL();
-    return E_UNEXPECTED;
-  }
-  if (!streamer) {
-    QOR_REPORT_POINTER();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_POINTER(buffer, E_UNEXPECTED);
+  QOR_ENSURE_TRUE(length >= 1 && compressedLength >= 1, E_UNEXPECTED);
+  QOR_ENSURE_POINTER(streamer, E_UNEXPECTED);
   // The old form, for readers that know no version block, starts with the data itself.
   const std::size_t start = streamer->GetPosition();
   if (!QORGetEnv("QOR_KOV_OLD_DOM_STREAM_UNSTREAM") &&

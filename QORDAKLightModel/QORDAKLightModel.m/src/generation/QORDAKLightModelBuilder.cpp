@@ -25,14 +25,9 @@
 #include "annotations/QORIDAKToleranceZone.h"
 #include "annotations/QORIKOVDatumSimple.h"
 #include "annotations/QORILOQURLLink.h"
+#include "framework/QORMallocPtr.h"
 
 namespace {
-
-// Wide texts handed out by the full model, freed with free().
-struct QORFreeWithFree {
-  void operator()(void* p) const noexcept { std::free(p); }
-};
-using QORWideText = std::unique_ptr<char16_t, QORFreeWithFree>;
 
 const QORUnicodeString kCaret(u"^");
 const QORUnicodeString kSemicolon(u";");
@@ -46,13 +41,13 @@ QORUnicodeString Num(double value) { return QORUnicodeString::FromNum(value); }
 // A wide text read through a getter of the form (char16_t**): the text when the read succeeded
 // and gave one.
 template <class Read>
-QORWideText ReadText(Read read) {
+QORMallocPtr<char16_t> ReadText(Read read) {
   char16_t* text = nullptr;
   if (FAILED(read(&text))) {
     std::free(text);
     return nullptr;
   }
-  return QORWideText(text);
+  return QORMallocPtr<char16_t>(text);
 }
 
 // The 1-based position of an object in the gathered collection, 0 when it is not there.
@@ -120,7 +115,7 @@ void WriteDimension(QORDAKLightModelBuilder& pieces, QORBaseUnknown* object, QOR
   if (FAILED(limits->GetDimensionValue(&value))) value = 0.0;
   text += kCaret + Num(limit1) + kSemicolon + Num(limit2) + kSemicolon + Num(value);
 
-  const QORWideText dimensionText = ReadText([&](char16_t** t) { return limits->GetDimensionText(t); });
+  const QORMallocPtr<char16_t> dimensionText = ReadText([&](char16_t** t) { return limits->GetDimensionText(t); });
   QORUnicodeString standard;
   if (QORUnicodeString name; SUCCEEDED(limits->GetStandardName(&name)) && !name.IsEmpty() && name != kUndefinedStandard)
     if (auto dimensionStandard = QORQuery<QORIDAKDimensionStandard>(object))
@@ -142,7 +137,7 @@ void WriteDatumSimple(QORDAKLightModelBuilder& pieces, QORBaseUnknown* object, Q
   pieces.ExtractDatumType(object, text);
   auto kovDatum = QORQuery<QORIKOVDatumSimple>(object);
   // The label slot is always written, so that the datum type keeps its place.
-  const QORWideText label = ReadText([&](char16_t** t) { return datum->GetLabel(t); });
+  const QORMallocPtr<char16_t> label = ReadText([&](char16_t** t) { return datum->GetLabel(t); });
   text += kCaret + (label ? QORUnicodeString(label.get()) : QORUnicodeString());
 
   QORIDAKList* read = nullptr;
@@ -160,7 +155,7 @@ void WriteDatumSimple(QORDAKLightModelBuilder& pieces, QORBaseUnknown* object, Q
 }
 
 void WriteDatumTarget(QORIDAKDatumTarget* target, const QORRawCollPV& annotations, QORUnicodeString& text) {
-  if (const QORWideText label = ReadText([&](char16_t** t) { return target->GetLabel(t); }))
+  if (const QORMallocPtr<char16_t> label = ReadText([&](char16_t** t) { return target->GetLabel(t); }))
     text = QORUnicodeString(label.get());
   // The datum slot is always written ("0" for none): without it a label that starts with digits
   // would be read back as the datum's position.
@@ -176,7 +171,7 @@ void WriteReferenceFrame(QORIDAKReferenceFrame* frame, QORUnicodeString& text) {
     for (char16_t*& label : labels) std::free(label), label = nullptr;
   text.Clear();
   for (int k = 0; k < 3; ++k) {
-    const QORWideText label(labels[k]);
+    const QORMallocPtr<char16_t> label(labels[k]);
     if (k > 0) text += kSemicolon;
     if (label) text += QORUnicodeString(label.get());
   }
@@ -189,7 +184,7 @@ void WriteRoughness(QORIDAKRoughness* roughness, QORUnicodeString& text) {
   if (FAILED(roughness->GetSecondValue(&second))) second = -1;
   text = Num(first) + kSemicolon + Num(second);
   // Texts are numbered by their place: a missing text before a later one keeps its (empty) slot.
-  QORWideText texts[9];
+  QORMallocPtr<char16_t> texts[9];
   int last = 0;
   for (int i = 1; i <= 9; ++i) {
     texts[i - 1] = ReadText([&](char16_t** t) { return roughness->GetRoughnessText(i, t); });
@@ -203,9 +198,9 @@ void WriteRoughness(QORIDAKRoughness* roughness, QORUnicodeString& text) {
 // cannot be read), so that the URL part behind keeps its place.
 template <class Note>
 void WriteNote(Note* note, QORUnicodeString& text) {
-  if (const QORWideText first = ReadText([&](char16_t** t) { return note->GetText(t); }))
+  if (const QORMallocPtr<char16_t> first = ReadText([&](char16_t** t) { return note->GetText(t); }))
     text = QORUnicodeString(first.get());
-  const QORWideText second = ReadText([&](char16_t** t) { return note->GetSecondText(t); });
+  const QORMallocPtr<char16_t> second = ReadText([&](char16_t** t) { return note->GetSecondText(t); });
   text += kURLSeparator + (second ? QORUnicodeString(second.get()) : QORUnicodeString());
 }
 
@@ -219,10 +214,10 @@ HRESULT QORDAKLightModelBuilder::ExtractAttributes(QORBaseUnknown* object, const
   text = QORUnicodeString(u" ");
   const auto capture = QORQuery<QORIDAKCapture>(object);
   if (capture)
-    if (const QORWideText attributes = ReadText([&](char16_t** t) { return capture->GetAttributes(t); }))
+    if (const QORMallocPtr<char16_t> attributes = ReadText([&](char16_t** t) { return capture->GetAttributes(t); }))
       text = QORUnicodeString(attributes.get());
   if (auto plainText = QORQuery<QORIDAKText>(object))
-    if (const QORWideText read = ReadText([&](char16_t** t) { return plainText->GetText(t); }))
+    if (const QORMallocPtr<char16_t> read = ReadText([&](char16_t** t) { return plainText->GetText(t); }))
       text = QORUnicodeString(read.get());
 
   if (auto zone = QORQuery<QORIDAKToleranceZone>(object)) WriteTolerance(*this, object, zone, text);

@@ -108,10 +108,7 @@ HRESULT QORDAKLightModelBuilder::ExtractDefAnnot(QORBaseUnknown* object, int* co
 }
 
 HRESULT QORDAKLightModelBuilder::GetValidationString(QORBaseUnknown* object, QORUnicodeString& text) try {
-  if (!object) {
-    QOR_REPORT_POINTER();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_POINTER(object, E_UNEXPECTED);
   if (!QORIDAKLightObject_var::CastTo(object)) return S_FALSE;
   const auto content = QORIDAKTextContent_var::CastTo(object);
   if (!content) return S_FALSE;
@@ -144,10 +141,7 @@ HRESULT QORDAKLightModelBuilder::ExtractValue(QORBaseUnknown* object, double* va
 
 HRESULT QORDAKLightModelBuilder::ExtractFreeState(QORBaseUnknown* object, int& freeState) try {
   freeState = -1;
-  if (!object) {
-    QOR_REPORT_POINTER();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_POINTER(object, E_UNEXPECTED);
   // Only a dimension carries its free state here; a tolerance writes its own in the attribute string.
   if (!QORIDAKDimension_var::CastTo(object)) return S_OK;
   if (const auto state = QORIDAKFreeState_var::CastTo(object)) {
@@ -162,10 +156,7 @@ HRESULT QORDAKLightModelBuilder::ExtractFreeState(QORBaseUnknown* object, int& f
 
 HRESULT QORDAKLightModelBuilder::ExtractMovable(QORBaseUnknown* object, unsigned char& movable) try {
   movable = 0;
-  if (!object) {
-    QOR_REPORT_POINTER();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_POINTER(object, E_UNEXPECTED);
   if (const auto target = QORIDAKDatumTarget_var::CastTo(object)) {
     unsigned char read = 0;
     if (SUCCEEDED(target->GetMovable(&read))) movable = read;

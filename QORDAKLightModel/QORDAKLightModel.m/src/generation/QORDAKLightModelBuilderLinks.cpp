@@ -100,19 +100,13 @@ HRESULT QORDAKLightModelBuilder::ExtractBasicDimFromDAK(const QORBaseUnknown_var
   const auto associated = QORIDAKAssociatedBasicDim_var::CastTo(object);
   if (!associated) return S_OK;
   QORIDAKList_var list;
-  if (FAILED(associated->GetBasicDims(list.Out()))) {
-    QOR_REPORT_BOOL();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_TRUE(SUCCEEDED(associated->GetBasicDims(list.Out())), E_UNEXPECTED);
   if (!list) {
     QOR_REPORT_NULL_HANDLER();
     return E_UNEXPECTED;
   }
   const int count = list->Count();
-  if (count < 0) {
-    QOR_REPORT_BOOL();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_TRUE(count >= 0, E_UNEXPECTED);
   for (int i = 0; i < count; ++i) {
     QORIDAKComponent_var item;
     if (FAILED(list->Item(i, item.Out())) || !item) {
@@ -154,14 +148,8 @@ HRESULT QORDAKLightModelBuilder::ExtractGroup(QORBaseUnknown* object, const QORR
 HRESULT QORDAKLightModelBuilder::ExtractComplementaryFeatures(const QORBaseUnknown_var& object,
                                                               const QORRawCollPV& annotations,
                                                               QORRawCollint& positions) try {
-  if (!object) {
-    QOR_REPORT_POINTER();
-    return E_UNEXPECTED;
-  }
-  if (annotations.IsEmpty()) {
-    QOR_REPORT_BOOL();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_POINTER(object, E_UNEXPECTED);
+  QOR_ENSURE_TRUE(!annotations.IsEmpty(), E_UNEXPECTED);
   const auto principal = QORIKOVPrincipalFeature_var::CastTo(object);
   if (!principal) return S_OK;
   QORListValQORBaseUnknown_var features;
@@ -186,25 +174,16 @@ HRESULT QORDAKLightModelBuilder::ExtractComplementaryFeatures(const QORBaseUnkno
 
 HRESULT QORDAKLightModelBuilder::ExtractMovableDirection(QORBaseUnknown* object, const QORRawCollPV& collection,
                                                          int& position) try {
-  if (!object) {
-    QOR_REPORT_POINTER();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_POINTER(object, E_UNEXPECTED);
   position = -1;
   const auto target = QORIDAKDatumTarget_var::CastTo(object);
   if (!target) return S_OK;
   QORBaseUnknown_var direction;
   if (FAILED(target->GetMovableDirection(direction)) || !direction) return S_OK;
   const auto base = QORBaseUnknown_var::CastTo(direction);
-  if (!base) {
-    QOR_REPORT_POINTER();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_POINTER(base, E_UNEXPECTED);
   position = QORDAKLightUtil::PositionOf(collection, base);
-  if (position <= 0) {
-    QOR_REPORT_BOOL();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_TRUE(position > 0, E_UNEXPECTED);
   return S_OK;
 } catch (...) {
   QORNoteMemoryFailure();
@@ -220,15 +199,9 @@ HRESULT QORDAKLightModelBuilder::ExtractAxisSystem(const QORBaseUnknown_var& fra
   QORBaseUnknown_var axisSystem;
   if (FAILED(referenceFrame->GetAxisSystem(axisSystem)) || !axisSystem) return S_OK;
   const auto base = QORBaseUnknown_var::CastTo(axisSystem);
-  if (!base) {
-    QOR_REPORT_POINTER();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_POINTER(base, E_UNEXPECTED);
   const int position = QORDAKLightUtil::PositionOf(ttrs, base);
-  if (position < 1) {
-    QOR_REPORT_BOOL();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_TRUE(position >= 1, E_UNEXPECTED);
   text = QORDAKLightUtil::IntText(position);
   return S_OK;
 } catch (...) {

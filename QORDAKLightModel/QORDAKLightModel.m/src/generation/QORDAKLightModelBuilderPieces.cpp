@@ -1,7 +1,6 @@
 // Full-model extraction: single pieces of the attribute string, and the geometry paths that outside
 // service components compute. The reader takes every token by its position, so each piece writes
 // its slot also when the object does not answer it (with the value 0).
-#include <cstdlib>
 #include <memory>
 
 #include "framework/QORComponentNumbers.h"
@@ -18,6 +17,7 @@
 #include "annotations/QORIDAKToleranceZone.h"
 #include "annotations/QORIKOVDatumSimple.h"
 #include "objectmodeler/QORISpecAttrAccess.h"
+#include "framework/QORMallocPtr.h"
 
 namespace {
 const QORUnicodeString kCaret(u"^");
@@ -25,12 +25,6 @@ const QORUnicodeString kZoneSeparator(u"@#");
 
 QORUnicodeString Num(int value) { return QORUnicodeString::FromNum(value); }
 QORUnicodeString Num(double value) { return QORUnicodeString::FromNum(value); }
-
-// Vectors handed out by the full model, freed with free().
-struct QORFreeVector {
-  void operator()(double* p) const noexcept { std::free(p); }
-};
-using QORHeldVector = std::unique_ptr<double, QORFreeVector>;
 
 void AppendVector(QORUnicodeString& text, const double* vector) {
   for (int k = 0; k < 3; ++k) text += kZoneSeparator + Num(vector ? vector[k] : 0.0);
@@ -175,17 +169,17 @@ HRESULT QORDAKLightModelBuilder::ExtractProjectedToleranceZone(QORBaseUnknown* o
 HRESULT QORDAKLightModelBuilder::ExtractShiftedProfileTolerance(QORBaseUnknown* object, QORUnicodeString& text) try {
   if (!object) return E_INVALIDARG;
   double value = 0.0;
-  QORHeldVector vectorA, vectorB, vectorC;
+  QORMallocPtr<double> vectorA, vectorB, vectorC;
   if (const auto profile = QORIDAKShiftedProfileTolerance_var::CastTo(object)) {
     if (FAILED(profile->GetShiftValue(&value, 1))) value = 0.0;
     double* a = nullptr;
     const HRESULT readA = profile->GetShiftVectorA(&a);
-    QORHeldVector heldA(a);
+    QORMallocPtr<double> heldA(a);
     if (SUCCEEDED(readA)) vectorA = std::move(heldA);
     double* b = nullptr;
     double* c = nullptr;
     const HRESULT readBC = profile->GetShiftVectorsBC(&b, &c);
-    QORHeldVector heldB(b), heldC(c);
+    QORMallocPtr<double> heldB(b), heldC(c);
     if (SUCCEEDED(readBC) && heldB && heldC) vectorB = std::move(heldB), vectorC = std::move(heldC);
   }
   text += kZoneSeparator + Num(value);

@@ -1,6 +1,5 @@
 // Full-model extraction through outside services: blanking data, the picture of a shifted-tolerance
 // zone, the surface-normal representation and identifiers.
-#include <cstdlib>
 #include <memory>
 
 #include "visualization/QOR3DBagRep.h"
@@ -20,6 +19,7 @@
 #include "objectmodeler/QORISpecObject.h"
 #include "objectmodeler/QORIUuid.h"
 #include "objectmodeler/QORImplementationQuorvan.h"
+#include "framework/QORMallocPtr.h"
 #include "visualization/QORPixelImage.h"
 
 namespace {
@@ -30,10 +30,6 @@ constexpr float kDefaultBackground[3] = {34.0F, 29.0F, 96.0F};
 constexpr const char* kISOPicture = "F_ISO_UnequallyDisposedToleranceZone.bmp";
 constexpr const char* kASMEPicture = "F_ASME_UnequallyDisposedToleranceZone.bmp";
 constexpr int kFirstISOStandardWithPicture = 4;
-
-struct QORFreeBytes {
-  void operator()(unsigned char* p) const noexcept { std::free(p); }
-};
 
 // The window whose viewer shows the model: the current one, or the only one of the layout.
 QORFrmWindow* ShowingWindow() {
@@ -79,39 +75,24 @@ HRESULT QORDAKLightModelBuilder::ExtractAnnotBlankingData(QORBaseUnknown* annota
 
 HRESULT QORDAKLightModelBuilder::ExtractShiftTolZoneThumbnail(QORBaseUnknown* annotation,
                                                               _SEQUENCE_octet& thumbnail) try {
-  if (!annotation) {
-    QOR_REPORT_POINTER();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_POINTER(annotation, E_UNEXPECTED);
   if (!QORIDAKShiftedProfileTolerance_var::CastTo(annotation)) return S_OK;
   const auto dak = QORIDAK_var::CastTo(annotation);
-  if (!dak) {
-    QOR_REPORT_BOOL();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_TRUE(dak, E_UNEXPECTED);
   QORIDAKServices_var services;
   QORInstantiateComponent("QORDAKServicesImpl", IID_QORIDAKServices, services.OutVoid());
-  if (!services) {
-    QOR_REPORT_POINTER();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_POINTER(services, E_UNEXPECTED);
   int value = 0;
   unsigned char isoFamily = 0;
   int number = 0;
-  if (FAILED(services->GetAnnotationStandard(dak, &value, &isoFamily, &number))) {
-    QOR_REPORT_BOOL();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_TRUE(SUCCEEDED(services->GetAnnotationStandard(dak, &value, &isoFamily, &number)), E_UNEXPECTED);
   const char* picture = isoFamily && number >= kFirstISOStandardWithPicture ? kISOPicture : kASMEPicture;
   const auto image = QORPixelImage_var::Adopt(QORPixelImage::CreateFromFile(QORGetImagePathName(picture), 1, 0));
-  if (!image) {
-    QOR_REPORT_POINTER();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_POINTER(image, E_UNEXPECTED);
   unsigned char* bytes = nullptr;
   int length = 0;
   const HRESULT written = WriteToMemoryBMPPixelImage(image, &bytes, &length, 0);
-  const std::unique_ptr<unsigned char, QORFreeBytes> held(bytes);
+  const QORMallocPtr<unsigned char> held(bytes);
   if (written == S_OK && held && length > 0) thumbnail.bytes.assign(held.get(), held.get() + length);
   return S_OK;
 } catch (...) {

@@ -15,10 +15,7 @@ constexpr float kSizeOperatorSize = 10.0F;
 
 HRESULT QORDAKLightModelBuilder::ExtractAnnotSetStandards(QORBaseUnknown* set,
                                                           QORListValQORBaseUnknown_var& standards) try {
-  if (!set) {
-    QOR_REPORT_POINTER();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_POINTER(set, E_UNEXPECTED);
   const auto kovSet = QORIKOVSet_var::CastTo(set);
   if (!kovSet) {
     QOR_REPORT_NULL_HANDLER();
@@ -27,10 +24,7 @@ HRESULT QORDAKLightModelBuilder::ExtractAnnotSetStandards(QORBaseUnknown* set,
   QORListValQORUnicodeString texts;
   kovSet->GetReferenceStandards(texts);
   const int size = texts.Size();
-  if (size % 3 != 0) {
-    QOR_REPORT_BOOL();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_TRUE(size % 3 == 0, E_UNEXPECTED);
   for (int i = 1; i <= size - 2; i += 3) {
     auto standard = QORMake<QORDAKAnnotSetReferenceStd>(texts[i], texts[i + 1], texts[i + 2]);
     const QORBaseUnknown_var handle(standard.get());
@@ -52,10 +46,7 @@ HRESULT QORDAKLightModelBuilder::ExtractISODefaultSpec(
     unsigned char& orientationFlag, QORUnicodeString& orientationValue, unsigned char& locationFlag,
     QORUnicodeString& locationValue, QORListValQORBaseUnknown_var& linearSymbols,
     QORListValQORBaseUnknown_var& angularSymbols, unsigned char& hasSpecifications) try {
-  if (!set) {
-    QOR_REPORT_POINTER();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_POINTER(set, E_UNEXPECTED);
   hasSpecifications = 0;
   const auto specifications = QORIDAKSetISODefaultSpecifications_var::CastTo(set);
   if (!specifications) return S_OK;

@@ -39,10 +39,7 @@ unsigned short TypeOfViewType(int viewType) {
 
 HRESULT QORDAKLightModelBuilder::ExtractReframeArea(QORBaseUnknown* view, unsigned char& valid, double& cornerX,
                                                     double& cornerY, double& width, double& length) try {
-  if (!view) {
-    QOR_REPORT_POINTER();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_POINTER(view, E_UNEXPECTED);
   valid = 0;
   cornerX = cornerY = width = length = 0.0;
 
@@ -51,10 +48,7 @@ HRESULT QORDAKLightModelBuilder::ExtractReframeArea(QORBaseUnknown* view, unsign
     if (!light) return S_OK;
     double x = 0.0, y = 0.0, w = 0.0, l = 0.0;
     const HRESULT read = light->GetReframeArea(&x, &y, &w, &l);
-    if (FAILED(read)) {
-      QOR_REPORT_BOOL();
-      return E_UNEXPECTED;
-    }
+    QOR_ENSURE_TRUE(SUCCEEDED(read), E_UNEXPECTED);
     if (read == S_OK) {
       cornerX = x;
       cornerY = y;
@@ -83,10 +77,7 @@ HRESULT QORDAKLightModelBuilder::ExtractReframeArea(QORBaseUnknown* view, unsign
       QOR_REPORT_NULL_HANDLER();
       return E_UNEXPECTED;
     }
-    if (!access->TestAttributeValue(key)) {
-      QOR_REPORT_BOOL();
-      return E_UNEXPECTED;
-    }
+    QOR_ENSURE_TRUE(access->TestAttributeValue(key), E_UNEXPECTED);
     *outputs[k] = access->GetDouble(key, 0);
   }
   valid = width > 0.0 && length > 0.0 ? 1 : 0;
@@ -117,10 +108,7 @@ HRESULT QORDAKLightModelBuilder::ExtractViewType(QORBaseUnknown* view, unsigned 
 }
 
 HRESULT QORDAKLightModelBuilder::ExtractVersion(QORBaseUnknown* object, int& version) try {
-  if (!object) {
-    QOR_REPORT_POINTER();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_POINTER(object, E_UNEXPECTED);
   if (const auto view = QORIDAKLightView_var::CastTo(object)) {
     int read = 0;
     if (SUCCEEDED(view->GetVersion(&read))) version = read;
@@ -133,10 +121,7 @@ HRESULT QORDAKLightModelBuilder::ExtractVersion(QORBaseUnknown* object, int& ver
   }
   QORITTRSVersionningServices_var services;
   CreateQORITTRSVersionningServices(services.Out());
-  if (!services) {
-    QOR_REPORT_POINTER();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_POINTER(services, E_UNEXPECTED);
   int level = 0;
   int read = 0;
   if (SUCCEEDED(services->GetObjectVersion(object, level, read))) version = read;

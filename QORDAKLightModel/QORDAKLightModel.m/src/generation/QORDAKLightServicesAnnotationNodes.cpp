@@ -36,10 +36,7 @@ bool ConsumableValue(QORBaseUnknown* annotation, int& value) {
   const QORIDAKConsumable_var consumable = QORIDAKConsumable_var::CastTo(annotation);
   if (!consumable) return true;
   unsigned char flag = 0;
-  if (FAILED(consumable->GetConsumable(&flag))) {
-    QOR_REPORT_BOOL();
-    return false;
-  }
+  QOR_ENSURE_TRUE(SUCCEEDED(consumable->GetConsumable(&flag)), false);
   value = flag ? 1 : 0;
   return true;
 }

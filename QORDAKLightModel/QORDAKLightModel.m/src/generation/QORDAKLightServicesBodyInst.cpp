@@ -85,10 +85,7 @@ HRESULT QORDAKLightServices::BufferizeBodyInst(QORBaseUnknown* capture, QORListV
   const auto links = QORIKOVCaptureCompExtLinks_var::CastTo(capture);
   if (!links) return S_OK;
   QORListValQORBaseUnknown_var components;
-  if (FAILED(links->GetVisibleComponents(components))) {
-    QOR_REPORT_BOOL();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_TRUE(SUCCEEDED(links->GetVisibleComponents(components)), E_UNEXPECTED);
   for (const QORBaseUnknown_var& component : components) {
     if (!component) {
       QOR_REPORT_NULL_HANDLER();

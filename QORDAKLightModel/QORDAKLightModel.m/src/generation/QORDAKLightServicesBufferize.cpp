@@ -8,17 +8,13 @@
 #include "QORDAKLightServices.h"
 #include "annotations/QORIKOVSet.h"
 #include "annotations/QORIKOVThumbnail.h"
+#include "framework/QORMallocPtr.h"
 #include "visualization/QORRep.h"
 #include "visualization/QORWriteSceneGraph.h"
 
 namespace {
 // The QVR setting every scene-graph write of the light model passes.
 constexpr int kSceneGraphSetting = 40;
-
-struct FreeBuffer {
-  void operator()(char* p) const noexcept { std::free(p); }
-};
-using Buffer = std::unique_ptr<char, FreeBuffer>;
 
 // The Base64 text of the bytes: exactly 4 * ceil(n / 3) characters, no terminator inside. An
 // encoder failure gives the empty text.
@@ -28,7 +24,7 @@ QORUnicodeString Base64Text(const char* bytes, std::size_t length) {
     std::free(raw);
     return {};
   }
-  Buffer encoded(raw);
+  QORMallocPtr<char> encoded(raw);
   if (!encoded) return {};
   // The alphabet is ASCII: the characters are widened as they are, with no UTF-8 decoding.
   const char* begin = encoded.get();
@@ -42,7 +38,7 @@ HRESULT QORDAKLightServices::BufferizeRep(QORRep* rep, QORUnicodeString& text, u
   const HRESULT written = releaseTarget
                               ? QORWriteTargetReleaseSceneGraph(rep, &raw, &size, kSceneGraphSetting, *releaseTarget)
                               : QORWriteSceneGraph(rep, &raw, &size, kSceneGraphSetting);
-  Buffer bytes(raw);
+  QORMallocPtr<char> bytes(raw);
   if (FAILED(written) || !bytes || size <= 0) {
     QOR_REPORT("", "DAK Abend");
     return E_FAIL;

@@ -12,6 +12,9 @@
 // added to a view's bag, sketches attached to the own viewpoint) is recorded in the journal and put
 // back by RestoreGatheredModel. The journal also knows which representations the gathering made:
 // only those are ended with the lists, never one that belongs to the model.
+//
+// What the walk takes of each object is decided by the operations beside it, in
+// QORDAKLightServicesGatheringChoices.cpp.
 #include <cstring>
 #include <functional>
 
@@ -28,14 +31,9 @@
 #include "QORDAKLightUtil.h"
 #include "drafting/QORDrwClassifyGraphicPrimitive.h"
 #include "framework/QORFillDictionary.h"
-#include "visualization/QORI2DGeoVisu.h"
 #include "visualization/QORI3DGeoVisu.h"
-#include "visualization/QORI3DSideCompVisu.h"
-#include "visualization/QORI3DSideVisu.h"
 #include "annotations/QORIDAK.h"
 #include "annotations/QORIDAKAnnotationServices.h"
-#include "annotations/QORIDAKAssociatedTextVisu.h"
-#include "annotations/QORIDAKAssociatedVisu.h"
 #include "annotations/QORIDAKComponent.h"
 #include "annotations/QORIDAKDatumType33.h"
 #include "annotations/QORIDAKDimVisu.h"
@@ -44,7 +42,6 @@
 #include "lightkernel/QORIDAKLightCapture.h"
 #include "lightkernel/QORIDAKLightView.h"
 #include "annotations/QORIDAKList.h"
-#include "annotations/QORIDAKProjectedToleranceZone.h"
 #include "annotations/QORIDAKReferenceFrame.h"
 #include "annotations/QORIDAKTextVisu.h"
 #include "annotations/QORIDAKView.h"
@@ -63,51 +60,16 @@
 #include "ttrs/QORITTRS.h"
 #include "ttrs/QORITTRSList.h"
 #include "QORKOVDrawRender.h"
-#include "visualization/QORPathElement.h"
 #include "visualization/QORSupport.h"
-#include "visualization/QORVisManager.h"
+#include "QORDAKLightServicesGatheringReads.h"
+
+using namespace QORGatheringReads;
 
 namespace {
 constexpr const char* kSectionOperator = "QORKOVOperatorSect";
 
-// The attribute names of the secondary TTRS of an annotation, in the order they are gathered.
-constexpr const char* kSecondaryTTRSNames[] = {"CtrlRefElem",   "NonUniformMMBoundry",    "NonUniformLMBoundry",
-                                               "DirectionTTRS", "PerpendicularDirection", "MovableDirection",
-                                               "AxisSystem",    "ContactingFeatureTTRS"};
-constexpr const char* kProjectedZoneDimensionNames[] = {"Dimension1", "Dimension2"};
-
-// The TTRS that an annotation's attribute of that name holds, through its attribute access.
-HRESULT SecondaryTTRS(QORISpecAttrAccess* access, const char* name, QORITTRS** ttrs) {
-  *ttrs = nullptr;
-  QORISpecAttrKey_var key = access->GetAttrKey(name);
-  if (!key || !access->TestAttributeValue(key)) return E_FAIL;
-  QORBaseUnknown_var object = access->GetSpecObject(key);
-  if (!object) return E_FAIL;
-  return object->QueryInterface(IID_QORITTRS, reinterpret_cast<void**>(ttrs));
-}
-
-// The attributes a representation takes inside an associated-visualisation bag.
-constexpr QORGraphicAttributeSet kDefaultAttributes{0xFD040400u, 0x000000FFu};
-
 // The redrawing support: the size the recording render draws for.
 constexpr int kRenderSupportSize = 100;
-
-template <class I>
-bool Answers(QORBaseUnknown* object) {
-  return static_cast<bool>(QORVar<I>::CastTo(object));
-}
-
-// The object as its base interface, with the one reference a collection holds.
-void Hold(QORRawCollPV& collection, QORBaseUnknown* object) {
-  if (!object) return;
-  void* base = nullptr;
-  if (FAILED(object->QueryInterface(IID_QORBaseUnknown, &base)) || !base) return;
-  // The reference stays with a handle until the collection has taken it: memory that runs out
-  // loses none.
-  auto held = QORBaseUnknown_var::Adopt(static_cast<QORBaseUnknown*>(base));
-  collection.Append(base);
-  (void)held.Detach();
-}
 
 bool Holds(const QORRawCollPV& collection, QORBaseUnknown* object) {
   return QORDAKLightUtil::PositionOf(collection, object) > 0;
@@ -117,12 +79,6 @@ bool InList(const QORListValQORBaseUnknown_var& list, QORBaseUnknown* object) {
   for (const QORBaseUnknown_var& item : list)
     if (item && item->IsEqual(object)) return true;
   return false;
-}
-
-// The object's own representation (null when it has none or it cannot be read).
-QORRep* OwnRep(QORBaseUnknown* object) {
-  auto visu = QORI3DGeoVisu_var::CastTo(object);
-  return visu ? visu->GetRep() : nullptr;
 }
 
 // The representation redrawn as a standalone tree (texts as outlines), or null.
@@ -202,178 +158,8 @@ QORRep* HatchRepOf(QORBaseUnknown* view) {
   if (!light || FAILED(light->GetHatchRep(&rep))) return nullptr;
   return rep;
 }
+
 }  // namespace
-
-HRESULT QORDAKLightServices::GetSecondaryTTRSFromDAK(QORIDAK* annotation, QORUnicodeString name, QORITTRS** ttrs) {
-  if (!annotation || !ttrs) return E_INVALIDARG;
-  *ttrs = nullptr;
-  auto access = QORISpecAttrAccess_var::CastTo(annotation);
-  if (!access) return E_FAIL;
-  return SecondaryTTRS(access, name.ConvertToUTF8().c_str(), ttrs);
-}
-
-HRESULT QORDAKLightServices::CasSecondaryTTRS(QORIDAK* annotation, QORITTRSList** list) {
-  if (!annotation || !list) return E_INVALIDARG;
-  if (!*list && FAILED(QORCreateQORITTRSList(list))) return E_INVALIDARG;
-  for (const char* name : kSecondaryTTRSNames) {
-    QORITTRS_var ttrs;
-    if (FAILED(GetSecondaryTTRSFromDAK(annotation, name, ttrs.Out())) || !ttrs) continue;
-    if (FAILED((*list)->Add(ttrs, (*list)->Count()))) return E_FAIL;  // memory ran out
-  }
-  return S_OK;
-}
-
-HRESULT QORDAKLightServices::CasSecondaryTTRS(QORIDAK* annotation, QORRawCollPV& collection) {
-  if (!annotation) return E_INVALIDARG;
-  QORITTRSList_var list;
-  if (FAILED(CasSecondaryTTRS(annotation, list.Out())) || !list) return S_OK;
-  for (int i = 0; i < list->Count(); ++i) {
-    QORITTRS_var ttrs;
-    if (SUCCEEDED(list->Item(i, ttrs.Out()))) Hold(collection, ttrs);
-  }
-  return S_OK;
-}
-
-HRESULT QORDAKLightServices::GetProjTolZoneDims(QORIDAKComponent* annotation, QORIDAKList** dimensions) {
-  if (!annotation || !dimensions) return E_FAIL;
-  // A list made here gives the creation's result; a list passed in is filled and gives E_FAIL, as
-  // callers expect.
-  HRESULT result = E_FAIL;
-  if (!*dimensions) {
-    result = QORCreateQORIDAKList(dimensions);
-    if (FAILED(result) || !*dimensions) return E_FAIL;
-  }
-  auto access = QORISpecAttrAccess_var::CastTo(annotation);
-  if (!access) return result;
-  int position = 0;
-  for (const char* name : kProjectedZoneDimensionNames) {
-    QORISpecAttrKey_var key = access->GetAttrKey(name);
-    if (!key || !access->TestAttributeValue(key)) continue;
-    auto dimension = QORIDAKComponent_var::CastTo(access->GetSpecObject(key).get());
-    if (!dimension) continue;
-    if (FAILED((*dimensions)->Add(dimension, position))) return E_FAIL;  // memory ran out
-    ++position;
-  }
-  return result;
-}
-
-HRESULT QORDAKLightServices::CasAssociatedVisu(QORIDAKComponent* annotation, QOR3DBagRep** bag,
-                                               QORListValQORBaseUnknown_var& associated) {
-  if (!annotation || !bag) return E_FAIL;
-  *bag = nullptr;
-  auto visu = QORIDAKAssociatedVisu_var::CastTo(annotation);
-  auto textVisu = QORIDAKAssociatedTextVisu_var::CastTo(annotation);
-  if (!visu && !textVisu) return E_FAIL;
-  QORListValQORBaseUnknown_var drawn;
-  if (textVisu) {
-    QORBaseUnknown_var text;
-    QORBaseUnknown_var second;
-    if (SUCCEEDED(textVisu->GetAssociatedText(text)) && text) drawn.Append(text);
-    if (SUCCEEDED(textVisu->GetSecondAssociatedObject(second)) && second) drawn.Append(second);
-  }
-  if (visu) {
-    QORListValQORBaseUnknown_var objects;
-    if (SUCCEEDED(visu->GetAssociatedVisu(objects)))
-      for (const QORBaseUnknown_var& object : objects)
-        if (object) drawn.Append(object);
-  }
-  if (drawn.IsEmpty()) return E_FAIL;
-
-  if (!m_journal) m_journal = std::make_shared<QORDAKGatheringJournal>();
-  QORDAKGatheringJournal& journal = *m_journal;
-  auto* made = new QOR3DBagRep;
-  journal.Made(made);
-  // A model representation drawn in the bag takes the default attributes for the time of the
-  // generation; the journal keeps what it had.
-  auto addDrawn = [&](QORBaseUnknown* owner, QORRep* rep) {
-    if (!rep || !made->AddChild(rep)) return;
-    journal.RecordAttributes(owner, rep);
-    rep->SetGraphicAttributeSet(kDefaultAttributes);
-  };
-  if (QORRep* own = OwnRep(annotation)) {
-    if (made->AddChild(own)) {
-      journal.RecordAttributes(annotation, own);
-      // The attributes the model gives it, also when an earlier bag already drew it.
-      made->SetGraphicAttributeSet(journal.OriginalAttributes(own));
-      own->SetGraphicAttributeSet(kDefaultAttributes);
-    }
-  }
-  for (const QORBaseUnknown_var& object : drawn) {
-    associated.Append(object);
-    addDrawn(object, OwnRep(object));
-  }
-  if (Answers<QORIDAKProjectedToleranceZone>(annotation)) {
-    QORIDAKList_var dimensions;
-    GetProjTolZoneDims(annotation, dimensions.Out());
-    for (int i = 0; dimensions && i < dimensions->Count(); ++i) {
-      QORIDAKComponent_var dimension;
-      if (SUCCEEDED(dimensions->Item(i, dimension.Out()))) addDrawn(dimension, OwnRep(dimension));
-    }
-  }
-  *bag = made;
-  return S_OK;
-}
-
-HRESULT QORDAKLightServices::CasAnnotationSketch(QORIDAKView* view, QORRep** rep) {
-  if (!view || !rep) return E_FAIL;
-  *rep = nullptr;
-  auto kovView = QORIKOVView_var::CastTo(view);
-  QORBaseUnknown_var sketch;
-  if (!kovView || FAILED(kovView->GetAnnotationSketch(sketch.Out())) || !sketch) return E_FAIL;
-  if (QORVisManager* manager = QORVisManager::GetVisManager()) {
-    // Recorded before it is made: memory that runs out never leaves an attachment that nothing
-    // undoes (undoing one that was not made does nothing).
-    if (!m_journal) m_journal = std::make_shared<QORDAKGatheringJournal>();
-    m_journal->RecordAttached(m_viewpoint);
-    const auto path = QORMake<QORPathElement>();
-    path->AddChildElement(sketch);
-    manager->AttachTo(path, m_viewpoint, {IID_QORI3DSideCompVisu, IID_QORI3DSideVisu, IID_QORI2DGeoVisu}, nullptr, 0, 0,
-                      0, 0, 1);
-  }
-  auto side = QORI3DSideCompVisu_var::CastTo(sketch.get());
-  if (!side) {
-    QOR_REPORT_NULL_HANDLER();
-    return E_UNEXPECTED;
-  }
-  *rep = side->GetRep();
-  if (!*rep) QOR_REPORT("", "no visualization for annotation sketch");
-  return S_OK;
-}
-
-HRESULT QORDAKLightServices::GetRGE(QORITTRS* ttrs, QORListValQORBaseUnknown_var& rges) {
-  if (ttrs) {
-    QORListValQORBaseUnknown_var components;
-    if (SUCCEEDED(ttrs->GetComponents(components))) {
-      const bool composed = ttrs->IsComposedOfTTRS() == 1;
-      for (const QORBaseUnknown_var& component : components) {
-        if (!component) continue;
-        if (composed) {
-          if (auto inner = QORITTRS_var::CastTo(component.get())) GetRGE(inner, rges);
-        } else {
-          rges.Append(component);
-        }
-      }
-    }
-  }
-  return rges.IsEmpty() ? E_FAIL : S_OK;
-}
-
-HRESULT QORDAKLightServices::GetSaveQVRSetList(QORIDAKList* sets, QORIDAKList** saved) {
-  if (!sets || !saved || sets->Count() == 0) return E_FAIL;
-  const HRESULT created = QORCreateQORIDAKList(saved);
-  if (FAILED(created) || !*saved) return E_FAIL;
-  int position = 0;
-  for (int i = 0; i < sets->Count(); ++i) {
-    QORIDAKComponent_var item;
-    if (FAILED(sets->Item(i, item.Out())) || !item) continue;
-    auto set = QORIKOVSet_var::CastTo(item.get());
-    unsigned char flag = 0;
-    if (!set || FAILED(set->GetLightweightSaveFlag(&flag)) || flag != 1) continue;
-    if (FAILED((*saved)->Add(item, position))) return E_FAIL;  // memory ran out
-    ++position;
-  }
-  return created;
-}
 
 bool QORDAKLightServices::ApplyFilter(int kind) {
   int inDrawing = 1;
@@ -430,26 +216,20 @@ HRESULT QORDAKLightServices::RemoveGP(QORRep* rep) {
   return S_OK;
 }
 
-HRESULT QORDAKLightServices::GrabListOfHBQReps(QORIDAKList* sets, QORRepList** rep1, QORRepList** rep2,
-                                               QORRepList** rep3, QORRepList** rep4, QORRepList** rep5,
-                                               QORRepList** rep6, QORRepList** rep7, QORRepList** rep8,
-                                               QORRepList** rep9, QORRepList** rep10, QORRawCollPV& annotations,
-                                               QORRawCollPV& views, QORRawCollPV& ttrs, QORRawCollPV& referenceFrames,
-                                               QORRawCollPV& captures, QORRawCollPV& geometries) {
-  QORRepList** lists[] = {rep1, rep2, rep3, rep4, rep5, rep6, rep7, rep8, rep9, rep10};
+HRESULT QORDAKLightServices::GrabListOfHBQReps(QORIDAKList* sets, Gathered& gathered) {
   if (!sets) return E_FAIL;
-  for (QORRepList** list : lists)
-    if (!list || !*list) return E_FAIL;
-  QORRepList& annotationReps = **rep1;
-  QORRepList& alternativeReps = **rep2;
-  QORRepList& viewReps = **rep3;
-  QORRepList& sectionReps = **rep4;
-  QORRepList& madeSectionReps = **rep5;
-  QORRepList& sketchReps = **rep6;
-  QORRepList& captureSectionReps = **rep7;
-  QORRepList& captureAlternativeReps = **rep8;
-  QORRepList& geometryReps = **rep9;
-  QORRepList& captureReps = **rep10;
+  for (QORRepList* list : gathered.reps)
+    if (!list) return E_FAIL;
+  QORRepList& annotationReps = gathered[kAnnotationReps];
+  QORRepList& alternativeReps = gathered[kAnnotationRedrawnReps];
+  QORRepList& viewReps = gathered[kViewReps];
+  QORRepList& sectionReps = gathered[kViewSectionReps];
+  QORRepList& madeSectionReps = gathered[kMadeSectionReps];
+  QORRepList& sketchReps = gathered[kAnnotation2DReps];
+  QORRepList& captureSectionReps = gathered[kCaptureSectionReps];
+  QORRepList& captureAlternativeReps = gathered[kCaptureRedrawnReps];
+  QORRepList& geometryReps = gathered[kGeometryReps];
+  QORRepList& captureReps = gathered[kCaptureReps];
 
   // Without the annotation or geometry services the document would silently miss representations
   // or constructed geometries: the generation fails instead.
@@ -505,7 +285,7 @@ HRESULT QORDAKLightServices::GrabListOfHBQReps(QORIDAKList* sets, QORRepList** r
         if (auto access = QORISpecAttrAccess_var::CastTo(annotation.get())) {
           for (const char* name : kSecondaryTTRSNames) {
             QORITTRS_var secondary;
-            if (SUCCEEDED(SecondaryTTRS(access, name, secondary.Out())) && secondary) Hold(ttrs, secondary);
+            if (SUCCEEDED(SecondaryTTRS(access, name, secondary.Out())) && secondary) Hold(gathered.ttrs, secondary);
           }
         }
         QOR3DBagRep* bag = nullptr;
@@ -513,7 +293,7 @@ HRESULT QORDAKLightServices::GrabListOfHBQReps(QORIDAKList* sets, QORRepList** r
           annotationReps.push_back(bag);
           alternativeReps.push_back(redrawn(bag));
           sketchReps.push_back(filteredTwoDRepOf(annotation));
-          Hold(annotations, annotation);
+          Hold(gathered.annotations, annotation);
           continue;
         }
         if (Answers<QORIDAKDimVisu>(annotation) || Answers<QORIDAKTextVisu>(annotation) ||
@@ -521,19 +301,19 @@ HRESULT QORDAKLightServices::GrabListOfHBQReps(QORIDAKList* sets, QORRepList** r
           continue;
         const bool referenceFrame = Answers<QORIDAKReferenceFrame>(annotation);
         if (!Answers<QORI3DGeoVisu>(annotation)) {
-          if (referenceFrame) Hold(referenceFrames, annotation);
+          if (referenceFrame) Hold(gathered.referenceFrames, annotation);
           continue;
         }
         if (Answers<QORIDAKDatumType33>(annotation)) {
-          Hold(referenceFrames, annotation);
+          Hold(gathered.referenceFrames, annotation);
           continue;
         }
         QORRep* own = OwnRep(annotation);
         annotationReps.push_back(own);
         alternativeReps.push_back(redrawn(own));
         sketchReps.push_back(twoDRepOf(annotation));
-        Hold(annotations, annotation);
-        if (referenceFrame) Hold(referenceFrames, annotation);
+        Hold(gathered.annotations, annotation);
+        if (referenceFrame) Hold(gathered.referenceFrames, annotation);
       }
     }
 
@@ -564,7 +344,7 @@ HRESULT QORDAKLightServices::GrabListOfHBQReps(QORIDAKList* sets, QORRepList** r
         }
         if (!section) madeSectionReps.push_back(section = journal.Made(new QOR3DBagRep));
         sectionReps.push_back(section);
-        Hold(views, view);
+        Hold(gathered.views, view);
       }
     }
 
@@ -573,7 +353,7 @@ HRESULT QORDAKLightServices::GrabListOfHBQReps(QORIDAKList* sets, QORRepList** r
     if (SUCCEEDED(set->GetTTRS(ttrsList.Out())) && ttrsList) {
       for (int k = 0; k < ttrsList->Count(); ++k) {
         QORITTRS_var item;
-        if (SUCCEEDED(ttrsList->Item(k, item.Out())) && item) Hold(ttrs, item);
+        if (SUCCEEDED(ttrsList->Item(k, item.Out())) && item) Hold(gathered.ttrs, item);
       }
     }
 
@@ -603,7 +383,7 @@ HRESULT QORDAKLightServices::GrabListOfHBQReps(QORIDAKList* sets, QORRepList** r
         QORRep* own = OwnRep(capture);
         captureReps.push_back(own);
         captureAlternativeReps.push_back(redrawn(own));
-        Hold(captures, capture);
+        Hold(gathered.captures, capture);
       }
     }
 
@@ -613,7 +393,7 @@ HRESULT QORDAKLightServices::GrabListOfHBQReps(QORIDAKList* sets, QORRepList** r
         QORIDAKComponent_var geometry;
         if (FAILED(geometryList->Item(k, geometry.Out())) || !geometry || !Answers<QORI3DGeoVisu>(geometry)) continue;
         geometryReps.push_back(OwnRep(geometry));
-        Hold(geometries, geometry);
+        Hold(gathered.geometries, geometry);
         auto kovGeometry = QORIKOVGeometry_var::CastTo(geometry.get());
         if (!kovGeometry) continue;
         for (auto get : {&QORIKOVGeometry::GetTTRSList, &QORIKOVGeometry::GetTRepList}) {
@@ -621,7 +401,7 @@ HRESULT QORDAKLightServices::GrabListOfHBQReps(QORIDAKList* sets, QORRepList** r
           if (FAILED((kovGeometry.get()->*get)(list.Out())) || !list) continue;
           for (int j = 0; j < list->Count(); ++j) {
             QORITTRS_var item;
-            if (SUCCEEDED(list->Item(j, item.Out())) && item && !Holds(ttrs, item)) Hold(ttrs, item);
+            if (SUCCEEDED(list->Item(j, item.Out())) && item && !Holds(gathered.ttrs, item)) Hold(gathered.ttrs, item);
           }
         }
       }

@@ -36,6 +36,7 @@
 #include "xml/QORLightXmlElement.h"
 #include "xml/QORLightXmlOutputStreamBuffer.h"
 #include "xml/QORLightXmlParser.h"
+#include "framework/QORMallocPtr.h"
 #include "framework/QORMsgCatalog.h"
 #include "visualization/QORPathElement.h"
 #include "framework/QORSysCompress.h"
@@ -46,11 +47,6 @@ constexpr const char* kDumpVariable = "QOR_KOV_DOM_STREAM_DUMP";
 constexpr const char* kOldStreamVariable = "QOR_KOV_OLD_DOM_STREAM_UNSTREAM";
 constexpr const char* kCatalog = "QORDAKLight";
 constexpr unsigned int kCompressionLevel = 9;
-
-struct FreeBuffer {
-  void operator()(char* p) const noexcept { std::free(p); }
-};
-using Buffer = std::unique_ptr<char, FreeBuffer>;
 
 bool IsKnownMode(QORDAKXMLMode mode) {
   return mode == QORDAKXMLCompressed || mode == QORDAKXMLBase64 || mode == QORDAKXMLPlain;
@@ -79,10 +75,7 @@ void WriteDisplaySwitches(QORLightXmlElement& section, const std::array<QORUnico
 
 HRESULT QORDAKLightServices::GenerateFinalStream(QORUnicodeString xml, QORDAKXMLMode mode, QORUnicodeString& text,
                                                  char** buffer, int* length, int* compressedLength) {
-  if (xml.IsEmpty()) {
-    QOR_REPORT_BOOL();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_TRUE(!xml.IsEmpty(), E_UNEXPECTED);
   if (mode == QORDAKXMLPlain) {
     text = std::move(xml);
     return S_OK;
@@ -93,10 +86,7 @@ HRESULT QORDAKLightServices::GenerateFinalStream(QORUnicodeString xml, QORDAKXML
 
 HRESULT QORDAKLightServices::GenerateFinalStream(std::string_view xml, QORDAKXMLMode mode, QORUnicodeString& text,
                                                  char** buffer, int* length, int* compressedLength) {
-  if (xml.empty()) {
-    QOR_REPORT_BOOL();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_TRUE(!xml.empty(), E_UNEXPECTED);
   switch (mode) {
     case QORDAKXMLCompressed: {
       if (!QORGetEnv(kOldStreamVariable)) {
@@ -107,19 +97,13 @@ HRESULT QORDAKLightServices::GenerateFinalStream(std::string_view xml, QORDAKXML
         }
         return S_OK;
       }
-      if (!buffer || !length || !compressedLength) {
-        QOR_REPORT_POINTER();
-        return E_UNEXPECTED;
-      }
+      QOR_ENSURE_POINTER(buffer && length && compressedLength, E_UNEXPECTED);
       // The old stream: the narrow text compressed as it is; the text output also receives the
       // compressed bytes, one character per byte.
       const std::string_view narrow = xml;
       const unsigned long bound = QORSysCompressBound(static_cast<unsigned long>(narrow.size()));
-      Buffer compressed(static_cast<char*>(std::malloc(bound)));
-      if (!compressed) {
-        QOR_REPORT_POINTER();
-        return E_UNEXPECTED;
-      }
+      QORMallocPtr<char> compressed(static_cast<char*>(std::malloc(bound)));
+      QOR_ENSURE_POINTER(compressed, E_UNEXPECTED);
       unsigned long size = bound;
       if (QORSysCompress2(narrow.data(), static_cast<unsigned long>(narrow.size()), static_cast<int>(kCompressionLevel),
                           compressed.get(), &size) < 0 ||
@@ -193,14 +177,8 @@ HRESULT QORDAKLightServices::GenerateXmlKOVLightModel(QORIDAKList* sets, QORDAKX
                                                       QORUnicodeString& text, char** buffer, int* length,
                                                       int* compressedLength, unsigned int* releaseTarget,
                                                       QORIPavexExportManager* exportManager) try {
-  if (!sets) {
-    QOR_REPORT_POINTER();
-    return E_UNEXPECTED;
-  }
-  if (!IsKnownMode(mode)) {
-    QOR_REPORT_BOOL();
-    return E_INVALIDARG;
-  }
+  QOR_ENSURE_POINTER(sets, E_UNEXPECTED);
+  QOR_ENSURE_TRUE(IsKnownMode(mode), E_INVALIDARG);
   // A set the gathering would leave out (a light set) is refused before anything is made: a
   // document without its objects, answered with success, would lose them unseen.
   if (FAILED(QORDAKGatheredSets::RefuseSetsNotGathered(sets, "generation"))) return E_FAIL;
@@ -211,23 +189,24 @@ HRESULT QORDAKLightServices::GenerateXmlKOVLightModel(QORIDAKList* sets, QORDAKX
 
   QOR3DViewpoint_var viewpoint = QORMake<QOR3DViewpoint>();
   QORVisManager* manager = QORVisManager::GetVisManager();
-  std::array<std::unique_ptr<QORRepList>, 10> lists;
-  std::array<QORRepList*, 10> raw{};
-  QORRawCollPV annotations, views, ttrs, referenceFrames, captures, geometries;
+  std::array<QORRepList, kGatheredListCount> lists;
+  Gathered gathered;
+  for (std::size_t k = 0; k < lists.size(); ++k) gathered.reps[k] = &lists[k];
   // Whatever way the call leaves, memory running out included, it releases what it gathered, ends
   // the representations made for it, puts back what the gathering changed and detaches the sets.
-  // Lists 1, 2, 3, 5, 6, 7 and 8 hold what was made for this call (list 3 and 7 also some of the
-  // model's own); lists 4, 9 and 10 only the model's, or what list 5 holds too.
+  // The annotations' three lists, the views' own, the made sections and the captures' section and
+  // redrawn lists hold what was made for this call (the views' own and the captures' sections
+  // also some of the model's own); the views' sections, the geometries' and the captures' own
+  // lists only the model's, or what the made sections hold too.
   const QORAtScopeEnd cleanUp{[&]() noexcept {
-    for (QORRawCollPV* collection : {&annotations, &views, &ttrs, &referenceFrames, &captures, &geometries})
-      ReleaseList(*collection);
-    for (std::size_t k : {0u, 1u, 2u, 4u, 5u, 6u, 7u})
-      if (lists[k]) EndGatheredList(*lists[k]);
+    for (QORRawCollPV* collection : gathered.Collections()) ReleaseList(*collection);
+    for (GatheredList k : {kAnnotationReps, kAnnotationRedrawnReps, kViewReps, kMadeSectionReps, kAnnotation2DReps,
+                           kCaptureSectionReps, kCaptureRedrawnReps})
+      EndGatheredList(gathered[k]);
     if (m_journal) m_journal->EndUnhandedMade();
     RestoreGatheredModel();
     if (manager) manager->DetachFrom(viewpoint, 0);
   }};
-  for (std::size_t k = 0; k < lists.size(); ++k) raw[k] = (lists[k] = std::make_unique<QORRepList>()).get();
 
   // The sets are attached to a viewpoint of this call, so that their representations exist.
   for (int i = 0; manager && i < sets->Count(); ++i) {
@@ -235,7 +214,7 @@ HRESULT QORDAKLightServices::GenerateXmlKOVLightModel(QORIDAKList* sets, QORDAKX
     if (FAILED(sets->Item(i, item.Out())) || !item) continue;
     QORBaseUnknown_var base;
     if (FAILED(item->QueryInterface(IID_QORBaseUnknown, base.OutVoid())) || !base) continue;
-    const auto path = QORMake<QORPathElement>();
+    const QORPathElement_var path = QORMake<QORPathElement>();
     path->AddChildElement(base);
     manager->AttachTo(path, viewpoint, {IID_QORI3DGeoVisu}, nullptr, 0, 0, 0, 0, 0);
   }
@@ -262,9 +241,7 @@ HRESULT QORDAKLightServices::GenerateXmlKOVLightModel(QORIDAKList* sets, QORDAKX
   {
     QORLightXmlElement root;
     util.GenerateRootNode(versionText, u"1", root);
-    if (SUCCEEDED(GrabListOfHBQReps(sets, &raw[0], &raw[1], &raw[2], &raw[3], &raw[4], &raw[5], &raw[6], &raw[7],
-                                    &raw[8], &raw[9], annotations, views, ttrs, referenceFrames, captures,
-                                    geometries))) {
+    if (SUCCEEDED(GrabListOfHBQReps(sets, gathered))) {
       QORIKOVSet* first = nullptr;
       // Whatever the walk answers, a set it handed back is released here.
       GenerateNewXMLAnnotationSet(sets, root, &first, releaseTarget);
@@ -280,28 +257,31 @@ HRESULT QORDAKLightServices::GenerateXmlKOVLightModel(QORIDAKList* sets, QORDAKX
       util.CreateXMLNode(root, u"RootFakes", rootFakes);
 
       // The representations made for a section are ended as soon as it is written (each list serves
-      // one section; the fifth holds the views' section bags and serves none itself): the tree
-      // grows while they go.
-      util.AddXmlNodeAttribute(rootViews, u"Size", QORDAKLightUtil::IntText(views.Size()));
-      GenerateNewXMLDAKView(annotations, views, raw[2], raw[3], rootViews, releaseTarget);
-      EndGatheredList(*lists[2]);
-      util.AddXmlNodeAttribute(rootTTRSs, u"Size", QORDAKLightUtil::IntText(ttrs.Size()));
-      GenerateNewXMLTTRS(ttrs, firstSet, rootTTRSs, geometries, exportManager);
+      // one section; the made sections' list holds the views' section bags and serves none itself):
+      // the tree grows while they go.
+      util.AddXmlNodeAttribute(rootViews, u"Size", QORDAKLightUtil::IntText(gathered.views.Size()));
+      GenerateNewXMLDAKView(gathered.annotations, gathered.views, gathered.reps[kViewReps],
+                            gathered.reps[kViewSectionReps], rootViews, releaseTarget);
+      EndGatheredList(gathered[kViewReps]);
+      util.AddXmlNodeAttribute(rootTTRSs, u"Size", QORDAKLightUtil::IntText(gathered.ttrs.Size()));
+      GenerateNewXMLTTRS(gathered.ttrs, firstSet, rootTTRSs, gathered.geometries, exportManager);
       // The constructed geometries' representations are taken anew before they are written.
-      raw[8]->clear();
-      GrabListOfQVReps(sets, &raw[8]);
-      util.AddXmlNodeAttribute(rootCaps, u"Size", QORDAKLightUtil::IntText(captures.Size()));
-      GenerateNewXMLCapture(annotations, captures, views, geometries, raw[6], raw[7], raw[9], rootCaps, releaseTarget,
-                            exportManager);
-      for (std::size_t k : {4u, 6u, 7u}) EndGatheredList(*lists[k]);
-      util.AddXmlNodeAttribute(rootCGs, u"Size", QORDAKLightUtil::IntText(geometries.Size()));
-      GenerateNewXMLCG(geometries, ttrs, raw[8], rootCGs, releaseTarget);
-      GenerateNewXMLAnnotationSize(annotations, rootDAKs);
-      GenerateNewXMLAnnotation(annotations, ttrs, referenceFrames, geometries, raw[0], raw[1], raw[5], rootDAKs,
-                               releaseTarget);
-      for (std::size_t k : {0u, 1u, 5u}) EndGatheredList(*lists[k]);
-      util.AddXmlNodeAttribute(rootRefs, u"Size", QORDAKLightUtil::IntText(referenceFrames.Size()));
-      GenerateNewXMLRefFrame(referenceFrames, annotations, ttrs, rootRefs);
+      gathered[kGeometryReps].clear();
+      GrabListOfQVReps(sets, &gathered.reps[kGeometryReps]);
+      util.AddXmlNodeAttribute(rootCaps, u"Size", QORDAKLightUtil::IntText(gathered.captures.Size()));
+      GenerateNewXMLCapture(gathered.annotations, gathered.captures, gathered.views, gathered.geometries,
+                            gathered.reps[kCaptureSectionReps], gathered.reps[kCaptureRedrawnReps],
+                            gathered.reps[kCaptureReps], rootCaps, releaseTarget, exportManager);
+      for (GatheredList k : {kMadeSectionReps, kCaptureSectionReps, kCaptureRedrawnReps}) EndGatheredList(gathered[k]);
+      util.AddXmlNodeAttribute(rootCGs, u"Size", QORDAKLightUtil::IntText(gathered.geometries.Size()));
+      GenerateNewXMLCG(gathered.geometries, gathered.ttrs, gathered.reps[kGeometryReps], rootCGs, releaseTarget);
+      GenerateNewXMLAnnotationSize(gathered.annotations, rootDAKs);
+      GenerateNewXMLAnnotation(gathered.annotations, gathered.ttrs, gathered.referenceFrames, gathered.geometries,
+                               gathered.reps[kAnnotationReps], gathered.reps[kAnnotationRedrawnReps],
+                               gathered.reps[kAnnotation2DReps], rootDAKs, releaseTarget);
+      for (GatheredList k : {kAnnotationReps, kAnnotationRedrawnReps, kAnnotation2DReps}) EndGatheredList(gathered[k]);
+      util.AddXmlNodeAttribute(rootRefs, u"Size", QORDAKLightUtil::IntText(gathered.referenceFrames.Size()));
+      GenerateNewXMLRefFrame(gathered.referenceFrames, gathered.annotations, gathered.ttrs, rootRefs);
       util.AddXmlNodeAttribute(rootFakes, u"Size", u"3");
 
       if (firstSet) {

@@ -26,25 +26,19 @@
 #include "ttrs/QORITTRSVersionningServices.h"
 #include "xml/QORLightXmlElement.h"
 #include "xml/QORLightXmlParser.h"
+#include "framework/QORMallocPtr.h"
 #include "visualization/QORQVRContainer.h"
 #include "visualization/QORRep.h"
 
 namespace {
 constexpr const char* kModelContainer = "QORDAKModelCont";
 
-struct FreeBuffer {
-  void operator()(char* p) const noexcept { std::free(p); }
-};
-struct FreeText {
-  void operator()(char16_t* p) const noexcept { std::free(p); }
-};
-
 // The set's standard name; the empty text when it cannot be read, so that the values after it
 // keep their places.
 QORUnicodeString StandardName(QORIKOVSet* set) {
   char16_t* raw = nullptr;
   const HRESULT read = set->GetStandardName(&raw);
-  const std::unique_ptr<char16_t, FreeText> owned(raw);
+  const QORMallocPtr<char16_t> owned(raw);
   return SUCCEEDED(read) && owned ? QORUnicodeString(owned.get()) : QORUnicodeString();
 }
 
@@ -147,10 +141,7 @@ HRESULT QORDAKLightServices::GenerateKOVLightModel(QORIDAKList* sets, QORQVRCont
   for (QORRepList** list : handed) given = given && list;
   // The first five lists are the caller's own; the last three are made for it when missing.
   for (QORRepList** list : {reps1, reps2, reps3, reps4, reps5}) given = given && *list;
-  if (!given) {
-    QOR_REPORT_POINTER();
-    return E_FAIL;
-  }
+  QOR_ENSURE_POINTER(given, E_FAIL);
   // The walks go on past what fails in them; memory that ran out on the way would leave a document
   // that lacks what it was given, which is then not written.
   const QORMemoryFailureWatch watch;
@@ -173,9 +164,20 @@ HRESULT QORDAKLightServices::GenerateKOVLightModel(QORIDAKList* sets, QORQVRCont
     util.AddXmlNodeAttribute(root, u"version", versionText);
   }
 
-  // Lists 2 and 8 (the redrawn forms) are the generation's own; the others go to the caller.
+  // The redrawn forms are the generation's own; the other lists go to the caller.
   QORRepList redrawn;
   QORRepList captureRedrawn;
+  Gathered gathered;
+  gathered.reps[kAnnotationReps] = *reps1;
+  gathered.reps[kAnnotationRedrawnReps] = &redrawn;
+  gathered.reps[kViewReps] = *reps2;
+  gathered.reps[kViewSectionReps] = *reps3;
+  gathered.reps[kMadeSectionReps] = *reps4;
+  gathered.reps[kAnnotation2DReps] = *reps5;
+  gathered.reps[kCaptureSectionReps] = *reps6;
+  gathered.reps[kCaptureRedrawnReps] = &captureRedrawn;
+  gathered.reps[kGeometryReps] = *reps7;
+  gathered.reps[kCaptureReps] = *reps8;
   // The caller's representations are the caller's once gathered: the journal forgets that it made
   // them, so that an object later made at the same address is never taken for one of them.
   const auto forgetHandedReps = [&]() noexcept {
@@ -184,9 +186,6 @@ HRESULT QORDAKLightServices::GenerateKOVLightModel(QORIDAKList* sets, QORQVRCont
         if (*list)
           for (QORRep* rep : **list) m_journal->made.erase(rep);
   };
-  QORRepList* own2 = &redrawn;
-  QORRepList* own8 = &captureRedrawn;
-  QORRawCollPV annotations, views, ttrs, referenceFrames, captures, geometries;
   // Whatever way the call leaves, memory running out included, the redrawn forms are ended and
   // what was gathered is released.
   const QORAtScopeEnd cleanUp{[&]() noexcept {
@@ -194,17 +193,15 @@ HRESULT QORDAKLightServices::GenerateKOVLightModel(QORIDAKList* sets, QORQVRCont
     EndGatheredList(captureRedrawn);
     forgetHandedReps();
     if (m_journal) m_journal->EndUnhandedMade();
-    for (QORRawCollPV* collection : {&annotations, &views, &ttrs, &referenceFrames, &captures, &geometries})
-      ReleaseList(*collection);
+    for (QORRawCollPV* collection : gathered.Collections()) ReleaseList(*collection);
   }};
-  const HRESULT gathered = GrabListOfHBQReps(saved, reps1, &own2, reps2, reps3, reps4, reps5, reps6, &own8, reps7,
-                                             reps8, annotations, views, ttrs, referenceFrames, captures, geometries);
+  const HRESULT grabbed = GrabListOfHBQReps(saved, gathered);
   EndGatheredList(redrawn);
   EndGatheredList(captureRedrawn);
   forgetHandedReps();
 
   HRESULT result = E_FAIL;
-  if (SUCCEEDED(gathered)) {
+  if (SUCCEEDED(grabbed)) {
     QORIKOVSet* first = nullptr;
     GenerateXMLAnnotationSet(saved, root, &first);
     const QORIKOVSet_var firstSet = QORIKOVSet_var::Adopt(first);
@@ -217,19 +214,19 @@ HRESULT QORDAKLightServices::GenerateKOVLightModel(QORIDAKList* sets, QORQVRCont
     util.CreateXMLNode(root, u"CaptureRoot", captureRoot);
     util.CreateXMLNode(root, u"QVRoot", geometryRoot);
 
-    GenerateXMLDAKView(annotations, views, viewRoot);
-    if (firstSet) GenerateXMLTTRS(ttrs, firstSet, ttrsRoot);
-    GenerateXMLCapture(annotations, captures, views, geometries, captureRoot);
-    GenerateXMLCG(geometries, ttrs, geometryRoot);
-    GenerateXMLAnnotation(annotations, ttrs, referenceFrames, annotationRoot);
-    GenerateXMLRefFrame(referenceFrames, annotations, ttrs, frameRoot);
+    GenerateXMLDAKView(gathered.annotations, gathered.views, viewRoot);
+    if (firstSet) GenerateXMLTTRS(gathered.ttrs, firstSet, ttrsRoot);
+    GenerateXMLCapture(gathered.annotations, gathered.captures, gathered.views, gathered.geometries, captureRoot);
+    GenerateXMLCG(gathered.geometries, gathered.ttrs, geometryRoot);
+    GenerateXMLAnnotation(gathered.annotations, gathered.ttrs, gathered.referenceFrames, annotationRoot);
+    GenerateXMLRefFrame(gathered.referenceFrames, gathered.annotations, gathered.ttrs, frameRoot);
 
     if (QORQVRContainer* child = container->GetChildContainer(kModelContainer)) {
       QORLightXmlOutputStreamBuffer output;
       char* raw = nullptr;
       int length = 0;
       const bool made = SUCCEEDED(QORLightXmlParser::GetXml(root, output)) && output.GetBuffer(&raw, &length) == 1;
-      const std::unique_ptr<char, FreeBuffer> buffer(raw);
+      const QORMallocPtr<char> buffer(raw);
       QORStreamer* streamer = child->GetStreamer();
       if (made && buffer && length > 0 && streamer && !watch.Seen()) {
         // The container holds one light model: an earlier one is replaced, not followed.

@@ -1,5 +1,4 @@
 // QORDAKLightServices, generation half: the AnnotationSet nodes of the sets and their StandardNorms.
-#include <cstdlib>
 #include <memory>
 
 #include "framework/QORAssert.h"
@@ -13,21 +12,18 @@
 #include "objectmodeler/QORISpecObject.h"
 #include "QORKOVDrawRender.h"
 #include "xml/QORLightXmlElement.h"
+#include "framework/QORMallocPtr.h"
 #include "visualization/QORRep.h"
 #include "visualization/QORSupport.h"
 
 namespace {
-struct FreeText {
-  void operator()(char16_t* p) const noexcept { std::free(p); }
-};
-using WideText = std::unique_ptr<char16_t, FreeText>;
 
 // A wide text handed out by a getter, copied; the empty text when the call fails or gives none.
 template <class Getter>
 bool ReadWideText(Getter&& get, QORUnicodeString& text) {
   char16_t* raw = nullptr;
   const HRESULT result = get(&raw);
-  const WideText owned(raw);
+  const QORMallocPtr<char16_t> owned(raw);
   if (FAILED(result)) return false;
   text = owned ? QORUnicodeString(owned.get()) : QORUnicodeString();
   return true;
@@ -48,10 +44,7 @@ bool SizeOperatorTexts(QORRep* rep, QORUnicodeString& buf, QORUnicodeString& alt
   const QORRep_ptr owned(rep);
   if (!owned) return true;
   const QORRep_ptr alternative = AlternativeTextRep(*owned);
-  if (FAILED(bufferize(owned.get(), buf, releaseTarget))) {
-    QOR_REPORT_BOOL();
-    return false;
-  }
+  QOR_ENSURE_TRUE(SUCCEEDED(bufferize(owned.get(), buf, releaseTarget)), false);
   if (alternative && FAILED(bufferize(alternative.get(), alternativeText, releaseTarget))) {
     QOR_REPORT_BOOL();
     return false;
@@ -93,10 +86,7 @@ HRESULT QORDAKLightServices::GenerateNewXMLAnnotationSet(QORIDAKList* sets, QORL
       values.Append(QORDAKLightUtil::UnsignedText(contextType));
 
       QORListValQORBaseUnknown_var standards;
-      if (FAILED(builder.ExtractAnnotSetStandards(set.get(), standards))) {
-        QOR_REPORT_BOOL();
-        return true;
-      }
+      QOR_ENSURE_TRUE(SUCCEEDED(builder.ExtractAnnotSetStandards(set.get(), standards)), true);
       QOROmxList<HyperlinkCompExtLinks> hyperlinks;
       QORUnicodeString hiddenText;
       ExtractHyperlinks(set.get(), hyperlinks, hiddenText);

@@ -9,14 +9,9 @@
 #include "QORDAKLightServices.h"
 #include "framework/QORGetEnv.h"
 #include "xml/QORLightXmlParser.h"
+#include "framework/QORMallocPtr.h"
 
 namespace {
-// Releases a buffer handed out by the writer on every path.
-struct FreeBuffer {
-  void operator()(char* p) const noexcept { std::free(p); }
-};
-using Buffer = std::unique_ptr<char, FreeBuffer>;
-
 struct CloseFile {
   void operator()(std::FILE* f) const noexcept { std::fclose(f); }
 };
@@ -65,19 +60,13 @@ HRESULT QORDAKLightUtil::AddXmlNodeAttribute(QORLightXmlElementItf& element, QOR
 }
 
 HRESULT QORDAKLightUtil::GenerateStream(QORLightXmlElementItf& root, QORUnicodeString* text) try {
-  if (!text) {
-    QOR_REPORT_POINTER();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_POINTER(text, E_UNEXPECTED);
   // The text is converted from the writer's own bytes: a document can be large, and a copy of it
   // would be one more pass over memory.
   QORLightXmlOutputStreamBuffer bytes;
   if (FAILED(GenerateUTF8Stream(root, bytes))) return E_UNEXPECTED;
   QORUnicodeString result(bytes.Bytes());
-  if (result.IsEmpty()) {
-    QOR_REPORT_BOOL();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_TRUE(!result.IsEmpty(), E_UNEXPECTED);
   *text = std::move(result);
   return S_OK;
 } catch (...) {
@@ -89,10 +78,8 @@ HRESULT QORDAKLightUtil::GenerateStream(QORLightXmlElementItf& root, QORUnicodeS
 HRESULT QORDAKLightUtil::GenerateUTF8Stream(QORLightXmlElementItf& root, QORLightXmlOutputStreamBuffer& bytes,
                                             bool endTree) try {
   bytes.Clear();
-  if (FAILED(endTree ? QORLightXmlParser::TakeXml(root, bytes) : QORLightXmlParser::GetXml(root, bytes))) {
-    QOR_REPORT_BOOL();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_TRUE(SUCCEEDED(endTree ? QORLightXmlParser::TakeXml(root, bytes) : QORLightXmlParser::GetXml(root, bytes)),
+                  E_UNEXPECTED);
   // The lengths of a document go out as ints.
   if (bytes.Size() == 0 || bytes.Size() > static_cast<std::size_t>(INT_MAX)) {
     bytes.Clear();
@@ -116,7 +103,7 @@ HRESULT QORDAKLightUtil::GenerateFile(QORUnicodeString path, QORLightXmlElementI
   char* raw = nullptr;
   int length = 0;
   if (output.GetBuffer(&raw, &length) == 1) {
-    Buffer buffer(raw);
+    QORMallocPtr<char> buffer(raw);
     if (buffer && length > 0) std::fwrite(buffer.get(), 1, static_cast<std::size_t>(length), file.get());
   }
   std::fflush(file.get());
@@ -130,16 +117,10 @@ HRESULT QORDAKLightUtil::CreateNodeHyperlinksNode(QORLightXmlElement& parent,
                                                   QOROmxList<HyperlinkCompExtLinks>& hyperlinks,
                                                   QORUnicodeString& hiddenText) try {
   QORLightXmlElement node;
-  if (FAILED(CreateXMLNode(parent, u"Hyperlinks", node))) {
-    QOR_REPORT_BOOL();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_TRUE(SUCCEEDED(CreateXMLNode(parent, u"Hyperlinks", node)), E_UNEXPECTED);
   for (int k = 1; k <= hyperlinks.Size(); ++k) {
     QORLightXmlElement link;
-    if (FAILED(CreateXMLNode(node, u"Hyperlink", link))) {
-      QOR_REPORT_BOOL();
-      return E_UNEXPECTED;
-    }
+    QOR_ENSURE_TRUE(SUCCEEDED(CreateXMLNode(node, u"Hyperlink", link)), E_UNEXPECTED);
     const HyperlinkCompExtLinks* item = hyperlinks[k];
     if (!item) {
       QOR_REPORT_POINTER();
@@ -166,10 +147,7 @@ HRESULT QORDAKLightUtil::CreateNodeHyperlinksNode(QORLightXmlElement& parent,
   }
   if (!hiddenText.IsEmpty()) {
     QORLightXmlElement hidden;
-    if (FAILED(CreateXMLNode(node, u"HiddenText", hidden))) {
-      QOR_REPORT_BOOL();
-      return E_UNEXPECTED;
-    }
+    QOR_ENSURE_TRUE(SUCCEEDED(CreateXMLNode(node, u"HiddenText", hidden)), E_UNEXPECTED);
     hidden.SetAttributeValue(u"Text", hiddenText);
   }
   return S_OK;

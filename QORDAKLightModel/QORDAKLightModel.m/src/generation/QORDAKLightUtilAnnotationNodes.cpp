@@ -35,20 +35,15 @@ HRESULT QORDAKLightUtil::CreateDAKAnnotNewNode(
     const int& consumable, QORUnicodeString& complementary, const QORListValQORUnicodeString& auxiliary,
     QORUnicodeString& surfaceNormal) try {
   // The values are read by position: a short list would shift every later value.
-  if (values.Size() < kNeededValues) {
-    QOR_REPORT_BOOL();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_TRUE(values.Size() >= kNeededValues, E_UNEXPECTED);
   QORLightXmlElement dak;
   if (FAILED(CreateXMLNodeWithAttribute(parent, u"DAK", u"Val", values[kValue], dak))) return S_OK;
   AddXmlNodeAttribute(dak, u"Def", values[kDefAnnot]);
   AddXmlNodeAttribute(dak, u"Ref", values[kRefFrame]);
   AddXmlNodeAttribute(dak, u"Att", values[kAttributes]);
   const QORUnicodeString consumableText = IntText(consumable);
-  if (consumableText.IsEmpty() || FAILED(AddXmlNodeAttribute(dak, u"Consumable", consumableText))) {
-    QOR_REPORT_BOOL();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_TRUE(!consumableText.IsEmpty() && SUCCEEDED(AddXmlNodeAttribute(dak, u"Consumable", consumableText)),
+                  E_UNEXPECTED);
 
   // 1, 2: identity.
   if (QORLightXmlElement id; SUCCEEDED(CreateXMLNode(dak, u"DAKId", id))) {
@@ -109,10 +104,7 @@ HRESULT QORDAKLightUtil::CreateDAKAnnotNewNode(
   // 11: free state, only for the two values it can have.
   if (static_cast<unsigned int>(freeState) <= 1u) {
     if (QORLightXmlElement node; SUCCEEDED(CreateXMLNode(dak, u"FreeStateProperty", node))) {
-      if (FAILED(AddXmlNodeAttribute(node, u"FreeState", IntText(freeState)))) {
-        QOR_REPORT_BOOL();
-        return E_UNEXPECTED;
-      }
+      QOR_ENSURE_TRUE(SUCCEEDED(AddXmlNodeAttribute(node, u"FreeState", IntText(freeState))), E_UNEXPECTED);
     }
   }
 
@@ -140,10 +132,7 @@ HRESULT QORDAKLightUtil::CreateDAKAnnotNewNode(
 
   // 15: auxiliary feature indicators, by place; a list of another length cannot be placed.
   if (auxiliary.Size() > 0) {
-    if (auxiliary.Size() != kAuxiliaryCount) {
-      QOR_REPORT_BOOL();
-      return E_UNEXPECTED;
-    }
+    QOR_ENSURE_TRUE(auxiliary.Size() == kAuxiliaryCount, E_UNEXPECTED);
     bool any = false;
     for (const QORUnicodeString& text : auxiliary) any = any || !text.IsEmpty();
     QORLightXmlElement node;

@@ -24,10 +24,7 @@ HRESULT QORDAKLightUtil::CreateDAKCGNewNode(QORListValQORUnicodeString values, Q
                                             QOROmxList<HyperlinkCompExtLinks>& hyperlinks, QORUnicodeString& hiddenText,
                                             QORLightXmlElementItf& parent) try {
   // The values are read by position: a short list would shift every later value.
-  if (values.Size() < kNeededValues) {
-    QOR_REPORT_BOOL();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_TRUE(values.Size() >= kNeededValues, E_UNEXPECTED);
   QORLightXmlElement geometry;
   if (FAILED(CreateXMLNodeWithAttribute(parent, u"DAKCG", u"Att", values[kAttributes], geometry))) return S_OK;
 

@@ -52,10 +52,7 @@ HRESULT QORDAKLightUtil::CreateDAKCaptureNewNode(
 
   const bool traces = CheckLightUtilTraces();
   if (traces) std::fprintf(stderr, "QORDAKLightUtil::CreateDAKCaptureNewNode ContextType\n");
-  if (FAILED(AddXmlNodeAttribute(capture, u"ContextType", At(values, kContextType)))) {
-    QOR_REPORT_BOOL();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_TRUE(SUCCEEDED(AddXmlNodeAttribute(capture, u"ContextType", At(values, kContextType))), E_UNEXPECTED);
   AddXmlNodeAttribute(capture, u"ClipPla", At(values, kClipping));
   AddXmlNodeAttribute(capture, u"ActVieSt", At(values, kActiveViewState));
   AddXmlNodeAttribute(capture, u"Att", At(values, kAttributes));

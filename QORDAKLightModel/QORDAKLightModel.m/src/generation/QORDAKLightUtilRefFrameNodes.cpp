@@ -23,10 +23,7 @@ HRESULT QORDAKLightUtil::CreateDAKRefFrameNewNode(QORListValQORUnicodeString val
                                                   QOROmxList<HyperlinkCompExtLinks>& hyperlinks,
                                                   QORUnicodeString& hiddenText, QORLightXmlElementItf& parent) try {
   // The values are read by position: a short list would shift every later value.
-  if (values.Size() < kNeededValues) {
-    QOR_REPORT_BOOL();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_TRUE(values.Size() >= kNeededValues, E_UNEXPECTED);
   QORLightXmlElement frame;
   if (FAILED(CreateXMLNodeWithAttribute(parent, u"RefFrame", u"Att", values[kAttributes], frame))) return S_OK;
 

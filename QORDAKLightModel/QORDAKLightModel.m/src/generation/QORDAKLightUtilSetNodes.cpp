@@ -25,10 +25,7 @@ HRESULT QORDAKLightUtil::CreateDAKSetNewNode(QORListValQORUnicodeString values,
                                              const QORListValQORBaseUnknown_var& standards,
                                              QORLightXmlElement& setElement) try {
   // The values are read by position: a short list would shift every later value.
-  if (values.Size() < kNeededValues) {
-    QOR_REPORT_BOOL();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_TRUE(values.Size() >= kNeededValues, E_UNEXPECTED);
   QORLightXmlElement set;
   const bool created =
       SUCCEEDED(CreateXMLNodeWithAttribute(parent, u"AnnotationSet", u"Standard", values[kStandard], set));
@@ -49,10 +46,7 @@ HRESULT QORDAKLightUtil::CreateDAKSetNewNode(QORListValQORUnicodeString values,
 
   if (standards.Size() > 0) {
     QORLightXmlElement list;
-    if (FAILED(CreateXMLNode(set, u"Standards", list))) {
-      QOR_REPORT_BOOL();
-      return E_UNEXPECTED;
-    }
+    QOR_ENSURE_TRUE(SUCCEEDED(CreateXMLNode(set, u"Standards", list)), E_UNEXPECTED);
     QORDAKReferenceStandards::ForEach(
         standards,
         [this, &list](const QORUnicodeString& code, const QORUnicodeString& year, const QORUnicodeString& title) {
@@ -86,10 +80,7 @@ HRESULT QORDAKLightUtil::CreateDAKStandardNormsNode(
     const unsigned char& form, QORUnicodeString& formText, const unsigned char& orientation,
     QORUnicodeString& orientationText, const unsigned char& location, QORUnicodeString& locationText) try {
   QORLightXmlElement norms;
-  if (FAILED(CreateXMLNode(setElement, u"StandardNorms", norms))) {
-    QOR_REPORT_BOOL();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_TRUE(SUCCEEDED(CreateXMLNode(setElement, u"StandardNorms", norms)), E_UNEXPECTED);
   if (FAILED(CreateSizeOperatorTypeNode(norms, u"Linear", linearBuf, linearAlternativeText, linearSymbols)) ||
       FAILED(CreateSizeOperatorTypeNode(norms, u"Angular", angularBuf, angularAlternativeText, angularSymbols))) {
     QOR_REPORT_BOOL();
@@ -123,18 +114,12 @@ HRESULT QORDAKLightUtil::CreateDAKStandardNormsNode(
     return CreateTolFeatFilteringTypeNode(norms, filtering.code, filtering.subType, filtering.text);
   };
   if (allFeatures) {
-    if (FAILED(write(all))) {
-      QOR_REPORT_BOOL();
-      return E_UNEXPECTED;
-    }
+    QOR_ENSURE_TRUE(SUCCEEDED(write(all)), E_UNEXPECTED);
     return S_OK;
   }
   for (const Filtering& filtering : each) {
     if (!filtering.flag) continue;
-    if (FAILED(write(filtering))) {
-      QOR_REPORT_BOOL();
-      return E_UNEXPECTED;
-    }
+    QOR_ENSURE_TRUE(SUCCEEDED(write(filtering)), E_UNEXPECTED);
   }
   return S_OK;
 } catch (...) {

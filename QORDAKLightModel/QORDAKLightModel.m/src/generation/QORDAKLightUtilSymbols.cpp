@@ -11,16 +11,10 @@ HRESULT QORDAKLightUtil::GetFontNameAndSymbolName(const QORBaseUnknown_var& symb
     return E_UNEXPECTED;
   }
   auto* engineering = QORSysDynamicCast<QORDAKEngineeringSymbol>(symbol.get());
-  if (!engineering) {
-    QOR_REPORT_POINTER();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_POINTER(engineering, E_UNEXPECTED);
   // The symbol's code in its font is not written: the name says which symbol it is.
   QORUnicodeString readFont, code, readName;
-  if (FAILED(engineering->GetEngineeringSymbolInfo(readFont, code, readName))) {
-    QOR_REPORT_BOOL();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_TRUE(SUCCEEDED(engineering->GetEngineeringSymbolInfo(readFont, code, readName)), E_UNEXPECTED);
   font = readFont;
   symbolName = readName;
   return S_OK;

@@ -23,10 +23,7 @@ void TraceOccId(const QORUnicodeString& piece) {
 // One OccId child of CompXmlId: false (reported) when it cannot be made or given its value.
 bool AddOccId(QORDAKLightUtil& util, QORLightXmlElement& components, const QORUnicodeString& piece) {
   QORLightXmlElement occurrence;
-  if (FAILED(util.CreateXMLNode(components, u"OccId", occurrence)) || !occurrence.SetValue(piece)) {
-    QOR_REPORT_BOOL();
-    return false;
-  }
+  QOR_ENSURE_TRUE(SUCCEEDED(util.CreateXMLNode(components, u"OccId", occurrence)) && occurrence.SetValue(piece), false);
   TraceOccId(piece);
   return true;
 }
@@ -79,10 +76,7 @@ HRESULT QORDAKLightUtil::CreateTTRSNewNode(QORListValQORUnicodeString values, QO
                                            QORListValQORUnicodeString externalPaths,
                                            QORUnicodeString& referencedGeometries, QORLightXmlElementItf& parent) try {
   // The values are read by position: a short list would shift every later value.
-  if (values.Size() < kNeededValues) {
-    QOR_REPORT_BOOL();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_TRUE(values.Size() >= kNeededValues, E_UNEXPECTED);
   QORLightXmlElement ttrs;
   if (FAILED(CreateXMLNode(parent, u"TTRS", ttrs))) return S_OK;
 
@@ -101,10 +95,8 @@ HRESULT QORDAKLightUtil::CreateTTRSNewNode(QORListValQORUnicodeString values, QO
   if (CheckLightUtilTraces()) std::fputs("QORDAKLightUtil::CreateTTRSNewNode AssyCompLinks\n", stderr);
   // The three link lists are read in parallel: lists of unequal sizes would pair the entries of
   // different links.
-  if (componentPaths.Size() != localPaths.Size() || localPaths.Size() != externalPaths.Size()) {
-    QOR_REPORT_BOOL();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_TRUE(componentPaths.Size() == localPaths.Size() && localPaths.Size() == externalPaths.Size(),
+                  E_UNEXPECTED);
   for (int i = 1; i <= localPaths.Size(); ++i) {
     if (componentPaths[i].IsEmpty() || localPaths[i].IsEmpty() || externalPaths[i].IsEmpty()) {
       QOR_REPORT_BOOL();
@@ -115,10 +107,8 @@ HRESULT QORDAKLightUtil::CreateTTRSNewNode(QORListValQORUnicodeString values, QO
 
   if (!referencedGeometries.IsEmpty()) {
     QORLightXmlElement node;
-    if (FAILED(CreateXMLNode(ttrs, u"ReferencedCGs", node)) || !node.SetValue(referencedGeometries)) {
-      QOR_REPORT_BOOL();
-      return E_UNEXPECTED;
-    }
+    QOR_ENSURE_TRUE(SUCCEEDED(CreateXMLNode(ttrs, u"ReferencedCGs", node)) && node.SetValue(referencedGeometries),
+                    E_UNEXPECTED);
   }
   return S_OK;
 } catch (...) {

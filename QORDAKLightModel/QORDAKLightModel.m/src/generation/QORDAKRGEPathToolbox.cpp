@@ -43,10 +43,7 @@ bool QORDAKRGEPathToolbox::CheckPathTraces() { return QORDAKLightUtil::CheckLigh
 
 HRESULT QORDAKRGEPathToolbox::CheckAssyRGE(QORIRGE* rge, unsigned char& isAssy) try {
   isAssy = 0;
-  if (!rge) {
-    QOR_REPORT_POINTER();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_POINTER(rge, E_UNEXPECTED);
   QORBaseUnknown_var geometry;
   if (FAILED(rge->GetReferencedGeometry(geometry)) || !geometry) return S_OK;
 
@@ -108,10 +105,7 @@ HRESULT QORDAKRGEPathToolbox::GetObjAlias(QORBaseUnknown* object, QORUnicodeStri
     return E_UNEXPECTED;
   }
   const auto named = QORIAlias_var::CastTo(object);
-  if (!named) {
-    QOR_REPORT_BOOL();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_TRUE(named, E_UNEXPECTED);
   alias = named->GetAlias();
   return S_OK;
 }
@@ -131,15 +125,9 @@ HRESULT QORDAKRGEPathToolbox::GetOccCompXmlIdPath(QORBaseUnknown_var occurrence,
     QOR_REPORT_NULL_HANDLER();
     return E_UNEXPECTED;
   }
-  if (!exportManager) {
-    QOR_REPORT_POINTER();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_POINTER(exportManager, E_UNEXPECTED);
   QORUnicodeString fileName;
-  if (FAILED(exportManager->GetFileName(fileName))) {
-    QOR_REPORT_BOOL();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_TRUE(SUCCEEDED(exportManager->GetFileName(fileName)), E_UNEXPECTED);
   QORSplitPath(fileName, fileName, fileName);
   const QORUnicodeString entryStart = fileName + QORUnicodeString(u"#");
 
@@ -156,10 +144,7 @@ HRESULT QORDAKRGEPathToolbox::GetOccCompXmlIdPath(QORBaseUnknown_var occurrence,
   if (SUCCEEDED(product->IsRootProduct())) {
     unsigned int id = 0;
     // An id the export does not know would name nothing in it: the path is left as it was.
-    if (FAILED(exportManager->GetObjectId(occurrence, &id))) {
-      QOR_REPORT_BOOL();
-      return E_UNEXPECTED;
-    }
+    QOR_ENSURE_TRUE(SUCCEEDED(exportManager->GetObjectId(occurrence, &id)), E_UNEXPECTED);
     path = entryStart + QORUnicodeString::FromNum(id);
     return S_OK;
   }
@@ -220,10 +205,7 @@ HRESULT QORDAKRGEPathToolbox::GetOccCompXmlIdPath(QORBaseUnknown_var occurrence,
 HRESULT QORDAKRGEPathToolbox::GetRGECtxImportPrtInst(QORIRGE* rge, QORBaseUnknown_var& instance) {
   instance = nullptr;
   QORBaseUnknown_var geometry;
-  if (!rge || FAILED(rge->GetReferencedGeometry(geometry))) {
-    QOR_REPORT_BOOL();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_TRUE(rge && SUCCEEDED(rge->GetReferencedGeometry(geometry)), E_UNEXPECTED);
   // The import (or external link) whose connector leads to the instance, when there is one.
   QORIMechanicalImportInternal_var inside;
   bool throughImport = false;
@@ -265,27 +247,18 @@ HRESULT QORDAKRGEPathToolbox::GetRGECtxImportPrtInst(QORIRGE* rge, QORBaseUnknow
 
 HRESULT QORDAKRGEPathToolbox::GetRGECompXmlIdPath(QORIRGE* rge, QORUnicodeString& path,
                                                   QORIPavexExportManager* exportManager) try {
-  if (!rge || !exportManager) {
-    QOR_REPORT_POINTER();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_POINTER(rge && exportManager, E_UNEXPECTED);
   if (CheckPathTraces()) {
     Trace("QORDAKRGEPathToolbox::GetRGECompXmlIdPath request on RGE:\n");
     if (FAILED(DumpObjAlias(rge))) return E_UNEXPECTED;
   }
   QORBaseUnknown_var instance;
-  if (FAILED(GetRGECtxImportPrtInst(rge, instance))) {
-    QOR_REPORT_BOOL();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_TRUE(SUCCEEDED(GetRGECtxImportPrtInst(rge, instance)), E_UNEXPECTED);
   if (!instance) {
     QOR_REPORT_NULL_HANDLER();
     return E_UNEXPECTED;
   }
-  if (FAILED(GetOccCompXmlIdPath(instance, path, exportManager))) {
-    QOR_REPORT_BOOL();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_TRUE(SUCCEEDED(GetOccCompXmlIdPath(instance, path, exportManager)), E_UNEXPECTED);
   return S_OK;
 } catch (...) {
   QORNoteMemoryFailure();
@@ -308,10 +281,7 @@ HRESULT QORDAKRGEPathToolbox::BuildPathEltFromObj(QORBaseUnknown* object, QORPat
     QOR_REPORT_BOOL();
     return E_UNEXPECTED;
   }
-  if (!element) {
-    QOR_REPORT_POINTER();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_POINTER(element, E_UNEXPECTED);
   return S_OK;
 }
 
@@ -334,10 +304,7 @@ HRESULT QORDAKRGEPathToolbox::GetRGEExtGeomPaths(QORIRGE* rge, QORListValQORUnic
 HRESULT QORDAKRGEPathToolbox::GetRGEGeomPaths(QORIRGE* rge, QORListValQORUnicodeString& paths, PathKind kind) {
   const bool local = kind == PathKind::Local;
   const char* const name = local ? "GetRGELocalGeomPaths" : "GetRGEExtGeomPaths";
-  if (!rge) {
-    QOR_REPORT_POINTER();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_POINTER(rge, E_UNEXPECTED);
   if (CheckPathTraces()) {
     std::fprintf(stderr, "QORDAKRGEPathToolbox::%s request on RGE:\n", name);
     if (FAILED(DumpObjAlias(rge))) return E_UNEXPECTED;
@@ -349,14 +316,8 @@ HRESULT QORDAKRGEPathToolbox::GetRGEGeomPaths(QORIRGE* rge, QORListValQORUnicode
     QORDAKDumpPath(element.get(), 0);
   }
   QORIDAKRGEGeomPaths_var geomPaths;
-  if (FAILED(rge->QueryInterface(IID_QORIDAKRGEGeomPaths, geomPaths.OutVoid()))) {
-    QOR_REPORT_BOOL();
-    return E_UNEXPECTED;
-  }
-  if (!geomPaths) {
-    QOR_REPORT_POINTER();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_TRUE(SUCCEEDED(rge->QueryInterface(IID_QORIDAKRGEGeomPaths, geomPaths.OutVoid())), E_UNEXPECTED);
+  QOR_ENSURE_POINTER(geomPaths, E_UNEXPECTED);
   QORRawCollPV found;
   const HRESULT hr = local ? geomPaths->GetLocalGeomPaths(&found, element.get(), nullptr)
                            : geomPaths->GetExtGeomPaths(&found, element.get(), nullptr);
@@ -364,10 +325,7 @@ HRESULT QORDAKRGEPathToolbox::GetRGEGeomPaths(QORIRGE* rge, QORListValQORUnicode
   std::vector<std::unique_ptr<QORRawCollint>> owned;
   owned.reserve(static_cast<std::size_t>(found.Size()));
   for (void* item : found) owned.emplace_back(static_cast<QORRawCollint*>(item));
-  if (FAILED(hr)) {
-    QOR_REPORT_BOOL();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_TRUE(SUCCEEDED(hr), E_UNEXPECTED);
   for (const auto& ids : owned) {
     if (!ids) {
       QOR_REPORT_POINTER();

@@ -26,80 +26,43 @@ constexpr int kFallbackLevel = 9;
 
 HRESULT QORDAKVersioningStreamToolbox::GenerateUnsupportedVersionStream(QORUnicodeString& text) {
   QORITTRSVersionningServices_var services;
-  if (FAILED(CreateQORITTRSVersionningServices(services.Out()))) {
-    QOR_REPORT_BOOL();
-    return E_UNEXPECTED;
-  }
-  if (!services) {
-    QOR_REPORT_POINTER();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_TRUE(SUCCEEDED(CreateQORITTRSVersionningServices(services.Out())), E_UNEXPECTED);
+  QOR_ENSURE_POINTER(services, E_UNEXPECTED);
   int version = 0;
-  if (FAILED(services->GetCurrentLightModelVersion(version))) {
-    QOR_REPORT_BOOL();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_TRUE(SUCCEEDED(services->GetCurrentLightModelVersion(version)), E_UNEXPECTED);
   const QORUnicodeString versionText = QORDAKLightUtil::IntText(version);
-  if (versionText.IsEmpty()) {
-    QOR_REPORT_BOOL();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_TRUE(!versionText.IsEmpty(), E_UNEXPECTED);
   services = nullptr;
 
   QORDAKLightUtil util;
   QORLightXmlElementItf root;
-  if (FAILED(util.GenerateRootNode(versionText, u"1", root))) {
-    QOR_REPORT_BOOL();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_TRUE(SUCCEEDED(util.GenerateRootNode(versionText, u"1", root)), E_UNEXPECTED);
   QOROmxList<HyperlinkCompExtLinks> hyperlinks;
   QORUnicodeString hiddenText;
   const QORListValQORBaseUnknown_var standards;
   QORLightXmlElement set;
-  if (FAILED(util.CreateDAKSetNewNode(FallbackSetValues(), hyperlinks, hiddenText, root, standards, set))) {
-    QOR_REPORT_BOOL();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_TRUE(
+      SUCCEEDED(util.CreateDAKSetNewNode(FallbackSetValues(), hyperlinks, hiddenText, root, standards, set)),
+      E_UNEXPECTED);
   QORUnicodeString document;
-  if (FAILED(util.GenerateStream(root, &document))) {
-    QOR_REPORT_BOOL();
-    return E_UNEXPECTED;
-  }
-  if (document.IsEmpty()) {
-    QOR_REPORT_BOOL();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_TRUE(SUCCEEDED(util.GenerateStream(root, &document)), E_UNEXPECTED);
+  QOR_ENSURE_TRUE(!document.IsEmpty(), E_UNEXPECTED);
   text = std::move(document);
   return S_OK;
 }
 
 HRESULT QORDAKVersioningStreamToolbox::WriteVersionBlockToStreamer(int version, QORStreamer* streamer) {
-  if (version < 0) {
-    QOR_REPORT_BOOL();
-    return E_UNEXPECTED;
-  }
-  if (!streamer) {
-    QOR_REPORT_POINTER();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_TRUE(version >= 0, E_UNEXPECTED);
+  QOR_ENSURE_POINTER(streamer, E_UNEXPECTED);
   QORUnicodeString text;
-  if (FAILED(GenerateUnsupportedVersionStream(text)) || text.IsEmpty()) {
-    QOR_REPORT_BOOL();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_TRUE(SUCCEEDED(GenerateUnsupportedVersionStream(text)) && !text.IsEmpty(), E_UNEXPECTED);
   // The reader inflates the block into exactly N bytes: N is the byte count of what is compressed.
   const std::string narrow = text.ConvertToChar();
   const unsigned long n = static_cast<unsigned long>(narrow.size());
   unsigned long size = QORSysCompressBound(n);
   std::vector<char> compressed(size);
-  if (QORSysCompress2(narrow.data(), n, kFallbackLevel, compressed.data(), &size) < 0) {
-    QOR_REPORT_BOOL();
-    return E_UNEXPECTED;
-  }
-  if (n == 0 || size == 0 || n > 0x7FFFFFFFul || size > 0x7FFFFFFFul) {
-    QOR_REPORT_BOOL();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_TRUE(QORSysCompress2(narrow.data(), n, kFallbackLevel, compressed.data(), &size) >= 0, E_UNEXPECTED);
+  QOR_ENSURE_TRUE(n != 0 && size != 0 && n <= 0x7FFFFFFFul && size <= 0x7FFFFFFFul, E_UNEXPECTED);
   // Every check is behind us: the block goes out whole. A write that memory refuses puts the
   // position back where the block began.
   const std::size_t start = streamer->GetPosition();

@@ -35,24 +35,11 @@ constexpr std::uint32_t kCompressedInstanceVersion = 51700;
 // Read at each dispatch, and only for containers of the stream versions.
 bool IsNoZipSet(std::uint32_t version) { return version >= kPlainStreamVersion && QORGetEnv(kNoZipVariable); }
 
-// Asks an object for an interface, telling a refused query (E_NOINTERFACE or another failure)
-// from a query that succeeded with nothing.
-template <class I>
-HRESULT QueryRaw(QORBaseUnknown* object, QORVar<I>& answer) {
-  void* out = nullptr;
-  const HRESULT result = object->QueryInterface(I::ClassId(), &out);
-  answer = QORVar<I>::Adopt(SUCCEEDED(result) ? static_cast<I*>(out) : nullptr);
-  return result;
-}
-
 }  // namespace
 
 HRESULT QORDAKLightServices::GetDAKLightModel(QORDocument* document, QORIDAKList** list, unsigned char load,
                                               QORRawCollPV* instances, QORListValQORUnicodeString* names) try {
-  if (!document || !list || !*list || !instances || !names) {
-    QOR_REPORT_POINTER();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_POINTER(document && list && *list && instances && names, E_UNEXPECTED);
   QORDocument* current = GetCurrentDocument();
   const QORIProduct_var root = current ? PrdGiveDocRootProduct(current) : QORIProduct_var();
   if (!current || !root) {
@@ -60,10 +47,7 @@ HRESULT QORDAKLightServices::GetDAKLightModel(QORDocument* document, QORIDAKList
     return S_OK;
   }
   const QORUnicodeString name = GetDocName(document);
-  if (instances->Size() != names->Size()) {
-    QOR_REPORT_BOOL();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_TRUE(instances->Size() == names->Size(), E_UNEXPECTED);
 
   std::vector<int> handled;
   // Room for every instance first: a set in the caller's list always has its instance taken out.
@@ -105,8 +89,10 @@ HRESULT QORDAKLightServices::GetDAKLightModel(QORDocument* document, QORIDAKList
     }
     if (!found || !set) continue;
 
-    QORIDAKComponent_var component;
-    if (FAILED(QueryRaw(set.get(), component))) {
+    // A refused query and one that succeeded with nothing are told apart.
+    HRESULT queried = S_OK;
+    auto component = QORQuery<QORIDAKComponent>(set.get(), &queried);
+    if (FAILED(queried)) {
       QOR_REPORT_BOOL();
       continue;
     }
@@ -165,33 +151,19 @@ HRESULT QORDAKLightServices::GetLightSetHandleFromPrdInst(QORBaseUnknown_var& in
     QOR_REPORT_NULL_HANDLER();
     return E_UNEXPECTED;
   }
-  if (!set) {
-    QOR_REPORT_POINTER();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_POINTER(set, E_UNEXPECTED);
   *set = nullptr;
   found = 0;
-  QORIDAKLightModelHandler_var handler;
-  if (FAILED(QueryRaw(instance.get(), handler))) return S_OK;
-  if (!handler) {
-    QOR_REPORT_POINTER();
-    return E_UNEXPECTED;
-  }
+  HRESULT queried = S_OK;
+  auto handler = QORQuery<QORIDAKLightModelHandler>(instance.get(), &queried);
+  if (FAILED(queried)) return S_OK;
+  QOR_ENSURE_POINTER(handler, E_UNEXPECTED);
   QORBaseUnknown_var object;
   if (FAILED(handler->GetLightModel(object.Out()))) return S_OK;
-  if (!object) {
-    QOR_REPORT_POINTER();
-    return E_UNEXPECTED;
-  }
-  QORIDAKLightSet_var held;
-  if (FAILED(QueryRaw(object.get(), held))) {
-    QOR_REPORT_BOOL();
-    return E_UNEXPECTED;
-  }
-  if (!held) {
-    QOR_REPORT_POINTER();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_POINTER(object, E_UNEXPECTED);
+  auto held = QORQuery<QORIDAKLightSet>(object.get(), &queried);
+  QOR_ENSURE_TRUE(SUCCEEDED(queried), E_UNEXPECTED);
+  QOR_ENSURE_POINTER(held, E_UNEXPECTED);
   found = 1;
   *set = held.Detach();
   return S_OK;
@@ -209,10 +181,7 @@ HRESULT QORDAKLightServices::LoadLightSetHandleFromPrdInst(QORIProduct_var& prod
     QOR_REPORT_NULL_HANDLER();
     return E_UNEXPECTED;
   }
-  if (!current || !document || !set) {
-    QOR_REPORT_POINTER();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_POINTER(current && document && set, E_UNEXPECTED);
   *set = nullptr;
   loaded = 0;
   // The readers go on past what fails in them; memory that ran out on the way may leave a set that
@@ -263,10 +232,7 @@ HRESULT QORDAKLightServices::LoadLightSetHandleFromPrdInst(QORIProduct_var& prod
   }
 
   QORBaseUnknown_var owner(representation);
-  if (FAILED(AddRepVisuProvider(owner, current, made))) {
-    QOR_REPORT_BOOL();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_TRUE(SUCCEEDED(AddRepVisuProvider(owner, current, made)), E_UNEXPECTED);
   loaded = 1;
   *set = made.Detach();
   return S_OK;

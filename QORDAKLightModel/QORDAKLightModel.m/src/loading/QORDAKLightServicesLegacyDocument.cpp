@@ -35,6 +35,7 @@
 #include "lightkernel/QORIDAKLightSetLookup.h"
 #include "lightkernel/QORIDAKLightTTRS.h"
 #include "lightkernel/QORIDAKLightView.h"
+#include "framework/QORMallocPtr.h"
 #include "visualization/QORQVRContainer.h"
 #include "framework/QORScanNum.h"
 #include "visualization/QORStreamer.h"
@@ -44,11 +45,6 @@ using namespace XERCES_CPP_NAMESPACE;
 using namespace QORLegacyRecords;
 
 constexpr const char* kModelContainer = "QORDAKModelCont";
-
-struct QORFreeText {
-  void operator()(char* text) const noexcept { std::free(text); }
-};
-using QORMallocText = std::unique_ptr<char, QORFreeText>;
 
 // One kind of record: its kind element, its layout, and where its values go.
 struct KindRead {
@@ -209,7 +205,7 @@ HRESULT QORDAKLightServices::ExtractAttributes(
   char* read = nullptr;
   std::size_t length = 0;
   const HRESULT readResult = streamer->ReadString(&read, &length);
-  const QORMallocText text(read);
+  const QORMallocPtr<char> text(read);
   if (FAILED(readResult) || !text || length == 0) return E_FAIL;
 
   // A text with other characters than the digits is a damaged document, not one to guess at.

@@ -21,24 +21,6 @@ constexpr int kAnnotationList = 1;
 constexpr int kViewList = 2;
 constexpr int kGeometryList = 3;
 
-// Asks an object for an interface: a refused query reports "BOOL IS FALSE", a query that succeeded
-// with nothing "ON POINTER ". True when the handle holds the interface.
-template <class I>
-bool QueryReported(QORBaseUnknown* object, QORVar<I>& answer) {
-  void* out = nullptr;
-  const HRESULT result = object->QueryInterface(I::ClassId(), &out);
-  answer = QORVar<I>::Adopt(SUCCEEDED(result) ? static_cast<I*>(out) : nullptr);
-  if (FAILED(result)) {
-    QOR_REPORT_BOOL();
-    return false;
-  }
-  if (!answer) {
-    QOR_REPORT_POINTER();
-    return false;
-  }
-  return true;
-}
-
 // The providers registered for one set, taken out again unless the showing completes.
 class QORProviderRegistration {
  public:
@@ -71,39 +53,34 @@ class QORProviderRegistration {
 
 HRESULT QORDAKLightServices::AddRepVisuProvider(QORBaseUnknown_var& representation, QORDocument* document,
                                                 QORIDAKLightSet* set) {
-  if (!document) {
-    QOR_REPORT_POINTER();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_POINTER(document, E_UNEXPECTED);
   if (!representation) {
     QOR_REPORT_NULL_HANDLER();
     return E_UNEXPECTED;
   }
-  if (!set) {
-    QOR_REPORT_POINTER();
-    return E_UNEXPECTED;
-  }
-  QORIProviders_var providers;
-  QORBaseUnknown_var base;
-  if (!QueryReported(document, providers) || !QueryReported(set, base)) return E_UNEXPECTED;
+  QOR_ENSURE_POINTER(set, E_UNEXPECTED);
+  // A refused query reports "BOOL IS FALSE", one that succeeded with nothing "ON POINTER ".
+  HRESULT queried = S_OK;
+  auto providers = QORQuery<QORIProviders>(document, &queried);
+  QOR_ENSURE_TRUE(SUCCEEDED(queried), E_UNEXPECTED);
+  QOR_ENSURE_POINTER(providers, E_UNEXPECTED);
+  auto base = QORQuery<QORBaseUnknown>(set, &queried);
+  QOR_ENSURE_TRUE(SUCCEEDED(queried), E_UNEXPECTED);
+  QOR_ENSURE_POINTER(base, E_UNEXPECTED);
 
   QORProviderRegistration registration(providers, base);
-  if (!registration.Register()) {
-    QOR_REPORT_BOOL();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_TRUE(registration.Register(), E_UNEXPECTED);
 
-  QORIRedrawEvent_var redraw;
-  if (!QueryReported(representation.get(), redraw)) return E_UNEXPECTED;
+  auto redraw = QORQuery<QORIRedrawEvent>(representation.get(), &queried);
+  QOR_ENSURE_TRUE(SUCCEEDED(queried), E_UNEXPECTED);
+  QOR_ENSURE_POINTER(redraw, E_UNEXPECTED);
   redraw->Redraw();
 
-  QORIModelEvents_var events;
-  if (!QueryReported(representation.get(), events)) return E_UNEXPECTED;
+  auto events = QORQuery<QORIModelEvents>(representation.get(), &queried);
+  QOR_ENSURE_TRUE(SUCCEEDED(queried), E_UNEXPECTED);
+  QOR_ENSURE_POINTER(events, E_UNEXPECTED);
   QORBaseUnknown* father = events->GetImpl();
-  if (!father) {
-    QOR_REPORT_POINTER();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_POINTER(father, E_UNEXPECTED);
   QORCreate notification(base, father, 0);
   events->Dispatch(notification);
   registration.Keep();

@@ -20,6 +20,7 @@
 #include "annotations/QORIDAKList.h"
 #include "annotations/QORIKOVAnnotationProductUpdate.h"
 #include "visualization/QORIQVRDocument.h"
+#include "framework/QORMallocPtr.h"
 #include "visualization/QORProtocolLoqStream.h"
 #include "visualization/QORQVRContainer.h"
 #include "visualization/QORRep.h"
@@ -31,11 +32,6 @@ constexpr const char* kAnnotationContainer = "G1G2_HBQ";
 constexpr const char* kSettingsComponent = "QORDAKEditorUIKOVInfraSettingCtrl";
 constexpr int kMultiRepresentationChange = 7;
 constexpr std::size_t kIntSize = 4;
-
-struct FreeText {
-  void operator()(char* p) const noexcept { std::free(p); }
-};
-using Text = std::unique_ptr<char, FreeText>;
 
 bool Accepted(const char* name, std::initializer_list<const char*> accepted) {
   for (const char* candidate : accepted)
@@ -65,7 +61,7 @@ HRESULT ReadStoredRep(QORStreamer& streamer, int index, std::initializer_list<co
     return E_FAIL;
   char* raw = nullptr;
   if (FAILED(streamer.ReadClassName(&raw))) return E_FAIL;
-  Text name(raw);
+  QORMallocPtr<char> name(raw);
   if (!Accepted(name.get(), accepted)) return S_OK;
   QORVizBaseCodeExtension_var extension =
       QORVizBaseCodeExtension_var::Adopt(QORVizBaseCodeExtension::GetExt(QORProtocolLoqStream::ClassID(), name.get()));
@@ -169,7 +165,7 @@ HRESULT QORDAKLightServices::GetLightRep(QORQVRContainer* container, QORRepList*
   for (std::int32_t k = 0; k < count; ++k) {
     char* raw = nullptr;
     if (FAILED(streamer->ReadClassName(&raw))) return fail();
-    Text name(raw);
+    QORMallocPtr<char> name(raw);
     // The data of a class this reader does not know cannot be skipped: what follows would be read
     // from the wrong place.
     if (std::strcmp(name.get(), "QOR3DBagRep") != 0) return fail();

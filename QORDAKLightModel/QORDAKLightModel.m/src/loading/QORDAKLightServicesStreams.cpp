@@ -11,17 +11,13 @@
 #include "QORDAKLightServices.h"
 #include "objectmodeler/QORDocument.h"
 #include "lightkernel/QORIDAKLightSet.h"
+#include "framework/QORMallocPtr.h"
 #include "visualization/QORQVRContainer.h"
 #include "visualization/QORStreamer.h"
 
 namespace {
 
 constexpr const char* kModelContainer = "QORDAKModelCont";
-
-struct QORFreeBuffer {
-  void operator()(char* buffer) const noexcept { std::free(buffer); }
-};
-using QORMallocBuffer = std::unique_ptr<char, QORFreeBuffer>;
 
 bool IsEmptyStreamer(const QORStreamer* streamer) { return !streamer || streamer->GetSize() == 0; }
 
@@ -43,7 +39,7 @@ HRESULT QORDAKLightServices::GenerateWithNewParser(QORIProductRep_var representa
   if (FAILED(streamer->SetPosition(0))) return E_FAIL;
   char* read = nullptr;
   const HRESULT readResult = streamer->ReadString(&read);
-  const QORMallocBuffer text(read);
+  const QORMallocPtr<char> text(read);
   if (FAILED(readResult) || !text) return E_FAIL;
 
   QORBaseUnknown_var base;
@@ -61,10 +57,7 @@ HRESULT QORDAKLightServices::NewGenerateWithNewParser(QORBaseUnknown_var represe
                                                       QORQVRContainer* container, QORIDAKLightSet** set,
                                                       QORUnicodeString& stream) {
   if (set) *set = nullptr;
-  if (FAILED(GetLightSetFromQVRCont(representation, document, container, set, stream))) {
-    QOR_REPORT_BOOL();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_TRUE(SUCCEEDED(GetLightSetFromQVRCont(representation, document, container, set, stream)), E_UNEXPECTED);
   return S_OK;
 }
 
@@ -81,18 +74,12 @@ HRESULT QORDAKLightServices::GetLightSetFromQVRCont(QORBaseUnknown_var& represen
     QOR_REPORT_BOOL();
     return E_UNEXPECTED;
   }
-  if (FAILED(CreateLightSetFromStringStream(representation, document, text, set))) {
-    QOR_REPORT_BOOL();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_TRUE(SUCCEEDED(CreateLightSetFromStringStream(representation, document, text, set)), E_UNEXPECTED);
   return S_OK;
 }
 
 HRESULT QORDAKLightServices::ReadStringStreamFromQVRCont(QORQVRContainer* container, QORUnicodeString& text) {
-  if (!container) {
-    QOR_REPORT_POINTER();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_POINTER(container, E_UNEXPECTED);
   QORStreamer* streamer = container->GetStreamer();
   if (IsEmptyStreamer(streamer)) return S_OK;
   // Read from where the streamer stands, which is put back there: loading the same document again
@@ -102,22 +89,16 @@ HRESULT QORDAKLightServices::ReadStringStreamFromQVRCont(QORQVRContainer* contai
   int first = 0, second = 0, third = 0;
   const HRESULT readResult =
       QORDAKEncodingUnStreamToolbox::ReadCompressedStringBufferFromStreamer(streamer, &read, &first, &second, &third);
-  const QORMallocBuffer buffer(read);
+  const QORMallocPtr<char> buffer(read);
   streamer->SetPosition(position);
-  if (FAILED(readResult)) {
-    QOR_REPORT_BOOL();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_TRUE(SUCCEEDED(readResult), E_UNEXPECTED);
   QORUnicodeString result;
   if (FAILED(QORDAKEncodingUnStreamToolbox::UnCompressStringStreamFromStringBuffer(buffer.get(), first, second, third,
                                                                                   result))) {
     QOR_REPORT_BOOL();
     return E_UNEXPECTED;
   }
-  if (result.IsEmpty()) {
-    QOR_REPORT_BOOL();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_TRUE(!result.IsEmpty(), E_UNEXPECTED);
   text = std::move(result);
   return S_OK;
 }
@@ -125,34 +106,19 @@ HRESULT QORDAKLightServices::ReadStringStreamFromQVRCont(QORQVRContainer* contai
 HRESULT QORDAKLightServices::CreateLightSetFromStringStream(QORBaseUnknown_var& representation, QORDocument* document,
                                                             QORUnicodeString& text, QORIDAKLightSet** set) {
   if (set) *set = nullptr;
-  if (text.IsEmpty()) {
-    QOR_REPORT_BOOL();
-    return E_UNEXPECTED;
-  }
-  if (!set) {
-    QOR_REPORT_POINTER();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_TRUE(!text.IsEmpty(), E_UNEXPECTED);
+  QOR_ENSURE_POINTER(set, E_UNEXPECTED);
   QORBaseUnknown_var base;
   if (representation) {
     base = QORQuery<QORBaseUnknown>(representation.get());
-    if (!base) {
-      QOR_REPORT_POINTER();
-      return E_UNEXPECTED;
-    }
+    QOR_ENSURE_POINTER(base, E_UNEXPECTED);
   }
   QORIDAKLightSet* made = nullptr;
   QORDAKLightParserUtil parser;
   const HRESULT result = parser.GenerateLightModelFromBase(text, base, made, 0, nullptr, 0, 0);
   auto parsed = QORIDAKLightSet_var::Adopt(made);
-  if (result < 0) {
-    QOR_REPORT_BOOL();
-    return E_UNEXPECTED;
-  }
-  if (!parsed) {
-    QOR_REPORT_POINTER();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_TRUE(result >= 0, E_UNEXPECTED);
+  QOR_ENSURE_POINTER(parsed, E_UNEXPECTED);
   parsed->SetDocument(document);
   *set = parsed.Detach();
   return S_OK;

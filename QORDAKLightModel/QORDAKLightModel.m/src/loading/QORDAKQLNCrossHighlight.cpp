@@ -183,10 +183,7 @@ HRESULT QORDAKQLNCrossHighlight::AddDAKRelatedSpecialTexts(QORBaseUnknown_var& a
     QOR_REPORT_NULL_HANDLER();
     return E_UNEXPECTED;
   }
-  if (!picked) {
-    QOR_REPORT_POINTER();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_POINTER(picked, E_UNEXPECTED);
   auto full = QORQuery<QORIDAK>(annotation.get());
   auto light = QORQuery<QORIDAKLightObject>(annotation.get());
   if (!full || !light) return S_OK;
@@ -277,10 +274,7 @@ HRESULT QORDAKQLNCrossHighlight::GetGeometryRelatedDAK(QORPathElement* picked, Q
   picked->InitToLeafElement();
   QORBaseUnknown_var geometry(picked->NextFatherElement());
   picked->InitToTopElement();
-  if (!geometry) {
-    QOR_REPORT_POINTER();
-    return E_UNEXPECTED;
-  }
+  QOR_ENSURE_POINTER(geometry, E_UNEXPECTED);
   QORIDAKTTRSServices_var services;
   if (FAILED(QORInstantiateComponent(kTTRSServices, IID_QORIDAKTTRSServices, services.OutVoid())) || !services)
     return S_OK;
