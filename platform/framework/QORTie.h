@@ -10,8 +10,7 @@
 //     HRESULT GetThing(int* out) override;
 //   };
 //
-//   QOR_IMPLEMENT_EXTENSION(QOREMine, QORTypeOfClass::CodeExtension, QORBaseUnknown::MetaObject(),
-//                           "QORMainLateType", "QOROtherLateType")
+//   QOR_IMPLEMENT_EXTENSION(QOREMine, QORTypeOfClass::CodeExtension, "QORMainLateType", "QOROtherLateType")
 //   QOR_TIE(QORIThing, QOREMine)        // CreateTIEQORIThingQOREMine and its dictionary entry
 #include <memory>
 
@@ -63,7 +62,12 @@
     }                                                                                                       \
   }
 
-#define QOR_IMPLEMENT_EXTENSION(Ext, Kind, BaseMeta, MainLateType, ...) \
+// The usual extension, whose base metaclass is QORBaseUnknown's.
+#define QOR_IMPLEMENT_EXTENSION(Ext, Kind, MainLateType, ...)                                               \
+  QOR_IMPLEMENT_EXTENSION_IN_MODULE(QOR_CURRENT_MODULE, Ext, Kind, QORBaseUnknown::MetaObject(), MainLateType \
+                                    __VA_OPT__(, ) __VA_ARGS__)
+// An extension whose metaclass derives from another one (an interface's own metaclass).
+#define QOR_IMPLEMENT_EXTENSION_FROM(Ext, Kind, BaseMeta, MainLateType, ...) \
   QOR_IMPLEMENT_EXTENSION_IN_MODULE(QOR_CURRENT_MODULE, Ext, Kind, BaseMeta, MainLateType __VA_OPT__(, ) __VA_ARGS__)
 
 // The interface's own metaclass when it declares one, else none.

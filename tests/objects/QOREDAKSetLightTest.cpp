@@ -679,8 +679,7 @@ class QORETestSpecObject : public QORExtension, public QORISpecObject {
   QORBaseUnknown_var GetFatherSpec() override { return nullptr; }
   bool GetStatusFlag(void*) override { return true; }
 };
-QOR_IMPLEMENT_EXTENSION(QORETestSpecObject, QORTypeOfClass::CodeExtension, QORBaseUnknown::MetaObject(),
-                        "QORTestSpecifiedLightSet")
+QOR_IMPLEMENT_EXTENSION(QORETestSpecObject, QORTypeOfClass::CodeExtension, "QORTestSpecifiedLightSet")
 QOR_TIE(QORISpecObject, QORETestSpecObject)
 
 TEST(QOREDAKSetLightPartTest, GetPartFollowsTheSpecificationContainerToItsPart) {

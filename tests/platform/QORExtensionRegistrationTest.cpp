@@ -85,7 +85,7 @@ class QORETestShared : public QORExtension, public QORITestName, public QORITest
  private:
   int m_count = 0;
 };
-QOR_IMPLEMENT_EXTENSION(QORETestShared, QORTypeOfClass::DataExtension, QORBaseUnknown::MetaObject(), "QORTestBase",
+QOR_IMPLEMENT_EXTENSION(QORETestShared, QORTypeOfClass::DataExtension, "QORTestBase",
                         "QORTestOther")
 QOR_TIE(QORITestName, QORETestShared)
 QOR_TIE_CHAIN(QORITestCounter, QORETestShared)
@@ -95,7 +95,7 @@ class QORETestByIID : public QORExtension, public QORITestByIID {
  public:
   using QORExtension::QORExtension;
 };
-QOR_IMPLEMENT_EXTENSION(QORETestByIID, QORTypeOfClass::CodeExtension, QORBaseUnknown::MetaObject(), "QORTestOther")
+QOR_IMPLEMENT_EXTENSION(QORETestByIID, QORTypeOfClass::CodeExtension, "QORTestOther")
 QOR_LTIE(QORITestByIID, QORETestByIID)
 
 // A component made by class name, and one made through the creator of its late type.
@@ -124,8 +124,7 @@ class QORETestCreator : public QORExtension, public QORICreateInstance {
     return S_OK;
   }
 };
-QOR_IMPLEMENT_EXTENSION(QORETestCreator, QORTypeOfClass::CodeExtension, QORBaseUnknown::MetaObject(),
-                        "QORTestMadeByLateType")
+QOR_IMPLEMENT_EXTENSION(QORETestCreator, QORTypeOfClass::CodeExtension, "QORTestMadeByLateType")
 QOR_TIE(QORICreateInstance, QORETestCreator)
 
 // Registered only while a test runs, after the dictionary has been asked for it.
@@ -138,8 +137,7 @@ class QORETestLateEntry : public QORExtension, public QORITestLateEntry {
  public:
   using QORExtension::QORExtension;
 };
-QOR_IMPLEMENT_EXTENSION(QORETestLateEntry, QORTypeOfClass::CodeExtension, QORBaseUnknown::MetaObject(),
-                        "QORTestOther")
+QOR_IMPLEMENT_EXTENSION(QORETestLateEntry, QORTypeOfClass::CodeExtension, "QORTestOther")
 void* CreateLateEntry(QORBaseUnknown* object, void* argument) {
   return QORCreateAdapter<QORITestLateEntry, QORETestLateEntry>(object, argument);
 }

@@ -432,8 +432,7 @@ class QORETestLightProbe : public QORExtension, public QORITestLightProbe {
   }
 };
 
-QOR_IMPLEMENT_EXTENSION(QORETestLightProbe, QORTypeOfClass::CodeExtension, QORBaseUnknown::MetaObject(),
-                        "QORDAKLightAdapt")
+QOR_IMPLEMENT_EXTENSION(QORETestLightProbe, QORTypeOfClass::CodeExtension, "QORDAKLightAdapt")
 QOR_TIE(QORITestLightProbe, QORETestLightProbe)
 
 TEST_F(QORLightKernelCreationTest, ExtensionsOfTheCommonLateTypeReachEveryLightObjectButNotTheSet) {

@@ -4,8 +4,7 @@
 
 #include "QORKOVResultSetServices.h"
 
-QOR_IMPLEMENT_EXTENSION(QORKOVResultSetServicesCodeExt, QORTypeOfClass::CodeExtension, QORBaseUnknown::MetaObject(),
-                        "QORKOVResultSetServices")
+QOR_IMPLEMENT_EXTENSION(QORKOVResultSetServicesCodeExt, QORTypeOfClass::CodeExtension, "QORKOVResultSetServices")
 QOR_TIE(QORICreateInstance, QORKOVResultSetServicesCodeExt)
 
 HRESULT QORKOVResultSetServicesCodeExt::CreateInstance(void** out) {

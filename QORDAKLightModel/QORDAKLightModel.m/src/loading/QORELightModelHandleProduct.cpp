@@ -25,8 +25,7 @@
 #include "product/QORPrdProductRemovedNotification.h"
 #include "product/QORPrdSetWorkModeNotification.h"
 
-QOR_IMPLEMENT_EXTENSION(QORELightModelHandleProduct, QORTypeOfClass::DataExtension, QORBaseUnknown::MetaObject(),
-                        "ASMPRODUCT")
+QOR_IMPLEMENT_EXTENSION(QORELightModelHandleProduct, QORTypeOfClass::DataExtension, "ASMPRODUCT")
 QOR_TIE(QORIDAKLightModelHandler, QORELightModelHandleProduct)
 
 namespace {

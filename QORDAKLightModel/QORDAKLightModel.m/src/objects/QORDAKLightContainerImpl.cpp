@@ -3,8 +3,7 @@
 #include "lightkernel/QORDAKLightContainer.h"
 #include "QORDAKLightNewInstance.h"
 
-QOR_IMPLEMENT_EXTENSION(QORDAKLightContainerImpl, QORTypeOfClass::CodeExtension, QORBaseUnknown::MetaObject(),
-                        "QORDAKLightContainer")
+QOR_IMPLEMENT_EXTENSION(QORDAKLightContainerImpl, QORTypeOfClass::CodeExtension, "QORDAKLightContainer")
 QOR_TIE(QORICreateInstance, QORDAKLightContainerImpl)
 
 HRESULT QORDAKLightContainerImpl::CreateInstance(void** out) {

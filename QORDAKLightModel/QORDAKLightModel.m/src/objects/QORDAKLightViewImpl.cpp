@@ -3,8 +3,7 @@
 #include "QORDAKLightNewInstance.h"
 #include "lightkernel/QORDAKLightView.h"
 
-QOR_IMPLEMENT_EXTENSION(QORDAKLightViewImpl, QORTypeOfClass::CodeExtension, QORBaseUnknown::MetaObject(),
-                        "QORDAKLightView")
+QOR_IMPLEMENT_EXTENSION(QORDAKLightViewImpl, QORTypeOfClass::CodeExtension, "QORDAKLightView")
 QOR_TIE(QORICreateInstance, QORDAKLightViewImpl)
 
 HRESULT QORDAKLightViewImpl::CreateInstance(void** out) { return QORDAKLightNewInstance<QORDAKLightView>(out); }

@@ -2,8 +2,7 @@
 
 #include "lightkernel/QORIDAKLightObject.h"
 
-QOR_IMPLEMENT_EXTENSION(QOREAliasDAKLight, QORTypeOfClass::CodeExtension, QORBaseUnknown::MetaObject(),
-                        "QORDAKLightDAK", "QORDAKLightSet", "QORDAKLightView", "QORDAKLightTTRS", "QORDAKLightRefFrame",
+QOR_IMPLEMENT_EXTENSION(QOREAliasDAKLight, QORTypeOfClass::CodeExtension, "QORDAKLightDAK", "QORDAKLightSet", "QORDAKLightView", "QORDAKLightTTRS", "QORDAKLightRefFrame",
                         "QORDAKLightCapture", "QORDAKLightCG", "QORDAKLightFake")
 QOR_TIE(QORIAlias, QOREAliasDAKLight)
 

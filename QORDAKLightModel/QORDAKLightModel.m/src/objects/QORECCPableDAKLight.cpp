@@ -2,7 +2,7 @@
 
 #include "framework/QORMsgCatalog.h"
 
-QOR_IMPLEMENT_EXTENSION(QORECCPableDAKLight, QORTypeOfClass::CacheExtension, QORInterfaceMetaObject<QORICCPable>(),
+QOR_IMPLEMENT_EXTENSION_FROM(QORECCPableDAKLight, QORTypeOfClass::CacheExtension, QORInterfaceMetaObject<QORICCPable>(),
                         "QORDAKLightDAK", "QORDAKLightView", "QORDAKLightRefFrame", "QORDAKLightCapture",
                         "QORDAKLightCG")
 QOR_BOA(QORICCPable, QORECCPableDAKLight)

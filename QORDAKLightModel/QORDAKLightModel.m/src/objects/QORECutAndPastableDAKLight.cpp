@@ -1,6 +1,6 @@
 #include "QORECutAndPastableDAKLight.h"
 
-QOR_IMPLEMENT_EXTENSION(QORECutAndPastableDAKLight, QORTypeOfClass::CacheExtension,
+QOR_IMPLEMENT_EXTENSION_FROM(QORECutAndPastableDAKLight, QORTypeOfClass::CacheExtension,
                         QORInterfaceMetaObject<QORICutAndPastable>(), "QORDAKLightDAK", "QORDAKLightView",
                         "QORDAKLightRefFrame", "QORDAKLightCapture", "QORDAKLightCG")
 QOR_BOA(QORICutAndPastable, QORECutAndPastableDAKLight)

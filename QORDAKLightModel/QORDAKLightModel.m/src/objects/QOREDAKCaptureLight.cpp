@@ -19,8 +19,7 @@
 #include "annotations/QORIUnknownList.h"
 #include "lightkernel/QORLightRawList.h"
 
-QOR_IMPLEMENT_EXTENSION(QOREDAKCaptureLight, QORTypeOfClass::DataExtension, QORBaseUnknown::MetaObject(),
-                        "QORDAKLightCapture")
+QOR_IMPLEMENT_EXTENSION(QOREDAKCaptureLight, QORTypeOfClass::DataExtension, "QORDAKLightCapture")
 QOR_LTIE_CHAIN(QORIKOVCapture, QOREDAKCaptureLight)
 QOR_LTIE_CHAIN(QORIDAKCapture, QOREDAKCaptureLight)
 

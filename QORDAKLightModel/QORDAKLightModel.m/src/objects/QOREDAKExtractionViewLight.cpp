@@ -9,8 +9,7 @@
 #include "lightkernel/QORLightRawList.h"
 #include "math/QORMathPlane.h"
 
-QOR_IMPLEMENT_EXTENSION(QOREDAKExtractionViewLight, QORTypeOfClass::DataExtension, QORBaseUnknown::MetaObject(),
-                        "QORDAKLightView")
+QOR_IMPLEMENT_EXTENSION(QOREDAKExtractionViewLight, QORTypeOfClass::DataExtension, "QORDAKLightView")
 QOR_TIE(QORIDAKExtractionView, QOREDAKExtractionViewLight)
 
 QOREDAKExtractionViewLight::QOREDAKExtractionViewLight(QORBaseUnknown* object) : QORExtension(object) {

@@ -11,8 +11,7 @@
 #include "annotations/QORIDAKSet.h"
 #include "ttrs/QORITTRSList.h"
 
-QOR_IMPLEMENT_EXTENSION(QOREDAKLightGeometry, QORTypeOfClass::DataExtension, QORBaseUnknown::MetaObject(),
-                        "QORDAKLightCG")
+QOR_IMPLEMENT_EXTENSION(QOREDAKLightGeometry, QORTypeOfClass::DataExtension, "QORDAKLightCG")
 QOR_LTIE(QORIKOVGeometry, QOREDAKLightGeometry)
 QOR_LTIE(QORIDAKComponent, QOREDAKLightGeometry)
 QOR_LTIE(QORIDAKGeometry, QOREDAKLightGeometry)

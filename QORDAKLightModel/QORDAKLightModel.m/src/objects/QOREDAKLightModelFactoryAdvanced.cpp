@@ -34,8 +34,7 @@
 #include "product/QORIProduct.h"
 #include "mechanical/QORIPrtPart.h"
 
-QOR_IMPLEMENT_EXTENSION(QOREDAKLightModelFactoryAdvanced, QORTypeOfClass::DataExtension, QORBaseUnknown::MetaObject(),
-                        "QORDAKLightContainer")
+QOR_IMPLEMENT_EXTENSION(QOREDAKLightModelFactoryAdvanced, QORTypeOfClass::DataExtension, "QORDAKLightContainer")
 QOR_LTIE(QORIDAKLightModelFactoryAdvanced, QOREDAKLightModelFactoryAdvanced)
 
 namespace {

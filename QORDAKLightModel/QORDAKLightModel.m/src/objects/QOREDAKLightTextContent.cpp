@@ -1,7 +1,6 @@
 #include "QOREDAKLightTextContent.h"
 
-QOR_IMPLEMENT_EXTENSION(QOREDAKLightTextContent, QORTypeOfClass::DataExtension, QORBaseUnknown::MetaObject(),
-                        "QORDAKLightDAK")
+QOR_IMPLEMENT_EXTENSION(QOREDAKLightTextContent, QORTypeOfClass::DataExtension, "QORDAKLightDAK")
 QOR_TIE_CHAIN(QORIDAKSetTextContent, QOREDAKLightTextContent)
 QOR_TIE_CHAIN(QORIDAKTextContent, QOREDAKLightTextContent)
 

@@ -11,8 +11,7 @@
 #include "lightkernel/QORLightRawList.h"
 #include "math/QORMathPlane.h"
 
-QOR_IMPLEMENT_EXTENSION(QOREDAKLightView, QORTypeOfClass::CodeExtension, QORBaseUnknown::MetaObject(),
-                        "QORDAKLightView")
+QOR_IMPLEMENT_EXTENSION(QOREDAKLightView, QORTypeOfClass::CodeExtension, "QORDAKLightView")
 QOR_TIE(QORIDAKView, QOREDAKLightView)
 
 namespace {

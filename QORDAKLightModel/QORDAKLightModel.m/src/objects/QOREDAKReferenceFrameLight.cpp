@@ -15,8 +15,7 @@
 #include "ttrs/QORITTRSList.h"
 #include "lightkernel/QORLightRawList.h"
 
-QOR_IMPLEMENT_EXTENSION(QOREDAKReferenceFrameLight, QORTypeOfClass::CodeExtension, QORBaseUnknown::MetaObject(),
-                        "QORDAKLightRefFrame")
+QOR_IMPLEMENT_EXTENSION(QOREDAKReferenceFrameLight, QORTypeOfClass::CodeExtension, "QORDAKLightRefFrame")
 QOR_LTIE(QORIDAKAssociatedBasicDim, QOREDAKReferenceFrameLight)
 QOR_LTIE(QORIDAK, QOREDAKReferenceFrameLight)
 QOR_LTIE(QORIDAKComponent, QOREDAKReferenceFrameLight)

@@ -22,7 +22,7 @@
 #include "ttrs/QORITTRSList.h"
 #include "lightkernel/QORLightRawList.h"
 
-QOR_IMPLEMENT_EXTENSION(QOREDAKSetLight, QORTypeOfClass::DataExtension, QORBaseUnknown::MetaObject(), "QORDAKLightSet")
+QOR_IMPLEMENT_EXTENSION(QOREDAKSetLight, QORTypeOfClass::DataExtension, "QORDAKLightSet")
 QOR_TIE_CHAIN(QORIKOVSet, QOREDAKSetLight)
 QOR_LTIE_CHAIN(QORIDAKComponent, QOREDAKSetLight)
 QOR_LTIE_CHAIN(QORIDAKSet, QOREDAKSetLight)

@@ -1,5 +1,4 @@
 #include "QOREDAKSetLightGlobalCopy.h"
 
-QOR_IMPLEMENT_EXTENSION(QOREDAKSetLightGlobalCopy, QORTypeOfClass::CodeExtension, QORBaseUnknown::MetaObject(),
-                        "QORDAKLightSet")
+QOR_IMPLEMENT_EXTENSION(QOREDAKSetLightGlobalCopy, QORTypeOfClass::CodeExtension, "QORDAKLightSet")
 QOR_TIE_CHAIN(QORIDAKSetGlobalCopy, QOREDAKSetLightGlobalCopy)

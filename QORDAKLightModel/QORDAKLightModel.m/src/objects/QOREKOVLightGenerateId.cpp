@@ -8,8 +8,7 @@
 #include "objectmodeler/QOROMBBase64Converter.h"
 #include "objectmodeler/QOROMBWOnLinkable.h"
 
-QOR_IMPLEMENT_EXTENSION(QOREKOVLightGenerateId, QORTypeOfClass::CodeExtension, QORBaseUnknown::MetaObject(),
-                        "QORDAKLightView", "QORDAKLightCapture", "QORDAKLightCG", "QORDAKLightRefFrame",
+QOR_IMPLEMENT_EXTENSION(QOREKOVLightGenerateId, QORTypeOfClass::CodeExtension, "QORDAKLightView", "QORDAKLightCapture", "QORDAKLightCG", "QORDAKLightRefFrame",
                         "QORDAKLightDAK")
 QOR_LTIE(QORIKOVGenerateId, QOREKOVLightGenerateId)
 

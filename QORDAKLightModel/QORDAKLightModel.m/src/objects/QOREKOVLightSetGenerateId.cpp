@@ -1,5 +1,4 @@
 #include "QOREKOVLightSetGenerateId.h"
 
-QOR_IMPLEMENT_EXTENSION(QOREKOVLightSetGenerateId, QORTypeOfClass::CodeExtension, QORBaseUnknown::MetaObject(),
-                        "QORDAKLightSet")
+QOR_IMPLEMENT_EXTENSION(QOREKOVLightSetGenerateId, QORTypeOfClass::CodeExtension, "QORDAKLightSet")
 QOR_LTIE(QORIKOVGenerateId, QOREKOVLightSetGenerateId)

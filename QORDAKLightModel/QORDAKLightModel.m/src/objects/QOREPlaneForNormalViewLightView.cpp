@@ -5,8 +5,7 @@
 
 #include "annotations/QORIDAKView.h"
 
-QOR_IMPLEMENT_EXTENSION(QOREPlaneForNormalViewLightView, QORTypeOfClass::CodeExtension, QORBaseUnknown::MetaObject(),
-                        "QORDAKLightView")
+QOR_IMPLEMENT_EXTENSION(QOREPlaneForNormalViewLightView, QORTypeOfClass::CodeExtension, "QORDAKLightView")
 QOR_TIE(QORIPlaneForNormalView, QOREPlaneForNormalViewLightView)
 
 namespace {

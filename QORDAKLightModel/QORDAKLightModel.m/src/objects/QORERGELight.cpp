@@ -11,7 +11,7 @@
 #include "mechanical/QORIPrtContainer.h"
 #include "objectmodeler/QORInit.h"
 
-QOR_IMPLEMENT_EXTENSION(QORERGELight, QORTypeOfClass::CodeExtension, QORBaseUnknown::MetaObject(), "QORDAKLightRGE")
+QOR_IMPLEMENT_EXTENSION(QORERGELight, QORTypeOfClass::CodeExtension, "QORDAKLightRGE")
 QOR_TIE(QORIRGE, QORERGELight)
 
 namespace {

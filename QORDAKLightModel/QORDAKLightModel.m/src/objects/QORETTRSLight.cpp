@@ -10,7 +10,7 @@
 #include "lightkernel/QORIDAKLightSet.h"
 #include "lightkernel/QORIDAKLightTTRS.h"
 
-QOR_IMPLEMENT_EXTENSION(QORETTRSLight, QORTypeOfClass::CodeExtension, QORBaseUnknown::MetaObject(), "QORDAKLightTTRS")
+QOR_IMPLEMENT_EXTENSION(QORETTRSLight, QORTypeOfClass::CodeExtension, "QORDAKLightTTRS")
 QOR_TIE(QORITTRS, QORETTRSLight)
 
 HRESULT QORETTRSLight::GetComponents(QORListValQORBaseUnknown_var& components) try {

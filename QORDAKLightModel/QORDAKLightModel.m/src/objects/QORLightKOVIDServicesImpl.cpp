@@ -3,8 +3,7 @@
 #include "QORDAKLightNewInstance.h"
 #include "QORLightKOVIDServices.h"
 
-QOR_IMPLEMENT_EXTENSION(QORLightKOVIDServicesImpl, QORTypeOfClass::CodeExtension, QORBaseUnknown::MetaObject(),
-                        "QORLightKOVIDServices")
+QOR_IMPLEMENT_EXTENSION(QORLightKOVIDServicesImpl, QORTypeOfClass::CodeExtension, "QORLightKOVIDServices")
 QOR_TIE(QORICreateInstance, QORLightKOVIDServicesImpl)
 
 HRESULT QORLightKOVIDServicesImpl::CreateInstance(void** out) {

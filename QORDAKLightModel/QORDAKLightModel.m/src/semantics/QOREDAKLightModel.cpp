@@ -9,8 +9,7 @@
 #include "annotations/QORIDAKSet.h"
 #include "ttrs/QORITTRSList.h"
 
-QOR_IMPLEMENT_EXTENSION(QOREDAKLightModel, QORTypeOfClass::CodeExtension, QORBaseUnknown::MetaObject(),
-                        "QORDAKLightDAK")
+QOR_IMPLEMENT_EXTENSION(QOREDAKLightModel, QORTypeOfClass::CodeExtension, "QORDAKLightDAK")
 QOR_LTIE(QORIDAK, QOREDAKLightModel)
 QOR_LTIE(QORIDAKComponent, QOREDAKLightModel)
 

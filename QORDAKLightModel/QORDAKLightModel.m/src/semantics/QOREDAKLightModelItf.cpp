@@ -21,8 +21,7 @@
 // QOREDAKLightModelItfTolerances.cpp, ...Dimensions.cpp, ...Datums.cpp (datums and targets),
 // ...Texts.cpp (texts and notes) and ...Roughness.cpp.
 
-QOR_IMPLEMENT_EXTENSION(QOREDAKLightModelItf, QORTypeOfClass::DataExtension, QORBaseUnknown::MetaObject(),
-                        "QORDAKLightDAK")
+QOR_IMPLEMENT_EXTENSION(QOREDAKLightModelItf, QORTypeOfClass::DataExtension, "QORDAKLightDAK")
 
 // One row per interface, in the order of the table of type interfaces: no condition, so every
 // light annotation answers all of them whatever its type code.

@@ -11,7 +11,7 @@
 #include "framework/QORLists.h"
 
 QOR_IMPLEMENT_EXTENSION(QOREDAKLightSetISODefaultSpecifications, QORTypeOfClass::DataExtension,
-                        QORBaseUnknown::MetaObject(), "QORDAKLightSet", "QORDAKResultSet")
+                        "QORDAKLightSet", "QORDAKResultSet")
 QOR_TIE(QORIDAKSetISODefaultSpecifications, QOREDAKLightSetISODefaultSpecifications)
 
 namespace {

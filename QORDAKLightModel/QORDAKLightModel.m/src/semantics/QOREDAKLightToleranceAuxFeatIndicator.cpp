@@ -7,7 +7,7 @@
 #include "lightkernel/QORIDAKLightModel.h"
 
 QOR_IMPLEMENT_EXTENSION(QOREDAKLightToleranceAuxFeatIndicator, QORTypeOfClass::CacheExtension,
-                        QORBaseUnknown::MetaObject(), "QORDAKLightDAK")
+                        "QORDAKLightDAK")
 QOR_TIE(QORIDAKToleranceAuxFeatIndicator, QOREDAKLightToleranceAuxFeatIndicator)
 
 namespace {

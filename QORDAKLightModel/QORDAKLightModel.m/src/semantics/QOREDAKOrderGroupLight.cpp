@@ -7,8 +7,7 @@
 #include "annotations/QORIDAKList.h"
 #include "annotations/QORTypedList.h"
 
-QOR_IMPLEMENT_EXTENSION(QOREDAKOrderGroupLight, QORTypeOfClass::DataExtension, QORBaseUnknown::MetaObject(),
-                        "QORDAKLightDAK")
+QOR_IMPLEMENT_EXTENSION(QOREDAKOrderGroupLight, QORTypeOfClass::DataExtension, "QORDAKLightDAK")
 QOR_LTIE(QORIDAKOrderGroup, QOREDAKOrderGroupLight)
 
 namespace {

@@ -30,8 +30,7 @@
 #include "annotations/QORIKOVDatumSimple.h"
 #include "annotations/QORIKOVDimensionValues.h"
 
-QOR_IMPLEMENT_EXTENSION(QOREDAKSemanticValidityLight, QORTypeOfClass::CodeExtension, QORBaseUnknown::MetaObject(),
-                        "QORDAKLightDAK", "QORDAKLightRefFrame", "QORDAKLightCG")
+QOR_IMPLEMENT_EXTENSION(QOREDAKSemanticValidityLight, QORTypeOfClass::CodeExtension, "QORDAKLightDAK", "QORDAKLightRefFrame", "QORDAKLightCG")
 QOR_LTIE(QORIDAKSemanticValidity, QOREDAKSemanticValidityLight)
 
 namespace {

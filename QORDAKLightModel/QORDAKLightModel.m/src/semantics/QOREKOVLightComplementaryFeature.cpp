@@ -1,5 +1,4 @@
 #include "QOREKOVLightComplementaryFeature.h"
 
-QOR_IMPLEMENT_EXTENSION(QOREKOVLightComplementaryFeature, QORTypeOfClass::DataExtension, QORBaseUnknown::MetaObject(),
-                        "QORDAKLightDAK")
+QOR_IMPLEMENT_EXTENSION(QOREKOVLightComplementaryFeature, QORTypeOfClass::DataExtension, "QORDAKLightDAK")
 QOR_TIE(QORIKOVComplementaryFeature, QOREKOVLightComplementaryFeature)

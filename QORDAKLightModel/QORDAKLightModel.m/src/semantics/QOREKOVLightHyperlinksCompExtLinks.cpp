@@ -4,7 +4,7 @@
 #include "lightparser/QORLightXmlParserElement.h"
 #include "framework/QORScanNum.h"
 
-QOR_IMPLEMENT_EXTENSION(QOREKOVLightHyperlinksCompExtLinks, QORTypeOfClass::DataExtension,
+QOR_IMPLEMENT_EXTENSION_FROM(QOREKOVLightHyperlinksCompExtLinks, QORTypeOfClass::DataExtension,
                         QORInterfaceMetaObject<QORIKOVHyperlinksCompExtLinks>(), "QORDAKLightDAK", "QORDAKLightCapture",
                         "QORDAKLightView", "QORDAKLightCG", "QORDAKLightSet", "QORDAKResultSet")
 QOR_TIE(QORIKOVHyperlinksSetCompExtLinks, QOREKOVLightHyperlinksCompExtLinks)

@@ -1,5 +1,4 @@
 #include "QOREKOVLightPrincipalFeature.h"
 
-QOR_IMPLEMENT_EXTENSION(QOREKOVLightPrincipalFeature, QORTypeOfClass::DataExtension, QORBaseUnknown::MetaObject(),
-                        "QORDAKLightDAK")
+QOR_IMPLEMENT_EXTENSION(QOREKOVLightPrincipalFeature, QORTypeOfClass::DataExtension, "QORDAKLightDAK")
 QOR_TIE(QORIKOVPrincipalFeature, QOREKOVLightPrincipalFeature)

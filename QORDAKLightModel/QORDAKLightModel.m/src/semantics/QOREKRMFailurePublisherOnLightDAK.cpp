@@ -3,7 +3,7 @@
 #include "framework/QORAssert.h"
 
 QOR_IMPLEMENT_EXTENSION(QOREKRMFailurePublisherOnLightDAK, QORTypeOfClass::DataExtension,
-                        QORBaseUnknown::MetaObject(), "QORDAKLightDAK")
+                        "QORDAKLightDAK")
 QOR_TIE(QORIKRFailurePublisher, QOREKRMFailurePublisherOnLightDAK)
 QOR_TIE(QORIDAKLightFailurePublisher, QOREKRMFailurePublisherOnLightDAK)
 

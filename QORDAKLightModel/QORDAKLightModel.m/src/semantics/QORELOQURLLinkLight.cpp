@@ -8,8 +8,7 @@
 #include "lightkernel/QORIDAKLightModel.h"
 #include "objectmodeler/QORILinkableObject.h"
 
-QOR_IMPLEMENT_EXTENSION(QORELOQURLLinkLight, QORTypeOfClass::DataExtension, QORBaseUnknown::MetaObject(),
-                        "QORDAKLightDAK")
+QOR_IMPLEMENT_EXTENSION(QORELOQURLLinkLight, QORTypeOfClass::DataExtension, "QORDAKLightDAK")
 QOR_TIE(QORILOQURLLink, QORELOQURLLinkLight)
 
 QORELOQURLLinkLight::QORELOQURLLinkLight(QORBaseUnknown* object) : QORExtension(object) {
