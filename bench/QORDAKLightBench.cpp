@@ -11,11 +11,6 @@
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <xercesc/framework/MemBufInputSource.hpp>
-#include <xercesc/sax2/DefaultHandler.hpp>
-#include <xercesc/sax2/SAX2XMLReader.hpp>
-#include <xercesc/sax2/XMLReaderFactory.hpp>
-#include <xercesc/util/PlatformUtils.hpp>
 #include <zlib.h>
 
 #include <cstdio>
@@ -24,12 +19,17 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <xercesc/framework/MemBufInputSource.hpp>
+#include <xercesc/sax2/DefaultHandler.hpp>
+#include <xercesc/sax2/SAX2XMLReader.hpp>
+#include <xercesc/sax2/XMLReaderFactory.hpp>
+#include <xercesc/util/PlatformUtils.hpp>
 
 #include "QORDAKEncodingStreamToolbox.h"
 #include "QORDAKLightServices.h"
 #include "QORDAKXMLMode.h"
-#include "visualization/QORLightweightDocument.h"
 #include "QORSampleModel.h"
+#include "visualization/QORLightweightDocument.h"
 
 namespace {
 
@@ -43,8 +43,8 @@ struct FreeBuffer {
 struct Fixture {
   std::unique_ptr<QORSampleModel> model;
   QORIDAKList_var sets;
-  std::string utf8;                    // the plain text as UTF-8 bytes
-  std::string compressed;              // mode 0's buffer
+  std::string utf8;        // the plain text as UTF-8 bytes
+  std::string compressed;  // mode 0's buffer
   int length = 0;
   int version = 0;
   QORLightweightDocument_var document;  // the stream stored in its annotation container
@@ -80,7 +80,7 @@ Fixture& FixtureOf(int n) {
   f.document->CreateContainer("G1G2_HBQ", container);
   container->SetVersion(static_cast<std::uint32_t>(f.version));
   QORDAKEncodingStreamToolbox::WriteCompressedStringBufferToStreamer(buffer, f.length, compressedLength, f.version,
-                                                                      container->GetStreamer());
+                                                                     container->GetStreamer());
   container->GetStreamer()->SetPosition(0);  // a loader reads from where the streamer stands
   return f;
 }
@@ -160,7 +160,9 @@ enum class PeakStep { Model, Generation, Document, Load };
 constexpr const char* kPeakSteps[] = {"model", "generation", "document", "load"};
 
 // The stored document of size n, written once by the parent for the load processes.
-std::string DocumentPath(int n) { return "/tmp/QORDAKLightBench-" + std::to_string(getpid()) + "-" + std::to_string(n) + ".qvr"; }
+std::string DocumentPath(int n) {
+  return "/tmp/QORDAKLightBench-" + std::to_string(getpid()) + "-" + std::to_string(n) + ".qvr";
+}
 
 // The peak resident size of this process so far (its own pages only: a process started anew keeps
 // none of its parent's), in KiB.
@@ -210,8 +212,8 @@ int RunPeakStep(PeakStep step, int n, const std::string& path) {
 // The peak resident size (KiB) of a fresh process running the step, which it writes to its standard
 // output; -1 when the step fails.
 long PeakKilobytes(PeakStep step, int n) {
-  const std::string arg = std::string("--peak=") + kPeakSteps[static_cast<int>(step)] + ":" + std::to_string(n) +
-                          ":" + DocumentPath(n);
+  const std::string arg =
+      std::string("--peak=") + kPeakSteps[static_cast<int>(step)] + ":" + std::to_string(n) + ":" + DocumentPath(n);
   char* argv[] = {const_cast<char*>("QORDAKLightBench"), const_cast<char*>(arg.c_str()), nullptr};
   int channel[2];
   if (pipe(channel) != 0) return -1;
@@ -260,9 +262,10 @@ void PrintPeaks(int n) {
   const long document = PeakKilobytes(PeakStep::Document, n);
   const long load = PeakKilobytes(PeakStep::Load, n);
   std::remove(DocumentPath(n).c_str());
-  std::printf("peak memory, N=%d: XML text %.1f MiB; model alone %.1f MiB, with one generation %.1f MiB; "
-              "stored document alone %.1f MiB, with one load %.1f MiB\n",
-              n, xml / 1024, model / 1024.0, generation / 1024.0, document / 1024.0, load / 1024.0);
+  std::printf(
+      "peak memory, N=%d: XML text %.1f MiB; model alone %.1f MiB, with one generation %.1f MiB; "
+      "stored document alone %.1f MiB, with one load %.1f MiB\n",
+      n, xml / 1024, model / 1024.0, generation / 1024.0, document / 1024.0, load / 1024.0);
   if (model > 0 && generation > 0)
     std::printf("ratio peak memory of a generation / XML text size, N=%d: %.3f (target <= 2.5)\n", n,
                 static_cast<double>(generation - model) / xml);
@@ -290,12 +293,18 @@ int main(int argc, char** argv) {
     return 0;
   }
   for (int n : kSizes) {
-    Register("Generate/Compressed", [](const Fixture& f, int) { Generate(f, QORDAKXMLCompressed); }, n);
-    Register("Generate/Base64", [](const Fixture& f, int) { Generate(f, QORDAKXMLBase64); }, n);
-    Register("Generate/Plain", [](const Fixture& f, int) { Generate(f, QORDAKXMLPlain); }, n);
-    Register("Compress2Level9", [](const Fixture& f, int) { Compress(f); }, n);
-    Register("Load", [](const Fixture& f, int) { benchmark::DoNotOptimize(Load(f)); }, n);
-    Register("UncompressAndSAX2Scan", [](const Fixture& f, int) { BareScan(f); }, n);
+    Register(
+        "Generate/Compressed", [](const Fixture& f, int) { Generate(f, QORDAKXMLCompressed); }, n);
+    Register(
+        "Generate/Base64", [](const Fixture& f, int) { Generate(f, QORDAKXMLBase64); }, n);
+    Register(
+        "Generate/Plain", [](const Fixture& f, int) { Generate(f, QORDAKXMLPlain); }, n);
+    Register(
+        "Compress2Level9", [](const Fixture& f, int) { Compress(f); }, n);
+    Register(
+        "Load", [](const Fixture& f, int) { benchmark::DoNotOptimize(Load(f)); }, n);
+    Register(
+        "UncompressAndSAX2Scan", [](const Fixture& f, int) { BareScan(f); }, n);
   }
   benchmark::Initialize(&argc, argv);
   RecordingReporter reporter;

@@ -20,13 +20,13 @@
 #include "QORDAKEncodingStreamToolbox.h"
 #include "QORDAKLightServices.h"
 #include "QORDAKXMLMode.h"
+#include "QORSampleModel.h"
 #include "annotations/QORIDAKComponent.h"
+#include "annotations/QORIDAKList.h"
 #include "lightkernel/QORIDAKLightObject.h"
 #include "lightkernel/QORIDAKLightSet.h"
-#include "annotations/QORIDAKList.h"
 #include "lightkernel/QORLightRawList.h"
 #include "visualization/QORLightweightDocument.h"
-#include "QORSampleModel.h"
 
 namespace {
 
@@ -103,8 +103,7 @@ int main(int argc, char** argv) {
     }
   }
   if (!out.empty()) std::filesystem::create_directories(out);
-  const std::filesystem::path documentPath =
-      (out.empty() ? std::filesystem::temp_directory_path() : out) / "model.qvr";
+  const std::filesystem::path documentPath = (out.empty() ? std::filesystem::temp_directory_path() : out) / "model.qvr";
 
   const auto model = QORSampleModel::MakeDemonstration();
   const QORIDAKList_var sets = model->Sets();
@@ -117,11 +116,11 @@ int main(int argc, char** argv) {
   int version = 0, length = 0, compressedLength = 0;
   {
     QORDAKLightServices services;
-    const bool plain = SUCCEEDED(
-        services.GenerateXmlKOVLightModel(sets, QORDAKXMLPlain, version, xml, nullptr, nullptr, nullptr));
+    const bool plain =
+        SUCCEEDED(services.GenerateXmlKOVLightModel(sets, QORDAKXMLPlain, version, xml, nullptr, nullptr, nullptr));
     ok &= Step(plain, "plain light-model XML: " + std::to_string(xml.ConvertToUTF8().size()) + " bytes");
-    const bool encoded = SUCCEEDED(
-        services.GenerateXmlKOVLightModel(sets, QORDAKXMLBase64, version, base64, nullptr, nullptr, nullptr));
+    const bool encoded =
+        SUCCEEDED(services.GenerateXmlKOVLightModel(sets, QORDAKXMLBase64, version, base64, nullptr, nullptr, nullptr));
     ok &= Step(encoded, "Base64 light model: " + std::to_string(base64.GetLengthInChar()) + " characters");
     QORUnicodeString unused;
     const bool packed = SUCCEEDED(services.GenerateXmlKOVLightModel(sets, QORDAKXMLCompressed, version, unused,

@@ -5,7 +5,6 @@
 
 #include "QORDAKLightAttributeReader.h"
 #include "QORDAKLightAttributeRecord.h"
-
 #include "QORFuzzQuiet.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

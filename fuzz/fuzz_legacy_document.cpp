@@ -6,12 +6,11 @@
 #include <string>
 
 #include "../tests/support/QORDAKLightServicesTestAccess.h"
+#include "QORFuzzQuiet.h"
 #include "lightkernel/QORIDAKLightSet.h"
 #include "product/QORIProductRep.h"
 #include "visualization/QORQVRContainer.h"
 #include "visualization/QORStreamer.h"
-
-#include "QORFuzzQuiet.h"
 
 namespace {
 

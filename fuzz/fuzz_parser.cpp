@@ -1,10 +1,9 @@
 // The parser module on any text, in both light-model formats and both flags.
 #include <string>
 
-#include "lightparser/QORDAKLightParserUtil.h"
-#include "lightkernel/QORIDAKLightSet.h"
-
 #include "QORFuzzQuiet.h"
+#include "lightkernel/QORIDAKLightSet.h"
+#include "lightparser/QORDAKLightParserUtil.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);

@@ -7,10 +7,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "QORFuzzQuiet.h"
 #include "visualization/QORReadSceneGraph.h"
 #include "visualization/QORWriteSceneGraph.h"
-
-#include "QORFuzzQuiet.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::vector<std::uint8_t> bytes(data, data + size);

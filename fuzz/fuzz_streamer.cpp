@@ -2,10 +2,9 @@
 #include <cstdlib>
 #include <vector>
 
+#include "QORFuzzQuiet.h"
 #include "visualization/QORLightweightDocument.h"
 #include "visualization/QORStreamer.h"
-
-#include "QORFuzzQuiet.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   QORLightweightDocument_var document;

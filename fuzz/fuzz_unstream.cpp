@@ -2,9 +2,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "lightparser/QORDAKEncodingUnStreamToolbox.h"
-
 #include "QORFuzzQuiet.h"
+#include "lightparser/QORDAKEncodingUnStreamToolbox.h"
 
 namespace {
 void ReadOnce(const std::vector<std::uint8_t>& bytes) {

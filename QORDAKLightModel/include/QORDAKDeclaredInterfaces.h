@@ -4,10 +4,6 @@
 // framework names) and enters them in the dictionary when it is loaded.
 #include "annotations/QORIDAKEdgeOfUndefinedShape.h"
 #include "annotations/QORIDAKLightDefaultSpecifications.h"
-#include "failures/QORIDAKLightFailureComponent.h"
-#include "failures/QORIDAKLightFailurePublisher.h"
-#include "lightkernel/QORIDAKLightRGE.h"
-#include "lightkernel/QORIDAKLightSet.h"
 #include "annotations/QORIDAKSetISODefaultSpecifications.h"
 #include "annotations/QORIDAKSetTextContent.h"
 #include "annotations/QORIDAKToleranceZone.h"
@@ -16,3 +12,7 @@
 #include "annotations/QORIKOVHyperlinksSetCompExtLinks.h"
 #include "annotations/QORIKOVResultSet.h"
 #include "annotations/QORIKOVServicesContainers.h"
+#include "failures/QORIDAKLightFailureComponent.h"
+#include "failures/QORIDAKLightFailurePublisher.h"
+#include "lightkernel/QORIDAKLightRGE.h"
+#include "lightkernel/QORIDAKLightSet.h"

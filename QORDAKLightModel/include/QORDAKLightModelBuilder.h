@@ -1,6 +1,6 @@
 #pragma once
-#include "framework/QORBaseUnknown.h"
 #include "QORDAKLightModelExport.h"
+#include "framework/QORBaseUnknown.h"
 #include "framework/QORLists.h"
 #include "framework/QOROctetSequence.h"
 #include "framework/QORUnicodeString.h"

@@ -2,8 +2,8 @@
 // The condition functions that other modules' dictionaries use to decide whether a light object
 // offers an interface. Each answers 1 or 0; a null object (or a null IID) gives 0, and every
 // interface obtained is released before it returns.
-#include "framework/QORBaseUnknown.h"
 #include "QORDAKLightModelExport.h"
+#include "framework/QORBaseUnknown.h"
 
 // 1 when the set (or result set) once stored a non-empty list of default specifications.
 QOR_DAK_API int QORDAKLightSetISODefaultSpecCondBehavior(QORBaseUnknown* object);

@@ -5,21 +5,21 @@
 #include <memory>
 #include <string_view>
 
-#include "visualization/QOR3DViewpoint.h"
-#include "framework/QORBaseUnknown.h"
-#include "framework/QORCORBAAny.h"
 #include "QORDAKLightModelExport.h"
 #include "QORDAKXMLMode.h"
-#include "xml/QORDOM.h"
-#include "product/QORIProduct.h"
-#include "product/QORIProductRep.h"
+#include "framework/QORBaseUnknown.h"
+#include "framework/QORCORBAAny.h"
 #include "framework/QORUnicodeString.h"
 #include "framework/QORVar.h"
+#include "product/QORIProduct.h"
+#include "product/QORIProductRep.h"
+#include "visualization/QOR3DViewpoint.h"
+#include "xml/QORDOM.h"
 // For the generation half.
 #include "annotations/HyperlinkCompExtLinks.h"
+#include "annotations/QOROmxList.h"
 #include "framework/QORLists.h"
 #include "framework/QOROctetSequence.h"
-#include "annotations/QOROmxList.h"
 
 class QORDocument;
 class QORIDAK;
@@ -118,8 +118,8 @@ class QOR_DAK_API QORDAKLightServices {
   HRESULT GenerateWithNewParser(QORIProductRep_var representation, QORDocument* document, QORQVRContainer* container,
                                 QORIDAKLightSet** set);
   // GetLightSetFromQVRCont: 0, or E_UNEXPECTED (reported).
-  HRESULT NewGenerateWithNewParser(QORBaseUnknown_var representation, QORDocument* document,
-                                   QORQVRContainer* container, QORIDAKLightSet** set, QORUnicodeString& stream);
+  HRESULT NewGenerateWithNewParser(QORBaseUnknown_var representation, QORDocument* document, QORQVRContainer* container,
+                                   QORIDAKLightSet** set, QORUnicodeString& stream);
   // A set from `stream` when it is not empty, else from the container's compressed stream; the
   // caller's text is never written. 0, or E_UNEXPECTED (reported).
   HRESULT GetLightSetFromQVRCont(QORBaseUnknown_var& representation, QORDocument* document, QORQVRContainer* container,
@@ -202,7 +202,6 @@ class QOR_DAK_API QORDAKLightServices {
                           QORListValDOM_Node cameras);
 
  public:
-
   // --- Stored representations and display settings ---------------------------------------------
   // The stored 2D representation of a light object (child container "QORDAKDAK2DCont" of the
   // document's "G1G2_HBQ", classes "QOR2DBagRep" and "QOR2DCustomRep"), its stored 3D one
@@ -381,8 +380,7 @@ class QOR_DAK_API QORDAKLightServices {
   static HRESULT GetSecondaryTTRSFromDAK(QORIDAK* annotation, QORUnicodeString name, QORITTRS** ttrs);
   // The bag of an annotation with associated visualisation: its own representation and those of
   // the objects drawn with it, each given the default attribute set. 0, or E_FAIL.
-  HRESULT CasAssociatedVisu(QORIDAKComponent* annotation, QOR3DBagRep** bag,
-                            QORListValQORBaseUnknown_var& associated);
+  HRESULT CasAssociatedVisu(QORIDAKComponent* annotation, QOR3DBagRep** bag, QORListValQORBaseUnknown_var& associated);
   // The representation of a view's annotation sketch (attached to the own viewpoint).
   HRESULT CasAnnotationSketch(QORIDAKView* view, QORRep** rep);
   static HRESULT GetProjTolZoneDims(QORIDAKComponent* annotation, QORIDAKList** dimensions);
@@ -427,7 +425,6 @@ class QOR_DAK_API QORDAKLightServices {
   HRESULT GenerateXMLCG(QORRawCollPV geometries, QORRawCollPV ttrs, QORLightXmlElement& section);
 
  public:
-
  protected:
   QOR3DViewpoint* GetViewpoint() const noexcept { return m_viewpoint.get(); }
 

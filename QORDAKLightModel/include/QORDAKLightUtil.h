@@ -1,15 +1,15 @@
 #pragma once
 #include <initializer_list>
 
-#include "annotations/HyperlinkCompExtLinks.h"
 #include "QORDAKLightModelExport.h"
-#include "xml/QORLightXmlElement.h"
-#include "xml/QORLightXmlOutputStreamBuffer.h"
-#include "framework/QORLists.h"
+#include "annotations/HyperlinkCompExtLinks.h"
 #include "annotations/QOROmxList.h"
+#include "framework/QORLists.h"
 #include "framework/QORResult.h"
 #include "framework/QORUnicodeString.h"
 #include "framework/QORVar.h"
+#include "xml/QORLightXmlElement.h"
+#include "xml/QORLightXmlOutputStreamBuffer.h"
 
 class QORBaseUnknown;
 
@@ -69,10 +69,10 @@ class QOR_DAK_API QORDAKLightUtil {
   // children not written).
   HRESULT CreateDAKAnnotNewNode(QORListValQORUnicodeString values, QORUnicodeString ttrs, QORUnicodeString group,
                                 QORUnicodeString rep3D, QORUnicodeString& movableDirection,
-                                QORUnicodeString alternativeText, QORUnicodeString sketch,
-                                QORUnicodeString& validation, QORLightXmlElementItf& parent, unsigned char blanking,
-                                const int& blankMode, float* backgroundColour, const unsigned char& parallel,
-                                const unsigned char& zoomable, int freeState, QORUnicodeString shiftTolZoneThumbnail,
+                                QORUnicodeString alternativeText, QORUnicodeString sketch, QORUnicodeString& validation,
+                                QORLightXmlElementItf& parent, unsigned char blanking, const int& blankMode,
+                                float* backgroundColour, const unsigned char& parallel, const unsigned char& zoomable,
+                                int freeState, QORUnicodeString shiftTolZoneThumbnail,
                                 QOROmxList<HyperlinkCompExtLinks>& hyperlinks, QORUnicodeString& hiddenText,
                                 const int& consumable, QORUnicodeString& complementary,
                                 const QORListValQORUnicodeString& auxiliary, QORUnicodeString& surfaceNormal);
@@ -88,16 +88,13 @@ class QOR_DAK_API QORDAKLightUtil {
   // the form association and the tolerance-feature filterings (ISO 1101) whose flags are set (all
   // features alone, else form, orientation and location). 0, or E_UNEXPECTED when a node fails
   // (later nodes not written).
-  HRESULT CreateDAKStandardNormsNode(QORLightXmlElement setElement, QORUnicodeString& linearBuf,
-                                     QORUnicodeString& linearAlternativeText, QORUnicodeString& angularBuf,
-                                     QORUnicodeString& angularAlternativeText,
-                                     const QORListValQORBaseUnknown_var& linearSymbols,
-                                     const QORListValQORBaseUnknown_var& angularSymbols,
-                                     QORUnicodeString& formAssociation, const unsigned char& allFeatures,
-                                     QORUnicodeString& allFeaturesText, const unsigned char& form,
-                                     QORUnicodeString& formText, const unsigned char& orientation,
-                                     QORUnicodeString& orientationText, const unsigned char& location,
-                                     QORUnicodeString& locationText);
+  HRESULT CreateDAKStandardNormsNode(
+      QORLightXmlElement setElement, QORUnicodeString& linearBuf, QORUnicodeString& linearAlternativeText,
+      QORUnicodeString& angularBuf, QORUnicodeString& angularAlternativeText,
+      const QORListValQORBaseUnknown_var& linearSymbols, const QORListValQORBaseUnknown_var& angularSymbols,
+      QORUnicodeString& formAssociation, const unsigned char& allFeatures, QORUnicodeString& allFeaturesText,
+      const unsigned char& form, QORUnicodeString& formText, const unsigned char& orientation,
+      QORUnicodeString& orientationText, const unsigned char& location, QORUnicodeString& locationText);
 
   // --- Reference frame nodes ---------------------------------------------------------------------
   // Writes the RefFrame element of one reference frame under `parent` (RootRefs) from the five
@@ -168,8 +165,8 @@ class QOR_DAK_API QORDAKLightUtil {
   // the one attribute V holding the datum's text. Each writer makes the node and adds it to the
   // parent. Always 0.
   HRESULT CreateNode(QORUnicodeString value, QORUnicodeString key, QORLightXmlElementItf& parent);
-  HRESULT CreateIndexNode(QORUnicodeString value, QORLightXmlElementItf& parent);  // In
-  HRESULT CreateNameNode(QORUnicodeString value, QORLightXmlElementItf& parent);   // Na
+  HRESULT CreateIndexNode(QORUnicodeString value, QORLightXmlElementItf& parent);   // In
+  HRESULT CreateNameNode(QORUnicodeString value, QORLightXmlElementItf& parent);    // Na
   HRESULT CreateStatusNode(QORUnicodeString value, QORLightXmlElementItf& parent);  // St
   HRESULT CreateTypeNode(QORUnicodeString value, QORLightXmlElementItf& parent);    // Ty
   HRESULT CreateUUINode(QORUnicodeString value, QORLightXmlElementItf& parent);     // Ui
@@ -181,9 +178,9 @@ class QOR_DAK_API QORDAKLightUtil {
                              QORLightXmlElementItf& parent);
   HRESULT CreateDAKViewNode(QORListValQORUnicodeString values, QORUnicodeString annotations,
                             QORListValQORUnicodeString planes, QORLightXmlElementItf& parent);
-  HRESULT CreateDAKCaptureNode(QORListValQORUnicodeString values, QORUnicodeString annotations,
-                               QORUnicodeString views, QORListValQORUnicodeString camera,
-                               QORListValQORUnicodeString geometries, QORLightXmlElementItf& parent);
+  HRESULT CreateDAKCaptureNode(QORListValQORUnicodeString values, QORUnicodeString annotations, QORUnicodeString views,
+                               QORListValQORUnicodeString camera, QORListValQORUnicodeString geometries,
+                               QORLightXmlElementItf& parent);
   HRESULT CreateTTRSNode(QORListValQORUnicodeString values, QORListValQORUnicodeString paths,
                          QORLightXmlElementItf& parent);
   HRESULT CreateDAKRefFrameNode(QORListValQORUnicodeString values, QORUnicodeString datums, QORUnicodeString ttrs,

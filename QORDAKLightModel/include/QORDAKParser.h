@@ -1,11 +1,11 @@
 #pragma once
-#include "framework/QORCORBAAny.h"
 #include "QORDAKLightModelExport.h"
-#include "xml/QORDOM.h"
+#include "framework/QORCORBAAny.h"
 #include "framework/QORLists.h"
 #include "framework/QOROctetSequence.h"
 #include "framework/QORResult.h"
 #include "framework/QORUnicodeString.h"
+#include "xml/QORDOM.h"
 
 // One DOM document of the legacy light-model document format: a root element and, below it,
 // records of positional values, each value an "A" element with a type letter "T" ("I" integer,

@@ -1,8 +1,8 @@
 #pragma once
 #include <memory>
 
-#include "framework/QORBaseUnknown.h"
 #include "QORDAKLightModelExport.h"
+#include "framework/QORBaseUnknown.h"
 #include "framework/QORLists.h"
 #include "framework/QORUnicodeString.h"
 #include "framework/QORVar.h"

@@ -1,8 +1,8 @@
 #pragma once
 #include <cstdint>
 
-#include "framework/QORBaseUnknown.h"
 #include "QORDAKLightModelExport.h"
+#include "framework/QORBaseUnknown.h"
 
 // The kind stored for a pair of interfaces that the table does not know.
 inline constexpr std::uint16_t QORDAKUnknownTypeCode = 66;

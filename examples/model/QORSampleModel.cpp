@@ -1,12 +1,7 @@
 #include "QORSampleModel.h"
 
-#include "visualization/QOR2DCustomRep.h"
-#include "visualization/QOR2DTextGP.h"
-#include "visualization/QOR3DBagRep.h"
-#include "annotations/QORDAKAnnotationIIDs.h"
 #include "QORDAKTypeMapping.h"
-#include "fullmodel/QORFullExtractionComponents.h"
-#include "fullmodel/QORFullModelComponents.h"
+#include "annotations/QORDAKAnnotationIIDs.h"
 #include "annotations/QORIDAKAssociatedRefFrame.h"
 #include "annotations/QORIDAKDatumSimple.h"
 #include "annotations/QORIDAKDimensionLimits.h"
@@ -19,6 +14,11 @@
 #include "annotations/QORIDAKToleranceZone.h"
 #include "annotations/QORIKOVDatumSimple.h"
 #include "annotations/QORILOQURLLink.h"
+#include "fullmodel/QORFullExtractionComponents.h"
+#include "fullmodel/QORFullModelComponents.h"
+#include "visualization/QOR2DCustomRep.h"
+#include "visualization/QOR2DTextGP.h"
+#include "visualization/QOR3DBagRep.h"
 
 namespace {
 
@@ -87,7 +87,8 @@ std::unique_ptr<QORSampleModel> QORSampleModel::MakeDemonstration() {
   QORFullAnnotation* datums[3] = {};
   const char* labels[3] = {"A", "B", "C"};
   for (int i = 0; i < 3; ++i) {
-    datums[i] = model->Add(part, std::string("Datum.") + labels[i], 5, {IID_QORIDAKDatumSimple, IID_QORIKOVDatumSimple});
+    datums[i] =
+        model->Add(part, std::string("Datum.") + labels[i], 5, {IID_QORIDAKDatumSimple, IID_QORIKOVDatumSimple});
     datums[i]->SetLabel(QORUnicodeString(labels[i]));
   }
   QORFullAnnotation* flatness = model->Add(part, "Flatness.1", 23, {IID_QORIDAKToleranceZone, IID_QORIDAKFreeState});

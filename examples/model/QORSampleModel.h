@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "fullmodel/QORFullAnnotationSet.h"
 #include "annotations/QORIDAKList.h"
+#include "fullmodel/QORFullAnnotationSet.h"
 
 class QORSampleModel {
  public:

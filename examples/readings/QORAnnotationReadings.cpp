@@ -220,20 +220,19 @@ const std::vector<QORAnnotationReading>& QORAnnotationReadings() {
                                return SUCCEEDED(r) ? std::to_string(flag) : Failed(r);
                              }),
       On<QORIDAKReferenceFrame>("frame labels", [](QORIDAKReferenceFrame* frame) { return FrameLabels(frame); }),
-      On<QORIDAKRoughness>("roughness",
-                           [](QORIDAKRoughness* roughness) {
-                             int first = 0, second = 0;
-                             const HRESULT r = roughness->GetFirstValue(&first);
-                             roughness->GetSecondValue(&second);
-                             std::string out =
-                                 SUCCEEDED(r) ? std::to_string(first) + " " + std::to_string(second) : Failed(r);
-                             for (int k = 1; k <= 9; ++k) {
-                               char16_t* text = nullptr;
-                               out += " " +
-                                      (SUCCEEDED(roughness->GetRoughnessText(k, &text)) ? Wide(text) : std::string("x"));
-                             }
-                             return out;
-                           }),
+      On<QORIDAKRoughness>(
+          "roughness",
+          [](QORIDAKRoughness* roughness) {
+            int first = 0, second = 0;
+            const HRESULT r = roughness->GetFirstValue(&first);
+            roughness->GetSecondValue(&second);
+            std::string out = SUCCEEDED(r) ? std::to_string(first) + " " + std::to_string(second) : Failed(r);
+            for (int k = 1; k <= 9; ++k) {
+              char16_t* text = nullptr;
+              out += " " + (SUCCEEDED(roughness->GetRoughnessText(k, &text)) ? Wide(text) : std::string("x"));
+            }
+            return out;
+          }),
       // The count is written only where it is not the number of URLs listed.
       On<QORILOQURLLink>("URLs",
                          [](QORILOQURLLink* link) {

@@ -1,8 +1,8 @@
 #pragma once
 #include "framework/QORBaseUnknown.h"
-#include "lightkernel/QORLightFailureSwitch.h"
 #include "framework/QORUnicodeString.h"
 #include "framework/QORVar.h"
+#include "lightkernel/QORLightFailureSwitch.h"
 
 class QORMetaClass;
 

@@ -1,9 +1,9 @@
 #pragma once
-#include "framework/QORBaseUnknown.h"
 #include "annotations/QORIKOVCrossHighlightMngt.h"
+#include "framework/QORBaseUnknown.h"
 #include "framework/QORLists.h"
-#include "visualization/QORPathElement.h"
 #include "framework/QORVar.h"
+#include "visualization/QORPathElement.h"
 
 class QORIDAKList;
 

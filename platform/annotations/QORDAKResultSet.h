@@ -1,6 +1,6 @@
 #pragma once
-#include "lightkernel/QORDAKLightSet.h"
 #include "annotations/QORIKOVResultSet.h"
+#include "lightkernel/QORDAKLightSet.h"
 
 class QORMetaClass;
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "framework/QORBaseUnknown.h"
 #include "annotations/QORDAKAnnotationIIDs.h"
+#include "framework/QORBaseUnknown.h"
 #include "framework/QORVar.h"
 
 class QORIDAKList;

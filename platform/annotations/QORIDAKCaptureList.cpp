@@ -2,4 +2,6 @@
 
 #include "annotations/QORTypedListCopy.h"
 
-HRESULT QORCreateQORIDAKCaptureList(QORIDAKCaptureList** list) { return QORMakeTypedList<QORIDAKCaptureList>(nullptr, list); }
+HRESULT QORCreateQORIDAKCaptureList(QORIDAKCaptureList** list) {
+  return QORMakeTypedList<QORIDAKCaptureList>(nullptr, list);
+}

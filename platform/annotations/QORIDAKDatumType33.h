@@ -1,6 +1,6 @@
 #pragma once
-#include "framework/QORBaseUnknown.h"
 #include "annotations/QORDAKAnnotationIIDs.h"
+#include "framework/QORBaseUnknown.h"
 #include "framework/QORVar.h"
 
 // The type interface of annotation kind 33, a datum that stands for a reference frame. Only asked

@@ -2,4 +2,6 @@
 
 #include "annotations/QORTypedListCopy.h"
 
-HRESULT QORCreateQORIDAKGeometryList(QORIDAKGeometryList** list) { return QORMakeTypedList<QORIDAKGeometryList>(nullptr, list); }
+HRESULT QORCreateQORIDAKGeometryList(QORIDAKGeometryList** list) {
+  return QORMakeTypedList<QORIDAKGeometryList>(nullptr, list);
+}

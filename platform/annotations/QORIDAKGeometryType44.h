@@ -1,6 +1,6 @@
 #pragma once
-#include "framework/QORBaseUnknown.h"
 #include "annotations/QORDAKAnnotationIIDs.h"
+#include "framework/QORBaseUnknown.h"
 #include "framework/QORVar.h"
 
 // The type interface of a constructed geometry of type code 44: it stands on another geometry.

@@ -1,7 +1,7 @@
 #pragma once
 #include "framework/QORBaseUnknown.h"
-#include "framework/QORVar.h"
 #include "framework/QORLists.h"
+#include "framework/QORVar.h"
 
 inline constexpr IID IID_QORIDAKLightDefaultSpecifications = QORMakeIID("{2B702813-62E9-4431-B1EF-AB337138DE4E}");
 

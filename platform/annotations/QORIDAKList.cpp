@@ -2,4 +2,6 @@
 
 #include "annotations/QORTypedListCopy.h"
 
-HRESULT QORCreateQORIDAKList(QORIDAKList* source, QORIDAKList** list) { return QORMakeTypedList<QORIDAKList>(source, list); }
+HRESULT QORCreateQORIDAKList(QORIDAKList* source, QORIDAKList** list) {
+  return QORMakeTypedList<QORIDAKList>(source, list);
+}

@@ -1,6 +1,6 @@
 #pragma once
-#include "framework/QORBaseUnknown.h"
 #include "annotations/QORDAKAnnotationIIDs.h"
+#include "framework/QORBaseUnknown.h"
 #include "framework/QORVar.h"
 
 // A note with attributes (NOA, type code 30): two texts and its URLs.

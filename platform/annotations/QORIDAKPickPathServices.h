@@ -1,7 +1,7 @@
 #pragma once
 #include "framework/QORBaseUnknown.h"
-#include "visualization/QORPickPath.h"
 #include "framework/QORVar.h"
+#include "visualization/QORPickPath.h"
 
 inline constexpr IID IID_QORIDAKPickPathServices = QORNamedIID("QORIDAKPickPathServices");
 

@@ -1,8 +1,8 @@
 #pragma once
-#include "framework/QORBaseUnknown.h"
 #include "annotations/QORDAKAnnotationIIDs.h"
-#include "ttrs/QORITTRS.h"
+#include "framework/QORBaseUnknown.h"
 #include "framework/QORVar.h"
+#include "ttrs/QORITTRS.h"
 
 class QORIDAKList;
 

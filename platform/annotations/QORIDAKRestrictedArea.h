@@ -1,8 +1,8 @@
 #pragma once
-#include "framework/QORBaseUnknown.h"
 #include "annotations/QORDAKAnnotationIIDs.h"
-#include "ttrs/QORITTRS.h"
+#include "framework/QORBaseUnknown.h"
 #include "framework/QORVar.h"
+#include "ttrs/QORITTRS.h"
 
 // A restricted area (type code 51, its own family): label and its two TTRS.
 // Wide texts handed out are allocated with malloc; the caller frees them with free().

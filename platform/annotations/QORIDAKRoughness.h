@@ -1,6 +1,6 @@
 #pragma once
-#include "framework/QORBaseUnknown.h"
 #include "annotations/QORDAKAnnotationIIDs.h"
+#include "framework/QORBaseUnknown.h"
 #include "framework/QORVar.h"
 
 // A roughness symbol (type code 29): two values and up to nine texts.

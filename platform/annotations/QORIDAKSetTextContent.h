@@ -1,7 +1,7 @@
 #pragma once
 #include "framework/QORBaseUnknown.h"
-#include "framework/QORVar.h"
 #include "framework/QORUnicodeString.h"
+#include "framework/QORVar.h"
 
 inline constexpr IID IID_QORIDAKSetTextContent = QORMakeIID("{C67FBC9A-7BD5-4285-9765-DD942EEBB4E6}");
 

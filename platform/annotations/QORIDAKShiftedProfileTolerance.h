@@ -1,7 +1,7 @@
 #pragma once
 #include "framework/QORBaseUnknown.h"
-#include "knowledge/QORICkeParm.h"
 #include "framework/QORVar.h"
+#include "knowledge/QORICkeParm.h"
 
 inline constexpr IID IID_QORIDAKShiftedProfileTolerance = QORNamedIID("QORIDAKShiftedProfileTolerance");
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "framework/QORBaseUnknown.h"
-#include "knowledge/QORICkeParm.h"
 #include "framework/QORVar.h"
+#include "knowledge/QORICkeParm.h"
 
 inline constexpr IID IID_QORIDAKToleranceZone = QORMakeIID("{0A519AE4-3E9F-11D3-A92B-006094B99C4B}");
 

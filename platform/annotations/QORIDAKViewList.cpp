@@ -2,4 +2,6 @@
 
 #include "annotations/QORTypedListCopy.h"
 
-HRESULT QORCreateQORIDAKViewList(QORIDAKViewList* source, QORIDAKViewList** list) { return QORMakeTypedList<QORIDAKViewList>(source, list); }
+HRESULT QORCreateQORIDAKViewList(QORIDAKViewList* source, QORIDAKViewList** list) {
+  return QORMakeTypedList<QORIDAKViewList>(source, list);
+}

@@ -1,7 +1,7 @@
 #pragma once
 #include "annotations/HyperlinkCompExtLinks.h"
-#include "framework/QORBaseUnknown.h"
 #include "annotations/QOROmxList.h"
+#include "framework/QORBaseUnknown.h"
 #include "framework/QORVar.h"
 
 inline constexpr IID IID_QORIKOVHyperlinksCompExtLinks = QORNamedIID("QORIKOVHyperlinksCompExtLinks");

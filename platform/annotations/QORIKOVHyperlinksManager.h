@@ -1,7 +1,7 @@
 #pragma once
 #include "framework/QORBaseUnknown.h"
-#include "framework/QORVar.h"
 #include "framework/QORUnicodeString.h"
+#include "framework/QORVar.h"
 
 inline constexpr IID IID_QORIKOVHyperlinksManager = QORMakeIID("{14749421-7CFF-46FE-99F4-978095DF8D1D}");
 

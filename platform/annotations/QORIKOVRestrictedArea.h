@@ -1,7 +1,7 @@
 #pragma once
 #include "framework/QORBaseUnknown.h"
-#include "ttrs/QORITTRS.h"
 #include "framework/QORVar.h"
+#include "ttrs/QORITTRS.h"
 
 inline constexpr IID IID_QORIKOVRestrictedArea = QORNamedIID("QORIKOVRestrictedArea");
 

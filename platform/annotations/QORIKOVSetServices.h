@@ -1,8 +1,8 @@
 #pragma once
 #include "framework/QORBaseUnknown.h"
-#include "visualization/QORPickPath.h"
 #include "framework/QORRawColl.h"
 #include "framework/QORVar.h"
+#include "visualization/QORPickPath.h"
 
 class QORIDAKSet;
 

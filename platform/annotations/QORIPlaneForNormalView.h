@@ -1,9 +1,9 @@
 #pragma once
 #include "framework/QORBaseUnknown.h"
+#include "framework/QORVar.h"
 #include "math/QORMathPlane.h"
 #include "math/QORMathPoint.h"
 #include "math/QORMathVector.h"
-#include "framework/QORVar.h"
 
 inline constexpr IID IID_QORIPlaneForNormalView = QORNamedIID("QORIPlaneForNormalView");
 

@@ -2,10 +2,10 @@
 
 #include <array>
 
-#include "visualization/QOR2DCustomRep.h"
-#include "visualization/QOR2DTextGP.h"
 #include "annotations/QORDAKEngineeringSymbol.h"
 #include "framework/QORFillDictionary.h"
+#include "visualization/QOR2DCustomRep.h"
+#include "visualization/QOR2DTextGP.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "framework/QORBaseUnknown.h"
-#include "objectmodeler/QORNotification.h"
 #include "framework/QORVar.h"
+#include "objectmodeler/QORNotification.h"
 
 // The callbacks of the application frame: subscribers ask to be called when a publisher sends a
 // notification of a name, with client data of their own; each subscription is known by the cookie

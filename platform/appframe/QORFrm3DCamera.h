@@ -1,9 +1,9 @@
 #pragma once
 #include "appframe/QORI3DCamera.h"
-#include "math/QORMathPoint.h"
-#include "math/QORMathVector.h"
 #include "framework/QORUnicodeString.h"
 #include "framework/QORVar.h"
+#include "math/QORMathPoint.h"
+#include "math/QORMathVector.h"
 
 // A 3D camera of the application frame: a name, an eye point looking along a direction with its
 // zenith up, a target, a type, a view angle and a zoom. It answers QORI3DCamera.

@@ -1,8 +1,8 @@
 #pragma once
 #include "framework/QORBaseUnknown.h"
+#include "framework/QORVar.h"
 #include "objectmodeler/QORDocument.h"
 #include "visualization/QORPathElement.h"
-#include "framework/QORVar.h"
 
 // An editor of the application frame: the document it edits and its UI-active path.
 class QOR_PLATFORM_API QORFrmEditor : public QORBaseUnknown {

@@ -1,7 +1,7 @@
 #pragma once
 #include "framework/QORBaseUnknown.h"
-#include "objectmodeler/QORNotification.h"
 #include "framework/QORVar.h"
+#include "objectmodeler/QORNotification.h"
 
 class QORFrmEditor;
 

@@ -1,9 +1,9 @@
 #pragma once
 #include <vector>
 
-#include "framework/QORBaseUnknown.h"
 #include "appframe/QORCallbackManager.h"
 #include "appframe/QORFrmWindow.h"
+#include "framework/QORBaseUnknown.h"
 #include "framework/QORVar.h"
 
 // The window layout of the application frame: its windows and the current one.

@@ -1,7 +1,7 @@
 #pragma once
+#include "appframe/QORViewer.h"
 #include "framework/QORBaseUnknown.h"
 #include "framework/QORVar.h"
-#include "appframe/QORViewer.h"
 
 // A window of the application frame and its viewer.
 class QOR_PLATFORM_API QORFrmWindow : public QORBaseUnknown {

@@ -1,7 +1,7 @@
 #pragma once
 #include "framework/QORBaseUnknown.h"
-#include "visualization/QORSupport.h"
 #include "framework/QORVar.h"
+#include "visualization/QORSupport.h"
 
 // The viewer of a window: what it draws on.
 class QOR_PLATFORM_API QORViewer : public QORBaseUnknown {

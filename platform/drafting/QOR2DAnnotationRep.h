@@ -1,6 +1,6 @@
 #pragma once
-#include "visualization/QOR2DCustomRep.h"
 #include "framework/QORLists.h"
+#include "visualization/QOR2DCustomRep.h"
 
 // The 2D representation of a drafting annotation: a custom representation whose primitives are
 // also sorted into four lists (the annotation's parts), each primitive with its drafting kind

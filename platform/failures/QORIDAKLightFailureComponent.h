@@ -1,7 +1,7 @@
 #pragma once
 #include "framework/QORBaseUnknown.h"
-#include "framework/QORVar.h"
 #include "framework/QORUnicodeString.h"
+#include "framework/QORVar.h"
 
 inline constexpr IID IID_QORIDAKLightFailureComponent = QORMakeIID("{4658EF04-D648-4C08-B4C6-F3F063679FA9}");
 

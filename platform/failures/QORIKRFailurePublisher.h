@@ -1,6 +1,6 @@
 #pragma once
-#include "framework/QORBaseUnknown.h"
 #include "failures/QORIKRMFailureComponent.h"
+#include "framework/QORBaseUnknown.h"
 #include "framework/QORVar.h"
 
 inline constexpr IID IID_QORIKRFailurePublisher = QORNamedIID("QORIKRFailurePublisher");

@@ -87,7 +87,6 @@ HRESULT QORAnswerInterface(I* self, void** out) {
 template <class Self, class... Interfaces>
 HRESULT QORAnswerInterfaces(Self* self, const IID& iid, void** out) {
   HRESULT hr = E_NOINTERFACE;
-  ((hr == E_NOINTERFACE && iid == Interfaces::ClassId() ? (hr = QORAnswerInterface<Interfaces>(self, out)) : hr),
-   ...);
+  ((hr == E_NOINTERFACE && iid == Interfaces::ClassId() ? (hr = QORAnswerInterface<Interfaces>(self, out)) : hr), ...);
   return hr;
 }

@@ -15,13 +15,13 @@ inline constexpr int QORDAKGeomPathServicesComponent = 1;    // QORIDAKGeomPathS
 inline constexpr int QORDAKPickPathServicesComponent = 12;   // QORIDAKPickPathServices
 inline constexpr int QORDAKViewServicesComponent = 45;       // QORIDAKViewServices
 // KOV family (QORKOVInstantiateComponent):
-inline constexpr int QORKOVGeomPathServicesComponent = 1;           // QORIDAKGeomPathServices
-inline constexpr int QORKOVSetServicesComponent = 12;               // QORIKOVSetServices
-inline constexpr int QORKOVAnnotationProductComponent = 23;         // the product's services, for a merge
-inline constexpr int QORKOVGeometryServicesComponent = 40;          // QORIKOVGeometryServices
-inline constexpr int QORKOVProductContextComponent = 46;            // QORIKOVProductContextServices
-inline constexpr int QORKOVAnnotationProductUpdateComponent = 56;   // QORIKOVAnnotationProductUpdate
-inline constexpr int QORKOVCameraServicesComponent = 64;            // QORIKOVCameraServices
+inline constexpr int QORKOVGeomPathServicesComponent = 1;          // QORIDAKGeomPathServices
+inline constexpr int QORKOVSetServicesComponent = 12;              // QORIKOVSetServices
+inline constexpr int QORKOVAnnotationProductComponent = 23;        // the product's services, for a merge
+inline constexpr int QORKOVGeometryServicesComponent = 40;         // QORIKOVGeometryServices
+inline constexpr int QORKOVProductContextComponent = 46;           // QORIKOVProductContextServices
+inline constexpr int QORKOVAnnotationProductUpdateComponent = 56;  // QORIKOVAnnotationProductUpdate
+inline constexpr int QORKOVCameraServicesComponent = 64;           // QORIKOVCameraServices
 
 // Registers (or, with a null function, removes) the maker of a numbered component.
 QOR_PLATFORM_API void QORRegisterNumberedComponent(QORComponentFamily family, int number,

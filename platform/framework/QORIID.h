@@ -35,8 +35,8 @@ consteval std::uint32_t Hex(std::string_view text, std::size_t pos, std::size_t 
 // Parses "{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}" at compile time.
 consteval IID QORMakeIID(std::string_view text) {
   using namespace qor_iid_detail;
-  if (text.size() != 38 || text[0] != '{' || text[9] != '-' || text[14] != '-' || text[19] != '-' ||
-      text[24] != '-' || text[37] != '}')
+  if (text.size() != 38 || text[0] != '{' || text[9] != '-' || text[14] != '-' || text[19] != '-' || text[24] != '-' ||
+      text[37] != '}')
     throw "malformed IID text";
   IID iid;
   iid.Data1 = Hex(text, 1, 8);

@@ -30,14 +30,18 @@ constexpr QORTypeOfClass kUndescribed = QORTypeOfClass::Component;
 
 }  // namespace
 
-QORMetaClass::QORMetaClass(const IID& iid, const char* name, const QORMetaClass* base,
-                           const QORMetaClass* extended, QORTypeOfClass kind)
+QORMetaClass::QORMetaClass(const IID& iid, const char* name, const QORMetaClass* base, const QORMetaClass* extended,
+                           QORTypeOfClass kind)
     : m_iid(iid), m_name(name ? name : ""), m_kind(kind), m_base(base), m_extended(extended) {}
 
-QORMetaClass::QORMetaClass(const char* name, QORTypeOfClass kind, const QORMetaClass* base,
-                           const char* lateType, const char* module, std::size_t size)
-    : m_name(name ? name : ""), m_kind(kind), m_base(base), m_lateType(lateType ? lateType : ""),
-      m_module(module ? module : ""), m_size(size) {}
+QORMetaClass::QORMetaClass(const char* name, QORTypeOfClass kind, const QORMetaClass* base, const char* lateType,
+                           const char* module, std::size_t size)
+    : m_name(name ? name : ""),
+      m_kind(kind),
+      m_base(base),
+      m_lateType(lateType ? lateType : ""),
+      m_module(module ? module : ""),
+      m_size(size) {}
 
 bool QORMetaClass::SetFWname(const char* name) noexcept {
   try {
@@ -49,8 +53,8 @@ bool QORMetaClass::SetFWname(const char* name) noexcept {
   }
 }
 
-void QORMetaClass::Describe(QORTypeOfClass kind, const QORMetaClass* base, const char* lateType,
-                            const char* module, std::size_t size) {
+void QORMetaClass::Describe(QORTypeOfClass kind, const QORMetaClass* base, const char* lateType, const char* module,
+                            std::size_t size) {
   m_kind = kind;
   m_base = base;
   m_lateType = lateType ? lateType : "";

@@ -70,9 +70,8 @@ struct CatalogStore {
 
 }  // namespace
 
-QORUnicodeString QORMsgCatalog::BuildMessage(const char* catalog, const char* key,
-                                             const QORUnicodeString* parameters, int count,
-                                             const QORUnicodeString& defaultText) {
+QORUnicodeString QORMsgCatalog::BuildMessage(const char* catalog, const char* key, const QORUnicodeString* parameters,
+                                             int count, const QORUnicodeString& defaultText) {
   if (!catalog || !key) return defaultText;
   const Catalog& texts = CatalogStore::Instance().Get(catalog);
   auto it = texts.find(std::string_view(key));

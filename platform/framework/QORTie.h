@@ -63,9 +63,9 @@
   }
 
 // The usual extension, whose base metaclass is QORBaseUnknown's.
-#define QOR_IMPLEMENT_EXTENSION(Ext, Kind, MainLateType, ...)                                               \
-  QOR_IMPLEMENT_EXTENSION_IN_MODULE(QOR_CURRENT_MODULE, Ext, Kind, QORBaseUnknown::MetaObject(), MainLateType \
-                                    __VA_OPT__(, ) __VA_ARGS__)
+#define QOR_IMPLEMENT_EXTENSION(Ext, Kind, MainLateType, ...)                                    \
+  QOR_IMPLEMENT_EXTENSION_IN_MODULE(QOR_CURRENT_MODULE, Ext, Kind, QORBaseUnknown::MetaObject(), \
+                                    MainLateType __VA_OPT__(, ) __VA_ARGS__)
 // An extension whose metaclass derives from another one (an interface's own metaclass).
 #define QOR_IMPLEMENT_EXTENSION_FROM(Ext, Kind, BaseMeta, MainLateType, ...) \
   QOR_IMPLEMENT_EXTENSION_IN_MODULE(QOR_CURRENT_MODULE, Ext, Kind, BaseMeta, MainLateType __VA_OPT__(, ) __VA_ARGS__)
@@ -145,6 +145,6 @@ void* QORCreateComponentAdapter(QORBaseUnknown* object, void* /*argument*/) noex
 #define QOR_COMPONENT_LTIE(Itf, Cls) QOR_COMPONENT_ADAPTER_ENTRY(Itf, Cls, TieAdapter)
 
 // Registers a creation function under a class name, once, at load.
-#define QOR_REGISTER_CREATION(ClassNameText, CreateFn)                                           \
-  [[maybe_unused]] static const int QORCreationRegistered_##CreateFn =                          \
+#define QOR_REGISTER_CREATION(ClassNameText, CreateFn)                 \
+  [[maybe_unused]] static const int QORCreationRegistered_##CreateFn = \
       QORFillDictionary::RegisterFunctionCreation(ClassNameText, &CreateFn);

@@ -73,9 +73,7 @@ class QOR_PLATFORM_API QORUnicodeString {
   void Resize(std::size_t size) { m_text.resize(size); }
   void Clear() noexcept { m_text.clear(); }
 
-  friend bool operator==(const QORUnicodeString& a, const QORUnicodeString& b) noexcept {
-    return a.m_text == b.m_text;
-  }
+  friend bool operator==(const QORUnicodeString& a, const QORUnicodeString& b) noexcept { return a.m_text == b.m_text; }
   friend std::strong_ordering operator<=>(const QORUnicodeString& a, const QORUnicodeString& b) noexcept {
     return a.m_text <=> b.m_text;
   }

@@ -19,16 +19,14 @@ class QORVar {
     if (m_p) m_p->AddRef();
   }
   template <class U>
-    requires(!std::convertible_to<U*, T*>)
-  explicit QORVar(U* p) noexcept : m_p(Cast(p)) {}
+  requires(!std::convertible_to<U*, T*>) explicit QORVar(U* p) noexcept : m_p(Cast(p)) {}
   QORVar(const QORVar& other) noexcept : QORVar(other.m_p) {}
   QORVar(QORVar&& other) noexcept : m_p(std::exchange(other.m_p, nullptr)) {}
   template <class U>
-    requires std::convertible_to<U*, T*>
-  QORVar(const QORVar<U>& other) noexcept : QORVar(static_cast<T*>(other.get())) {}
+  requires std::convertible_to<U*, T*> QORVar(const QORVar<U>& other)
+  noexcept : QORVar(static_cast<T*>(other.get())) {}
   template <class U>
-    requires(!std::convertible_to<U*, T*>)
-  explicit QORVar(const QORVar<U>& other) noexcept : m_p(Cast(other.get())) {}
+  requires(!std::convertible_to<U*, T*>) explicit QORVar(const QORVar<U>& other) noexcept : m_p(Cast(other.get())) {}
   ~QORVar() { reset(); }
 
   QORVar& operator=(const QORVar& other) noexcept {
@@ -48,14 +46,12 @@ class QORVar {
     return *this;
   }
   template <class U>
-    requires(!std::convertible_to<U*, T*>)
-  QORVar& operator=(U* p) noexcept {
+  requires(!std::convertible_to<U*, T*>) QORVar& operator=(U* p) noexcept {
     QORVar(p).swap(*this);
     return *this;
   }
   template <class U>
-    requires(!std::same_as<U, T>)
-  QORVar& operator=(const QORVar<U>& other) noexcept {
+  requires(!std::same_as<U, T>) QORVar& operator=(const QORVar<U>& other) noexcept {
     QORVar(other).swap(*this);
     return *this;
   }

@@ -6,9 +6,6 @@
 #include <optional>
 #include <vector>
 
-#include "fullmodel/QORFullAnnotationFacts.h"
-#include "fullmodel/QORFullRepresentation.h"
-#include "visualization/QORI3DGeoVisu.h"
 #include "annotations/QORIDAK.h"
 #include "annotations/QORIDAKAssociatedTextVisu.h"
 #include "annotations/QORIDAKAssociatedVisu.h"
@@ -41,13 +38,16 @@
 #include "annotations/QORIDAKToleranceZone.h"
 #include "annotations/QORIKOVDatumSimple.h"
 #include "annotations/QORIKOVThumbnail.h"
-#include "visualization/QORIVisProperties.h"
 #include "annotations/QORILOQURLLink.h"
-#include "objectmodeler/QORISpecAttrAccess.h"
-#include "lightkernel/QORLightFailureSwitch.h"
 #include "framework/QORLists.h"
 #include "framework/QORUnicodeString.h"
 #include "framework/QORVar.h"
+#include "fullmodel/QORFullAnnotationFacts.h"
+#include "fullmodel/QORFullRepresentation.h"
+#include "lightkernel/QORLightFailureSwitch.h"
+#include "objectmodeler/QORISpecAttrAccess.h"
+#include "visualization/QORI3DGeoVisu.h"
+#include "visualization/QORIVisProperties.h"
 
 class QORFullAnnotation;
 using QORFullAnnotation_var = QORVar<QORFullAnnotation>;

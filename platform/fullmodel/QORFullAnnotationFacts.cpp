@@ -217,9 +217,7 @@ HRESULT QORFullAnnotationFacts::GetAssociatedAnnotations(QORIDAKList** list) try
   return E_FAIL;
 }
 
-CATBoolean QORFullAnnotationFacts::SpecialTextOperation4() {
-  return !FactFails(__func__) && m_listsAssociated ? 1 : 0;
-}
+CATBoolean QORFullAnnotationFacts::SpecialTextOperation4() { return !FactFails(__func__) && m_listsAssociated ? 1 : 0; }
 
 HRESULT QORFullAnnotationFacts::GetBasicDims(QORIDAKList** list) try {
   QOR_FACT_FAILPOINT();

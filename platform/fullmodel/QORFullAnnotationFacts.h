@@ -3,7 +3,6 @@
 #include <optional>
 #include <vector>
 
-#include "fullmodel/QORFullObjectFacts.h"
 #include "annotations/QORIDAKAssociatedBasicDim.h"
 #include "annotations/QORIDAKAssociatedRefFrame.h"
 #include "annotations/QORIDAKBasicDim.h"
@@ -18,6 +17,7 @@
 #include "annotations/QORIKOVAnnotationTextProperties.h"
 #include "annotations/QORIKOVDimensionValues.h"
 #include "annotations/QORIKOVPrincipalFeature.h"
+#include "fullmodel/QORFullObjectFacts.h"
 #include "visualization/QORRep.h"
 
 // What a full annotation tells beyond its values, for QORFullAnnotation to derive from: its kind

@@ -1,12 +1,12 @@
 #include "fullmodel/QORFullAnnotationSet.h"
 
-#include "fullmodel/QORFullCapture.h"
-#include "fullmodel/QORFullListFill.h"
-#include "fullmodel/QORFullView.h"
 #include "annotations/QORIDAKCaptureList.h"
 #include "annotations/QORIDAKList.h"
 #include "annotations/QORIDAKViewList.h"
 #include "annotations/QORIKOVCaptureList.h"
+#include "fullmodel/QORFullCapture.h"
+#include "fullmodel/QORFullListFill.h"
+#include "fullmodel/QORFullView.h"
 #include "product/QORIProduct.h"
 #include "ttrs/QORITTRSList.h"
 
@@ -71,7 +71,8 @@ HRESULT QORFullAnnotationSet::GetViews(QORIDAKViewList** list) try {
 
 HRESULT QORFullAnnotationSet::GetCaptures(QORIKOVCaptureList** list) try {
   QOR_LIGHT_FAILPOINT();
-  return QORFullFillNewList(list, m_captures, [](QORIKOVCaptureList** made) { return QORCreateQORIKOVCaptureList(made); });
+  return QORFullFillNewList(list, m_captures,
+                            [](QORIKOVCaptureList** made) { return QORCreateQORIKOVCaptureList(made); });
 } catch (...) {
   QORNoteMemoryFailure();
   return E_FAIL;
@@ -79,7 +80,8 @@ HRESULT QORFullAnnotationSet::GetCaptures(QORIKOVCaptureList** list) try {
 
 HRESULT QORFullAnnotationSet::GetCaptures(QORIDAKCaptureList** list) try {
   QOR_LIGHT_FAILPOINT();
-  return QORFullFillNewList(list, m_captures, [](QORIDAKCaptureList** made) { return QORCreateQORIDAKCaptureList(made); });
+  return QORFullFillNewList(list, m_captures,
+                            [](QORIDAKCaptureList** made) { return QORCreateQORIDAKCaptureList(made); });
 } catch (...) {
   QORNoteMemoryFailure();
   return E_FAIL;

@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "fullmodel/QORFullAnnotation.h"
-#include "fullmodel/QORFullSetFacts.h"
 #include "annotations/QORIDAKComponent.h"
 #include "annotations/QORIDAKSet.h"
 #include "annotations/QORIKOVSet.h"
 #include "annotations/QORIKOVSetGenerationMode.h"
 #include "annotations/QORIKOVThumbnail.h"
-#include "lightkernel/QORLightFailureSwitch.h"
 #include "framework/QORVar.h"
+#include "fullmodel/QORFullAnnotation.h"
+#include "fullmodel/QORFullSetFacts.h"
+#include "lightkernel/QORLightFailureSwitch.h"
 
 // A set of full annotations, in memory: it holds its annotations and, when it goes, drops the links
 // between them so that annotations linked both ways are freed.

@@ -1,10 +1,10 @@
 #include "fullmodel/QORFullCapture.h"
 
-#include "fullmodel/QORFullListFill.h"
 #include "annotations/QORIDAKCaptureList.h"
 #include "annotations/QORIDAKList.h"
 #include "annotations/QORIDAKViewList.h"
 #include "annotations/QORIUnknownList.h"
+#include "fullmodel/QORFullListFill.h"
 
 HRESULT QORFullCapture::QueryInterface(const IID& iid, void** out) {
   if (!out) return E_INVALIDARG;

@@ -3,17 +3,17 @@
 #include <string>
 #include <vector>
 
-#include "fullmodel/QORFullCaptureFacts.h"
-#include "fullmodel/QORFullRepresentation.h"
-#include "visualization/QORI3DGeoVisu.h"
 #include "annotations/QORIDAKCapture.h"
 #include "annotations/QORIDAKView.h"
 #include "annotations/QORIKOVCapture.h"
 #include "annotations/QORIKOVThumbnail.h"
 #include "annotations/QORILOQURLLink.h"
-#include "lightkernel/QORLightFailureSwitch.h"
 #include "appframe/QORI3DCamera.h"
 #include "framework/QORUnicodeString.h"
+#include "fullmodel/QORFullCaptureFacts.h"
+#include "fullmodel/QORFullRepresentation.h"
+#include "lightkernel/QORLightFailureSwitch.h"
+#include "visualization/QORI3DGeoVisu.h"
 
 // A capture of the full model, in memory: it answers QORIDAKCapture and QORIKOVCapture with its
 // attribute text, its clipping flag, its active view and its state, the annotations, views,

@@ -1,9 +1,9 @@
 #pragma once
 #include <vector>
 
-#include "fullmodel/QORFullObjectFacts.h"
 #include "annotations/QORIKOVCaptureCompExtLinks.h"
 #include "annotations/QORIUnknownList.h"
+#include "fullmodel/QORFullObjectFacts.h"
 
 // What a full capture tells beyond its camera and lists, for QORFullCapture to derive from: the
 // facts of every full object, the assembly components it shows (QORIKOVCaptureCompExtLinks,

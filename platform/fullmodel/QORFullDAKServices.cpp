@@ -1,7 +1,7 @@
 #include "fullmodel/QORFullDAKServices.h"
 
-#include "fullmodel/QORFullAnnotationFacts.h"
 #include "annotations/QORIDAK.h"
+#include "fullmodel/QORFullAnnotationFacts.h"
 
 HRESULT QORFullDAKServices::QueryInterface(const IID& iid, void** out) {
   if (!out) return E_INVALIDARG;

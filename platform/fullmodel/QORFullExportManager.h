@@ -2,9 +2,9 @@
 #include <utility>
 #include <vector>
 
-#include "product/QORIPavexExportManager.h"
-#include "lightkernel/QORLightFailureSwitch.h"
 #include "framework/QORVar.h"
+#include "lightkernel/QORLightFailureSwitch.h"
+#include "product/QORIPavexExportManager.h"
 
 // An export of the full model's product structure to the lightweight 3D exchange format, in
 // memory: the path of its file and the identifier of each object it knows. Any operation can be

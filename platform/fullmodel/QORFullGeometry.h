@@ -1,17 +1,17 @@
 #pragma once
 #include <vector>
 
-#include "fullmodel/QORFullObjectFacts.h"
-#include "fullmodel/QORFullRepresentation.h"
-#include "visualization/QORI3DGeoVisu.h"
 #include "annotations/QORIDAKComponent.h"
 #include "annotations/QORIDAKGeometry.h"
 #include "annotations/QORIDAKGeometryType42.h"
 #include "annotations/QORIDAKGeometryType44.h"
 #include "annotations/QORIDAKSemanticValidity.h"
 #include "annotations/QORIKOVGeometry.h"
-#include "lightkernel/QORLightFailureSwitch.h"
 #include "framework/QORVar.h"
+#include "fullmodel/QORFullObjectFacts.h"
+#include "fullmodel/QORFullRepresentation.h"
+#include "lightkernel/QORLightFailureSwitch.h"
+#include "visualization/QORI3DGeoVisu.h"
 
 // A constructed geometry of the full model, in memory: the TTRS it stands on and those of its
 // representation. It answers QORIKOVGeometry, QORIDAKComponent, QORIDAKGeometry and, unless told not to,

@@ -1,7 +1,7 @@
 #include "fullmodel/QORFullGeometryServices.h"
 
-#include "fullmodel/QORFullProduct.h"
 #include "annotations/QORIDAKGeometryList.h"
+#include "fullmodel/QORFullProduct.h"
 
 HRESULT QORFullGeometryServices::QueryInterface(const IID& iid, void** out) {
   if (!out) return E_INVALIDARG;

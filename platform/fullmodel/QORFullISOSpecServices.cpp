@@ -3,9 +3,9 @@
 #include <array>
 #include <memory>
 
+#include "annotations/QORDAKEngineeringSymbol.h"
 #include "visualization/QOR2DCustomRep.h"
 #include "visualization/QOR2DTextGP.h"
-#include "annotations/QORDAKEngineeringSymbol.h"
 
 namespace {
 struct Modifier {

@@ -1,14 +1,14 @@
 #pragma once
 #include <vector>
 
-#include "product/QORIConnector.h"
 #include "drafting/QORIDrwConnector.h"
+#include "framework/QORVar.h"
+#include "lightkernel/QORLightFailureSwitch.h"
 #include "mechanical/QORIExternalLink.h"
 #include "mechanical/QORIFeatureGeometry.h"
 #include "mechanical/QORIMechanicalImportInternal.h"
 #include "mechanical/QORIMfBRep.h"
-#include "lightkernel/QORLightFailureSwitch.h"
-#include "framework/QORVar.h"
+#include "product/QORIConnector.h"
 
 // An element of the full model's mechanical structure that a referenced geometry leads through: a
 // B-rep element (QORIMfBRep), a mechanical import or external link (QORIMechanicalImportInternal,

@@ -3,19 +3,19 @@
 #include <optional>
 #include <vector>
 
-#include "framework/QORBaseUnknown.h"
-#include "objectmodeler/QORIAlias.h"
-#include "ttrs/QORIFeatureVersion.h"
 #include "annotations/QORIKOVHyperlinksCompExtLinks.h"
 #include "annotations/QORIKOVHyperlinksManager.h"
-#include "objectmodeler/QORINavigateObject.h"
-#include "objectmodeler/QORISpecObject.h"
-#include "objectmodeler/QORIUuid.h"
-#include "objectmodeler/QORImplementationQuorvan.h"
+#include "framework/QORBaseUnknown.h"
 #include "framework/QORLists.h"
 #include "framework/QORUnicodeString.h"
 #include "framework/QORUuid.h"
 #include "framework/QORVar.h"
+#include "objectmodeler/QORIAlias.h"
+#include "objectmodeler/QORINavigateObject.h"
+#include "objectmodeler/QORISpecObject.h"
+#include "objectmodeler/QORIUuid.h"
+#include "objectmodeler/QORImplementationQuorvan.h"
+#include "ttrs/QORIFeatureVersion.h"
 
 class QORLightFailureSwitch;
 
@@ -112,7 +112,7 @@ class QOR_PLATFORM_API QORFullObjectFacts : public QORIAlias,
 };
 
 // First statement of an operation of the facts: E_FAIL, writing nothing, when told to fail.
-#define QOR_FACT_FAILPOINT()                    \
-  do {                                          \
-    if (FactFails(__func__)) return E_FAIL;     \
+#define QOR_FACT_FAILPOINT()                \
+  do {                                      \
+    if (FactFails(__func__)) return E_FAIL; \
   } while (false)

@@ -1,9 +1,9 @@
 #pragma once
-#include "fullmodel/QORFullObjectFacts.h"
-#include "visualization/QORIBuildPath.h"
-#include "product/QORIProduct.h"
-#include "lightkernel/QORLightFailureSwitch.h"
 #include "framework/QORVar.h"
+#include "fullmodel/QORFullObjectFacts.h"
+#include "lightkernel/QORLightFailureSwitch.h"
+#include "product/QORIProduct.h"
+#include "visualization/QORIBuildPath.h"
 
 class QORFullPartInstance;
 using QORFullPartInstance_var = QORVar<QORFullPartInstance>;

@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "product/QORIProduct.h"
 #include "framework/QORVar.h"
+#include "product/QORIProduct.h"
 
 // The product of a full-model set, in memory: the part the annotations are on, and its constructed
 // geometries (which the geometry services, QORFullGeometryServices, hand out).

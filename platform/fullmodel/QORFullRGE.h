@@ -2,13 +2,13 @@
 #include <optional>
 #include <vector>
 
-#include "fullmodel/QORFullObjectFacts.h"
-#include "visualization/QORIBuildPath.h"
 #include "annotations/QORIDAKRGEGeomPaths.h"
 #include "annotations/QORIRGE.h"
-#include "lightkernel/QORLightFailureSwitch.h"
 #include "framework/QORRawColl.h"
 #include "framework/QORVar.h"
+#include "fullmodel/QORFullObjectFacts.h"
+#include "lightkernel/QORLightFailureSwitch.h"
+#include "visualization/QORIBuildPath.h"
 
 class QORFullPartInstance;
 

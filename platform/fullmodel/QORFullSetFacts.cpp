@@ -92,9 +92,7 @@ HRESULT QORFullSetFacts::GetToleranceFeatureFiltering(int index, QORUnicodeStrin
   return E_FAIL;
 }
 
-HRESULT QORFullSetFacts::SetToleranceFeatureFiltering(int /*index*/, const QORUnicodeString& /*value*/) {
-  return S_OK;
-}
+HRESULT QORFullSetFacts::SetToleranceFeatureFiltering(int /*index*/, const QORUnicodeString& /*value*/) { return S_OK; }
 
 HRESULT QORFullSetFacts::AnswerFacts(const IID& iid, void** out, bool named) {
   if (QORFullObjectFacts::AnswerFacts(iid, out, named) == S_OK) return S_OK;

@@ -2,8 +2,8 @@
 #include <array>
 #include <optional>
 
-#include "fullmodel/QORFullObjectFacts.h"
 #include "annotations/QORIDAKSetISODefaultSpecifications.h"
+#include "fullmodel/QORFullObjectFacts.h"
 
 // What a full annotation set tells beyond its lists, for QORFullAnnotationSet to derive from: the
 // facts of every full object (alias, identifiers, ...), its standard names and reference standards

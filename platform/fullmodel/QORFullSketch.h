@@ -1,10 +1,10 @@
 #pragma once
+#include "framework/QORVar.h"
 #include "fullmodel/QORFullRepresentation.h"
+#include "lightkernel/QORLightFailureSwitch.h"
 #include "visualization/QORI2DGeoVisu.h"
 #include "visualization/QORI3DSideCompVisu.h"
 #include "visualization/QORI3DSideVisu.h"
-#include "lightkernel/QORLightFailureSwitch.h"
-#include "framework/QORVar.h"
 
 // The annotation sketch of a full view, in memory: the sketch its annotations are drawn in. It
 // answers the side and 2D visualisation interfaces; its side representation is its own.

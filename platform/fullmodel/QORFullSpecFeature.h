@@ -3,10 +3,10 @@
 #include <utility>
 #include <vector>
 
-#include "objectmodeler/QORISpecAttrAccess.h"
-#include "lightkernel/QORLightFailureSwitch.h"
 #include "framework/QORUnicodeString.h"
 #include "framework/QORVar.h"
+#include "lightkernel/QORLightFailureSwitch.h"
+#include "objectmodeler/QORISpecAttrAccess.h"
 
 // A feature of the full model that holds named numeric attributes (the reframe area of a view, for
 // example), read through QORISpecAttrAccess. An attribute set without a value has a key whose test

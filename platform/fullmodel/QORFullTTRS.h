@@ -1,10 +1,10 @@
 #pragma once
 #include <vector>
 
-#include "fullmodel/QORFullObjectFacts.h"
-#include "ttrs/QORITTRS.h"
-#include "lightkernel/QORLightFailureSwitch.h"
 #include "framework/QORVar.h"
+#include "fullmodel/QORFullObjectFacts.h"
+#include "lightkernel/QORLightFailureSwitch.h"
+#include "ttrs/QORITTRS.h"
 
 // A TTRS of the full model, in memory: its components (geometric elements, or TTRS when it is
 // composed of TTRS) and the facts of every full object. Every TTRS of the annotation product has

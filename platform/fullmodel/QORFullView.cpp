@@ -1,8 +1,8 @@
 #include "fullmodel/QORFullView.h"
 
-#include "fullmodel/QORFullListFill.h"
 #include "annotations/QORIDAKList.h"
 #include "annotations/QORIDAKViewList.h"
+#include "fullmodel/QORFullListFill.h"
 
 HRESULT QORFullView::QueryInterface(const IID& iid, void** out) {
   if (!out) return E_INVALIDARG;
@@ -69,8 +69,7 @@ HRESULT QORFullView::GetThumbnail(_SEQUENCE_octet& thumbnail, int kind) try {
 
 HRESULT QORFullView::GetCompoundingViews(QORIDAKViewList** list) try {
   QOR_LIGHT_FAILPOINT();
-  return QORFullFillNewList(list, m_compounding,
-                            [](QORIDAKViewList** made) { return QORCreateQORIDAKViewList(made); });
+  return QORFullFillNewList(list, m_compounding, [](QORIDAKViewList** made) { return QORCreateQORIDAKViewList(made); });
 } catch (...) {
   QORNoteMemoryFailure();
   return E_FAIL;

@@ -4,17 +4,17 @@
 #include <optional>
 #include <vector>
 
-#include "fullmodel/QORFullRepresentation.h"
-#include "fullmodel/QORFullSketch.h"
-#include "fullmodel/QORFullViewFacts.h"
-#include "visualization/QORI3DGeoVisu.h"
 #include "annotations/QORIDAKExtractionView.h"
 #include "annotations/QORIDAKView.h"
 #include "annotations/QORIKOVThumbnail.h"
 #include "annotations/QORIKOVView.h"
+#include "framework/QORVar.h"
+#include "fullmodel/QORFullRepresentation.h"
+#include "fullmodel/QORFullSketch.h"
+#include "fullmodel/QORFullViewFacts.h"
 #include "lightkernel/QORLightFailureSwitch.h"
 #include "math/QORMathPlane.h"
-#include "framework/QORVar.h"
+#include "visualization/QORI3DGeoVisu.h"
 
 // A view of the full model, in memory. It answers QORIDAKView (its annotations and plane) and
 // QORIKOVView (its annotation sketch, when it has one), QORI3DGeoVisu unless told not to,

@@ -1,7 +1,7 @@
 #pragma once
 #include "annotations/QORIDAKViewDefinition.h"
-#include "lightkernel/QORLightFailureSwitch.h"
 #include "framework/QORVar.h"
+#include "lightkernel/QORLightFailureSwitch.h"
 
 // The definition of a full view: its kind. "GetDefinitionKind" can be made to fail.
 class QOR_PLATFORM_API QORFullViewDefinition : public QORIDAKViewDefinition, public QORLightFailureSwitch {

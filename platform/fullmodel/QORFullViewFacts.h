@@ -1,8 +1,8 @@
 #pragma once
 #include <optional>
 
-#include "fullmodel/QORFullObjectFacts.h"
 #include "annotations/QORIDAKViewDefinition.h"
+#include "fullmodel/QORFullObjectFacts.h"
 #include "objectmodeler/QORIEarlySpec.h"
 
 // What a full view tells beyond its annotations and representations, for QORFullView to derive

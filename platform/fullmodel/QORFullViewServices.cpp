@@ -19,8 +19,8 @@ HRESULT QORFullViewServices::GetExtractionView(QORIDAKView* view, QORIDAKExtract
   return S_OK;
 }
 
-HRESULT QORFullViewServices::GetClippingProfile(QORIDAKExtractionView* view, CATBoolean* inverted,
-                                                QORRawCollPV* points, QORMathPlane* plane) {
+HRESULT QORFullViewServices::GetClippingProfile(QORIDAKExtractionView* view, CATBoolean* inverted, QORRawCollPV* points,
+                                                QORMathPlane* plane) {
   if (!view) return E_FAIL;
   return view->GetClippingProfile(inverted, points, plane);
 }

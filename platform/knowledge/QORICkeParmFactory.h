@@ -1,8 +1,8 @@
 #pragma once
 #include "framework/QORBaseUnknown.h"
-#include "knowledge/QORICkeParm.h"
 #include "framework/QORUnicodeString.h"
 #include "framework/QORVar.h"
+#include "knowledge/QORICkeParm.h"
 
 inline constexpr IID IID_QORICkeParmFactory = QORNamedIID("QORICkeParmFactory");
 

@@ -12,9 +12,7 @@ class QORCkeLengthParm final : public QORICkeParm {
     if (QORAnswerInterfaces<QORCkeLengthParm, QORICkeParm>(this, iid, out) == S_OK) return S_OK;
     return QORBaseUnknown::QueryInterface(iid, out);
   }
-  QORUnicodeString GetName() const override try {
-    return m_name;
-  } catch (...) {
+  QORUnicodeString GetName() const override try { return m_name; } catch (...) {
     QORNoteMemoryFailure();
     return QORUnicodeString();
   }
@@ -52,9 +50,7 @@ QORICkeParmFactory_var& VolatileFactory() {
 }  // namespace
 
 // The factory is made on the first call: without memory for it, there is none (until a later call).
-QORICkeParmFactory_var QORParmDictionary::GetVolatileFactory() try {
-  return VolatileFactory();
-} catch (...) {
+QORICkeParmFactory_var QORParmDictionary::GetVolatileFactory() try { return VolatileFactory(); } catch (...) {
   QORNoteMemoryFailure();
   return nullptr;
 }

@@ -1,6 +1,6 @@
 #pragma once
-#include "knowledge/QORICkeParmFactory.h"
 #include "framework/QORPlatformExport.h"
+#include "knowledge/QORICkeParmFactory.h"
 
 // The knowledge dictionary's factories.
 class QOR_PLATFORM_API QORParmDictionary {

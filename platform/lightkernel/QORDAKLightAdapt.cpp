@@ -1,8 +1,8 @@
 #include "lightkernel/QORDAKLightAdapt.h"
 
+#include "framework/QORMetaClass.h"
 #include "lightkernel/QORDAKLightSet.h"
 #include "lightkernel/QORLightText.h"
-#include "framework/QORMetaClass.h"
 
 QORMetaClass* QORDAKLightAdapt::MetaObject() {
   static QORMetaClass* meta = nullptr;

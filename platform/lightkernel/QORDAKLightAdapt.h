@@ -3,14 +3,14 @@
 #include <optional>
 #include <vector>
 
+#include "framework/QORLists.h"
+#include "framework/QORPlatformExport.h"
+#include "framework/QORUnicodeString.h"
 #include "lightkernel/QORIDAKLightObject.h"
 #include "lightkernel/QORLightFailureSwitch.h"
 #include "lightkernel/QORLightListKind.h"
 #include "lightkernel/QORLightRawList.h"
-#include "framework/QORLists.h"
-#include "framework/QORPlatformExport.h"
 #include "visualization/QORRep.h"
-#include "framework/QORUnicodeString.h"
 
 class QORDAKLightSet;
 class QORMetaClass;

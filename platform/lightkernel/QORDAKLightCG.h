@@ -1,8 +1,8 @@
 #pragma once
-#include "lightkernel/QORDAKLightAdapt.h"
-#include "lightkernel/QORIDAKLightCG.h"
 #include "framework/QORLists.h"
 #include "framework/QORPlatformExport.h"
+#include "lightkernel/QORDAKLightAdapt.h"
+#include "lightkernel/QORIDAKLightCG.h"
 
 class QORMetaClass;
 

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "lightkernel/QORLightText.h"
 #include "framework/QORMetaClass.h"
+#include "lightkernel/QORLightText.h"
 
 QORMetaClass* QORDAKLightCapture::MetaObject() {
   static QORMetaClass* meta = nullptr;

@@ -3,13 +3,13 @@
 #include <optional>
 #include <vector>
 
+#include "framework/QORLists.h"
+#include "framework/QORPlatformExport.h"
+#include "framework/QORUnicodeString.h"
 #include "lightkernel/QORDAKLightAdapt.h"
 #include "lightkernel/QORIDAKLightCapture.h"
 #include "lightkernel/QORLightRawList.h"
 #include "lightkernel/QORLightVector.h"
-#include "framework/QORLists.h"
-#include "framework/QORPlatformExport.h"
-#include "framework/QORUnicodeString.h"
 
 class QORMetaClass;
 

@@ -1,5 +1,6 @@
 #include "lightkernel/QORDAKLightContainer.h"
 
+#include "framework/QORMetaClass.h"
 #include "lightkernel/QORDAKLightCG.h"
 #include "lightkernel/QORDAKLightCapture.h"
 #include "lightkernel/QORDAKLightDAK.h"
@@ -8,7 +9,6 @@
 #include "lightkernel/QORDAKLightSet.h"
 #include "lightkernel/QORDAKLightTTRS.h"
 #include "lightkernel/QORDAKLightView.h"
-#include "framework/QORMetaClass.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
+#include "framework/QORPlatformExport.h"
 #include "lightkernel/QORIDAKLightModelFactory.h"
 #include "lightkernel/QORLightFailureSwitch.h"
-#include "framework/QORPlatformExport.h"
 
 class QORMetaClass;
 

@@ -2,9 +2,9 @@
 
 #include <utility>
 
+#include "framework/QORMetaClass.h"
 #include "lightkernel/QORDAKLightSet.h"
 #include "lightkernel/QORLightText.h"
-#include "framework/QORMetaClass.h"
 
 QORMetaClass* QORDAKLightDAK::MetaObject() {
   static QORMetaClass* meta = nullptr;

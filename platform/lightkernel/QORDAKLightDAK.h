@@ -1,13 +1,13 @@
 #pragma once
 #include <memory>
 
+#include "framework/QORLists.h"
+#include "framework/QORPlatformExport.h"
+#include "framework/QORUnicodeString.h"
 #include "lightkernel/QORDAKLightAdapt.h"
 #include "lightkernel/QORIDAKLightModel.h"
 #include "lightkernel/QORLightRawList.h"
-#include "framework/QORLists.h"
-#include "framework/QORPlatformExport.h"
 #include "visualization/QORRep.h"
-#include "framework/QORUnicodeString.h"
 
 class QORMetaClass;
 

@@ -2,10 +2,10 @@
 #include <memory>
 
 #include "framework/QORBaseUnknown.h"
-#include "lightkernel/QORLightFailureSwitch.h"
 #include "framework/QORPlatformExport.h"
-#include "visualization/QORRep.h"
 #include "framework/QORUnicodeString.h"
+#include "lightkernel/QORLightFailureSwitch.h"
+#include "visualization/QORRep.h"
 
 class QORMetaClass;
 

@@ -1,7 +1,7 @@
 #pragma once
+#include "framework/QORPlatformExport.h"
 #include "lightkernel/QORDAKLightAdapt.h"
 #include "lightkernel/QORIDAKLightFake.h"
-#include "framework/QORPlatformExport.h"
 
 class QORMetaClass;
 

@@ -1,7 +1,7 @@
 #include "lightkernel/QORDAKLightRefFrame.h"
 
-#include "lightkernel/QORLightText.h"
 #include "framework/QORMetaClass.h"
+#include "lightkernel/QORLightText.h"
 
 QORMetaClass* QORDAKLightRefFrame::MetaObject() {
   static QORMetaClass* meta = nullptr;

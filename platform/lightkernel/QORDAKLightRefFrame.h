@@ -1,10 +1,10 @@
 #pragma once
-#include "lightkernel/QORDAKLightAdapt.h"
-#include "lightkernel/QORIDAKLightRefFrame.h"
-#include "lightkernel/QORLightRawList.h"
 #include "framework/QORLists.h"
 #include "framework/QORPlatformExport.h"
 #include "framework/QORUnicodeString.h"
+#include "lightkernel/QORDAKLightAdapt.h"
+#include "lightkernel/QORIDAKLightRefFrame.h"
+#include "lightkernel/QORLightRawList.h"
 
 class QORMetaClass;
 

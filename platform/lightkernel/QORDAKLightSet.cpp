@@ -4,9 +4,9 @@
 #include <iterator>
 #include <utility>
 
+#include "framework/QORMetaClass.h"
 #include "lightkernel/QORDAKLightAdapt.h"
 #include "lightkernel/QORLightText.h"
-#include "framework/QORMetaClass.h"
 
 namespace {
 

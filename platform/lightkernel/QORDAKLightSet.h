@@ -3,6 +3,9 @@
 #include <memory>
 #include <vector>
 
+#include "framework/QORLists.h"
+#include "framework/QORPlatformExport.h"
+#include "framework/QORUnicodeString.h"
 #include "lightkernel/QORIDAKLightObject.h"
 #include "lightkernel/QORIDAKLightSet.h"
 #include "lightkernel/QORIDAKLightSetLinks.h"
@@ -10,10 +13,7 @@
 #include "lightkernel/QORLightFailureSwitch.h"
 #include "lightkernel/QORLightListKind.h"
 #include "lightkernel/QORLightRawList.h"
-#include "framework/QORLists.h"
-#include "framework/QORPlatformExport.h"
 #include "visualization/QORRep.h"
-#include "framework/QORUnicodeString.h"
 
 class QORDAKLightAdapt;
 class QORMetaClass;

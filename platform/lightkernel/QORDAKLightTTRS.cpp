@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "lightkernel/QORDAKLightSet.h"
 #include "framework/QORMetaClass.h"
+#include "lightkernel/QORDAKLightSet.h"
 
 QORMetaClass* QORDAKLightTTRS::MetaObject() {
   static QORMetaClass* meta = nullptr;

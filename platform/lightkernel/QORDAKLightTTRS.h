@@ -2,10 +2,10 @@
 #include <memory>
 #include <vector>
 
-#include "lightkernel/QORDAKLightAdapt.h"
-#include "lightkernel/QORIDAKLightTTRS.h"
 #include "framework/QORLists.h"
 #include "framework/QORPlatformExport.h"
+#include "lightkernel/QORDAKLightAdapt.h"
+#include "lightkernel/QORIDAKLightTTRS.h"
 
 class QORMetaClass;
 

@@ -2,12 +2,12 @@
 #include <memory>
 #include <optional>
 
+#include "framework/QORPlatformExport.h"
 #include "lightkernel/QORDAKLightAdapt.h"
 #include "lightkernel/QORIDAKLightView.h"
 #include "lightkernel/QORLightRawDoubleList.h"
 #include "lightkernel/QORLightRawList.h"
 #include "lightkernel/QORLightVector.h"
-#include "framework/QORPlatformExport.h"
 #include "visualization/QORRep.h"
 
 class QORMetaClass;

@@ -2,10 +2,10 @@
 #include <memory>
 
 #include "framework/QORBaseUnknown.h"
-#include "lightkernel/QORLightRawList.h"
 #include "framework/QORLists.h"
 #include "framework/QORUnicodeString.h"
 #include "framework/QORVar.h"
+#include "lightkernel/QORLightRawList.h"
 
 inline constexpr IID IID_QORIDAKLightCapture = QORNamedIID("QORIDAKLightCapture");
 

@@ -3,12 +3,12 @@
 #include <memory>
 
 #include "framework/QORBaseUnknown.h"
-#include "lightkernel/QORDAKLightBehaviorType.h"
-#include "lightkernel/QORLightRawList.h"
 #include "framework/QORLists.h"
-#include "visualization/QORRep.h"
 #include "framework/QORUnicodeString.h"
 #include "framework/QORVar.h"
+#include "lightkernel/QORDAKLightBehaviorType.h"
+#include "lightkernel/QORLightRawList.h"
+#include "visualization/QORRep.h"
 
 inline constexpr IID IID_QORIDAKLightModel = QORNamedIID("QORIDAKLightModel");
 

@@ -25,17 +25,11 @@ class QOR_PLATFORM_API QORIDAKLightModelFactory : public virtual QORBaseUnknown 
   // A new empty set. The owner (or null) is the object the set stands for; it becomes the set's
   // product (QORIDAKLightSet::GetProduct).
   virtual HRESULT CreateLightSet(QORIDAKLightSet** /*set*/, QORBaseUnknown* /*owner*/) { return E_NOTIMPL; }
-  virtual HRESULT CreateLightModel(QORIDAKLightModel** /*annotation*/, QORIDAKLightSet* /*set*/) {
-    return E_NOTIMPL;
-  }
+  virtual HRESULT CreateLightModel(QORIDAKLightModel** /*annotation*/, QORIDAKLightSet* /*set*/) { return E_NOTIMPL; }
   virtual HRESULT CreateLightView(QORIDAKLightView** /*view*/, QORIDAKLightSet* /*set*/) { return E_NOTIMPL; }
-  virtual HRESULT CreateLightRefFrame(QORIDAKLightRefFrame** /*frame*/, QORIDAKLightSet* /*set*/) {
-    return E_NOTIMPL;
-  }
+  virtual HRESULT CreateLightRefFrame(QORIDAKLightRefFrame** /*frame*/, QORIDAKLightSet* /*set*/) { return E_NOTIMPL; }
   virtual HRESULT CreateLightTTRS(QORIDAKLightTTRS** /*ttrs*/, QORIDAKLightSet* /*set*/) { return E_NOTIMPL; }
-  virtual HRESULT CreateLightCapture(QORIDAKLightCapture** /*capture*/, QORIDAKLightSet* /*set*/) {
-    return E_NOTIMPL;
-  }
+  virtual HRESULT CreateLightCapture(QORIDAKLightCapture** /*capture*/, QORIDAKLightSet* /*set*/) { return E_NOTIMPL; }
   virtual HRESULT CreateLightCG(QORIDAKLightCG** /*geometry*/, QORIDAKLightSet* /*set*/) { return E_NOTIMPL; }
   virtual HRESULT CreateLightFake(QORIDAKLightFake** /*fake*/, QORIDAKLightSet* /*set*/) { return E_NOTIMPL; }
 };

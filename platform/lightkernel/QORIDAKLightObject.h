@@ -2,9 +2,9 @@
 #include <memory>
 
 #include "framework/QORBaseUnknown.h"
-#include "visualization/QORRep.h"
 #include "framework/QORUnicodeString.h"
 #include "framework/QORVar.h"
+#include "visualization/QORRep.h"
 
 class QORIDAKLightSet;
 

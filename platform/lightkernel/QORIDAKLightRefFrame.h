@@ -1,9 +1,9 @@
 #pragma once
 #include "framework/QORBaseUnknown.h"
-#include "lightkernel/QORLightRawList.h"
 #include "framework/QORLists.h"
 #include "framework/QORUnicodeString.h"
 #include "framework/QORVar.h"
+#include "lightkernel/QORLightRawList.h"
 
 inline constexpr IID IID_QORIDAKLightRefFrame = QORNamedIID("QORIDAKLightRefFrame");
 

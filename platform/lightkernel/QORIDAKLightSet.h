@@ -1,10 +1,10 @@
 #pragma once
 #include "framework/QORBaseUnknown.h"
-#include "lightkernel/QORLightListKind.h"
-#include "lightkernel/QORLightRawList.h"
 #include "framework/QORLists.h"
 #include "framework/QORUnicodeString.h"
 #include "framework/QORVar.h"
+#include "lightkernel/QORLightListKind.h"
+#include "lightkernel/QORLightRawList.h"
 
 class QORMetaClass;
 

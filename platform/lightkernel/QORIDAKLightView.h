@@ -2,10 +2,10 @@
 #include <memory>
 
 #include "framework/QORBaseUnknown.h"
+#include "framework/QORVar.h"
 #include "lightkernel/QORLightRawDoubleList.h"
 #include "lightkernel/QORLightRawList.h"
 #include "visualization/QORRep.h"
-#include "framework/QORVar.h"
 
 inline constexpr IID IID_QORIDAKLightView = QORNamedIID("QORIDAKLightView");
 

@@ -37,7 +37,7 @@ class QOR_PLATFORM_API QORLightFailureSwitch {
 
 // First statement of every kernel operation: answers E_FAIL, writing nothing, when a test asked
 // this operation (by its function name) to fail.
-#define QOR_LIGHT_FAILPOINT() \
-  do {                        \
+#define QOR_LIGHT_FAILPOINT()           \
+  do {                                  \
     if (Fails(__func__)) return E_FAIL; \
   } while (false)

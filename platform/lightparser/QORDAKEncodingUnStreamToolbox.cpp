@@ -2,9 +2,6 @@
 
 #include <zlib.h>
 
-#include "framework/QORGetEnv.h"
-#include "framework/QORLargeBuffer.h"
-
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>

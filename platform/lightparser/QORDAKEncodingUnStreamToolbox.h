@@ -1,8 +1,8 @@
 #pragma once
 #include "framework/QORPlatformExport.h"
 #include "framework/QORResult.h"
-#include "visualization/QORStreamer.h"
 #include "framework/QORUnicodeString.h"
+#include "visualization/QORStreamer.h"
 
 // Reads back the compressed light-model stream that the module's stream toolbox writes into a
 // streamer (ints through QORStreamer::WriteInt, byte runs as given):

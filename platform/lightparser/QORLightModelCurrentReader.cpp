@@ -517,9 +517,9 @@ struct SectionKind {
   bool (*read)(const Element&, Model&);
 };
 constexpr SectionKind kSections[] = {
-    {u"RootDAKs", u"DAK", Model::Annotations, Annotation},   {u"RootViews", u"DAKView", Model::Views, View},
-    {u"RootTTRSs", u"TTRS", Model::TTRS, TTRSElement},       {u"RootRefs", u"RefFrame", Model::RefFrames, RefFrame},
-    {u"RootCGs", u"DAKCG", Model::Geometries, Geometry},    {u"RootCaps", u"DAKCap", Model::Captures, Capture},
+    {u"RootDAKs", u"DAK", Model::Annotations, Annotation}, {u"RootViews", u"DAKView", Model::Views, View},
+    {u"RootTTRSs", u"TTRS", Model::TTRS, TTRSElement},     {u"RootRefs", u"RefFrame", Model::RefFrames, RefFrame},
+    {u"RootCGs", u"DAKCG", Model::Geometries, Geometry},   {u"RootCaps", u"DAKCap", Model::Captures, Capture},
     {u"RootFakes", u"DAKFake", Model::Fakes, Fake},
 };
 
@@ -547,15 +547,15 @@ bool QORLightModelCurrentReader::Read(const QORLightXmlParserElement& root, QORL
       [&model](const Element& child) {
         if (child.IsNamed(u"AnnotationSet")) return AnnotationSet(child, model);
         const SectionKind* kind = KindOf(child);
-        return kind && Section(child, kind->item, model, kind->section,
-                               [&](const Element& e) { return kind->read(e, model); });
+        return kind &&
+               Section(child, kind->item, model, kind->section, [&](const Element& e) { return kind->read(e, model); });
       });
 }
 
 QORLightXmlDocumentReader::Item QORLightModelCurrentReader::ReadItem(const QORLightXmlParserElement& root,
-                                                                   const QORLightXmlParserElement& section,
-                                                                   const QORLightXmlParserElement& item,
-                                                                   QORLightModelDescription& model) {
+                                                                     const QORLightXmlParserElement& section,
+                                                                     const QORLightXmlParserElement& item,
+                                                                     QORLightModelDescription& model) {
   using Item = QORLightXmlDocumentReader::Item;
   const SectionKind* kind = root.IsNamed(kRoot) ? KindOf(section) : nullptr;
   if (!kind) return Item::Keep;
@@ -580,14 +580,29 @@ QORLightXmlDocumentReader::Item QORLightModelCurrentReader::ReadItem(const QORLi
   };
   bool ok = false;
   switch (kind->section) {
-    case Model::Annotations: ok = read(model.annotations); break;
-    case Model::Views: ok = read(model.views); break;
-    case Model::TTRS: ok = read(model.ttrs); break;
-    case Model::RefFrames: ok = read(model.refFrames); break;
-    case Model::Geometries: ok = read(model.geometries); break;
-    case Model::Captures: ok = read(model.captures); break;
-    case Model::Fakes: ok = read(model.fakes); break;
-    case Model::SectionCount: break;
+    case Model::Annotations:
+      ok = read(model.annotations);
+      break;
+    case Model::Views:
+      ok = read(model.views);
+      break;
+    case Model::TTRS:
+      ok = read(model.ttrs);
+      break;
+    case Model::RefFrames:
+      ok = read(model.refFrames);
+      break;
+    case Model::Geometries:
+      ok = read(model.geometries);
+      break;
+    case Model::Captures:
+      ok = read(model.captures);
+      break;
+    case Model::Fakes:
+      ok = read(model.fakes);
+      break;
+    case Model::SectionCount:
+      break;
   }
   return ok ? Item::Dropped : Item::Refused;
 }

@@ -1,7 +1,7 @@
 #pragma once
-#include "lightparser/QORLightModelDescription.h"
 #include <cstddef>
 
+#include "lightparser/QORLightModelDescription.h"
 #include "lightparser/QORLightXmlDocumentReader.h"
 #include "lightparser/QORLightXmlParserElement.h"
 
@@ -19,8 +19,9 @@ class QORLightModelCurrentReader {
   // element that is no section's object is kept, to be read with the rest. Read then finds the
   // sections without their objects and checks what is left of them.
   static QORLightXmlDocumentReader::Item ReadItem(const QORLightXmlParserElement& root,
-                                                 const QORLightXmlParserElement& section,
-                                                 const QORLightXmlParserElement& item, QORLightModelDescription& model);
+                                                  const QORLightXmlParserElement& section,
+                                                  const QORLightXmlParserElement& item,
+                                                  QORLightModelDescription& model);
 
  private:
   // The most objects a section makes room for before they are read.

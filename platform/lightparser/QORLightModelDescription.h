@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
+#include "framework/QORUnicodeString.h"
 #include "lightparser/QORLightXmlParserElement.h"
 #include "visualization/QORRep.h"
-#include "framework/QORUnicodeString.h"
 
 // A light model as read from a stored document, checked and not yet built: every value already
 // converted, every link already resolved to the 1-based position of its target in the set's list

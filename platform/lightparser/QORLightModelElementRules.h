@@ -4,9 +4,9 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/QORUnicodeString.h"
 #include "lightparser/QORLightXmlParserElement.h"
 #include "visualization/QORRep.h"
-#include "framework/QORUnicodeString.h"
 
 // The checks both document readers make of an element, and the reads of its attributes and text.
 // Each answers false when the element breaks the format (the readers then refuse the document).

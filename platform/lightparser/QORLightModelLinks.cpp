@@ -107,7 +107,8 @@ void ResolveAttributes(Model::Annotation& a, const SectionMap& dak) {
         std::size_t from = first + 1;
         for (;;) {
           const std::size_t end = value.find(u';', from);
-          const std::u16string token = value.substr(from, end == std::u16string::npos ? std::u16string::npos : end - from);
+          const std::u16string token =
+              value.substr(from, end == std::u16string::npos ? std::u16string::npos : end - from);
           int position = 0;
           if (!Position(token, position))
             rebuilt += u';' + token;

@@ -229,21 +229,25 @@ bool QORLightModelOldReader::Read(const QORLightXmlParserElement& root, QORLight
   bool has = false;
   int version = 0;
   if (!Rules::OptionalInt(root, u"version", has, version)) return false;
-  return Rules::Children(root, {u"Annotations", u"ViewRoot", u"TTRSRoot", u"ReferenceFrame", u"CaptureRoot", u"QVRoot"},
-                         [&model](const Element& child) {
-                           const std::u16string_view name = child.GetName().Native();
-                           if (name == u"AnnotationSet") return Set(child, model);
-                           if (name == u"Annotations")
-                             return Section(child, u"DAK", model, Model::Annotations, [&](const Element& e) { return Annotation(e, model); });
-                           if (name == u"ViewRoot")
-                             return Section(child, u"View", model, Model::Views, [&](const Element& e) { return View(e, model); });
-                           if (name == u"TTRSRoot")
-                             return Section(child, u"TTRS", model, Model::TTRS, [&](const Element& e) { return TTRSElement(e, model); });
-                           if (name == u"ReferenceFrame")
-                             return Section(child, u"RefFrame", model, Model::RefFrames, [&](const Element& e) { return RefFrame(e, model); });
-                           if (name == u"CaptureRoot")
-                             return Section(child, u"Capture", model, Model::Captures, [&](const Element& e) { return Capture(e, model); });
-                           return name == u"QVRoot" &&
-                                  Section(child, u"CG", model, Model::Geometries, [&](const Element& e) { return Geometry(e, model); });
-                         });
+  return Rules::Children(
+      root, {u"Annotations", u"ViewRoot", u"TTRSRoot", u"ReferenceFrame", u"CaptureRoot", u"QVRoot"},
+      [&model](const Element& child) {
+        const std::u16string_view name = child.GetName().Native();
+        if (name == u"AnnotationSet") return Set(child, model);
+        if (name == u"Annotations")
+          return Section(child, u"DAK", model, Model::Annotations,
+                         [&](const Element& e) { return Annotation(e, model); });
+        if (name == u"ViewRoot")
+          return Section(child, u"View", model, Model::Views, [&](const Element& e) { return View(e, model); });
+        if (name == u"TTRSRoot")
+          return Section(child, u"TTRS", model, Model::TTRS, [&](const Element& e) { return TTRSElement(e, model); });
+        if (name == u"ReferenceFrame")
+          return Section(child, u"RefFrame", model, Model::RefFrames,
+                         [&](const Element& e) { return RefFrame(e, model); });
+        if (name == u"CaptureRoot")
+          return Section(child, u"Capture", model, Model::Captures,
+                         [&](const Element& e) { return Capture(e, model); });
+        return name == u"QVRoot" &&
+               Section(child, u"CG", model, Model::Geometries, [&](const Element& e) { return Geometry(e, model); });
+      });
 }

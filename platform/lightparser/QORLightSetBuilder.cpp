@@ -4,10 +4,11 @@
 #include <vector>
 
 #include "annotations/QORDAKAnnotSetReferenceStd.h"
+#include "annotations/QORIDAKLightDefaultSpecifications.h"
+#include "annotations/QORIKOVHyperlinksSetCompExtLinks.h"
 #include "lightkernel/QORDAKLightDefaultSpec.h"
 #include "lightkernel/QORIDAKLightCG.h"
 #include "lightkernel/QORIDAKLightCapture.h"
-#include "annotations/QORIDAKLightDefaultSpecifications.h"
 #include "lightkernel/QORIDAKLightFake.h"
 #include "lightkernel/QORIDAKLightModel.h"
 #include "lightkernel/QORIDAKLightModelFactory.h"
@@ -16,7 +17,6 @@
 #include "lightkernel/QORIDAKLightSet.h"
 #include "lightkernel/QORIDAKLightTTRS.h"
 #include "lightkernel/QORIDAKLightView.h"
-#include "annotations/QORIKOVHyperlinksSetCompExtLinks.h"
 
 namespace {
 using Model = QORLightModelDescription;
@@ -52,7 +52,7 @@ class Builder {
     Create(m_model.fakes, m_fakes, &QORIDAKLightModelFactory::CreateLightFake);
     // A section that is written gives the set its list of the kind, even with no object.
     constexpr QORLightListKind kinds[Model::SectionCount] = {
-        QORLightListKind::DAK, QORLightListKind::View, QORLightListKind::TTRS, QORLightListKind::RefFrame,
+        QORLightListKind::DAK, QORLightListKind::View,    QORLightListKind::TTRS, QORLightListKind::RefFrame,
         QORLightListKind::CG,  QORLightListKind::Capture, QORLightListKind::Fake};
     for (int section = 0; section < Model::SectionCount; ++section)
       if (m_model.hasSection[static_cast<std::size_t>(section)])

@@ -1,6 +1,6 @@
 #pragma once
-#include "lightparser/QORLightModelDescription.h"
 #include "framework/QORResult.h"
+#include "lightparser/QORLightModelDescription.h"
 
 class QORIDAKLightModelFactory;
 class QORIDAKLightSet;

@@ -3,8 +3,8 @@
 #include <string_view>
 #include <vector>
 
-#include "visualization/QORRep.h"
 #include "framework/QORUnicodeString.h"
+#include "visualization/QORRep.h"
 
 // Reads the value forms of the light-model documents, strictly: a number must fill its whole text
 // (blanks around it allowed) and fit its type ("nan", "inf" and "-inf", as the writers write NaN and

@@ -205,8 +205,7 @@ class Scanner {
     m_p += 7;
     // "1." and digits: any 1.x reads as 1.0 but 1.1, whose rules (its line ends, its names and
     // control characters) this reader does not follow; such a document is refused, not misread.
-    const std::u16string_view version =
-        QuotedAfterEq([](char16_t c) { return c == u'.' || (c >= u'0' && c <= u'9'); });
+    const std::u16string_view version = QuotedAfterEq([](char16_t c) { return c == u'.' || (c >= u'0' && c <= u'9'); });
     if (version.size() < 3 || version.substr(0, 2) != u"1." || version.find(u'.', 2) != std::u16string_view::npos ||
         version == u"1.1")
       throw Refused{};

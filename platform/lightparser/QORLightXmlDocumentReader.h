@@ -4,9 +4,9 @@
 #include <memory>
 #include <string_view>
 
-#include "lightparser/QORLightXmlParserElement.h"
 #include "framework/QORPlatformExport.h"
 #include "framework/QORResult.h"
+#include "lightparser/QORLightXmlParserElement.h"
 
 // Reads a light-model document into a tree of QORLightXmlParserElement, as a reader of outside input
 // must: a well-formed XML 1.0 document with no document type declaration (one is refused outright,

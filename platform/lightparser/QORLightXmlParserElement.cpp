@@ -1,11 +1,11 @@
 #include "lightparser/QORLightXmlParserElement.h"
 
-#include "framework/QORMemoryFailure.h"
-
 #include <algorithm>
 #include <cstring>
 #include <new>
 #include <utility>
+
+#include "framework/QORMemoryFailure.h"
 
 namespace {
 using Element = QORLightXmlParserElement;

@@ -162,7 +162,9 @@ class QOR_PLATFORM_API QORLightXmlParserElement::Storage {
     std::byte* top;
     std::byte* end;
   };
-  Mark GetMark() const noexcept { return {m_elementBlocksUsed, m_usedInLast, m_blocksUsed, m_own.size(), m_top, m_end}; }
+  Mark GetMark() const noexcept {
+    return {m_elementBlocksUsed, m_usedInLast, m_blocksUsed, m_own.size(), m_top, m_end};
+  }
   void Rewind(const Mark& mark) noexcept;
   // A text the tree keeps for its life (the document text a reader was given as bytes).
   void KeepText(std::u16string text) { m_kept = std::move(text); }

@@ -2,9 +2,9 @@
 #include <array>
 
 #include "framework/QORBaseUnknown.h"
+#include "framework/QORVar.h"
 #include "math/QORMathPoint.h"
 #include "math/QORMathVector.h"
-#include "framework/QORVar.h"
 
 // A placement of space as a 4 x 4 homogeneous matrix (row-major): the first three columns are the
 // axes, the fourth the origin. Reference counted, so renders and bags can share one.

@@ -1,7 +1,7 @@
 #pragma once
+#include "framework/QORPlatformExport.h"
 #include "math/QORMathPoint.h"
 #include "math/QORMathVector.h"
-#include "framework/QORPlatformExport.h"
 
 // A plane given by its origin and two directions; its normal is their cross product, unit length.
 class QOR_PLATFORM_API QORMathPlane {

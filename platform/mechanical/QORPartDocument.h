@@ -1,10 +1,10 @@
 #pragma once
 #include <vector>
 
-#include "framework/QORBaseUnknown.h"
-#include "objectmodeler/QORDocument.h"
 #include "annotations/QORIKOVDocument.h"
+#include "framework/QORBaseUnknown.h"
 #include "framework/QORVar.h"
+#include "objectmodeler/QORDocument.h"
 
 // A part document of the object modeler (late type "QORPart", a kind of "QORDocument") that holds
 // annotation sets and lists them as the annotation product does (QORIKOVDocument): the sets made in

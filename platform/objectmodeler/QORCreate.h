@@ -2,8 +2,8 @@
 #include <utility>
 
 #include "framework/QORBaseUnknown.h"
-#include "objectmodeler/QORNotification.h"
 #include "framework/QORVar.h"
+#include "objectmodeler/QORNotification.h"
 
 // The notification that an object came into being under a father object. It holds a reference on
 // both while it lives.

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "framework/QORBaseUnknown.h"
-#include "objectmodeler/QORIProviders.h"
 #include "framework/QORUnicodeString.h"
 #include "framework/QORVar.h"
+#include "objectmodeler/QORIProviders.h"
 
 class QORMetaClass;
 

@@ -1,8 +1,8 @@
 #pragma once
 #include "framework/QORBaseUnknown.h"
-#include "objectmodeler/QORFormat.h"
 #include "framework/QORLists.h"
 #include "framework/QORVar.h"
+#include "objectmodeler/QORFormat.h"
 
 inline constexpr IID IID_QORICutAndPastable = QORNamedIID("QORICutAndPastable");
 

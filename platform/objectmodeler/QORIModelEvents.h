@@ -1,8 +1,8 @@
 #pragma once
 #include "framework/QORBaseUnknown.h"
+#include "framework/QORVar.h"
 #include "objectmodeler/QORNotification.h"
 #include "objectmodeler/QORNotificationDispatcher.h"
-#include "framework/QORVar.h"
 
 inline constexpr IID IID_QORIModelEvents = QORNamedIID("QORIModelEvents");
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "framework/QORBaseUnknown.h"
-#include "objectmodeler/QORISpecAttrKey.h"
 #include "framework/QORVar.h"
+#include "objectmodeler/QORISpecAttrKey.h"
 
 inline constexpr IID IID_QORISpecAttrAccess = QORNamedIID("QORISpecAttrAccess");
 

@@ -26,9 +26,7 @@ class QOR_PLATFORM_API QORSpecAttrKey : public QORISpecAttrKey {
     return QORBaseUnknown::QueryInterface(iid, out);
   }
   // The copy of the name may find no memory: an empty name then, and no exception.
-  QORUnicodeString GetName() const override try {
-    return m_name;
-  } catch (...) {
+  QORUnicodeString GetName() const override try { return m_name; } catch (...) {
     QORNoteMemoryFailure();
     return QORUnicodeString();
   }

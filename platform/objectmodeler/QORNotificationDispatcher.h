@@ -1,7 +1,7 @@
 #pragma once
 #include "framework/QORBaseUnknown.h"
-#include "objectmodeler/QORNotification.h"
 #include "framework/QORVar.h"
+#include "objectmodeler/QORNotification.h"
 
 // Where the model events of an object go out: the subscribers of the current layout's callback
 // manager that listen to this dispatcher (as publisher) under its connexion name.

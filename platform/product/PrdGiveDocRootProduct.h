@@ -1,6 +1,6 @@
 #pragma once
-#include "product/QORIProduct.h"
 #include "framework/QORPlatformExport.h"
+#include "product/QORIProduct.h"
 
 class QORDocument;
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "framework/QORBaseUnknown.h"
-#include "objectmodeler/QORNotification.h"
 #include "framework/QORVar.h"
+#include "objectmodeler/QORNotification.h"
 
 // A product notification about an object that was deleted; it holds the object with a reference
 // while it lives.

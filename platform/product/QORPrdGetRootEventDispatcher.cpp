@@ -22,8 +22,6 @@ QORBaseUnknown* QORPrdGetRootEventDispatcher() try {
   return nullptr;
 }
 
-void QORPrdSetRootEventDispatcherAvailable(bool available) try {
-  Root().available = available;
-} catch (...) {
+void QORPrdSetRootEventDispatcherAvailable(bool available) try { Root().available = available; } catch (...) {
   QORNoteMemoryFailure();
 }

@@ -1,7 +1,7 @@
 #pragma once
 #include "framework/QORBaseUnknown.h"
-#include "objectmodeler/QORNotification.h"
 #include "framework/QORVar.h"
+#include "objectmodeler/QORNotification.h"
 
 // A product notification about a product that changed; it holds the product with a reference
 // while it lives.

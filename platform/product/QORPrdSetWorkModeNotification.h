@@ -1,8 +1,8 @@
 #pragma once
 #include <utility>
 
-#include "product/QORPrdModify.h"
 #include "framework/QORUnicodeString.h"
+#include "product/QORPrdModify.h"
 
 // Sent by the root event dispatcher of the product structure (QORPrdGetRootEventDispatcher) when
 // the work mode of a product changes, under its class name: the product, the mode it leaves and

@@ -1,8 +1,8 @@
 #pragma once
 #include "framework/QORBaseUnknown.h"
-#include "ttrs/QORITTRS.h"
 #include "framework/QORUnicodeString.h"
 #include "framework/QORVar.h"
+#include "ttrs/QORITTRS.h"
 
 class QORIDAKList;
 class QORITTRSList;

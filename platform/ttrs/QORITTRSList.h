@@ -1,6 +1,6 @@
 #pragma once
-#include "ttrs/QORITTRS.h"
 #include "annotations/QORITypedList.h"
+#include "ttrs/QORITTRS.h"
 
 inline constexpr IID IID_QORITTRSList = QORNamedIID("QORITTRSList");
 

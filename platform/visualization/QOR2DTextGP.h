@@ -1,9 +1,9 @@
 #pragma once
 #include <memory>
 
+#include "framework/QORUnicodeString.h"
 #include "visualization/QOR2DTextOutline.h"
 #include "visualization/QORGraphicPrimitive.h"
-#include "framework/QORUnicodeString.h"
 
 // A 2D text: its characters, anchor point and height, in a font that is filled or drawn in lines.
 class QOR_PLATFORM_API QOR2DTextGP : public QORGraphicPrimitive {

@@ -1,7 +1,7 @@
 #pragma once
-#include "visualization/QOR2DBagRep.h"
 #include "math/QORMathPoint.h"
 #include "math/QORMathVector.h"
+#include "visualization/QOR2DBagRep.h"
 #include "visualization/QORRep.h"
 
 // A 2D bag placed in space: at an origin, along two axes. The bag is the representation's own.

@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "framework/QORBaseUnknown.h"
-#include "visualization/QORRep.h"
 #include "framework/QORVar.h"
+#include "visualization/QORRep.h"
 
 // A representation made of child representations, drawn in order, under an optional placement
 // matrix (a QOR3x3Matrix or a QOR4x4Matrix, shared by reference).

@@ -1,7 +1,7 @@
 #pragma once
-#include "visualization/QORPathElement.h"
 #include "framework/QORPlatformExport.h"
 #include "framework/QORResult.h"
+#include "visualization/QORPathElement.h"
 
 class QORRep;
 

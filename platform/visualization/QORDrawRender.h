@@ -2,8 +2,8 @@
 #include <memory>
 #include <vector>
 
-#include "visualization/QORGraphicAttributeSet.h"
 #include "framework/QORPlatformExport.h"
+#include "visualization/QORGraphicAttributeSet.h"
 
 class QOR2DTextGP;
 class QOR3x3Matrix;

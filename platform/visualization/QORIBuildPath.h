@@ -1,7 +1,7 @@
 #pragma once
 #include "framework/QORBaseUnknown.h"
-#include "visualization/QORPathElement.h"
 #include "framework/QORVar.h"
+#include "visualization/QORPathElement.h"
 
 inline constexpr IID IID_QORIBuildPath = QORNamedIID("QORIBuildPath");
 

@@ -2,8 +2,8 @@
 #include <memory>
 
 #include "framework/QORBaseUnknown.h"
-#include "visualization/QORPathElement.h"
 #include "framework/QORVar.h"
+#include "visualization/QORPathElement.h"
 
 inline constexpr IID IID_QORIPathElementCollector = QORNamedIID("QORIPathElementCollector");
 

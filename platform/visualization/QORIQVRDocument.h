@@ -2,8 +2,8 @@
 #include <memory>
 
 #include "framework/QORBaseUnknown.h"
-#include "visualization/QORQVRContainer.h"
 #include "framework/QORVar.h"
+#include "visualization/QORQVRContainer.h"
 
 inline constexpr IID IID_QORIQVRDocument = QORNamedIID("QORIQVRDocument");
 

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "framework/QORMemoryFailure.h"
+#include "math/QOR3x3Matrix.h"
+#include "math/QOR4x4Matrix.h"
 #include "visualization/QOR2DBagRep.h"
 #include "visualization/QOR2DCustomRep.h"
 #include "visualization/QOR2DLineRep.h"
@@ -16,8 +18,6 @@
 #include "visualization/QOR2DTextGP.h"
 #include "visualization/QOR2DTo3DRep.h"
 #include "visualization/QOR3DBagRep.h"
-#include "math/QOR3x3Matrix.h"
-#include "math/QOR4x4Matrix.h"
 #include "visualization/QORWriteSceneGraph.h"
 
 namespace {

@@ -2,8 +2,8 @@
 #include <cstddef>
 
 #include "framework/QORPlatformExport.h"
-#include "visualization/QORRep.h"
 #include "framework/QORResult.h"
+#include "visualization/QORRep.h"
 
 // What the header of a scene-graph byte form holds.
 struct QORSceneGraphHeader {

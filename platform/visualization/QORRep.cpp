@@ -3,8 +3,8 @@
 #include <cstring>
 #include <new>
 
-#include "visualization/QORDrawRender.h"
 #include "framework/QORMemoryFailure.h"
+#include "visualization/QORDrawRender.h"
 
 QORRep::~QORRep() = default;
 

@@ -2,9 +2,9 @@
 #include <cstring>
 #include <memory>
 
+#include "framework/QORPlatformExport.h"
 #include "visualization/QORGraphicAttributeSet.h"
 #include "visualization/QORModelIdentificator.h"
-#include "framework/QORPlatformExport.h"
 
 class QORDrawRender;
 struct QORRepDestroyer;
@@ -82,11 +82,11 @@ struct QORRepDestroyer {
 using QORRep_ptr = std::unique_ptr<QORRep, QORRepDestroyer>;
 
 // Gives a representation class its name in the chain of IsA and IsAKindOf.
-#define QOR_DECLARE_REP_CLASS(Name, Base)                                                     \
- public:                                                                                     \
-  const char* IsA() const override { return #Name; }                                          \
-  int IsAKindOf(const char* name) const override {                                            \
-    return (name && std::strcmp(name, #Name) == 0) || Base::IsAKindOf(name) ? 1 : 0;          \
-  }                                                                                           \
-                                                                                              \
+#define QOR_DECLARE_REP_CLASS(Name, Base)                                            \
+ public:                                                                             \
+  const char* IsA() const override { return #Name; }                                 \
+  int IsAKindOf(const char* name) const override {                                   \
+    return (name && std::strcmp(name, #Name) == 0) || Base::IsAKindOf(name) ? 1 : 0; \
+  }                                                                                  \
+                                                                                     \
  private:

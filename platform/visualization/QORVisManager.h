@@ -2,12 +2,12 @@
 #include <memory>
 #include <vector>
 
-#include "visualization/QOR3DViewpoint.h"
 #include "framework/QORIID.h"
-#include "visualization/QORPathElement.h"
-#include "visualization/QORPickPath.h"
 #include "framework/QORPlatformExport.h"
 #include "framework/QORResult.h"
+#include "visualization/QOR3DViewpoint.h"
+#include "visualization/QORPathElement.h"
+#include "visualization/QORPickPath.h"
 
 // The visualisation manager: it attaches objects to viewpoints, for given visualisation interfaces,
 // so that their representations exist while attached. It keeps a reference on what it attaches

@@ -1,9 +1,9 @@
 #pragma once
 #include "framework/QORBaseUnknown.h"
 #include "framework/QORIID.h"
+#include "framework/QORVar.h"
 #include "visualization/QORRep.h"
 #include "visualization/QORStreamer.h"
-#include "framework/QORVar.h"
 
 // The code extension of a representation class for a protocol. Under QORProtocolLoqStream the
 // classes "QOR3DBagRep", "QOR2DBagRep" and "QOR2DCustomRep" have one, which streams a

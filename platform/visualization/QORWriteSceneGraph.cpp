@@ -14,6 +14,8 @@
 #include <utility>
 
 #include "framework/QORMemoryFailure.h"
+#include "math/QOR3x3Matrix.h"
+#include "math/QOR4x4Matrix.h"
 #include "visualization/QOR2DBagRep.h"
 #include "visualization/QOR2DCustomRep.h"
 #include "visualization/QOR2DLineRep.h"
@@ -21,8 +23,6 @@
 #include "visualization/QOR2DTextGP.h"
 #include "visualization/QOR2DTo3DRep.h"
 #include "visualization/QOR3DBagRep.h"
-#include "math/QOR3x3Matrix.h"
-#include "math/QOR4x4Matrix.h"
 
 namespace {
 // The bytes of a scene graph, written into one buffer of malloc's that is handed out as it is.
@@ -154,13 +154,20 @@ bool Writer::Node(const QORRep* rep, int depth) {
   std::uint8_t kind = 0;
   // Most derived classes first: a class of our own derived from one of these is not one of them.
   const std::string_view name = rep->IsA();
-  if (name == "QOR3DBagRep") kind = 1;
-  else if (name == "QOR2DBagRep") kind = 2;
-  else if (name == "QOR2DTo3DRep") kind = 3;
-  else if (name == "QOR2DCustomRep") kind = 4;
-  else if (name == "QOR2DLineRep") kind = 5;
-  else if (name == "QOR2DPerforatedPolygonRep") kind = 6;
-  else return false;
+  if (name == "QOR3DBagRep")
+    kind = 1;
+  else if (name == "QOR2DBagRep")
+    kind = 2;
+  else if (name == "QOR2DTo3DRep")
+    kind = 3;
+  else if (name == "QOR2DCustomRep")
+    kind = 4;
+  else if (name == "QOR2DLineRep")
+    kind = 5;
+  else if (name == "QOR2DPerforatedPolygonRep")
+    kind = 6;
+  else
+    return false;
   U8(kind);
   U32(rep->GetInheritanceMode());
   U32(rep->GetGraphicAttributeSet().word1);

@@ -71,9 +71,9 @@ bool NarrowAscii(std::u16string_view text, char* out, bool& plain) noexcept {
   const __m128i gt = _mm_set1_epi16(u'>');
   const auto mark = [&](__m128i v) {
     // A unit of 0x8000 or above compares below the space here; it is not ASCII anyway.
-    return _mm_or_si128(_mm_or_si128(_mm_cmplt_epi16(v, space), _mm_cmpeq_epi16(v, quote)),
-                        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(v, amp), _mm_cmpeq_epi16(v, lt)),
-                                     _mm_cmpeq_epi16(v, gt)));
+    return _mm_or_si128(
+        _mm_or_si128(_mm_cmplt_epi16(v, space), _mm_cmpeq_epi16(v, quote)),
+        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(v, amp), _mm_cmpeq_epi16(v, lt)), _mm_cmpeq_epi16(v, gt)));
   };
   for (; i + 16 <= n; i += 16) {
     const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));

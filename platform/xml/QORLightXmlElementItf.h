@@ -2,9 +2,6 @@
 #include "framework/QORPlatformExport.h"
 #include "framework/QORUnicodeString.h"
 
-#include "framework/QORPlatformExport.h"
-#include "framework/QORUnicodeString.h"
-
 class QORLightXmlDocument;
 struct QORLightXmlNode;
 class QORLightXmlParser;

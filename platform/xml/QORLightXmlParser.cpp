@@ -50,7 +50,8 @@ const char* Escape(char c) {
       return "&#10;";
     case '\r':
       return "&#13;";
-    default: return "";
+    default:
+      return "";
   }
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 #include <cstddef>
 
-#include "xml/QORLightXmlElementItf.h"
-#include "xml/QORLightXmlOutputStreamBuffer.h"
 #include "framework/QORPlatformExport.h"
 #include "framework/QORResult.h"
+#include "xml/QORLightXmlElementItf.h"
+#include "xml/QORLightXmlOutputStreamBuffer.h"
 
 // Writes a light XML tree as a document:
 //

@@ -3,10 +3,10 @@
 #include <memory>
 #include <xercesc/util/XercesDefs.hpp>
 
-#include "xml/QORDOM.h"
 #include "framework/QORPlatformExport.h"
 #include "framework/QORResult.h"
 #include "framework/QORUnicodeString.h"
+#include "xml/QORDOM.h"
 
 XERCES_CPP_NAMESPACE_BEGIN
 class MemBufInputSource;

@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "QORDAKEncodingStreamToolbox.h"
-#include "lightparser/QORDAKEncodingUnStreamToolbox.h"
 #include "QORDAKVersioningStreamToolbox.h"
-#include "ttrs/QORITTRSVersionningServices.h"
-#include "visualization/QORStreamer.h"
 #include "QORTestLogCapture.h"
 #include "QORTestXml.h"
+#include "lightparser/QORDAKEncodingUnStreamToolbox.h"
+#include "ttrs/QORITTRSVersionningServices.h"
+#include "visualization/QORStreamer.h"
 
 namespace {
 constexpr const char* kOldForm = "QOR_KOV_OLD_DOM_STREAM_UNSTREAM";

@@ -79,7 +79,8 @@ TEST(QORDAKEncodingStreamToolbox, UTF8BytesCompressLikeTheirText) {
   char* raw = nullptr;
   int length = -1;
   int compressed = -1;
-  ASSERT_EQ(QORDAKEncodingStreamToolbox::CompressStringStreamToStringBuffer(kText, 9, &raw, &length, &compressed), S_OK);
+  ASSERT_EQ(QORDAKEncodingStreamToolbox::CompressStringStreamToStringBuffer(kText, 9, &raw, &length, &compressed),
+            S_OK);
   const Buffer fromText(raw);
   const std::string textStream(fromText.get(), static_cast<std::size_t>(compressed));
   raw = nullptr;

@@ -5,14 +5,14 @@
 #include <optional>
 #include <string>
 
-#include "annotations/QORDAKAnnotationIIDs.h"
-#include "lightkernel/QORDAKLightContainer.h"
 #include "QORDAKLightModelBuilder.h"
-#include "lightkernel/QORDAKLightSet.h"
-#include "fullmodel/QORFullAnnotationSet.h"
-#include "lightkernel/QORIDAKLightModel.h"
-#include "annotations/QORIDAKSetTextContent.h"
 #include "QORTestExtraction.h"
+#include "annotations/QORDAKAnnotationIIDs.h"
+#include "annotations/QORIDAKSetTextContent.h"
+#include "fullmodel/QORFullAnnotationSet.h"
+#include "lightkernel/QORDAKLightContainer.h"
+#include "lightkernel/QORDAKLightSet.h"
+#include "lightkernel/QORIDAKLightModel.h"
 
 namespace {
 
@@ -35,10 +35,10 @@ struct TypeCase {
 TEST_F(QORBuilderIdentityTest, TypeIsTheCodeOfThePairOr66AndKeepsTheCallersValueWhenUnread) {
   const unsigned short preset = 77;
   const TypeCase cases[] = {
-      {"flatness in the form family", [](QORFullAnnotation& a) { a.SetSemanticType(IID_QORIDAKFlatness, IID_QORIDAKForm); },
-       23},
-      {"text in the non-semantic family", [](QORFullAnnotation& a) { a.SetSemanticType(IID_QORIDAKText, IID_QORIDAKNonSemantic); },
-       1},
+      {"flatness in the form family",
+       [](QORFullAnnotation& a) { a.SetSemanticType(IID_QORIDAKFlatness, IID_QORIDAKForm); }, 23},
+      {"text in the non-semantic family",
+       [](QORFullAnnotation& a) { a.SetSemanticType(IID_QORIDAKText, IID_QORIDAKNonSemantic); }, 1},
       {"a pair the table does not know",
        [](QORFullAnnotation& a) { a.SetSemanticType(IID_QORIDAKFlatness, IID_QORIDAKDatum); }, 66},
       {"no semantic validity", [](QORFullAnnotation&) {}, preset},

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "QORDAKLightModelBuilder.h"
+#include "QORTestExtraction.h"
 #include "fullmodel/QORFullAnnotationSet.h"
 #include "fullmodel/QORFullGeometry.h"
 #include "fullmodel/QORFullTTRS.h"
-#include "QORTestExtraction.h"
 
 namespace {
 
@@ -227,7 +227,9 @@ TEST_F(QORBuilderLinksTest, AuxiliaryFeaturesAreAlwaysFiveTextsInTheirOrder) {
        nullptr,
        {"4", "1", "3", "0", "4"}},
       {"a plane of the wrong kind is none", {{Aux::OrientationAngleTED, datum4}}, nullptr, {"", "", "", "", ""}},
-      {"a read that fails", {{Aux::OrientationDF, datum4}, {Aux::IntersectionDF, datum4}}, "GetOrientationPlaneDF",
+      {"a read that fails",
+       {{Aux::OrientationDF, datum4}, {Aux::IntersectionDF, datum4}},
+       "GetOrientationPlaneDF",
        {"", "", "", "4", ""}},
   };
   for (const auto& c : cases) {

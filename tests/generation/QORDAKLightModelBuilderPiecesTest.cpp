@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "QORDAKLightModelBuilder.h"
+#include "QORTestExtraction.h"
+#include "annotations/QORIRGE.h"
 #include "fullmodel/QORFullAnnotationSet.h"
 #include "fullmodel/QORFullPartInstance.h"
 #include "visualization/QORIBuildPath.h"
-#include "annotations/QORIRGE.h"
-#include "QORTestExtraction.h"
 
 namespace {
 
@@ -39,65 +39,117 @@ const auto kNothing = [](QORFullAnnotation&) {};
 TEST_F(QORBuilderPiecesTest, EachPieceAppendsWhatItReadsAndOnlyTheThreadSpecificationReplaces) {
   using B = QORDAKLightModelBuilder;
   const std::vector<PieceCase> cases = {
-      {"thread 2", &B::ExtractThreadGeomSpec, {IID_QORIDAKThreadGeometrySpecification},
-       [](QORFullAnnotation& a) { a.SetThreadGeometrySpecification(2); }, "2"},
-      {"thread 5 is none", &B::ExtractThreadGeomSpec, {IID_QORIDAKThreadGeometrySpecification},
-       [](QORFullAnnotation& a) { a.SetThreadGeometrySpecification(5); }, "0"},
+      {"thread 2",
+       &B::ExtractThreadGeomSpec,
+       {IID_QORIDAKThreadGeometrySpecification},
+       [](QORFullAnnotation& a) { a.SetThreadGeometrySpecification(2); },
+       "2"},
+      {"thread 5 is none",
+       &B::ExtractThreadGeomSpec,
+       {IID_QORIDAKThreadGeometrySpecification},
+       [](QORFullAnnotation& a) { a.SetThreadGeometrySpecification(5); },
+       "0"},
       {"thread missing", &B::ExtractThreadGeomSpec, {}, kNothing, "0"},
-      {"thread read fails", &B::ExtractThreadGeomSpec, {IID_QORIDAKThreadGeometrySpecification},
+      {"thread read fails",
+       &B::ExtractThreadGeomSpec,
+       {IID_QORIDAKThreadGeometrySpecification},
        [](QORFullAnnotation& a) {
          a.SetThreadGeometrySpecification(3);
          a.FailOperation("GetThreadGeometrySpecification");
        },
        "0"},
-      {"reciprocity", &B::ExtractReciprocity, {IID_QORIDAKReciprocity},
-       [](QORFullAnnotation& a) { a.SetReciprocity(1); }, "X^1"},
+      {"reciprocity",
+       &B::ExtractReciprocity,
+       {IID_QORIDAKReciprocity},
+       [](QORFullAnnotation& a) { a.SetReciprocity(1); },
+       "X^1"},
       {"reciprocity missing", &B::ExtractReciprocity, {}, kNothing, "X^0"},
-      {"reciprocity read fails", &B::ExtractReciprocity, {IID_QORIDAKReciprocity},
+      {"reciprocity read fails",
+       &B::ExtractReciprocity,
+       {IID_QORIDAKReciprocity},
        [](QORFullAnnotation& a) {
          a.SetReciprocity(1);
          a.FailOperation("GetReciprocity");
        },
        "X^0"},
-      {"statistical", &B::ExtractStatisticalTolerancing, {IID_QORIDAKStatisticalTolerancing},
-       [](QORFullAnnotation& a) { a.SetStatisticalTolerancing(1); }, "X^1"},
+      {"statistical",
+       &B::ExtractStatisticalTolerancing,
+       {IID_QORIDAKStatisticalTolerancing},
+       [](QORFullAnnotation& a) { a.SetStatisticalTolerancing(1); },
+       "X^1"},
       {"statistical missing", &B::ExtractStatisticalTolerancing, {}, kNothing, "X^0"},
-      {"any cross section", &B::ExtractAnyCrossSection, {IID_QORIDAKToleranceZone},
-       [](QORFullAnnotation& a) { a.SetAnyCrossSection(1); }, "X^1"},
+      {"any cross section",
+       &B::ExtractAnyCrossSection,
+       {IID_QORIDAKToleranceZone},
+       [](QORFullAnnotation& a) { a.SetAnyCrossSection(1); },
+       "X^1"},
       {"any cross section missing", &B::ExtractAnyCrossSection, {}, kNothing, "X^0"},
-      {"individual control 2", &B::ExtractIndividualControl, {IID_QORIDAKIndividualElementControl},
-       [](QORFullAnnotation& a) { a.SetIndividualElementControl(2); }, "X^2"},
-      {"individual control 3 is none", &B::ExtractIndividualControl, {IID_QORIDAKIndividualElementControl},
-       [](QORFullAnnotation& a) { a.SetIndividualElementControl(3); }, "X^0"},
+      {"individual control 2",
+       &B::ExtractIndividualControl,
+       {IID_QORIDAKIndividualElementControl},
+       [](QORFullAnnotation& a) { a.SetIndividualElementControl(2); },
+       "X^2"},
+      {"individual control 3 is none",
+       &B::ExtractIndividualControl,
+       {IID_QORIDAKIndividualElementControl},
+       [](QORFullAnnotation& a) { a.SetIndividualElementControl(3); },
+       "X^0"},
       {"individual control missing", &B::ExtractIndividualControl, {}, kNothing, "X^0"},
-      {"datum type", &B::ExtractDatumType, {IID_QORIKOVDatumSimple},
-       [](QORFullAnnotation& a) { a.SetDatumType(4); }, "X^4"},
+      {"datum type",
+       &B::ExtractDatumType,
+       {IID_QORIKOVDatumSimple},
+       [](QORFullAnnotation& a) { a.SetDatumType(4); },
+       "X^4"},
       {"datum type missing", &B::ExtractDatumType, {}, kNothing, "X^0"},
-      {"controlled radius", &B::ExtractControledRadius, {IID_QORISpecAttrAccess},
-       [](QORFullAnnotation& a) { a.SetBooleanAttribute("ControlRadius", true); }, "X^1"},
-      {"controlled radius without a value", &B::ExtractControledRadius, {IID_QORISpecAttrAccess},
-       [](QORFullAnnotation& a) { a.SetBooleanAttribute("ControlRadius", std::nullopt); }, "X^0"},
+      {"controlled radius",
+       &B::ExtractControledRadius,
+       {IID_QORISpecAttrAccess},
+       [](QORFullAnnotation& a) { a.SetBooleanAttribute("ControlRadius", true); },
+       "X^1"},
+      {"controlled radius without a value",
+       &B::ExtractControledRadius,
+       {IID_QORISpecAttrAccess},
+       [](QORFullAnnotation& a) { a.SetBooleanAttribute("ControlRadius", std::nullopt); },
+       "X^0"},
       {"controlled radius without the key", &B::ExtractControledRadius, {IID_QORISpecAttrAccess}, kNothing, "X^0"},
       {"no specification attributes", &B::ExtractControledRadius, {}, kNothing, "X^0"},
-      {"material condition", &B::ExtractMaterialCondition, {IID_QORIDAKMaterialCondition},
-       [](QORFullAnnotation& a) { a.SetMaterialCondition(3); }, "X@#3"},
+      {"material condition",
+       &B::ExtractMaterialCondition,
+       {IID_QORIDAKMaterialCondition},
+       [](QORFullAnnotation& a) { a.SetMaterialCondition(3); },
+       "X@#3"},
       {"material condition missing", &B::ExtractMaterialCondition, {}, kNothing, "X@#0"},
-      {"composite", &B::ExtractCompositeTolerance, {IID_QORIDAKCompositeTolerance},
-       [](QORFullAnnotation& a) { a.SetComposite(0.25, 2); }, "X@#0.25@#2"},
-      {"composite value read fails", &B::ExtractCompositeTolerance, {IID_QORIDAKCompositeTolerance},
+      {"composite",
+       &B::ExtractCompositeTolerance,
+       {IID_QORIDAKCompositeTolerance},
+       [](QORFullAnnotation& a) { a.SetComposite(0.25, 2); },
+       "X@#0.25@#2"},
+      {"composite value read fails",
+       &B::ExtractCompositeTolerance,
+       {IID_QORIDAKCompositeTolerance},
        [](QORFullAnnotation& a) {
          a.SetComposite(0.25, 2);
          a.FailOperation("GetCompositeValue");
        },
        "X@#0@#2"},
       {"composite missing", &B::ExtractCompositeTolerance, {}, kNothing, "X@#0@#0"},
-      {"projected zone", &B::ExtractProjectedToleranceZone, {IID_QORIDAKProjectedToleranceZone},
-       [](QORFullAnnotation& a) { a.SetProjectedZone({1, 2, 3}, {4, 5, 6}, 7.5); }, "X@#1@#2@#3@#4@#5@#6@#7.5"},
+      {"projected zone",
+       &B::ExtractProjectedToleranceZone,
+       {IID_QORIDAKProjectedToleranceZone},
+       [](QORFullAnnotation& a) {
+         a.SetProjectedZone({1, 2, 3}, {4, 5, 6}, 7.5);
+       },
+       "X@#1@#2@#3@#4@#5@#6@#7.5"},
       {"projected zone missing", &B::ExtractProjectedToleranceZone, {}, kNothing, "X@#0@#0@#0@#0@#0@#0@#0"},
-      {"shifted profile", &B::ExtractShiftedProfileTolerance, {IID_QORIDAKShiftedProfileTolerance},
-       [](QORFullAnnotation& a) { a.SetShiftedProfile(0.1, {1, 0, 0}, {0, 1, 0}, {0, 0, -1}); },
+      {"shifted profile",
+       &B::ExtractShiftedProfileTolerance,
+       {IID_QORIDAKShiftedProfileTolerance},
+       [](QORFullAnnotation& a) {
+         a.SetShiftedProfile(0.1, {1, 0, 0}, {0, 1, 0}, {0, 0, -1});
+       },
        "X@#0.1@#1@#0@#0@#0@#1@#0@#0@#0@#-1"},
-      {"shifted profile whose vectors B and C cannot be read", &B::ExtractShiftedProfileTolerance,
+      {"shifted profile whose vectors B and C cannot be read",
+       &B::ExtractShiftedProfileTolerance,
        {IID_QORIDAKShiftedProfileTolerance},
        [](QORFullAnnotation& a) {
          a.SetShiftedProfile(0.1, {1, 2, 3}, {4, 5, 6}, {7, 8, 9});
@@ -118,7 +170,7 @@ TEST_F(QORBuilderPiecesTest, EachPieceAppendsWhatItReadsAndOnlyTheThreadSpecific
 
 TEST_F(QORBuilderPiecesTest, EveryPieceRefusesANullObjectAndLeavesTheText) {
   using B = QORDAKLightModelBuilder;
-  const Member members[] = {&B::ExtractThreadGeomSpec,        &B::ExtractReciprocity,
+  const Member members[] = {&B::ExtractThreadGeomSpec,         &B::ExtractReciprocity,
                             &B::ExtractStatisticalTolerancing, &B::ExtractAnyCrossSection,
                             &B::ExtractIndividualControl,      &B::ExtractDatumType,
                             &B::ExtractControledRadius,        &B::ExtractMaterialCondition,

@@ -10,18 +10,18 @@
 #include <string>
 #include <vector>
 
-#include "visualization/QOR2DCustomRep.h"
-#include "visualization/QOR3DBagRep.h"
-#include "lightkernel/QORDAKLightContainer.h"
-#include "lightkernel/QORDAKLightDAK.h"
 #include "QORDAKLightModelBuilder.h"
+#include "QORTestExtraction.h"
+#include "annotations/QORIKOVAnnotationTextProperties.h"
 #include "appframe/QORFrmLayout.h"
 #include "fullmodel/QORFullAnnotationSet.h"
 #include "fullmodel/QORFullPartInstance.h"
-#include "visualization/QORGetImagePathName.h"
+#include "lightkernel/QORDAKLightContainer.h"
+#include "lightkernel/QORDAKLightDAK.h"
 #include "lightkernel/QORIDAKLightSet.h"
-#include "annotations/QORIKOVAnnotationTextProperties.h"
-#include "QORTestExtraction.h"
+#include "visualization/QOR2DCustomRep.h"
+#include "visualization/QOR3DBagRep.h"
+#include "visualization/QORGetImagePathName.h"
 
 namespace {
 

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "visualization/QOR2DCustomRep.h"
-#include "visualization/QOR2DTextGP.h"
+#include "QORDAKLightModelBuilder.h"
+#include "QORTestExtraction.h"
 #include "annotations/QORDAKAnnotSetReferenceStd.h"
 #include "annotations/QORDAKEngineeringSymbol.h"
-#include "QORDAKLightModelBuilder.h"
 #include "fullmodel/QORFullAnnotationSet.h"
-#include "QORTestExtraction.h"
+#include "visualization/QOR2DCustomRep.h"
+#include "visualization/QOR2DTextGP.h"
 
 namespace {
 
@@ -110,7 +110,8 @@ std::vector<std::string> RepTexts(const QORRep* rep) {
   const auto* custom = dynamic_cast<const QOR2DCustomRep*>(rep);
   if (!custom) return out;
   for (int i = 0; i < custom->GetGPCount(); ++i)
-    if (const auto* text = dynamic_cast<const QOR2DTextGP*>(custom->GetGP(i))) out.push_back(text->GetText().ConvertToUTF8());
+    if (const auto* text = dynamic_cast<const QOR2DTextGP*>(custom->GetGP(i)))
+      out.push_back(text->GetText().ConvertToUTF8());
   return out;
 }
 
@@ -168,25 +169,61 @@ TEST_F(QORBuilderSetsTest, AFailingReadSkipsOnlyItsOwnValue) {
   const std::vector<Case> cases = {
       {"nothing fails", [](QORFullAnnotationSet&) {}, {"(GG)"}, {"(GC)"}, "Minimum zone (C)", 1, 0},
       {"linear size operator cannot be read",
-       [](QORFullAnnotationSet& s) { s.FailOperation("GetLinearSizeOperator"); }, {}, {"(GC)"}, "Minimum zone (C)",
-       1, 1},
+       [](QORFullAnnotationSet& s) { s.FailOperation("GetLinearSizeOperator"); },
+       {},
+       {"(GC)"},
+       "Minimum zone (C)",
+       1,
+       1},
       {"no ISO services",
-       [](QORFullAnnotationSet&) { QORSetFullModelComponentAvailable("QOREDAKISOSpecServices", false); }, {}, {},
-       "?", 1, 1},
-      {"linear operator the services refuse", [](QORFullAnnotationSet& s) { s.SetISODefaultSpecifications(99, 4, 1); },
-       {}, {"(GC)"}, "Minimum zone (C)", 1, 1},
+       [](QORFullAnnotationSet&) { QORSetFullModelComponentAvailable("QOREDAKISOSpecServices", false); },
+       {},
+       {},
+       "?",
+       1,
+       1},
+      {"linear operator the services refuse",
+       [](QORFullAnnotationSet& s) { s.SetISODefaultSpecifications(99, 4, 1); },
+       {},
+       {"(GC)"},
+       "Minimum zone (C)",
+       1,
+       1},
       {"angular size operator cannot be read",
-       [](QORFullAnnotationSet& s) { s.FailOperation("GetAngularSizeOperator"); }, {"(GG)"}, {}, "Minimum zone (C)",
-       1, 1},
-      {"form association the services refuse", [](QORFullAnnotationSet& s) { s.SetISODefaultSpecifications(3, 4, 9); },
-       {"(GG)"}, {"(GC)"}, "?", 1, 1},
-      {"form association cannot be read", [](QORFullAnnotationSet& s) { s.FailOperation("GetFormAssociation"); },
-       {"(GG)"}, {"(GC)"}, "?", 1, 1},
+       [](QORFullAnnotationSet& s) { s.FailOperation("GetAngularSizeOperator"); },
+       {"(GG)"},
+       {},
+       "Minimum zone (C)",
+       1,
+       1},
+      {"form association the services refuse",
+       [](QORFullAnnotationSet& s) { s.SetISODefaultSpecifications(3, 4, 9); },
+       {"(GG)"},
+       {"(GC)"},
+       "?",
+       1,
+       1},
+      {"form association cannot be read",
+       [](QORFullAnnotationSet& s) { s.FailOperation("GetFormAssociation"); },
+       {"(GG)"},
+       {"(GC)"},
+       "?",
+       1,
+       1},
       {"filtering flag cannot be read (not reported)",
-       [](QORFullAnnotationSet& s) { s.FailOperation("HasToleranceFeatureFiltering"); }, {"(GG)"}, {"(GC)"},
-       "Minimum zone (C)", 9, 0},
-      {"size operators without symbols", [](QORFullAnnotationSet& s) { s.SetISODefaultSpecifications(0, 0, 0); }, {},
-       {}, "", 1, 0},
+       [](QORFullAnnotationSet& s) { s.FailOperation("HasToleranceFeatureFiltering"); },
+       {"(GG)"},
+       {"(GC)"},
+       "Minimum zone (C)",
+       9,
+       0},
+      {"size operators without symbols",
+       [](QORFullAnnotationSet& s) { s.SetISODefaultSpecifications(0, 0, 0); },
+       {},
+       {},
+       "",
+       1,
+       0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

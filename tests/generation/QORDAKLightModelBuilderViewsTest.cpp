@@ -6,18 +6,18 @@
 #include <string>
 #include <vector>
 
-#include "lightkernel/QORDAKLightContainer.h"
 #include "QORDAKLightModelBuilder.h"
+#include "QORTestExtraction.h"
 #include "fullmodel/QORFullCapture.h"
 #include "fullmodel/QORFullSpecFeature.h"
 #include "fullmodel/QORFullView.h"
 #include "fullmodel/QORFullViewDefinition.h"
+#include "lightkernel/QORDAKLightContainer.h"
 #include "lightkernel/QORIDAKLightCapture.h"
 #include "lightkernel/QORIDAKLightSet.h"
 #include "lightkernel/QORIDAKLightView.h"
-#include "ttrs/QORITTRSVersionningServices.h"
 #include "lightkernel/QORLightFailureSwitch.h"
-#include "QORTestExtraction.h"
+#include "ttrs/QORITTRSVersionningServices.h"
 
 namespace {
 
@@ -88,12 +88,27 @@ TEST_F(QORBuilderViewsTest, FullReframeAreaIsReadFromTheFeatureOfItsAttribute) {
   };
   const std::vector<Case> cases = {
       {"all four values", all, nullptr, S_OK, 1, {1, 2, 30, 40}, nullptr},
-      {"no width", {{"CornerX", 1.0}, {"CornerY", 2.0}, {"Width", 0.0}, {"Length", 40.0}}, nullptr, S_OK, 0,
-       {1, 2, 0, 40}, nullptr},
-      {"the length has no key", {{"CornerX", 1.0}, {"CornerY", 2.0}, {"Width", 30.0}}, nullptr, E_UNEXPECTED, 0,
-       {1, 2, 30, 0}, "ON POINTER : NULL handler"},
-      {"the width is not valued", {{"CornerX", 1.0}, {"CornerY", 2.0}, {"Width", std::nullopt}, {"Length", 40.0}},
-       nullptr, E_UNEXPECTED, 0, {1, 2, 0, 0}, "BOOL IS FALSE: "},
+      {"no width",
+       {{"CornerX", 1.0}, {"CornerY", 2.0}, {"Width", 0.0}, {"Length", 40.0}},
+       nullptr,
+       S_OK,
+       0,
+       {1, 2, 0, 40},
+       nullptr},
+      {"the length has no key",
+       {{"CornerX", 1.0}, {"CornerY", 2.0}, {"Width", 30.0}},
+       nullptr,
+       E_UNEXPECTED,
+       0,
+       {1, 2, 30, 0},
+       "ON POINTER : NULL handler"},
+      {"the width is not valued",
+       {{"CornerX", 1.0}, {"CornerY", 2.0}, {"Width", std::nullopt}, {"Length", 40.0}},
+       nullptr,
+       E_UNEXPECTED,
+       0,
+       {1, 2, 0, 0},
+       "BOOL IS FALSE: "},
       {"no keys can be had", all, "GetAttrKey", E_UNEXPECTED, 0, {0, 0, 0, 0}, "ON POINTER : NULL handler"},
   };
   for (const auto& c : cases) {
@@ -134,11 +149,19 @@ TEST_F(QORBuilderViewsTest, ViewTypeComesFromTheDefinitionElseFromTheViewType) {
   };
   const unsigned short preset = 77;
   const std::vector<Case> cases = {
-      {"definition 1", 1, 0, 1},   {"definition 2", 2, 0, 4},       {"definition 3", 3, 0, 5},
-      {"definition 4", 4, 0, 6},   {"definition 5", 5, 0, 7},       {"definition 6", 6, 0, 8},
-      {"definition 9", 9, 0, 2},   {"definition 10", 10, 0, 3},     {"definition 7", 7, 2, preset},
-      {"view type 0", std::nullopt, 0, 1}, {"view type 1", std::nullopt, 1, 2},
-      {"view type 2", std::nullopt, 2, 3}, {"view type 3", std::nullopt, 3, preset},
+      {"definition 1", 1, 0, 1},
+      {"definition 2", 2, 0, 4},
+      {"definition 3", 3, 0, 5},
+      {"definition 4", 4, 0, 6},
+      {"definition 5", 5, 0, 7},
+      {"definition 6", 6, 0, 8},
+      {"definition 9", 9, 0, 2},
+      {"definition 10", 10, 0, 3},
+      {"definition 7", 7, 2, preset},
+      {"view type 0", std::nullopt, 0, 1},
+      {"view type 1", std::nullopt, 1, 2},
+      {"view type 2", std::nullopt, 2, 3},
+      {"view type 3", std::nullopt, 3, preset},
       {"view type unread (0)", std::nullopt, std::nullopt, 1},
   };
   for (const auto& c : cases) {

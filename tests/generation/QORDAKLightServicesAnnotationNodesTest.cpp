@@ -6,21 +6,21 @@
 #include <string>
 #include <vector>
 
-#include "annotations/QORDAKAnnotationIIDs.h"
 #include "QORDAKLightModelBuilder.h"
 #include "QORDAKLightServices.h"
 #include "QORDAKLightServicesTestAccess.h"
 #include "QORDAKLightUtil.h"
-#include "fullmodel/QORFullAnnotationSet.h"
-#include "fullmodel/QORFullExtractionComponents.h"
-#include "fullmodel/QORFullTTRS.h"
-#include "xml/QORLightXmlElement.h"
-#include "objectmodeler/QOROMBBase64Converter.h"
-#include "visualization/QORReadSceneGraph.h"
 #include "QORTestGenerationModel.h"
 #include "QORTestLogCapture.h"
 #include "QORTestSection.h"
 #include "QORTestXml.h"
+#include "annotations/QORDAKAnnotationIIDs.h"
+#include "fullmodel/QORFullAnnotationSet.h"
+#include "fullmodel/QORFullExtractionComponents.h"
+#include "fullmodel/QORFullTTRS.h"
+#include "objectmodeler/QOROMBBase64Converter.h"
+#include "visualization/QORReadSceneGraph.h"
+#include "xml/QORLightXmlElement.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 
 #include "QORDAKLightServicesTestAccess.h"
 #include "QORDAKRGEPathToolbox.h"
+#include "QORTestExtraction.h"
+#include "annotations/QORIUnknownList.h"
 #include "fullmodel/QORFullCapture.h"
 #include "fullmodel/QORFullExportManager.h"
 #include "fullmodel/QORFullPartInstance.h"
-#include "annotations/QORIUnknownList.h"
-#include "QORTestExtraction.h"
 
 namespace {
 
@@ -57,13 +57,13 @@ TEST_F(QORBodyInstTest, ItemsThatGiveNoPathAreSkippedAndTheResultSaysSo) {
   };
   auto unbuildable = QORMake<QORFullExportManager>();
   const Case cases[] = {
-      {"an item that cannot build its path", [&] {
+      {"an item that cannot build its path",
+       [&] {
          other->FailOperation("ExtractPathElement");
          return Product(other);
        },
        {"1 7 12 "}},
-      {"an item without a path", [&] { return static_cast<QORIPavexExportManager*>(unbuildable.get()); },
-       {"1 7 12 "}},
+      {"an item without a path", [&] { return static_cast<QORIPavexExportManager*>(unbuildable.get()); }, {"1 7 12 "}},
       {"no geometry-path services",
        [&] {
          QORRegisterFullModelExtractionComponents(false);
@@ -128,8 +128,8 @@ TEST_F(QORBodyInstTest, VisibleComponentsGiveTheirOccurrencePathsThroughTheExpor
   EXPECT_EQ(Access::BufferizeBodyInst(capture, hidden, visible, components, exportManager), S_OK);
   EXPECT_EQ(QORTestTexts(components), (std::vector<std::string>{"Assy#12 Assy#31", "Assy#100", "Assy#44"}));
   EXPECT_EQ(QORTestTexts(hidden), (std::vector<std::string>{"1 9 "}));
-  EXPECT_EQ(Reports(), (std::vector<std::string>{"ON POINTER : NULL handler", "ON POINTER : NULL handler",
-                                                 "BOOL IS FALSE: "}))
+  EXPECT_EQ(Reports(),
+            (std::vector<std::string>{"ON POINTER : NULL handler", "ON POINTER : NULL handler", "BOOL IS FALSE: "}))
       << "the null component, then the component that is no product";
 
   // Components that cannot be read: the body paths are still there, the result says it.
@@ -157,8 +157,7 @@ TEST_F(QORBodyInstTest, OccurrencePathHasOneEntryPerLevelBelowTheRoot) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     QORUnicodeString path;
-    EXPECT_EQ(QORDAKRGEPathToolbox::GetOccCompXmlIdPath(QORBaseUnknown_var(Product(c.occurrence)), path,
-                                                        exportManager),
+    EXPECT_EQ(QORDAKRGEPathToolbox::GetOccCompXmlIdPath(QORBaseUnknown_var(Product(c.occurrence)), path, exportManager),
               S_OK);
     EXPECT_EQ(path.ConvertToUTF8(), c.expected);
   }

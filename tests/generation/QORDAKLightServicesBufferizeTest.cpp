@@ -10,21 +10,21 @@
 #include <string>
 #include <vector>
 
+#include "QORDAKLightServicesTestAccess.h"
+#include "QORTestCoreutils.h"
+#include "QORTestLogCapture.h"
+#include "annotations/QORIKOVHyperlinksCompExtLinks.h"
+#include "annotations/QORIKOVHyperlinksManager.h"
+#include "annotations/QORIKOVSet.h"
+#include "annotations/QORIKOVThumbnail.h"
+#include "framework/QORCodePage.h"
 #include "visualization/QOR2DBagRep.h"
 #include "visualization/QOR2DCustomRep.h"
 #include "visualization/QOR2DLineRep.h"
 #include "visualization/QOR2DTextGP.h"
 #include "visualization/QOR2DTo3DRep.h"
 #include "visualization/QOR3DBagRep.h"
-#include "framework/QORCodePage.h"
-#include "QORDAKLightServicesTestAccess.h"
-#include "annotations/QORIKOVHyperlinksCompExtLinks.h"
-#include "annotations/QORIKOVHyperlinksManager.h"
-#include "annotations/QORIKOVSet.h"
-#include "annotations/QORIKOVThumbnail.h"
 #include "visualization/QORReadSceneGraph.h"
-#include "QORTestCoreutils.h"
-#include "QORTestLogCapture.h"
 #include "visualization/QORWriteSceneGraph.h"
 
 namespace {
@@ -139,8 +139,8 @@ class PictureObject : public virtual QORIKOVSet,
     if (iid == IID_QORIKOVThumbnail && !answerThumbnails) return *out = nullptr, E_NOINTERFACE;
     if (iid == IID_QORIKOVHyperlinksCompExtLinks && !answerHyperlinks) return *out = nullptr, E_NOINTERFACE;
     if (iid == IID_QORIKOVHyperlinksManager && !answerHyperlinks) return *out = nullptr, E_NOINTERFACE;
-    const HRESULT hr = QORAnswerInterfaces<PictureObject, QORIKOVSet, QORIKOVThumbnail,
-                                           QORIKOVHyperlinksCompExtLinks, QORIKOVHyperlinksManager>(this, iid, out);
+    const HRESULT hr = QORAnswerInterfaces<PictureObject, QORIKOVSet, QORIKOVThumbnail, QORIKOVHyperlinksCompExtLinks,
+                                           QORIKOVHyperlinksManager>(this, iid, out);
     return hr == E_NOINTERFACE ? QORBaseUnknown::QueryInterface(iid, out) : hr;
   }
   HRESULT GetThumbnail(_SEQUENCE_octet& thumbnail, int kind) override {

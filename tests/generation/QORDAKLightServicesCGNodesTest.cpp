@@ -6,19 +6,19 @@
 #include <string>
 #include <vector>
 
-#include "annotations/QORDAKAnnotationIIDs.h"
 #include "QORDAKLightServices.h"
 #include "QORDAKLightServicesTestAccess.h"
 #include "QORDAKLightUtil.h"
-#include "fullmodel/QORFullExtractionComponents.h"
-#include "fullmodel/QORFullGeometry.h"
-#include "fullmodel/QORFullTTRS.h"
-#include "xml/QORLightXmlElement.h"
 #include "QORTestGenerationModel.h"
 #include "QORTestLogCapture.h"
 #include "QORTestSection.h"
 #include "QORTestXml.h"
+#include "annotations/QORDAKAnnotationIIDs.h"
 #include "framework/QORUuid.h"
+#include "fullmodel/QORFullExtractionComponents.h"
+#include "fullmodel/QORFullGeometry.h"
+#include "fullmodel/QORFullTTRS.h"
+#include "xml/QORLightXmlElement.h"
 
 namespace {
 using Access = QORDAKLightServicesTestAccess;
@@ -35,9 +35,7 @@ class QORCGWalkTest : public testing::Test {
       ttrs.Append(Base(m_ttrs.back().get()));
     }
   }
-  void TearDown() override {
-    QORRegisterFullModelExtractionComponents(false);
-  }
+  void TearDown() override { QORRegisterFullModelExtractionComponents(false); }
 
   // A constructed geometry of type 41 with a name, a status and an identifier.
   QORFullGeometry* Geometry(const char16_t* name, std::uint8_t uuidByte) {
@@ -111,8 +109,8 @@ TEST_F(QORCGWalkTest, EachGeometryWritesItsValuesReferencesAndRepresentation) {
   EXPECT_EQ(children, (std::vector<std::string>{"DAKId", "DAKLoc", "TTRS", "TRep", "Rep", "Hyperlinks"}));
   EXPECT_EQ(QORTestUtf8(first.Child(u"DAKId")->Attribute(u"Name")), "Point.1");
   EXPECT_EQ(QORTestUtf8(first.Child(u"DAKId")->Attribute(u"Uuid")), Uuid(0x11));
-  EXPECT_EQ(first.Child(u"DAKLoc")->attributes,
-            (std::vector<std::pair<std::u16string, std::u16string>>{{u"Type", u"41"}, {u"Id", u"1"}, {u"Status", u"2"}}));
+  EXPECT_EQ(first.Child(u"DAKLoc")->attributes, (std::vector<std::pair<std::u16string, std::u16string>>{
+                                                    {u"Type", u"41"}, {u"Id", u"1"}, {u"Status", u"2"}}));
   EXPECT_EQ(QORTestUtf8(first.Child(u"TTRS")->text), "3 1 ");
   EXPECT_EQ(QORTestUtf8(first.Child(u"TRep")->text), "2 ");
   EXPECT_EQ(QORTestUtf8(first.Child(u"Rep")->Attribute(u"Type")), "3");

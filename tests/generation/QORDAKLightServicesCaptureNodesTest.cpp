@@ -6,12 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "framework/QORComponentNumbers.h"
-#include "annotations/QORDAKAnnotationIIDs.h"
 #include "QORDAKLightServices.h"
 #include "QORDAKLightServicesTestAccess.h"
 #include "QORDAKLightUtil.h"
+#include "QORTestGatheredWalk.h"
+#include "QORTestGenerationModel.h"
+#include "QORTestLogCapture.h"
+#include "QORTestSection.h"
+#include "QORTestXml.h"
+#include "annotations/QORDAKAnnotationIIDs.h"
 #include "appframe/QORFrm3DCamera.h"
+#include "framework/QORComponentNumbers.h"
 #include "fullmodel/QORFullAnnotationSet.h"
 #include "fullmodel/QORFullCapture.h"
 #include "fullmodel/QORFullExportManager.h"
@@ -21,11 +26,6 @@
 #include "fullmodel/QORFullPartInstance.h"
 #include "fullmodel/QORFullView.h"
 #include "xml/QORLightXmlElement.h"
-#include "QORTestGatheredWalk.h"
-#include "QORTestGenerationModel.h"
-#include "QORTestLogCapture.h"
-#include "QORTestSection.h"
-#include "QORTestXml.h"
 
 namespace {
 using Access = QORDAKLightServicesTestAccess;
@@ -35,8 +35,8 @@ QORBaseUnknown* Base(QORFullCapture* capture) { return &static_cast<QORIKOVCaptu
 QORBaseUnknown* Base(QORFullView* view) { return &static_cast<QORIDAKView&>(*view); }
 
 QORFrm3DCamera_var Camera(const char16_t* name, QORMathPoint origin = {0, 0, 10}) {
-  auto camera = QORMake<QORFrm3DCamera>(QORUnicodeString(name), origin, QORMathVector{0, 0, -1},
-                                        QORMathVector{0, 1, 0});
+  auto camera =
+      QORMake<QORFrm3DCamera>(QORUnicodeString(name), origin, QORMathVector{0, 0, -1}, QORMathVector{0, 1, 0});
   camera->SetTarget({0, 0, 0});
   camera->SetType(1);
   camera->SetViewAngle(0.5);
@@ -72,8 +72,8 @@ class CaptureWalk : public QORTestGatheredWalk {
   QORTestXmlNode Run(HRESULT expected = S_OK, QORIPavexExportManager* exportManager = nullptr) {
     QORDAKLightServices services;
     QORLightXmlElement section(u"RootCaps");
-    EXPECT_EQ(Access::GenerateNewXMLCapture(services, annotations, captures, views, geometries, &firstReps,
-                                            &secondReps, &thirdReps, section, nullptr, exportManager),
+    EXPECT_EQ(Access::GenerateNewXMLCapture(services, annotations, captures, views, geometries, &firstReps, &secondReps,
+                                            &thirdReps, section, nullptr, exportManager),
               expected);
     QORTestXmlNode root = QORTestReadSection(section);
     return root;
@@ -196,7 +196,8 @@ TEST_P(CaptureWalkName, ComesFromTheCameraOrTheCapture) {
   QORFullCapture* capture = Capture();
   if (GetParam().nodeNames) capture->SetNodeNames(QORListValQORUnicodeString{u"Capture.3"});
   if (GetParam().camera) capture->SetCamera(Camera(u"Camera.3"));
-  if (!GetParam().cameraServices) QORRegisterNumberedComponent(QORComponentFamily::KOV, QORKOVCameraServicesComponent, nullptr);
+  if (!GetParam().cameraServices)
+    QORRegisterNumberedComponent(QORComponentFamily::KOV, QORKOVCameraServicesComponent, nullptr);
   const QORTestXmlNode root = Run();
   ASSERT_EQ(root.children.size(), 1u);
   EXPECT_EQ(QORTestUtf8(root.children[0].Child(u"DAKId")->Attribute(u"Name")), GetParam().expected);
@@ -234,9 +235,9 @@ TEST_F(CaptureWalk, EachCaptureTakesTheRepresentationsAtItsOwnIndex) {
       if (child.name == u"Rep")
         for (const QORTestXmlNode& buf : child.children)
           texts.push_back(QORTestUtf8(child.Attribute(u"Type")) + QORTestUtf8(buf.name) + ":" + QORTestUtf8(buf.text));
-  EXPECT_EQ(texts, (std::vector<std::string>{"3Buf:", "3AlternativeTextBuf:", "2Buf:", "3Buf:" + ownText.ConvertToUTF8(),
-                                             "3AlternativeTextBuf:" + redrawnText.ConvertToUTF8(),
-                                             "2Buf:" + sectionText.ConvertToUTF8()}));
+  EXPECT_EQ(texts, (std::vector<std::string>{
+                       "3Buf:", "3AlternativeTextBuf:", "2Buf:", "3Buf:" + ownText.ConvertToUTF8(),
+                       "3AlternativeTextBuf:" + redrawnText.ConvertToUTF8(), "2Buf:" + sectionText.ConvertToUTF8()}));
 }
 
 TEST_F(CaptureWalk, ThumbnailAndHyperlinksAreWrittenWhenTheCaptureHasThem) {

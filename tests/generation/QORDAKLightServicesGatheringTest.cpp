@@ -8,22 +8,22 @@
 #include <string>
 #include <vector>
 
+#include "QORDAKLightServices.h"
+#include "QORDAKLightServicesTestAccess.h"
+#include "QORTestGenerationModel.h"
+#include "QORTestLogCapture.h"
+#include "annotations/QORIDAKExtractionView.h"
+#include "annotations/QORIDAKViewServices.h"
 #include "drafting/QOR2DAnnotationRep.h"
-#include "visualization/QOR2DPolygonGP.h"
+#include "drafting/QORDrwClassifyGraphicPrimitive.h"
+#include "drafting/QORDrwComplexTextRep.h"
 #include "framework/QORComponentNumbers.h"
 #include "lightkernel/QORDAKLightCapture.h"
 #include "lightkernel/QORDAKLightContainer.h"
-#include "QORDAKLightServices.h"
-#include "QORDAKLightServicesTestAccess.h"
 #include "lightkernel/QORDAKLightSet.h"
-#include "drafting/QORDrwClassifyGraphicPrimitive.h"
-#include "drafting/QORDrwComplexTextRep.h"
-#include "annotations/QORIDAKExtractionView.h"
 #include "lightkernel/QORIDAKLightView.h"
-#include "annotations/QORIDAKViewServices.h"
 #include "ttrs/QORITTRSList.h"
-#include "QORTestGenerationModel.h"
-#include "QORTestLogCapture.h"
+#include "visualization/QOR2DPolygonGP.h"
 
 namespace {
 using Access = QORDAKLightServicesTestAccess;

@@ -12,20 +12,20 @@
 #include <string>
 #include <vector>
 
-#include "framework/QORCodePage.h"
-#include "framework/QORComponentNumbers.h"
 #include "QORDAKEncodingStreamToolbox.h"
-#include "lightparser/QORDAKLightParserUtil.h"
 #include "QORDAKLightServices.h"
 #include "QORDAKLightServicesTestAccess.h"
-#include "lightkernel/QORIDAKLightSet.h"
-#include "ttrs/QORITTRSVersionningServices.h"
-#include "lightkernel/QORLightRawList.h"
-#include "xml/QORLightXmlElement.h"
 #include "QORTestCoreutils.h"
 #include "QORTestGenerationModel.h"
 #include "QORTestLogCapture.h"
 #include "QORTestXml.h"
+#include "framework/QORCodePage.h"
+#include "framework/QORComponentNumbers.h"
+#include "lightkernel/QORIDAKLightSet.h"
+#include "lightkernel/QORLightRawList.h"
+#include "lightparser/QORDAKLightParserUtil.h"
+#include "ttrs/QORITTRSVersionningServices.h"
+#include "xml/QORLightXmlElement.h"
 
 namespace {
 using Access = QORDAKLightServicesTestAccess;
@@ -296,9 +296,11 @@ TEST_F(QORGenerationDriver, FailuresReportAndLeaveNothingBehind) {
       // A departure: an unknown mode would produce nothing and still answer success; it is
       // refused and reported instead, as a generation that cannot hand out what it was asked for.
       {"unknown mode", [] {}, [] {}, sets, static_cast<QORDAKXMLMode>(3), E_INVALIDARG},
-      {"no annotation services", [] { QORRegisterNumberedComponent(QORComponentFamily::DAK, QORDAKAnnotationServicesComponent, nullptr); },
+      {"no annotation services",
+       [] { QORRegisterNumberedComponent(QORComponentFamily::DAK, QORDAKAnnotationServicesComponent, nullptr); },
        [] { QORRegisterFullModelComponents(); }, sets, QORDAKXMLPlain, E_FAIL},
-      {"no geometry services", [] { QORRegisterNumberedComponent(QORComponentFamily::KOV, QORKOVGeometryServicesComponent, nullptr); },
+      {"no geometry services",
+       [] { QORRegisterNumberedComponent(QORComponentFamily::KOV, QORKOVGeometryServicesComponent, nullptr); },
        [] { QORRegisterFullModelComponents(); }, sets, QORDAKXMLCompressed, E_FAIL},
   };
   QORDAKLightServices services;

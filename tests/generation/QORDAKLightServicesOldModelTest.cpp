@@ -11,14 +11,22 @@
 #include <string>
 #include <vector>
 
-#include "framework/QORComponentNumbers.h"
 #include "QORDAKLightServices.h"
 #include "QORDAKLightServicesTestAccess.h"
 #include "QORDAKLightUtil.h"
+#include "QORTestGenerationModel.h"
+#include "QORTestLightObjects.h"
+#include "QORTestLogCapture.h"
+#include "QORTestXml.h"
+#include "annotations/QORIDAKGeomPathServices.h"
+#include "annotations/QORIDAKViewList.h"
+#include "annotations/QORIKOVCameraServices.h"
+#include "annotations/QORIRGE.h"
+#include "annotations/QORIUnknownList.h"
 #include "appframe/QORFrm3DCamera.h"
+#include "framework/QORComponentNumbers.h"
 #include "fullmodel/QORFullAnnotationServices.h"
 #include "fullmodel/QORFullExtractionComponents.h"
-#include "annotations/QORIDAKGeomPathServices.h"
 #include "lightkernel/QORIDAKLightCG.h"
 #include "lightkernel/QORIDAKLightCapture.h"
 #include "lightkernel/QORIDAKLightModel.h"
@@ -27,21 +35,13 @@
 #include "lightkernel/QORIDAKLightSet.h"
 #include "lightkernel/QORIDAKLightTTRS.h"
 #include "lightkernel/QORIDAKLightView.h"
-#include "annotations/QORIDAKViewList.h"
-#include "annotations/QORIKOVCameraServices.h"
-#include "annotations/QORIRGE.h"
+#include "math/QORMathPlane.h"
 #include "ttrs/QORITTRSList.h"
 #include "ttrs/QORITTRSVersionningServices.h"
-#include "annotations/QORIUnknownList.h"
-#include "xml/QORLightXmlElement.h"
-#include "xml/QORLightXmlParser.h"
-#include "math/QORMathPlane.h"
 #include "visualization/QORPathElement.h"
 #include "visualization/QORQVRContainer.h"
-#include "QORTestGenerationModel.h"
-#include "QORTestLightObjects.h"
-#include "QORTestLogCapture.h"
-#include "QORTestXml.h"
+#include "xml/QORLightXmlElement.h"
+#include "xml/QORLightXmlParser.h"
 
 namespace {
 using Access = QORDAKLightServicesTestAccess;
@@ -113,7 +113,7 @@ class TestCameraServices : public QORIKOVCameraServices {
     return QORBaseUnknown::QueryInterface(iid, out);
   }
   HRESULT GetCameraGeometry(QORI3DCamera* camera, double origin[3], double direction[3], double zenith[3],
-                              double target[3], double* viewAngle, double* zoom) override {
+                            double target[3], double* viewAngle, double* zoom) override {
     const auto* frame = camera ? dynamic_cast<const QORFrm3DCamera*>(camera->GetImpl()) : nullptr;
     if (!frame) return E_FAIL;
     auto copy = [](const auto& from, double* to) { to[0] = from.x, to[1] = from.y, to[2] = from.z; };
@@ -805,10 +805,12 @@ TEST(OldLightModelValueForms, EachFormAsWritten) {
   };
   const Row rows[] = {
       {"semicolon list", Text(QORDAKLightUtil::SemicolonListText(QORTestOwnedInts({1, 4, 9}))), " 1;4;9;"},
-      {"semicolon list leaves out objects not found", Text(QORDAKLightUtil::SemicolonListText(QORTestOwnedInts({0, 3, 0}))), " 3;"},
+      {"semicolon list leaves out objects not found",
+       Text(QORDAKLightUtil::SemicolonListText(QORTestOwnedInts({0, 3, 0}))), " 3;"},
       {"empty semicolon list", Text(QORDAKLightUtil::SemicolonListText(QORTestOwnedInts({}))), " "},
       {"space list", Text(QORDAKLightUtil::PositionListText(QORTestOwnedInts({1, 4, 9}))), "1 4 9 "},
-      {"space list leaves out objects not found", Text(QORDAKLightUtil::PositionListText(QORTestOwnedInts({0, 2}))), "2 "},
+      {"space list leaves out objects not found", Text(QORDAKLightUtil::PositionListText(QORTestOwnedInts({0, 2}))),
+       "2 "},
       {"geometry path", Text(QORDAKLightUtil::GeometryPathText(QORTestOwnedInts({12, 5, 7}))), ";12;5;7"},
       {"geometry path of one id", Text(QORDAKLightUtil::GeometryPathText(QORTestOwnedInts({0}))), ";0"},
       {"vector", Text(QORDAKLightUtil::VectorText(1.5, -2, 1e-5)), "1.5 -2 0"},

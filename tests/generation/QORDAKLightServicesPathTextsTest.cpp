@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "QORDAKLightServicesTestAccess.h"
-#include "lightkernel/QORIDAKLightCapture.h"
-#include "lightkernel/QORIDAKLightView.h"
-#include "framework/QORComponentNumbers.h"
 #include "annotations/QORIDAKExtractionView.h"
 #include "annotations/QORIDAKViewList.h"
 #include "annotations/QORIDAKViewServices.h"
+#include "framework/QORComponentNumbers.h"
+#include "lightkernel/QORIDAKLightCapture.h"
+#include "lightkernel/QORIDAKLightView.h"
 #include "math/QORMathPlane.h"
 
 namespace {
@@ -109,8 +109,9 @@ TEST_P(QORDAKLightBufferizeMultiClipping, WritesFlagOriginNormalPointsThenSubVie
   }
   auto outside = QORMake<ClipView>();
   for (int position : c.compound)
-    view->compounding.Append(position ? static_cast<QORBaseUnknown*>(others[static_cast<std::size_t>(position - 1)].get())
-                                      : static_cast<QORBaseUnknown*>(outside.get()));
+    view->compounding.Append(position
+                                 ? static_cast<QORBaseUnknown*>(others[static_cast<std::size_t>(position - 1)].get())
+                                 : static_cast<QORBaseUnknown*>(outside.get()));
   QORListValQORUnicodeString values;
   ASSERT_EQ(Access::BufferizeMultiClipping(view.get(), collection, values), S_OK) << c.what;
   std::vector<std::string> got;
@@ -181,7 +182,9 @@ class QORDAKLightBufferizeMultiClippingFullView : public ::testing::Test {
     QORRegisterNumberedComponent(QORComponentFamily::DAK, QORDAKViewServicesComponent,
                                  [] { return QORVar<QORIDAKViewServices>(QORMake<ViewServices>()); });
   }
-  void TearDown() override { QORRegisterNumberedComponent(QORComponentFamily::DAK, QORDAKViewServicesComponent, nullptr); }
+  void TearDown() override {
+    QORRegisterNumberedComponent(QORComponentFamily::DAK, QORDAKViewServicesComponent, nullptr);
+  }
 };
 
 TEST_F(QORDAKLightBufferizeMultiClippingFullView, GivesFlagPlanePointsAndSubViews) {

@@ -8,19 +8,19 @@
 #include <string>
 #include <vector>
 
-#include "annotations/QORDAKAnnotationIIDs.h"
 #include "QORDAKLightServices.h"
 #include "QORDAKLightServicesTestAccess.h"
 #include "QORDAKLightUtil.h"
-#include "fullmodel/QORFullAnnotationSet.h"
-#include "fullmodel/QORFullExtractionComponents.h"
-#include "fullmodel/QORFullTTRS.h"
-#include "xml/QORLightXmlElement.h"
 #include "QORTestGenerationModel.h"
 #include "QORTestLogCapture.h"
 #include "QORTestSection.h"
 #include "QORTestXml.h"
+#include "annotations/QORDAKAnnotationIIDs.h"
 #include "framework/QORUuid.h"
+#include "fullmodel/QORFullAnnotationSet.h"
+#include "fullmodel/QORFullExtractionComponents.h"
+#include "fullmodel/QORFullTTRS.h"
+#include "xml/QORLightXmlElement.h"
 
 namespace {
 

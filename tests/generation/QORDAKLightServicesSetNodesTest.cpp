@@ -7,22 +7,22 @@
 #include <string>
 #include <vector>
 
-#include "annotations/QORDAKAnnotationIIDs.h"
 #include "QORDAKLightServices.h"
 #include "QORDAKLightServicesTestAccess.h"
 #include "QORDAKLightUtil.h"
+#include "QORTestGenerationModel.h"
+#include "QORTestLogCapture.h"
+#include "QORTestXml.h"
+#include "annotations/QORDAKAnnotationIIDs.h"
+#include "annotations/QORIDAKDimension.h"
+#include "annotations/QORIDAKList.h"
 #include "fullmodel/QORFullAnnotationSet.h"
 #include "fullmodel/QORFullExtractionComponents.h"
 #include "fullmodel/QORFullModelComponents.h"
 #include "fullmodel/QORFullTTRS.h"
-#include "annotations/QORIDAKDimension.h"
-#include "annotations/QORIDAKList.h"
-#include "xml/QORLightXmlElement.h"
 #include "objectmodeler/QOROMBBase64Converter.h"
 #include "visualization/QORReadSceneGraph.h"
-#include "QORTestGenerationModel.h"
-#include "QORTestLogCapture.h"
-#include "QORTestXml.h"
+#include "xml/QORLightXmlElement.h"
 
 namespace {
 std::string Utf8(const std::u16string* text) { return text ? QORUnicodeString(*text).ConvertToUTF8() : "<none>"; }

@@ -7,11 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "framework/QORComponentNumbers.h"
-#include "annotations/QORDAKAnnotationIIDs.h"
 #include "QORDAKLightServices.h"
 #include "QORDAKLightServicesTestAccess.h"
 #include "QORDAKLightUtil.h"
+#include "QORTestLogCapture.h"
+#include "QORTestSection.h"
+#include "QORTestXml.h"
+#include "annotations/QORDAKAnnotationIIDs.h"
+#include "annotations/QORIKOVProductContextServices.h"
+#include "framework/QORComponentNumbers.h"
 #include "fullmodel/QORFullAnnotationSet.h"
 #include "fullmodel/QORFullExportManager.h"
 #include "fullmodel/QORFullExtractionComponents.h"
@@ -22,11 +26,7 @@
 #include "fullmodel/QORFullProduct.h"
 #include "fullmodel/QORFullRGE.h"
 #include "fullmodel/QORFullTTRS.h"
-#include "annotations/QORIKOVProductContextServices.h"
 #include "xml/QORLightXmlElement.h"
-#include "QORTestLogCapture.h"
-#include "QORTestSection.h"
-#include "QORTestXml.h"
 
 namespace {
 using Access = QORDAKLightServicesTestAccess;
@@ -83,7 +83,8 @@ class QORTTRSWalkTest : public testing::Test {
     QORRegisterFullModelComponents();
     QORRegisterFullModelExtractionComponents();
     g_contextMode = 0;
-    QORRegisterNumberedComponent(QORComponentFamily::KOV, QORKOVProductContextComponent, [] { return QORBaseUnknown_var(QORMake<ContextServices>().get()); });
+    QORRegisterNumberedComponent(QORComponentFamily::KOV, QORKOVProductContextComponent,
+                                 [] { return QORBaseUnknown_var(QORMake<ContextServices>().get()); });
     set->SetProduct(product);
     set->SetPathInstance(Product(part));
     exportManager->SetFileName(QORUnicodeString(u"/exports/Assy"));
@@ -232,11 +233,9 @@ TEST_F(QORTTRSWalkTest, EachLocalPathOfAnImportedRGEIsOneLinkOfItsOccurrence) {
 
   // Without an export manager there are no links.
   EXPECT_EQ(Run(), (std::vector<TTRSNode>{{"Faces.1", "1", {"1 12 7 ", "1 12 9 "}, "", {}}}));
-  EXPECT_EQ(Run(exportManager), (std::vector<TTRSNode>{{"Faces.1",
-                                                        "1",
-                                                        {"1 12 7 ", "1 12 9 "},
-                                                        "",
-                                                        {"12 5 |Assy#31,|3 9 ", "12 6 |Assy#31,|3 8 "}}}));
+  EXPECT_EQ(Run(exportManager),
+            (std::vector<TTRSNode>{
+                {"Faces.1", "1", {"1 12 7 ", "1 12 9 "}, "", {"12 5 |Assy#31,|3 9 ", "12 6 |Assy#31,|3 8 "}}}));
   EXPECT_TRUE(log.Reports().empty());
 }
 
@@ -250,8 +249,7 @@ TEST_F(QORTTRSWalkTest, ASetInProductOrProcessContextKeepsOnlyTheLinks) {
     EXPECT_EQ(Run(exportManager), (std::vector<TTRSNode>{{"Faces.1", "1", {}, "", {"12 5 |Assy#31,|3 9 "}}})) << mode;
   }
   g_contextMode = 1;
-  EXPECT_EQ(Run(exportManager),
-            (std::vector<TTRSNode>{{"Faces.1", "1", {"1 12 7 "}, "1 ", {"12 5 |Assy#31,|3 9 "}}}));
+  EXPECT_EQ(Run(exportManager), (std::vector<TTRSNode>{{"Faces.1", "1", {"1 12 7 "}, "1 ", {"12 5 |Assy#31,|3 9 "}}}));
 }
 
 // What a failing read leaves out; the walk goes on and the result stays 0.
@@ -286,7 +284,8 @@ const TTRSNode kNext{"Next.2", "2", {}, "", {}};
 INSTANTIATE_TEST_SUITE_P(
     Cases, QORTTRSWalkFailure,
     testing::Values(
-        WalkFailure{"NothingFails", [](QORTTRSWalkTest&, QORFullTTRS&, QORFullRGE&) {},
+        WalkFailure{"NothingFails",
+                    [](QORTTRSWalkTest&, QORFullTTRS&, QORFullRGE&) {},
                     {{"Faces.1", "1", {"1 12 7 "}, "", {"12 5 |Assy#31,|3 9 "}}, kNext},
                     {}},
         WalkFailure{"TheSetsPathCannotBeHad",
@@ -325,12 +324,11 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     {{"Faces.1", "1", {"1 12 7 "}, "", {}}, kNext},
                     {"BOOL IS FALSE"}},
-        WalkFailure{"ALocalPathThatCannotBeHadGivesNoLink",
-                    [](QORTTRSWalkTest&, QORFullTTRS&, QORFullRGE& imported) {
-                      imported.FailOperation("GetLocalGeomPaths");
-                    },
-                    {{"Faces.1", "1", {"1 12 7 "}, "", {}}, kNext},
-                    {"BOOL IS FALSE", "BOOL IS FALSE"}}),
+        WalkFailure{
+            "ALocalPathThatCannotBeHadGivesNoLink",
+            [](QORTTRSWalkTest&, QORFullTTRS&, QORFullRGE& imported) { imported.FailOperation("GetLocalGeomPaths"); },
+            {{"Faces.1", "1", {"1 12 7 "}, "", {}}, kNext},
+            {"BOOL IS FALSE", "BOOL IS FALSE"}}),
     [](const testing::TestParamInfo<WalkFailure>& c) { return std::string(c.param.name); });
 
 TEST_F(QORTTRSWalkTest, ANullSetWritesNothing) {

@@ -7,10 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "annotations/QORDAKAnnotationIIDs.h"
 #include "QORDAKLightServices.h"
 #include "QORDAKLightServicesTestAccess.h"
 #include "QORDAKLightUtil.h"
+#include "QORTestGatheredWalk.h"
+#include "QORTestGenerationModel.h"
+#include "QORTestLogCapture.h"
+#include "QORTestSection.h"
+#include "QORTestXml.h"
+#include "annotations/QORDAKAnnotationIIDs.h"
+#include "framework/QORUuid.h"
 #include "fullmodel/QORFullAnnotationSet.h"
 #include "fullmodel/QORFullCapture.h"
 #include "fullmodel/QORFullExtractionComponents.h"
@@ -18,12 +24,6 @@
 #include "fullmodel/QORFullSpecFeature.h"
 #include "fullmodel/QORFullView.h"
 #include "xml/QORLightXmlElement.h"
-#include "QORTestGatheredWalk.h"
-#include "QORTestGenerationModel.h"
-#include "QORTestLogCapture.h"
-#include "QORTestSection.h"
-#include "QORTestXml.h"
-#include "framework/QORUuid.h"
 
 namespace {
 using Access = QORDAKLightServicesTestAccess;

@@ -42,10 +42,10 @@ Written Write(CaptureInput in, QORLightXmlElementItf* parentOverride = nullptr) 
   QOROmxList<HyperlinkCompExtLinks> links;
   for (const auto& link : in.links) links.Append(std::make_unique<HyperlinkCompExtLinks>(link));
   QORDAKLightUtil util;
-  const HRESULT result = util.CreateDAKCaptureNewNode(
-      in.values, in.version, in.annotations, in.views, in.firstRep, in.secondRep, in.thirdRep, in.camera, in.hidden,
-      in.visible, in.components, in.viewMode, in.thumbnail, links, in.hiddenText,
-      parentOverride ? *parentOverride : parent);
+  const HRESULT result =
+      util.CreateDAKCaptureNewNode(in.values, in.version, in.annotations, in.views, in.firstRep, in.secondRep,
+                                   in.thirdRep, in.camera, in.hidden, in.visible, in.components, in.viewMode,
+                                   in.thumbnail, links, in.hiddenText, parentOverride ? *parentOverride : parent);
   QORUnicodeString text;
   EXPECT_EQ(util.GenerateStream(parent, &text), S_OK);
   return {result, text.ConvertToUTF8()};
@@ -159,16 +159,14 @@ TEST_P(QORDAKLightUtilCapturePaths, GiveOneOccIdAPieceAndReportEmptyPieces) {
   EXPECT_EQ(log.Reports().size(), GetParam().reports);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, QORDAKLightUtilCapturePaths,
-    testing::Values(PathCase{"two_items", u"a.prt#1 b.prt#2", {"a.prt#1", "b.prt#2"}, 0},
-                    PathCase{"two_spaces_between", u"a.prt#1  b.prt#2", {"a.prt#1", "b.prt#2"}, 1},
-                    PathCase{"trailing_space", u"a.prt#1 ", {"a.prt#1"}, 1},
-                    PathCase{"leading_space", u" a.prt#1", {"a.prt#1"}, 1},
-                    PathCase{"one_item", u"a.prt#1", {"a.prt#1"}, 0},
-                    PathCase{"empty_path", u"", {}, 1},
-                    PathCase{"only_a_space", u" ", {}, 2}),
-    [](const testing::TestParamInfo<PathCase>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, QORDAKLightUtilCapturePaths,
+                         testing::Values(PathCase{"two_items", u"a.prt#1 b.prt#2", {"a.prt#1", "b.prt#2"}, 0},
+                                         PathCase{"two_spaces_between", u"a.prt#1  b.prt#2", {"a.prt#1", "b.prt#2"}, 1},
+                                         PathCase{"trailing_space", u"a.prt#1 ", {"a.prt#1"}, 1},
+                                         PathCase{"leading_space", u" a.prt#1", {"a.prt#1"}, 1},
+                                         PathCase{"one_item", u"a.prt#1", {"a.prt#1"}, 0},
+                                         PathCase{"empty_path", u"", {}, 1}, PathCase{"only_a_space", u" ", {}, 2}),
+                         [](const testing::TestParamInfo<PathCase>& param) { return std::string(param.param.name); });
 
 TEST(QORDAKLightUtilCaptureNode, TracesAreWrittenOnlyWithTheSwitch) {
   CaptureInput in;

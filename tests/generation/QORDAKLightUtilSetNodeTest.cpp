@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "annotations/QORDAKAnnotSetReferenceStd.h"
-#include "annotations/QORDAKEngineeringSymbol.h"
 #include "QORDAKLightUtil.h"
 #include "QORTestLogCapture.h"
 #include "QORTestXml.h"
+#include "annotations/QORDAKAnnotSetReferenceStd.h"
+#include "annotations/QORDAKEngineeringSymbol.h"
 
 namespace {
 const std::string kDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";

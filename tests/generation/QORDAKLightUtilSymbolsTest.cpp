@@ -1,10 +1,10 @@
 // The font and symbol names of the engineering symbols of size operators.
 #include <gtest/gtest.h>
 
-#include "annotations/QORDAKEngineeringSymbol.h"
 #include "QORDAKLightUtilTestAccess.h"
-#include "fullmodel/QORFullPartInstance.h"
 #include "QORTestLogCapture.h"
+#include "annotations/QORDAKEngineeringSymbol.h"
+#include "fullmodel/QORFullPartInstance.h"
 
 namespace {
 
@@ -25,7 +25,8 @@ TEST(QORDAKLightUtilSymbolsTest, WhatIsNoReadableSymbolLeavesBothTexts) {
     QORBaseUnknown_var symbol;
     const char* report;
   };
-  auto failing = QORMake<QORDAKEngineeringSymbol>(QORUnicodeString(u"F"), QORUnicodeString(u"C"), QORUnicodeString(u"N"));
+  auto failing =
+      QORMake<QORDAKEngineeringSymbol>(QORUnicodeString(u"F"), QORUnicodeString(u"C"), QORUnicodeString(u"N"));
   failing->FailOperation("GetEngineeringSymbolInfo");
   const Case cases[] = {
       {"null symbol", nullptr, "ON POINTER : NULL handler"},

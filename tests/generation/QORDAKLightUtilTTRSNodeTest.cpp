@@ -90,9 +90,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Two local paths of one RGE: two links with the same occurrences.
         TTRSCase{"TwoLinksOfOneComponent",
                  Links({u"Assy#12 Assy#31", u"Assy#12 Assy#31"}, {u"12 5 ", u"12 6 "}, {u"3 9 ", u"3 8 "}), S_OK,
-                 kLink1 +
-                     "<GeomLink><LocalGeomPath>12 6 </LocalGeomPath><CompXmlId><OccId>Assy#12</OccId>"
-                     "<OccId>Assy#31</OccId></CompXmlId><ExtGeomPath>3 8 </ExtGeomPath></GeomLink>",
+                 kLink1 + "<GeomLink><LocalGeomPath>12 6 </LocalGeomPath><CompXmlId><OccId>Assy#12</OccId>"
+                          "<OccId>Assy#31</OccId></CompXmlId><ExtGeomPath>3 8 </ExtGeomPath></GeomLink>",
                  0},
         TTRSCase{"ARootOccurrenceHasOneEntry", Links({u"Assy#100"}, {u"4 "}, {u"5 "}), S_OK,
                  "<GeomLink><LocalGeomPath>4 </LocalGeomPath><CompXmlId><OccId>Assy#100</OccId></CompXmlId>"

@@ -10,10 +10,10 @@
 
 #include "QORDAKLightServices.h"
 #include "QORDAKLightUtil.h"
-#include "xml/QORLightXmlParser.h"
 #include "QORTestLocale.h"
 #include "QORTestLogCapture.h"
 #include "QORTestXml.h"
+#include "xml/QORLightXmlParser.h"
 
 namespace {
 const std::string kDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";

@@ -37,10 +37,9 @@ Written Write(ViewInput in, QORLightXmlElementItf* parentOverride = nullptr) {
   QOROmxList<HyperlinkCompExtLinks> links;
   for (const auto& link : in.links) links.Append(std::make_unique<HyperlinkCompExtLinks>(link));
   QORDAKLightUtil util;
-  const HRESULT result =
-      util.CreateDAKViewNewNode(in.values, in.version, in.annotations, in.plane, in.firstRep, in.secondRep,
-                                in.thumbnail, in.multiClipping, in.reframe, links, in.hidden,
-                                parentOverride ? *parentOverride : parent);
+  const HRESULT result = util.CreateDAKViewNewNode(in.values, in.version, in.annotations, in.plane, in.firstRep,
+                                                   in.secondRep, in.thumbnail, in.multiClipping, in.reframe, links,
+                                                   in.hidden, parentOverride ? *parentOverride : parent);
   QORUnicodeString text;
   EXPECT_EQ(util.GenerateStream(parent, &text), S_OK);
   return {result, text.ConvertToUTF8()};
@@ -123,29 +122,39 @@ INSTANTIATE_TEST_SUITE_P(
                   "Math [Or ' ', No ' ', Di ' ']"},
         ChildCase{"a_short_plane_list_is_not_read_beyond", [](ViewInput& in) { in.plane = {u"1 2 3"}; }, u"Math",
                   "Math [Or '1 2 3', No ' ', Di ' ']"},
-        ChildCase{"four_clipping_texts_give_empty_points", [](ViewInput& in) {
+        ChildCase{"four_clipping_texts_give_empty_points",
+                  [](ViewInput& in) {
                     in.multiClipping = {u"0", u"1 1 1", u"0 1 0", u"3 "};
                   },
                   u"MultiClipping",
                   "MultiClipping Inverted=0 [SketchOrigin '1 1 1', SketchNormal '0 1 0', PointsDef, Views '3 ']"},
-        ChildCase{"three_clipping_texts_share_the_last", [](ViewInput& in) {
+        ChildCase{"three_clipping_texts_share_the_last",
+                  [](ViewInput& in) {
                     in.multiClipping = {u"0", u"1 1 1", u"0 1 0"};
                   },
                   u"MultiClipping",
                   "MultiClipping Inverted=0 [SketchOrigin '1 1 1', SketchNormal '0 1 0', PointsDef, Views '0 1 0']"},
-        ChildCase{"five_clipping_texts_give_one_point", [](ViewInput& in) {
+        ChildCase{"five_clipping_texts_give_one_point",
+                  [](ViewInput& in) {
                     in.multiClipping = {u"1", u"0 0 0", u"0 0 1", u"7 8 9 ", u""};
                   },
                   u"MultiClipping",
                   "MultiClipping Inverted=1 [SketchOrigin '0 0 0', SketchNormal '0 0 1', PointsDef [Point '7 8 9 '], "
                   "Views]"},
-        ChildCase{"two_clipping_texts_give_none", [](ViewInput& in) { in.multiClipping = {u"0", u"1 1 1"}; },
+        ChildCase{"two_clipping_texts_give_none",
+                  [](ViewInput& in) {
+                    in.multiClipping = {u"0", u"1 1 1"};
+                  },
                   u"MultiClipping", ""},
         ChildCase{"no_reframe_area", [](ViewInput& in) { in.reframe = {}; }, u"ReframeArea", ""},
-        ChildCase{"three_reframe_texts_give_none", [](ViewInput& in) { in.reframe = {u"1", u"2", u"3"}; },
+        ChildCase{"three_reframe_texts_give_none",
+                  [](ViewInput& in) {
+                    in.reframe = {u"1", u"2", u"3"};
+                  },
                   u"ReframeArea", ""},
         ChildCase{"no_thumbnail", [](ViewInput& in) { in.thumbnail = u""; }, u"Thumbnail", ""},
-        ChildCase{"no_hyperlinks", [](ViewInput& in) {
+        ChildCase{"no_hyperlinks",
+                  [](ViewInput& in) {
                     in.links.clear();
                     in.hidden = u"";
                   },
@@ -154,7 +163,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "Hyperlinks [HiddenText Text=h]"},
         ChildCase{"an_empty_representation_is_still_written", [](ViewInput& in) { in.firstRep = u""; }, u"Rep",
                   "Rep Type=3 [Buf]"},
-        ChildCase{"a_short_value_list_is_not_read_beyond", [](ViewInput& in) { in.values = {u"1", u"Top"}; },
+        ChildCase{"a_short_value_list_is_not_read_beyond",
+                  [](ViewInput& in) {
+                    in.values = {u"1", u"Top"};
+                  },
                   u"DAKLoc", "DAKLoc Type=1 Id= Status="}),
     [](const testing::TestParamInfo<ChildCase>& param) { return std::string(param.param.name); });
 

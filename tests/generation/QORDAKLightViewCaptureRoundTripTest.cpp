@@ -9,12 +9,22 @@
 #include <string>
 #include <vector>
 
-#include "annotations/QORDAKAnnotationIIDs.h"
 #include "QORDAKLightModelBuilder.h"
-#include "lightparser/QORDAKLightParserUtil.h"
 #include "QORDAKLightServices.h"
 #include "QORDAKLightServicesTestAccess.h"
 #include "QORDAKLightUtil.h"
+#include "QORTestGenerationModel.h"
+#include "QORTestLogCapture.h"
+#include "QORTestRoundTrip.h"
+#include "QORTestXml.h"
+#include "annotations/QORDAKAnnotationIIDs.h"
+#include "annotations/QORIDAKCaptureList.h"
+#include "annotations/QORIDAKExtractionView.h"
+#include "annotations/QORIDAKList.h"
+#include "annotations/QORIDAKView.h"
+#include "annotations/QORIDAKViewList.h"
+#include "annotations/QORIKOVCapture.h"
+#include "annotations/QORIUnknownList.h"
 #include "appframe/QORFrm3DCamera.h"
 #include "fullmodel/QORFullAnnotationSet.h"
 #include "fullmodel/QORFullCapture.h"
@@ -23,22 +33,12 @@
 #include "fullmodel/QORFullProduct.h"
 #include "fullmodel/QORFullSpecFeature.h"
 #include "fullmodel/QORFullView.h"
-#include "objectmodeler/QORIAlias.h"
-#include "annotations/QORIDAKCaptureList.h"
-#include "annotations/QORIDAKExtractionView.h"
 #include "lightkernel/QORIDAKLightObject.h"
 #include "lightkernel/QORIDAKLightSet.h"
-#include "annotations/QORIDAKList.h"
-#include "annotations/QORIDAKView.h"
-#include "annotations/QORIDAKViewList.h"
-#include "annotations/QORIKOVCapture.h"
-#include "annotations/QORIUnknownList.h"
-#include "xml/QORLightXmlElement.h"
+#include "lightparser/QORDAKLightParserUtil.h"
 #include "math/QORMathPlane.h"
-#include "QORTestGenerationModel.h"
-#include "QORTestLogCapture.h"
-#include "QORTestRoundTrip.h"
-#include "QORTestXml.h"
+#include "objectmodeler/QORIAlias.h"
+#include "xml/QORLightXmlElement.h"
 
 namespace {
 std::string Failed(HRESULT result) { return "failed " + std::to_string(result); }
@@ -128,9 +128,9 @@ const std::vector<Reading>& ViewReadings() {
          unsigned char valid = 9;
          double x = -1, y = -1, w = -1, l = -1;
          const HRESULT r = QORDAKLightModelBuilder().ExtractReframeArea(object, valid, x, y, w, l);
-         return SUCCEEDED(r) ? std::to_string(valid) + " " + Number(x) + "," + Number(y) + "," + Number(w) + "," +
-                                   Number(l)
-                             : Failed(r);
+         return SUCCEEDED(r)
+                    ? std::to_string(valid) + " " + Number(x) + "," + Number(y) + "," + Number(w) + "," + Number(l)
+                    : Failed(r);
        }},
       On<QORIDAKView>("annotations",
                       [](QORIDAKView* view) {
@@ -156,12 +156,10 @@ const std::vector<Reading>& ViewReadings() {
                                   QORRawCollPV points;
                                   QORMathPlane plane;
                                   const HRESULT r = view->GetClippingProfile(&inverted, &points, &plane);
-                                  std::string text = std::to_string(inverted) + " " +
-                                                     Triple(plane.GetOrigin().x, plane.GetOrigin().y,
-                                                            plane.GetOrigin().z) +
-                                                     " " +
-                                                     Triple(plane.GetNormal().x, plane.GetNormal().y,
-                                                            plane.GetNormal().z);
+                                  std::string text =
+                                      std::to_string(inverted) + " " +
+                                      Triple(plane.GetOrigin().x, plane.GetOrigin().y, plane.GetOrigin().z) + " " +
+                                      Triple(plane.GetNormal().x, plane.GetNormal().y, plane.GetNormal().z);
                                   for (void* p : points) {
                                     const std::unique_ptr<double[]> point(static_cast<double*>(p));
                                     text += " " + Triple(point[0], point[1], point[2]);
@@ -252,8 +250,8 @@ const std::vector<Reading>& CaptureReadings() {
 }
 
 QORFrm3DCamera_var Camera(const char16_t* name, QORMathPoint origin) {
-  auto camera = QORMake<QORFrm3DCamera>(QORUnicodeString(name), origin, QORMathVector{0, 0, -1},
-                                        QORMathVector{0, 1, 0});
+  auto camera =
+      QORMake<QORFrm3DCamera>(QORUnicodeString(name), origin, QORMathVector{0, 0, -1}, QORMathVector{0, 1, 0});
   camera->SetTarget({1, 2, 0});
   camera->SetType(1);
   camera->SetViewAngle(0.75);
@@ -427,8 +425,8 @@ TEST_F(QORViewCaptureRoundTrip, ALoadedCapturesAttributesAreItsTextAndItsURLs) {
     texts.push_back(attributes ? QORUnicodeString(attributes).ConvertToUTF8() : "-");
     std::free(attributes);
   }
-  EXPECT_EQ(texts, (std::vector<std::string>{"shot attributes#x&http://h/p;s=1#x&file:///a^b!c",
-                                             "close attributes#x&"}));
+  EXPECT_EQ(texts,
+            (std::vector<std::string>{"shot attributes#x&http://h/p;s=1#x&file:///a^b!c", "close attributes#x&"}));
 }
 
 // The representations of the views and captures go with their own objects.

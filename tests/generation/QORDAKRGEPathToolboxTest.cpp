@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "QORDAKRGEPathToolbox.h"
+#include "QORTestExtraction.h"
 #include "fullmodel/QORFullExportManager.h"
 #include "fullmodel/QORFullMechanicalElement.h"
 #include "fullmodel/QORFullPartInstance.h"
 #include "fullmodel/QORFullRGE.h"
-#include "QORTestExtraction.h"
 
 namespace {
 
@@ -95,80 +95,99 @@ TEST_P(QORRGEPathToolboxAssy, TellsWhetherTheGeometryComesThroughAnAssembly) {
 using F = QORRGEPathToolboxTest;
 INSTANTIATE_TEST_SUITE_P(
     Cases, QORRGEPathToolboxAssy,
-    testing::Values(
-        AssyCase{"BRepOfContextualImport", [](F& f) { f.Contextual(); }, S_OK, 1, {}},
-        AssyCase{"BRepOfPlainImport",
-                 [](F& f) {
-                   f.Contextual();
-                   f.import->SetContextual(0);
-                 },
-                 S_OK, 0, {}},
-        AssyCase{"BRepOfAnImportWithoutInside", [](F& f) { f.ImportWithoutInside(); }, S_OK, 0, {}},
-        AssyCase{"BRepWithoutImport",
-                 [](F& f) {
-                   f.geometry->SetMechanicalImport(nullptr);
-                   f.SetGeometry(Base(f.geometry));
-                 },
-                 E_UNEXPECTED, 0, {"ON POINTER : NULL handler"}},
-        AssyCase{"ExternalLinkOfContextualImport", [](F& f) { f.ExternalLink(); }, S_OK, 1, {}},
-        AssyCase{"ExternalLinkOfPlainImport",
-                 [](F& f) {
-                   f.ExternalLink();
-                   f.geometry->SetContextual(0);
-                 },
-                 S_OK, 0, {}},
-        AssyCase{"ExternalLinkWithoutInside",
-                 [](F& f) {
-                   f.geometry->Answer(IID_QORIExternalLink);
-                   f.SetGeometry(Base(f.geometry));
-                 },
-                 S_OK, 0, {}},
-        AssyCase{"Feature",
-                 [](F& f) {
-                   f.geometry->Answer(IID_QORIFeatureGeometry);
-                   f.SetGeometry(Base(f.geometry));
-                 },
-                 S_OK, 0, {}},
-        AssyCase{"ProductProcessConnector", [](F& f) { f.Connector(); }, S_OK, 1, {}},
-        AssyCase{"ConnectorWithoutObject", [](F& f) { f.EmptyConnector(); }, S_OK, 0, {}},
-        AssyCase{"DraftingConnectorOnFeature",
-                 [](F& f) {
-                   f.connected->Answer(IID_QORIFeatureGeometry);
-                   f.geometry->SetConnectedObject(Base(f.connected));
-                   f.geometry->SetDrwConnectedObject(Base(f.connected));
-                   f.SetGeometry(Base(f.geometry));
-                 },
-                 S_OK, 1, {}},
-        AssyCase{"DraftingConnectorOnOtherGeometry",
-                 [](F& f) {
-                   f.geometry->SetConnectedObject(Base(f.connected));
-                   f.geometry->SetDrwConnectedObject(Base(f.connected));
-                   f.SetGeometry(Base(f.geometry));
-                 },
-                 S_OK, 0, {}},
-        AssyCase{"DraftingConnectorWithoutObject",
-                 [](F& f) {
-                   f.geometry->SetConnectedObject(Base(f.connected));
-                   f.geometry->SetDrwConnectedObject(nullptr);
-                   f.SetGeometry(Base(f.geometry));
-                 },
-                 E_UNEXPECTED, 0, {"ON POINTER : NULL handler"}},
-        AssyCase{"DraftingConnectorThatCannotBeRead",
-                 [](F& f) {
-                   f.geometry->SetConnectedObject(Base(f.connected));
-                   f.geometry->SetDrwConnectedObject(Base(f.connected));
-                   f.geometry->FailOperation("GetConnectedObject");
-                   f.SetGeometry(Base(f.geometry));
-                 },
-                 E_UNEXPECTED, 0, {"BOOL IS FALSE: ", "ON POINTER : NULL handler"}},
-        AssyCase{"GeometryOfNoKnownKind", [](F& f) { f.SetGeometry(Base(f.geometry)); }, S_OK, 0, {}},
-        AssyCase{"NoGeometry", [](F&) {}, S_OK, 0, {}},
-        AssyCase{"GeometryThatCannotBeRead",
-                 [](F& f) {
-                   f.Contextual();
-                   f.FailGeometry();
-                 },
-                 S_OK, 0, {}}),
+    testing::Values(AssyCase{"BRepOfContextualImport", [](F& f) { f.Contextual(); }, S_OK, 1, {}},
+                    AssyCase{"BRepOfPlainImport",
+                             [](F& f) {
+                               f.Contextual();
+                               f.import->SetContextual(0);
+                             },
+                             S_OK,
+                             0,
+                             {}},
+                    AssyCase{"BRepOfAnImportWithoutInside", [](F& f) { f.ImportWithoutInside(); }, S_OK, 0, {}},
+                    AssyCase{"BRepWithoutImport",
+                             [](F& f) {
+                               f.geometry->SetMechanicalImport(nullptr);
+                               f.SetGeometry(Base(f.geometry));
+                             },
+                             E_UNEXPECTED,
+                             0,
+                             {"ON POINTER : NULL handler"}},
+                    AssyCase{"ExternalLinkOfContextualImport", [](F& f) { f.ExternalLink(); }, S_OK, 1, {}},
+                    AssyCase{"ExternalLinkOfPlainImport",
+                             [](F& f) {
+                               f.ExternalLink();
+                               f.geometry->SetContextual(0);
+                             },
+                             S_OK,
+                             0,
+                             {}},
+                    AssyCase{"ExternalLinkWithoutInside",
+                             [](F& f) {
+                               f.geometry->Answer(IID_QORIExternalLink);
+                               f.SetGeometry(Base(f.geometry));
+                             },
+                             S_OK,
+                             0,
+                             {}},
+                    AssyCase{"Feature",
+                             [](F& f) {
+                               f.geometry->Answer(IID_QORIFeatureGeometry);
+                               f.SetGeometry(Base(f.geometry));
+                             },
+                             S_OK,
+                             0,
+                             {}},
+                    AssyCase{"ProductProcessConnector", [](F& f) { f.Connector(); }, S_OK, 1, {}},
+                    AssyCase{"ConnectorWithoutObject", [](F& f) { f.EmptyConnector(); }, S_OK, 0, {}},
+                    AssyCase{"DraftingConnectorOnFeature",
+                             [](F& f) {
+                               f.connected->Answer(IID_QORIFeatureGeometry);
+                               f.geometry->SetConnectedObject(Base(f.connected));
+                               f.geometry->SetDrwConnectedObject(Base(f.connected));
+                               f.SetGeometry(Base(f.geometry));
+                             },
+                             S_OK,
+                             1,
+                             {}},
+                    AssyCase{"DraftingConnectorOnOtherGeometry",
+                             [](F& f) {
+                               f.geometry->SetConnectedObject(Base(f.connected));
+                               f.geometry->SetDrwConnectedObject(Base(f.connected));
+                               f.SetGeometry(Base(f.geometry));
+                             },
+                             S_OK,
+                             0,
+                             {}},
+                    AssyCase{"DraftingConnectorWithoutObject",
+                             [](F& f) {
+                               f.geometry->SetConnectedObject(Base(f.connected));
+                               f.geometry->SetDrwConnectedObject(nullptr);
+                               f.SetGeometry(Base(f.geometry));
+                             },
+                             E_UNEXPECTED,
+                             0,
+                             {"ON POINTER : NULL handler"}},
+                    AssyCase{"DraftingConnectorThatCannotBeRead",
+                             [](F& f) {
+                               f.geometry->SetConnectedObject(Base(f.connected));
+                               f.geometry->SetDrwConnectedObject(Base(f.connected));
+                               f.geometry->FailOperation("GetConnectedObject");
+                               f.SetGeometry(Base(f.geometry));
+                             },
+                             E_UNEXPECTED,
+                             0,
+                             {"BOOL IS FALSE: ", "ON POINTER : NULL handler"}},
+                    AssyCase{"GeometryOfNoKnownKind", [](F& f) { f.SetGeometry(Base(f.geometry)); }, S_OK, 0, {}},
+                    AssyCase{"NoGeometry", [](F&) {}, S_OK, 0, {}},
+                    AssyCase{"GeometryThatCannotBeRead",
+                             [](F& f) {
+                               f.Contextual();
+                               f.FailGeometry();
+                             },
+                             S_OK,
+                             0,
+                             {}}),
     [](const testing::TestParamInfo<AssyCase>& c) { return std::string(c.param.name); });
 
 TEST_F(QORRGEPathToolboxTest, ANullRGEIsReported) {
@@ -202,23 +221,24 @@ TEST_P(QORRGEPathToolboxCompPath, LeadsFromTheGeometryToItsOccurrence) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, QORRGEPathToolboxCompPath,
-    testing::Values(
-        CompPathCase{"ThroughAContextualImport", [](QORRGEPathToolboxTest& f) { f.Contextual(); }, "Assy#12 Assy#31",
-                     S_OK},
-        CompPathCase{"ThroughAnExternalLink", [](QORRGEPathToolboxTest& f) { f.ExternalLink(); }, "Assy#12 Assy#31",
-                     S_OK},
-        CompPathCase{"ThroughAConnector", [](QORRGEPathToolboxTest& f) { f.Connector(); }, "Assy#12 Assy#31", S_OK},
-        CompPathCase{"ImportWithoutInside", [](QORRGEPathToolboxTest& f) { f.ImportWithoutInside(); }, "", E_UNEXPECTED},
-        CompPathCase{"ConnectorWithoutInstance", [](QORRGEPathToolboxTest& f) { f.EmptyConnector(); }, "",
-                     E_UNEXPECTED},
-        CompPathCase{"GeometryThatCannotBeRead",
-                     [](QORRGEPathToolboxTest& f) {
-                       f.Contextual();
-                       f.FailGeometry();
-                     },
-                     "", E_UNEXPECTED},
-        CompPathCase{"InstanceThatIsNoProduct", [](QORRGEPathToolboxTest& f) { f.ConnectorToNoProduct(); }, "",
-                     E_UNEXPECTED}),
+    testing::Values(CompPathCase{"ThroughAContextualImport", [](QORRGEPathToolboxTest& f) { f.Contextual(); },
+                                 "Assy#12 Assy#31", S_OK},
+                    CompPathCase{"ThroughAnExternalLink", [](QORRGEPathToolboxTest& f) { f.ExternalLink(); },
+                                 "Assy#12 Assy#31", S_OK},
+                    CompPathCase{"ThroughAConnector", [](QORRGEPathToolboxTest& f) { f.Connector(); },
+                                 "Assy#12 Assy#31", S_OK},
+                    CompPathCase{"ImportWithoutInside", [](QORRGEPathToolboxTest& f) { f.ImportWithoutInside(); }, "",
+                                 E_UNEXPECTED},
+                    CompPathCase{"ConnectorWithoutInstance", [](QORRGEPathToolboxTest& f) { f.EmptyConnector(); }, "",
+                                 E_UNEXPECTED},
+                    CompPathCase{"GeometryThatCannotBeRead",
+                                 [](QORRGEPathToolboxTest& f) {
+                                   f.Contextual();
+                                   f.FailGeometry();
+                                 },
+                                 "", E_UNEXPECTED},
+                    CompPathCase{"InstanceThatIsNoProduct", [](QORRGEPathToolboxTest& f) { f.ConnectorToNoProduct(); },
+                                 "", E_UNEXPECTED}),
     [](const testing::TestParamInfo<CompPathCase>& c) { return std::string(c.param.name); });
 
 TEST_F(QORRGEPathToolboxTest, ACompPathNeedsAnRGEAndAnExport) {
@@ -262,9 +282,9 @@ TEST_P(QORRGEPathToolboxGeomPaths, EachPathIsOneTextOfIdsEachFollowedByABlank) {
   for (const auto& path : c.external) rge->AddExtGeomPath(path ? std::optional(collection(*path)) : std::nullopt);
 
   // The texts are appended after what the caller's list holds.
-  for (const auto& [call, expected] : {std::pair<PathsCall, std::vector<std::string>>{
-                                           &QORDAKRGEPathToolbox::GetRGELocalGeomPaths, c.localTexts},
-                                       {&QORDAKRGEPathToolbox::GetRGEExtGeomPaths, c.externalTexts}}) {
+  for (const auto& [call, expected] :
+       {std::pair<PathsCall, std::vector<std::string>>{&QORDAKRGEPathToolbox::GetRGELocalGeomPaths, c.localTexts},
+        {&QORDAKRGEPathToolbox::GetRGEExtGeomPaths, c.externalTexts}}) {
     log.Clear();
     QORListValQORUnicodeString texts{u"before"};
     EXPECT_EQ(call(rge, texts), S_OK);
@@ -277,28 +297,21 @@ TEST_P(QORRGEPathToolboxGeomPaths, EachPathIsOneTextOfIdsEachFollowedByABlank) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, QORRGEPathToolboxGeomPaths,
-    testing::Values(GeomPathsCase{"OnePathEach", {{{12, 5, 7}}}, {{{3, 9}}}, {"12 5 7 "}, {"3 9 "}, {}},
-                    GeomPathsCase{"TwoPathsInTheirOrder",
-                                  {{{4}}, {{4, 2}}},
-                                  {{{8, 1}}, {{8, 2}}},
-                                  {"4 ", "4 2 "},
-                                  {"8 1 ", "8 2 "},
-                                  {}},
-                    GeomPathsCase{"NoPath", {}, {}, {}, {}, {}},
-                    // An id is written unsigned, as the export's ids are.
-                    GeomPathsCase{"IdsAreUnsigned", {{{-1}}}, {{{-2}}}, {"4294967295 "}, {"4294967294 "}, {}},
-                    GeomPathsCase{"AnEmptyPathIsReportedAndLeftOut",
-                                  {{{}}, {{6}}},
-                                  {{{}}, {{7}}},
-                                  {"6 "},
-                                  {"7 "},
-                                  {"BOOL IS FALSE: "}},
-                    GeomPathsCase{"ANullPathIsReportedAndLeftOut",
-                                  {std::nullopt, {{6}}},
-                                  {std::nullopt, {{7}}},
-                                  {"6 "},
-                                  {"7 "},
-                                  {"ON POINTER : "}}),
+    testing::Values(
+        GeomPathsCase{"OnePathEach", {{{12, 5, 7}}}, {{{3, 9}}}, {"12 5 7 "}, {"3 9 "}, {}},
+        GeomPathsCase{
+            "TwoPathsInTheirOrder", {{{4}}, {{4, 2}}}, {{{8, 1}}, {{8, 2}}}, {"4 ", "4 2 "}, {"8 1 ", "8 2 "}, {}},
+        GeomPathsCase{"NoPath", {}, {}, {}, {}, {}},
+        // An id is written unsigned, as the export's ids are.
+        GeomPathsCase{"IdsAreUnsigned", {{{-1}}}, {{{-2}}}, {"4294967295 "}, {"4294967294 "}, {}},
+        GeomPathsCase{
+            "AnEmptyPathIsReportedAndLeftOut", {{{}}, {{6}}}, {{{}}, {{7}}}, {"6 "}, {"7 "}, {"BOOL IS FALSE: "}},
+        GeomPathsCase{"ANullPathIsReportedAndLeftOut",
+                      {std::nullopt, {{6}}},
+                      {std::nullopt, {{7}}},
+                      {"6 "},
+                      {"7 "},
+                      {"ON POINTER : "}}),
     [](const testing::TestParamInfo<GeomPathsCase>& c) { return std::string(c.param.name); });
 
 struct GeomPathsFailure {
@@ -323,21 +336,23 @@ TEST_P(QORRGEPathToolboxGeomPathsFailure, FailsLeavingTheCallersListAsItWas) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, QORRGEPathToolboxGeomPathsFailure,
-    testing::Values(
-        GeomPathsFailure{"NoPathElement", [](QORFullRGE& r) { r.SetAnswersBuildPath(false); },
-                         {"ON POINTER : NULL handler"}},
-        GeomPathsFailure{"PathElementThatCannotBeMade", [](QORFullRGE& r) { r.FailOperation("ExtractPathElement"); },
-                         {"BOOL IS FALSE: "}},
-        GeomPathsFailure{"NoGeometryPaths", [](QORFullRGE& r) { r.SetAnswersGeomPaths(false); }, {"BOOL IS FALSE: "}},
-        GeomPathsFailure{"PathsThatCannotBeHad",
-                         [](QORFullRGE& r) {
-                           r.FailOperation("GetLocalGeomPaths");
-                           r.FailOperation("GetExtGeomPaths");
-                         },
-                         {"BOOL IS FALSE: "}}),
-    [](const testing::TestParamInfo<GeomPathsFailure>& c) { return std::string(c.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, QORRGEPathToolboxGeomPathsFailure,
+                         testing::Values(GeomPathsFailure{"NoPathElement",
+                                                          [](QORFullRGE& r) { r.SetAnswersBuildPath(false); },
+                                                          {"ON POINTER : NULL handler"}},
+                                         GeomPathsFailure{"PathElementThatCannotBeMade",
+                                                          [](QORFullRGE& r) { r.FailOperation("ExtractPathElement"); },
+                                                          {"BOOL IS FALSE: "}},
+                                         GeomPathsFailure{"NoGeometryPaths",
+                                                          [](QORFullRGE& r) { r.SetAnswersGeomPaths(false); },
+                                                          {"BOOL IS FALSE: "}},
+                                         GeomPathsFailure{"PathsThatCannotBeHad",
+                                                          [](QORFullRGE& r) {
+                                                            r.FailOperation("GetLocalGeomPaths");
+                                                            r.FailOperation("GetExtGeomPaths");
+                                                          },
+                                                          {"BOOL IS FALSE: "}}),
+                         [](const testing::TestParamInfo<GeomPathsFailure>& c) { return std::string(c.param.name); });
 
 TEST_F(QORRGEPathToolboxTest, GeomPathsOfANullRGEAreReported) {
   QORListValQORUnicodeString texts;

@@ -3,6 +3,9 @@
 
 #include <cstdlib>
 
+#include "QORKOVDrawRender.h"
+#include "QORTestLogCapture.h"
+#include "math/QOR4x4Matrix.h"
 #include "visualization/QOR2DBagRep.h"
 #include "visualization/QOR2DCustomRep.h"
 #include "visualization/QOR2DLineRep.h"
@@ -10,10 +13,7 @@
 #include "visualization/QOR2DTextGP.h"
 #include "visualization/QOR2DTo3DRep.h"
 #include "visualization/QOR3DBagRep.h"
-#include "math/QOR4x4Matrix.h"
-#include "QORKOVDrawRender.h"
 #include "visualization/QORSupport.h"
-#include "QORTestLogCapture.h"
 #include "visualization/QORWriteSceneGraph.h"
 
 namespace {
@@ -110,7 +110,8 @@ TEST(QORKOVDrawRender, APlacedTextIsRebuiltAtItsPlacement) {
 }
 
 TEST(QORKOVDrawRender, APlacedBagKeepsItsMatrixAndLaterPlacementsGetSubBags) {
-  const QOR4x4Matrix_var m = QORMake<QOR4x4Matrix>(QORMathPoint{1, 1, 1}, QORMathVector{1, 0, 0}, QORMathVector{0, 1, 0});
+  const QOR4x4Matrix_var m =
+      QORMake<QOR4x4Matrix>(QORMathPoint{1, 1, 1}, QORMathVector{1, 0, 0}, QORMathVector{0, 1, 0});
   // Alone: the rebuilt bag takes the matrix.
   {
     auto inner = std::unique_ptr<QOR3DBagRep, QORRepDestroyer>(new QOR3DBagRep);

@@ -7,17 +7,17 @@
 #include <string>
 #include <vector>
 
-#include "framework/QORComponentNumbers.h"
-#include "lightkernel/QORDAKLightContainer.h"
 #include "QORDAKLightServices.h"
-#include "annotations/QORDAKResultSet.h"
-#include "annotations/QORIDAKList.h"
-#include "annotations/QORIKOVResultSet.h"
-#include "annotations/QORIKOVResultSetServices.h"
 #include "QORTestGenerationModel.h"
 #include "QORTestLightObjects.h"
 #include "QORTestLogCapture.h"
 #include "QORTestXml.h"
+#include "annotations/QORDAKResultSet.h"
+#include "annotations/QORIDAKList.h"
+#include "annotations/QORIKOVResultSet.h"
+#include "annotations/QORIKOVResultSetServices.h"
+#include "framework/QORComponentNumbers.h"
+#include "lightkernel/QORDAKLightContainer.h"
 
 namespace {
 

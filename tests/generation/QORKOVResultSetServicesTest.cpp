@@ -7,18 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "framework/QORComponentNumbers.h"
-#include "lightkernel/QORDAKLightContainer.h"
-#include "annotations/QORDAKResultSet.h"
-#include "framework/QORICreateInstance.h"
-#include "annotations/QORIDAKGeometryList.h"
-#include "annotations/QORIDAKList.h"
-#include "annotations/QORIDAKViewList.h"
-#include "annotations/QORIKOVCapture.h"
-#include "annotations/QORIKOVCaptureList.h"
-#include "annotations/QORIKOVResultSetServices.h"
-#include "ttrs/QORITTRS.h"
-#include "ttrs/QORITTRSList.h"
 #include "QORKOVResultSetServices.h"
 #include "QORKOVResultSetServicesCodeExt.h"
 #include "QORTestGenerationModel.h"
@@ -26,6 +14,18 @@
 #include "QORTestLogCapture.h"
 #include "QORTestRegistration.h"
 #include "QORTestXml.h"
+#include "annotations/QORDAKResultSet.h"
+#include "annotations/QORIDAKGeometryList.h"
+#include "annotations/QORIDAKList.h"
+#include "annotations/QORIDAKViewList.h"
+#include "annotations/QORIKOVCapture.h"
+#include "annotations/QORIKOVCaptureList.h"
+#include "annotations/QORIKOVResultSetServices.h"
+#include "framework/QORComponentNumbers.h"
+#include "framework/QORICreateInstance.h"
+#include "lightkernel/QORDAKLightContainer.h"
+#include "ttrs/QORITTRS.h"
+#include "ttrs/QORITTRSList.h"
 
 void* CreateTIEQORICreateInstanceQORKOVResultSetServicesCodeExt(QORBaseUnknown*, void*) noexcept;
 void* CreateTIEQORIKOVResultSetServicesQORKOVResultSetServices(QORBaseUnknown*, void*) noexcept;

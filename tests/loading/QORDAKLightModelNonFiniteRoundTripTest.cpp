@@ -10,19 +10,19 @@
 #include <vector>
 
 #include "QORAnnotationReadings.h"
-#include "annotations/QORDAKAnnotationIIDs.h"
 #include "QORDAKTypeMapping.h"
 #include "QOREDAKLightModelItf.h"
-#include "fullmodel/QORFullAnnotationSet.h"
-#include "fullmodel/QORFullExtractionComponents.h"
-#include "fullmodel/QORFullModelComponents.h"
-#include "annotations/QORIDAKComponent.h"
-#include "lightkernel/QORIDAKLightSet.h"
-#include "annotations/QORIDAKToleranceZone.h"
-#include "lightkernel/QORLightRawList.h"
 #include "QORTestGenerationModel.h"
 #include "QORTestLogCapture.h"
 #include "QORTestRoundTrip.h"
+#include "annotations/QORDAKAnnotationIIDs.h"
+#include "annotations/QORIDAKComponent.h"
+#include "annotations/QORIDAKToleranceZone.h"
+#include "fullmodel/QORFullAnnotationSet.h"
+#include "fullmodel/QORFullExtractionComponents.h"
+#include "fullmodel/QORFullModelComponents.h"
+#include "lightkernel/QORIDAKLightSet.h"
+#include "lightkernel/QORLightRawList.h"
 
 namespace {
 

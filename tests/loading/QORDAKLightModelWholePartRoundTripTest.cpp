@@ -6,6 +6,7 @@
 // answers through its full interfaces what its full object answers: values, names, and links to
 // objects of other kinds that lead to the loaded objects of the same set, not to copies.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -16,12 +17,25 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "QORAnnotationReadings.h"
-#include "annotations/QORDAKAnnotationIIDs.h"
 #include "QORDAKLightModelBuilder.h"
 #include "QORDAKTypeMapping.h"
+#include "QORTestGenerationModel.h"
+#include "QORTestLogCapture.h"
+#include "QORTestStoredModel.h"
+#include "annotations/QORDAKAnnotationIIDs.h"
+#include "annotations/QORIDAK.h"
+#include "annotations/QORIDAKAssociatedBasicDim.h"
+#include "annotations/QORIDAKAssociatedRefFrame.h"
+#include "annotations/QORIDAKComponent.h"
+#include "annotations/QORIDAKList.h"
+#include "annotations/QORIDAKReferenceFrame.h"
+#include "annotations/QORIDAKView.h"
+#include "annotations/QORIDAKViewList.h"
+#include "annotations/QORIKOVCapture.h"
+#include "annotations/QORIKOVGeometry.h"
+#include "annotations/QORIRGE.h"
+#include "annotations/QORIUnknownList.h"
 #include "appframe/QORFrm3DCamera.h"
 #include "fullmodel/QORFullAnnotationSet.h"
 #include "fullmodel/QORFullCapture.h"
@@ -33,27 +47,12 @@
 #include "fullmodel/QORFullRGE.h"
 #include "fullmodel/QORFullTTRS.h"
 #include "fullmodel/QORFullView.h"
-#include "annotations/QORIDAK.h"
-#include "annotations/QORIDAKAssociatedBasicDim.h"
-#include "annotations/QORIDAKAssociatedRefFrame.h"
-#include "annotations/QORIDAKComponent.h"
 #include "lightkernel/QORIDAKLightObject.h"
 #include "lightkernel/QORIDAKLightSet.h"
 #include "lightkernel/QORIDAKLightTTRS.h"
-#include "annotations/QORIDAKList.h"
-#include "annotations/QORIDAKReferenceFrame.h"
-#include "annotations/QORIDAKView.h"
-#include "annotations/QORIDAKViewList.h"
-#include "annotations/QORIKOVCapture.h"
-#include "annotations/QORIKOVGeometry.h"
-#include "annotations/QORIRGE.h"
-#include "ttrs/QORITTRSList.h"
-#include "annotations/QORIUnknownList.h"
 #include "lightkernel/QORLightRawList.h"
 #include "math/QORMathPlane.h"
-#include "QORTestGenerationModel.h"
-#include "QORTestLogCapture.h"
-#include "QORTestStoredModel.h"
+#include "ttrs/QORITTRSList.h"
 
 namespace {
 
@@ -90,9 +89,9 @@ class QORWholePartRoundTrip : public testing::Test {
 
   QORFullAnnotation* Annotation(const char16_t* name, const IID& type, const IID& family,
                                 std::initializer_list<IID> answered) {
-    QORFullAnnotation* a = annotations.emplace_back(QORTestNamedAnnotation(
-        *set, QORUnicodeString(name), type, family, answered, name,
-        0x100u + 0x10u * static_cast<std::uint32_t>(annotations.size())));
+    QORFullAnnotation* a = annotations.emplace_back(
+        QORTestNamedAnnotation(*set, QORUnicodeString(name), type, family, answered, name,
+                               0x100u + 0x10u * static_cast<std::uint32_t>(annotations.size())));
     std::uint16_t code = 0;
     QORDAKTypeMapping::GetTypeMapping(&type, &family, code);
     types["annotation " + QORUnicodeString(name).ConvertToUTF8()] = code;
@@ -141,8 +140,8 @@ class QORWholePartRoundTrip : public testing::Test {
     position->SetZoneType(2);
     position->SetMaterialCondition(1);
     position->AddTTRS(static_cast<QORITTRS*>(hole));
-    distance = Annotation(u"Distance.1", IID_QORIDAKLinearDimension, IID_QORIDAKDimension,
-                          {IID_QORIDAKDimensionLimits});
+    distance =
+        Annotation(u"Distance.1", IID_QORIDAKLinearDimension, IID_QORIDAKDimension, {IID_QORIDAKDimensionLimits});
     distance->SetLimits(-0.1, 0.1);
     distance->SetDimensionValue(42.5);
     distance->SetStatus(2);
@@ -230,9 +229,9 @@ class QORWholePartRoundTrip : public testing::Test {
     ASSERT_TRUE(light);
     using Read = HRESULT (QORIDAKLightSet::*)(const QORLightRawList**);
     const std::pair<const char*, Read> lists[] = {
-        {"annotation", &QORIDAKLightSet::GetDAKList},  {"frame", &QORIDAKLightSet::GetRefFrameList},
-        {"view", &QORIDAKLightSet::GetViewList},       {"capture", &QORIDAKLightSet::GetCaptureList},
-        {"ttrs", &QORIDAKLightSet::GetTTRSList},       {"geometry", &QORIDAKLightSet::GetCGList}};
+        {"annotation", &QORIDAKLightSet::GetDAKList}, {"frame", &QORIDAKLightSet::GetRefFrameList},
+        {"view", &QORIDAKLightSet::GetViewList},      {"capture", &QORIDAKLightSet::GetCaptureList},
+        {"ttrs", &QORIDAKLightSet::GetTTRSList},      {"geometry", &QORIDAKLightSet::GetCGList}};
     for (const auto& [kind, read] : lists) {
       const QORLightRawList* list = nullptr;
       ASSERT_EQ(((*light).*read)(&list), S_OK) << kind;

@@ -11,11 +11,11 @@
 
 #include "QORDAKEncodingStreamToolbox.h"
 #include "QORDAKLightServicesTestAccess.h"
-#include "lightkernel/QORIDAKLightSet.h"
-#include "annotations/QORIDAKList.h"
 #include "QORTestLoading.h"
 #include "QORTestLogCapture.h"
 #include "QORTestPeak.h"
+#include "annotations/QORIDAKList.h"
+#include "lightkernel/QORIDAKLightSet.h"
 
 namespace {
 
@@ -116,7 +116,8 @@ class QORBoundedLoad : public testing::Test {
   }
 };
 
-const std::string kRoot = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Kovad_Annotation Version=\"51700\" StreamVersion=\"1\"";
+const std::string kRoot =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Kovad_Annotation Version=\"51700\" StreamVersion=\"1\"";
 
 // A MiB of compressed bytes that inflates to a GiB: one case after the other, so that no two of them
 // hold their GiB at the same time.
@@ -142,15 +143,13 @@ TEST_F(QORBoundedLoad, OneElementOfAHundredMillionAttributesIsRefusedWithinItsBo
   const std::string attribute = " a=\"\"";
   const std::string suffix = "/></Kovad_Annotation>";
   const char* what = QORTestMeasuresPeaks() ? "one element of 10^8 attributes" : "one element of 10^7 attributes";
-  ExpectBounded({what, prefix, attribute,
-                 prefix.size() + count * attribute.size() + suffix.size(), suffix, nullptr});
+  ExpectBounded({what, prefix, attribute, prefix.size() + count * attribute.size() + suffix.size(), suffix, nullptr});
 }
 
 // A large value below the bound is read where it stands, copied nowhere: the document is refused
 // for what it says (a value that is no number), at the cost of its text.
 TEST_F(QORBoundedLoad, OneAttributeOfAHundredMibCostsItsText) {
-  const std::string before =
-      kRoot + "><RootDAKs Size=\"1\"><DAK Val=\"";
+  const std::string before = kRoot + "><RootDAKs Size=\"1\"><DAK Val=\"";
   const std::string after =
       "\" Def=\"0\" Ref=\"0\" Att=\"\" Consumable=\"-1\"><DAKId Name=\"A\" Uuid=\"1\"/><DAKLoc Type=\"7\" Id=\"1\" "
       "Status=\"1\"/></DAK></RootDAKs></Kovad_Annotation>";
@@ -200,8 +199,8 @@ TEST_F(QORBoundedLoad, AMillionNestedElementsInTheLegacyDocumentAreRefusedWhileP
   ASSERT_TRUE(run.ran);
   EXPECT_EQ(run.code, kRefused);
   const long bound = static_cast<long>(3 * documentBytes / 1024) + kSlackKiB;
-  std::printf("  1,000,000 nested legacy elements (%zu bytes): peak %.1f MiB (bound %.1f MiB), %.2f s\n",
-              documentBytes, run.addedKiB / 1024.0, bound / 1024.0, run.seconds);
+  std::printf("  1,000,000 nested legacy elements (%zu bytes): peak %.1f MiB (bound %.1f MiB), %.2f s\n", documentBytes,
+              run.addedKiB / 1024.0, bound / 1024.0, run.seconds);
   if (QORTestMeasuresPeaks()) {
     EXPECT_LE(run.addedKiB, bound);
     EXPECT_LT(run.seconds, 10.0);

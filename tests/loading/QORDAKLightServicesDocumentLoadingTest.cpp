@@ -6,17 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "framework/QORCodePage.h"
 #include "QORDAKLightServicesTestAccess.h"
-#include "objectmodeler/QORI3DVisuProvider.h"
-#include "annotations/QORIDAKComponent.h"
-#include "lightkernel/QORIDAKLightSet.h"
-#include "annotations/QORIDAKList.h"
-#include "objectmodeler/QORINavigateProvider.h"
-#include "visualization/QORIVisProperties.h"
 #include "QORTestLightObjects.h"
 #include "QORTestLoading.h"
 #include "QORTestLogCapture.h"
+#include "annotations/QORIDAKComponent.h"
+#include "annotations/QORIDAKList.h"
+#include "framework/QORCodePage.h"
+#include "lightkernel/QORIDAKLightSet.h"
+#include "objectmodeler/QORI3DVisuProvider.h"
+#include "objectmodeler/QORINavigateProvider.h"
+#include "visualization/QORIVisProperties.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "QORDAKLightServicesTestAccess.h"
-#include "lightkernel/QORIDAKLightSet.h"
-#include "annotations/QORIDAKList.h"
-#include "objectmodeler/QORINavigateProvider.h"
 #include "QORTestLoading.h"
 #include "QORTestLogCapture.h"
+#include "annotations/QORIDAKList.h"
+#include "lightkernel/QORIDAKLightSet.h"
+#include "objectmodeler/QORINavigateProvider.h"
 
 namespace {
 

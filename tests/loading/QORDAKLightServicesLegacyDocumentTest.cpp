@@ -10,11 +10,17 @@
 #include <vector>
 #include <xercesc/dom/DOM.hpp>
 
-#include "lightkernel/QORDAKLightContainer.h"
 #include "QORDAKLightServicesTestAccess.h"
 #include "QORDAKParser.h"
+#include "QORTestLightObjects.h"
+#include "QORTestLoading.h"
+#include "QORTestLogCapture.h"
 #include "annotations/QORIDAKCapture.h"
 #include "annotations/QORIDAKComponent.h"
+#include "annotations/QORIDAKList.h"
+#include "annotations/QORIDAKReferenceFrame.h"
+#include "annotations/QORIDAKView.h"
+#include "lightkernel/QORDAKLightContainer.h"
 #include "lightkernel/QORIDAKLightCapture.h"
 #include "lightkernel/QORIDAKLightModel.h"
 #include "lightkernel/QORIDAKLightModelFactory.h"
@@ -22,12 +28,6 @@
 #include "lightkernel/QORIDAKLightSet.h"
 #include "lightkernel/QORIDAKLightTTRS.h"
 #include "lightkernel/QORIDAKLightView.h"
-#include "annotations/QORIDAKList.h"
-#include "annotations/QORIDAKReferenceFrame.h"
-#include "annotations/QORIDAKView.h"
-#include "QORTestLightObjects.h"
-#include "QORTestLoading.h"
-#include "QORTestLogCapture.h"
 
 namespace {
 
@@ -389,14 +389,12 @@ TEST_F(QORLegacyDocument, LinkPasses) {
          EXPECT_EQ(Triple(Views(set)[0], &QORIDAKLightView::GetPlaneNormal), (std::array<double, 3>{0, 0, 1}));
          EXPECT_EQ(Triple(Views(set)[0], &QORIDAKLightView::GetSecondPlaneDirect), (std::array<double, 3>{0, 0, 0}));
        }},
-      {"Mt of four numbers sets the normal of the first three", oneView + E("DAKId", "") + E("Mt", S("0;0;1;1")),
-       true,
+      {"Mt of four numbers sets the normal of the first three", oneView + E("DAKId", "") + E("Mt", S("0;0;1;1")), true,
        [](QORIDAKLightSet* set) {
          EXPECT_EQ(Triple(Views(set)[0], &QORIDAKLightView::GetPlaneNormal), (std::array<double, 3>{0, 0, 1}));
          EXPECT_EQ(Triple(Views(set)[0], &QORIDAKLightView::GetSecondPlaneDirect), (std::array<double, 3>{0, 0, 0}));
        }},
-      {"Mt fields that hold no number read 0",
-       oneView + E("DAKId", "") + E("Mt", S("0;x;1;1;0;y") + S("1;2;3")), true,
+      {"Mt fields that hold no number read 0", oneView + E("DAKId", "") + E("Mt", S("0;x;1;1;0;y") + S("1;2;3")), true,
        [](QORIDAKLightSet* set) {
          EXPECT_EQ(Triple(Views(set)[0], &QORIDAKLightView::GetPlaneNormal), (std::array<double, 3>{0, 0, 1}));
          EXPECT_EQ(Triple(Views(set)[0], &QORIDAKLightView::GetSecondPlaneDirect), (std::array<double, 3>{1, 0, 0}));
@@ -442,8 +440,8 @@ TEST_F(QORLegacyDocument, LinkPasses) {
          EXPECT_EQ(Triple(capture, &QORIDAKLightCapture::GetZenith), (std::array<double, 3>{3, 3, 3}));
          EXPECT_EQ(Triple(capture, &QORIDAKLightCapture::GetTarget), (std::array<double, 3>{0, 0, 0}));
        }},
-      {"Cam vectors read field by field",
-       oneCapture + E("Cam", S("1;x;3") + S("2;2") + S("3;3;3;9") + S("7;y") + I(2)), true,
+      {"Cam vectors read field by field", oneCapture + E("Cam", S("1;x;3") + S("2;2") + S("3;3;3;9") + S("7;y") + I(2)),
+       true,
        [](QORIDAKLightSet* set) {
          auto capture = QORQuery<QORIDAKLightCapture>(Captures(set)[0]);
          EXPECT_EQ(Triple(capture, &QORIDAKLightCapture::GetOrigin), (std::array<double, 3>{1, 0, 3}));
@@ -515,7 +513,8 @@ TEST_F(QORLegacyDocument, APassThatMeetsUnusableValuesStillSucceeds) {
     log.Clear();
     QORDAKParser parser;
     const std::string text = c.element;
-    ASSERT_EQ(parser.LoadStream(_SEQUENCE_octet{std::vector<unsigned char>(text.begin(), text.end())}), S_OK) << c.label;
+    ASSERT_EQ(parser.LoadStream(_SEQUENCE_octet{std::vector<unsigned char>(text.begin(), text.end())}), S_OK)
+        << c.label;
     EXPECT_EQ(c.pass(QORListValDOM_Node{DOM_Node(parser.GetRoot())}), S_OK) << c.label;
     EXPECT_FALSE(log.Reports().empty()) << c.label;
   }
@@ -571,107 +570,112 @@ TEST_F(QORLegacyDocument, PassesThatCannotStart) {
 TEST_F(QORLegacyDocument, DocumentsAreReadAsTheirValuesStand) {
   const std::string pretty =
       "\n  <!-- set -->\n  " + kSetRecord + "\n  " +
-      E("Annotation", "\n    " + R(I(7) + D("0.25") + S("Flatness.1") + I(1) + I(0) + I(0) + I(2) + S("u1") + S("attr1")) +
-                          "\n    <!-- the datum -->\n    " +
-                          R(I(12) + "\n      " + I(2) + S("Datum.A") + I(2) + I(1) + I(4) + I(0) + S("u2") + S("attr2")) +
-                          "\n  ") +
+      E("Annotation",
+        "\n    " + R(I(7) + D("0.25") + S("Flatness.1") + I(1) + I(0) + I(0) + I(2) + S("u1") + S("attr1")) +
+            "\n    <!-- the datum -->\n    " +
+            R(I(12) + "\n      " + I(2) + S("Datum.A") + I(2) + I(1) + I(4) + I(0) + S("u2") + S("attr2")) + "\n  ") +
       "\n  " + E("View", " " + R(I(1) + S("Front") + I(1) + S("v1")) + " <!-- none --> " + R("") + " ") + "\n";
   struct Case {
     const char* label;
     std::string stored;
     std::function<void(QORIDAKLightSet*)> check;
   };
-  const Case cases[] = {
-      {"whitespace, comments and an empty node between records", Hex(Document(pretty)),
-       [](QORIDAKLightSet* set) {
-         EXPECT_EQ(QORTestNameOf(set), "Set1");
-         const auto annotations = Annotations(set);
-         ASSERT_EQ(annotations.size(), 2u);
-         EXPECT_EQ(QORTestNameOf(annotations[1]), "Datum.A");
-         EXPECT_EQ(Text(annotations[1], &QORIDAKLightObject::GetUUId), "u2");
-         ASSERT_EQ(Views(set).size(), 1u);
-         EXPECT_EQ(QORTestNameOf(Views(set)[0]), "Front");
-       }},
-      {"a set record short of its values is not applied", Hex(Document(E("AnnotationSet", S("Set1")) + kAnnotations)),
-       [](QORIDAKLightSet* set) {
-         EXPECT_EQ(QORTestNameOf(set), "");
-         EXPECT_EQ(Annotations(set).size(), 2u);
-       }},
-      {"values that are not numbers read 0",
-       Hex(Document(kSetRecord + E("Annotation", R(I(7) + D("x") + S("n") + "<A T=\"I\" V=\"one\"/>" + I(0) +
-                                                     I(0) + I(0) + S("u") + S("")) +
-                                                   R(I(7) + D("0.5") + S("m") + I(2) + I(0) + I(0) + I(0) + S("") +
-                                                     S(""))))),
-       [](QORIDAKLightSet* set) {
-         const auto annotations = Annotations(set);
-         ASSERT_EQ(annotations.size(), 2u);
-         double value = -1;
-         QORQuery<QORIDAKLightModel>(annotations[0])->GetValue(&value);
-         EXPECT_EQ(value, 0.0);
-         EXPECT_EQ(NumbersOf(annotations[0]).index, 0);
-         EXPECT_EQ(Text(annotations[0], &QORIDAKLightObject::GetUUId), "u");
-         // The next record keeps its own values.
-         QORQuery<QORIDAKLightModel>(annotations[1])->GetValue(&value);
-         EXPECT_EQ(value, 0.5);
-         EXPECT_EQ(QORTestNameOf(annotations[1]), "m");
-       }},
-      {"a value of another type reads as 0 or the empty text",
-       Hex(Document(E("AnnotationSet", I(1) + S("ISO") + I(3) + I(0) + S("u")) +
-                    E("View", R(S("1") + I(5) + I(1) + S("v1")) + R(I(2) + S("Section") + I(2) + S("v2"))))),
-       [](QORIDAKLightSet* set) {
-         EXPECT_EQ(QORTestNameOf(set), "");
-         EXPECT_EQ(NumbersOf(set).type, 3);
-         const auto views = Views(set);
-         ASSERT_EQ(views.size(), 2u);
-         EXPECT_EQ(NumbersOf(views[0]).type, 0);
-         EXPECT_EQ(QORTestNameOf(views[0]), "");
-         EXPECT_EQ(NumbersOf(views[0]).index, 1);
-         EXPECT_EQ(QORTestNameOf(views[1]), "Section");
-       }},
-      {"a trailing odd hexadecimal character is ignored", Hex(Document(kFull)) + "7",
-       [](QORIDAKLightSet* set) {
-         EXPECT_EQ(QORTestNameOf(set), "Set1");
-         EXPECT_EQ(Annotations(set).size(), 2u);
-         EXPECT_EQ(Captures(set).size(), 1u);
-       }},
-      {"a version read as its leading number", Hex("<Legacy Ver=\"51200x\">" + kFull + "</Legacy>"),
-       [](QORIDAKLightSet* set) { EXPECT_EQ(Annotations(set).size(), 2u); }},
-      // Behind the last record of a kind no value moves: a short one is not made, a long one is
-      // made of its first values, and the other kinds are read.
-      {"a short last record is not made",
-       Hex(Document(kSetRecord + E("View", R(I(1) + S("Front") + I(1) + S("v1")) + R(I(2) + S("Section")) +
-                                               "\n  <!-- end -->\n") +
-                    kTTRS)),
-       [](QORIDAKLightSet* set) {
-         ASSERT_EQ(Views(set).size(), 1u);
-         EXPECT_EQ(QORTestNameOf(Views(set)[0]), "Front");
-         EXPECT_EQ(TTRS(set).size(), 1u);
-       }},
-      {"a last record without V is not made",
-       Hex(Document(kSetRecord + E("View", R(I(1) + "<A T=\"S\"/>" + I(1) + S(""))) + kTTRS)),
-       [](QORIDAKLightSet* set) {
-         EXPECT_TRUE(Views(set).empty());
-         EXPECT_EQ(QORTestNameOf(TTRS(set)[0]), "TTRS.1");
-       }},
-      {"a long last record is made of its first values",
-       Hex(Document(kSetRecord + E("TTRSRoot", R(S("t") + I(1)) + R(S("u") + I(2) + I(9)) + " ") + kViews)),
-       [](QORIDAKLightSet* set) {
-         const auto ttrs = TTRS(set);
-         ASSERT_EQ(ttrs.size(), 2u);
-         EXPECT_EQ(QORTestNameOf(ttrs[1]), "u");
-         EXPECT_EQ(NumbersOf(ttrs[1]).index, 2);
-         EXPECT_EQ(Views(set).size(), 2u);
-       }},
-      // The records of a kind follow one another whatever nodes hold them: two records' values in
-      // one last node make two records when the kind element has a node for each.
-      {"a last node of two records' values",
-       Hex(Document(kSetRecord + E("TTRSRoot", R(S("t") + I(1) + S("u") + I(2)) + " "))),
-       [](QORIDAKLightSet* set) {
-         const auto ttrs = TTRS(set);
-         ASSERT_EQ(ttrs.size(), 2u);
-         EXPECT_EQ(QORTestNameOf(ttrs[1]), "u");
-       }},
-  };
+  const Case
+      cases
+          [] =
+              {
+                  {"whitespace, comments and an empty node between records", Hex(Document(pretty)),
+                   [](QORIDAKLightSet* set) {
+                     EXPECT_EQ(QORTestNameOf(set), "Set1");
+                     const auto annotations = Annotations(set);
+                     ASSERT_EQ(annotations.size(), 2u);
+                     EXPECT_EQ(QORTestNameOf(annotations[1]), "Datum.A");
+                     EXPECT_EQ(Text(annotations[1], &QORIDAKLightObject::GetUUId), "u2");
+                     ASSERT_EQ(Views(set).size(), 1u);
+                     EXPECT_EQ(QORTestNameOf(Views(set)[0]), "Front");
+                   }},
+                  {"a set record short of its values is not applied",
+                   Hex(Document(E("AnnotationSet", S("Set1")) + kAnnotations)),
+                   [](QORIDAKLightSet* set) {
+                     EXPECT_EQ(QORTestNameOf(set), "");
+                     EXPECT_EQ(Annotations(set).size(), 2u);
+                   }},
+                  {"values that are not numbers read 0",
+                   Hex(Document(kSetRecord + E("Annotation",
+                                               R(I(7) + D("x") + S("n") + "<A T=\"I\" V=\"one\"/>" + I(0) + I(0) + I(0) + S("u") + S("")) +
+                                                   R(I(7) + D("0.5") + S("m") + I(2) + I(0) + I(0) + I(0) + S("") + S(""))))),
+                   [](QORIDAKLightSet* set) {
+                     const auto annotations = Annotations(set);
+                     ASSERT_EQ(annotations.size(), 2u);
+                     double value = -1;
+                     QORQuery<QORIDAKLightModel>(annotations[0])->GetValue(&value);
+                     EXPECT_EQ(value, 0.0);
+                     EXPECT_EQ(NumbersOf(annotations[0]).index, 0);
+                     EXPECT_EQ(Text(annotations[0], &QORIDAKLightObject::GetUUId), "u");
+                     // The next record keeps its own values.
+                     QORQuery<QORIDAKLightModel>(annotations[1])->GetValue(&value);
+                     EXPECT_EQ(value, 0.5);
+                     EXPECT_EQ(QORTestNameOf(annotations[1]), "m");
+                   }},
+                  {"a value of another type reads as 0 or the empty text",
+                   Hex(Document(E("AnnotationSet", I(1) + S("ISO") + I(3) + I(0) + S("u")) +
+                                E("View",
+                                  R(S("1") + I(5) + I(1) + S("v1")) + R(I(2) + S("Section") + I(2) + S("v2"))))),
+                   [](QORIDAKLightSet* set) {
+                     EXPECT_EQ(QORTestNameOf(set), "");
+                     EXPECT_EQ(NumbersOf(set).type, 3);
+                     const auto views = Views(set);
+                     ASSERT_EQ(views.size(), 2u);
+                     EXPECT_EQ(NumbersOf(views[0]).type, 0);
+                     EXPECT_EQ(QORTestNameOf(views[0]), "");
+                     EXPECT_EQ(NumbersOf(views[0]).index, 1);
+                     EXPECT_EQ(QORTestNameOf(views[1]), "Section");
+                   }},
+                  {"a trailing odd hexadecimal character is ignored", Hex(Document(kFull)) + "7",
+                   [](QORIDAKLightSet* set) {
+                     EXPECT_EQ(QORTestNameOf(set), "Set1");
+                     EXPECT_EQ(Annotations(set).size(), 2u);
+                     EXPECT_EQ(Captures(set).size(), 1u);
+                   }},
+                  {"a version read as its leading number", Hex("<Legacy Ver=\"51200x\">" + kFull + "</Legacy>"),
+                   [](QORIDAKLightSet* set) { EXPECT_EQ(Annotations(set).size(), 2u); }},
+                  // Behind the last record of a kind no value moves: a short one is not made, a long one is
+                  // made of its first values, and the other kinds are read.
+                  {"a short last record is not made",
+                   Hex(Document(kSetRecord +
+                                E("View", R(I(1) + S("Front") + I(1) + S("v1")) + R(I(2) + S("Section")) +
+                                              "\n  <!-- end -->\n") +
+                                kTTRS)),
+                   [](QORIDAKLightSet* set) {
+                     ASSERT_EQ(Views(set).size(), 1u);
+                     EXPECT_EQ(QORTestNameOf(Views(set)[0]), "Front");
+                     EXPECT_EQ(TTRS(set).size(), 1u);
+                   }},
+                  {"a last record without V is not made",
+                   Hex(Document(kSetRecord + E("View", R(I(1) + "<A T=\"S\"/>" + I(1) + S(""))) + kTTRS)),
+                   [](QORIDAKLightSet* set) {
+                     EXPECT_TRUE(Views(set).empty());
+                     EXPECT_EQ(QORTestNameOf(TTRS(set)[0]), "TTRS.1");
+                   }},
+                  {"a long last record is made of its first values",
+                   Hex(Document(kSetRecord + E("TTRSRoot", R(S("t") + I(1)) + R(S("u") + I(2) + I(9)) + " ") + kViews)),
+                   [](QORIDAKLightSet* set) {
+                     const auto ttrs = TTRS(set);
+                     ASSERT_EQ(ttrs.size(), 2u);
+                     EXPECT_EQ(QORTestNameOf(ttrs[1]), "u");
+                     EXPECT_EQ(NumbersOf(ttrs[1]).index, 2);
+                     EXPECT_EQ(Views(set).size(), 2u);
+                   }},
+                  // The records of a kind follow one another whatever nodes hold them: two records' values in
+                  // one last node make two records when the kind element has a node for each.
+                  {"a last node of two records' values",
+                   Hex(Document(kSetRecord + E("TTRSRoot", R(S("t") + I(1) + S("u") + I(2)) + " "))),
+                   [](QORIDAKLightSet* set) {
+                     const auto ttrs = TTRS(set);
+                     ASSERT_EQ(ttrs.size(), 2u);
+                     EXPECT_EQ(QORTestNameOf(ttrs[1]), "u");
+                   }},
+              };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     log.Clear();
@@ -688,8 +692,8 @@ TEST_F(QORLegacyDocument, DocumentsAreReadAsTheirValuesStand) {
 // its kind it is not made and the document is read. The report of the letter pins a departure: the
 // reading itself reports nothing.
 TEST_F(QORLegacyDocument, AnUnknownTypeLetterInTheLastRecordEndsItAndIsReported) {
-  Store(Document(kSetRecord + E("View", R(I(1) + S("Front") + I(1) + S("v1")) +
-                                            R(I(2) + "<A T=\"Z\" V=\"v\"/>" + I(2) + S("v2"))) +
+  Store(Document(kSetRecord +
+                 E("View", R(I(1) + S("Front") + I(1) + S("v1")) + R(I(2) + "<A T=\"Z\" V=\"v\"/>" + I(2) + S("v2"))) +
                  kTTRS));
   const auto set = Read();
   ASSERT_TRUE(set);

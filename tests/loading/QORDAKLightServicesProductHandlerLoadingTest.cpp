@@ -7,18 +7,18 @@
 #include <string>
 #include <vector>
 
-#include "lightkernel/QORDAKLightContainer.h"
 #include "QORDAKLightServices.h"
-#include "objectmodeler/QORI3DVisuProvider.h"
-#include "annotations/QORIDAKComponent.h"
-#include "lightkernel/QORIDAKLightSet.h"
-#include "annotations/QORIDAKList.h"
-#include "objectmodeler/QORINavigateProvider.h"
-#include "product/QORPrdGetRootEventDispatcher.h"
-#include "product/QORPrdSetWorkModeNotification.h"
 #include "QORTestLightObjects.h"
 #include "QORTestLoading.h"
 #include "QORTestProductStructure.h"
+#include "annotations/QORIDAKComponent.h"
+#include "annotations/QORIDAKList.h"
+#include "lightkernel/QORDAKLightContainer.h"
+#include "lightkernel/QORIDAKLightSet.h"
+#include "objectmodeler/QORI3DVisuProvider.h"
+#include "objectmodeler/QORINavigateProvider.h"
+#include "product/QORPrdGetRootEventDispatcher.h"
+#include "product/QORPrdSetWorkModeNotification.h"
 
 namespace {
 

@@ -12,21 +12,21 @@
 #include <string>
 #include <vector>
 
+#include "QORDAKLightServices.h"
+#include "QORDAKLightServicesTestAccess.h"
+#include "annotations/QORDAKEditorUIKOVInfraSettingCtrl.h"
+#include "annotations/QORIDAKList.h"
+#include "annotations/QORIKOVAnnotationProductUpdate.h"
+#include "framework/QORComponentNumbers.h"
+#include "lightkernel/QORDAKLightContainer.h"
+#include "lightkernel/QORIDAKLightCapture.h"
+#include "lightkernel/QORIDAKLightModel.h"
+#include "lightkernel/QORIDAKLightSet.h"
 #include "visualization/QOR2DBagRep.h"
 #include "visualization/QOR2DCustomRep.h"
 #include "visualization/QOR2DLineRep.h"
 #include "visualization/QOR2DTextGP.h"
 #include "visualization/QOR3DBagRep.h"
-#include "framework/QORComponentNumbers.h"
-#include "annotations/QORDAKEditorUIKOVInfraSettingCtrl.h"
-#include "lightkernel/QORDAKLightContainer.h"
-#include "QORDAKLightServices.h"
-#include "QORDAKLightServicesTestAccess.h"
-#include "lightkernel/QORIDAKLightCapture.h"
-#include "lightkernel/QORIDAKLightModel.h"
-#include "lightkernel/QORIDAKLightSet.h"
-#include "annotations/QORIDAKList.h"
-#include "annotations/QORIKOVAnnotationProductUpdate.h"
 #include "visualization/QORLightweightDocument.h"
 #include "visualization/QORProtocolLoqStream.h"
 #include "visualization/QORVizBaseCodeExtension.h"
@@ -458,7 +458,9 @@ TEST_F(QORMultiGraphRep, AnIncompleteSwitchPutsTheSettingsBack) {
     HRESULT expected;
   };
   const Case cases[] = {
-      {"no display update", [] { QORRegisterNumberedComponent(QORComponentFamily::KOV, QORKOVAnnotationProductUpdateComponent, nullptr); }, E_FAIL},
+      {"no display update",
+       [] { QORRegisterNumberedComponent(QORComponentFamily::KOV, QORKOVAnnotationProductUpdateComponent, nullptr); },
+       E_FAIL},
       {"the update fails", [] { UpdateRecorder::Result() = E_UNEXPECTED; }, E_UNEXPECTED},
       {"a setting cannot be written", [] { QORDAKEditorUIKOVInfraSettingCtrl::FailOperation("SetSetting"); }, E_FAIL},
       {"the settings cannot be read", [] { QORDAKEditorUIKOVInfraSettingCtrl::FailOperation("GetSetting"); }, E_FAIL},

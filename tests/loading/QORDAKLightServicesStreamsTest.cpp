@@ -5,10 +5,10 @@
 #include <string>
 
 #include "QORDAKLightServicesTestAccess.h"
-#include "lightkernel/QORIDAKLightSet.h"
 #include "QORTestLightObjects.h"
 #include "QORTestLoading.h"
 #include "QORTestLogCapture.h"
+#include "lightkernel/QORIDAKLightSet.h"
 
 namespace {
 

@@ -4,19 +4,19 @@
 #include <utility>
 #include <vector>
 
-#include "framework/QORComponentNumbers.h"
 #include "QORDAKLightServicesTestAccess.h"
-#include "objectmodeler/QORDocument.h"
-#include "appframe/QORFrmEditor.h"
+#include "QORTestLocale.h"
 #include "annotations/QORIDAKExtractionView.h"
 #include "annotations/QORIDAKView.h"
 #include "annotations/QORIDAKViewList.h"
 #include "annotations/QORIDAKViewServices.h"
 #include "annotations/QORIKOVProductContextServices.h"
 #include "annotations/QORIKOVSet.h"
+#include "appframe/QORFrmEditor.h"
+#include "framework/QORComponentNumbers.h"
+#include "objectmodeler/QORDocument.h"
 #include "objectmodeler/QORILinkableObject.h"
 #include "product/QORIProduct.h"
-#include "QORTestLocale.h"
 
 namespace {
 

@@ -8,21 +8,21 @@
 #include <string>
 #include <vector>
 
-#include "visualization/QOR3DBagRep.h"
-#include "framework/QORComponentNumbers.h"
 #include "QORDAKQLNCrossHighlight.h"
-#include "framework/QORFillDictionary.h"
+#include "QORTestLightObjects.h"
+#include "QORTestLogCapture.h"
+#include "QORTestPartDocument.h"
 #include "annotations/QORIDAKComponent.h"
 #include "annotations/QORIDAKList.h"
 #include "annotations/QORIKOVResultSet.h"
 #include "annotations/QORIKOVSet.h"
 #include "annotations/QORIKOVSetServices.h"
-#include "product/QORIProductRep.h"
+#include "framework/QORComponentNumbers.h"
+#include "framework/QORFillDictionary.h"
 #include "mechanical/QORIPrtPart.h"
+#include "product/QORIProductRep.h"
+#include "visualization/QOR3DBagRep.h"
 #include "visualization/QORLightweightDocument.h"
-#include "QORTestLightObjects.h"
-#include "QORTestLogCapture.h"
-#include "QORTestPartDocument.h"
 
 namespace {
 

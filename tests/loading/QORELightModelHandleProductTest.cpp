@@ -5,21 +5,21 @@
 #include <string>
 #include <vector>
 
+#include "QORELightModelHandleProduct.h"
+#include "QORTestLightObjects.h"
+#include "QORTestLoading.h"
+#include "QORTestProductStructure.h"
+#include "appframe/QORFrmEditorCloseNotification.h"
 #include "framework/QORCodePage.h"
 #include "lightkernel/QORDAKLightContainer.h"
 #include "lightkernel/QORDAKLightSet.h"
-#include "QORELightModelHandleProduct.h"
-#include "appframe/QORFrmEditorCloseNotification.h"
-#include "objectmodeler/QORI3DVisuProvider.h"
 #include "lightkernel/QORIDAKLightModel.h"
 #include "lightkernel/QORIDAKLightSet.h"
+#include "objectmodeler/QORI3DVisuProvider.h"
 #include "objectmodeler/QORINavigateProvider.h"
 #include "product/QORPrdGetRootEventDispatcher.h"
 #include "product/QORPrdProductRemovedNotification.h"
 #include "product/QORPrdSetWorkModeNotification.h"
-#include "QORTestLightObjects.h"
-#include "QORTestLoading.h"
-#include "QORTestProductStructure.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include "QORDAKQLNCrossHighlight.h"
 #include "QORELightModelHandleProduct.h"
-#include "framework/QORFillDictionary.h"
-#include "annotations/QORIKOVCrossHighlightMngt.h"
 #include "QORTestRegistration.h"
+#include "annotations/QORIKOVCrossHighlightMngt.h"
+#include "framework/QORFillDictionary.h"
 
 void* CreateTIEQORIDAKLightModelHandlerQORELightModelHandleProduct(QORBaseUnknown* object, void* argument) noexcept;
 void* CreateTIEQORIKOVCrossHighlightMngtQORDAKQLNCrossHighlight(QORBaseUnknown* object, void* argument) noexcept;

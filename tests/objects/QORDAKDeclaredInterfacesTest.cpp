@@ -3,13 +3,13 @@
 #include <string>
 
 #include "QORDAKDeclaredInterfaces.h"
+#include "framework/QORFillDictionary.h"
+#include "framework/QORMetaClass.h"
+#include "fullmodel/QORFullView.h"
 #include "lightkernel/QORDAKLightContainer.h"
 #include "lightkernel/QORDAKLightRGE.h"
 #include "lightkernel/QORDAKLightSet.h"
-#include "framework/QORFillDictionary.h"
-#include "fullmodel/QORFullView.h"
 #include "lightkernel/QORIDAKLightView.h"
-#include "framework/QORMetaClass.h"
 
 namespace {
 
@@ -36,10 +36,8 @@ TEST(QORDAKDeclaredInterfacesTest, EachHasItsIIDFrameworkNameAndOneMetaclass) {
   ExpectDeclared<QORIKOVHyperlinksManager>("{14749421-7CFF-46FE-99F4-978095DF8D1D}", "QORDAKInterfaces");
   ExpectDeclared<QORIDAKLightFailurePublisher>("{6B9B97C6-E94B-4EC9-A1FC-83AA67EF6067}", "QORDAKLightInterfaces");
   ExpectDeclared<QORIDAKLightFailureComponent>("{4658EF04-D648-4C08-B4C6-F3F063679FA9}", "QORDAKLightInterfaces");
-  ExpectDeclared<QORIKOVHyperlinksSetCompExtLinks>("{C01734F8-95BF-4319-B253-102620E57A0D}",
-                                                   "QORDAKLightInterfaces");
-  ExpectDeclared<QORIDAKLightDefaultSpecifications>("{2B702813-62E9-4431-B1EF-AB337138DE4E}",
-                                                    "QORDAKLightInterfaces");
+  ExpectDeclared<QORIKOVHyperlinksSetCompExtLinks>("{C01734F8-95BF-4319-B253-102620E57A0D}", "QORDAKLightInterfaces");
+  ExpectDeclared<QORIDAKLightDefaultSpecifications>("{2B702813-62E9-4431-B1EF-AB337138DE4E}", "QORDAKLightInterfaces");
   ExpectDeclared<QORIDAKSetTextContent>("{C67FBC9A-7BD5-4285-9765-DD942EEBB4E6}", "QORDAKLightInterfaces");
   ExpectDeclared<QORIDAKLightSet>("{66664499-6EA0-41CF-9582-10E11DE95351}", "QORDAKLightInterfaces");
   ExpectDeclared<QORIDAKLightRGE>("{7D6B6C20-F73C-4092-A982-C370A35690F8}", "QORDAKLightInterfaces");

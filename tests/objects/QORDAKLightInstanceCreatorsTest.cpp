@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "QORTestLightObjects.h"
 #include "framework/QORFillDictionary.h"
 #include "framework/QORICreateInstance.h"
 #include "lightkernel/QORIDAKLightModelFactory.h"
-#include "QORTestLightObjects.h"
 
 namespace {
 

@@ -9,16 +9,16 @@
 #include <string>
 #include <vector>
 
-#include "framework/QORFillDictionary.h"
-#include "fullmodel/QORFullGeometry.h"
+#include "QORTestLightObjects.h"
+#include "QORTestPartDocument.h"
 #include "annotations/QORIDAKList.h"
+#include "framework/QORFillDictionary.h"
+#include "framework/QORMetaClass.h"
+#include "framework/QORMsgCatalog.h"
+#include "fullmodel/QORFullGeometry.h"
 #include "ttrs/QORIDAKTTRSServices.h"
 #include "ttrs/QORIKOVTTRSServices.h"
 #include "ttrs/QORITTRSList.h"
-#include "framework/QORMetaClass.h"
-#include "framework/QORMsgCatalog.h"
-#include "QORTestLightObjects.h"
-#include "QORTestPartDocument.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <map>
 #include <set>
 
-#include "annotations/QORDAKAnnotationIIDs.h"
 #include "QORDAKTypeMapping.h"
+#include "annotations/QORDAKAnnotationIIDs.h"
 
 namespace {
 

@@ -3,18 +3,17 @@
 // camera data and kept.
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <utility>
-
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "QORLightKernelTestSupport.h"
-#include "lightkernel/QORDAKLightCapture.h"
-#include "appframe/QORFrm3DCamera.h"
-#include "objectmodeler/QORIAlias.h"
+#include "QORTestLeakGate.h"
+#include "QORTestLightObjects.h"
+#include "QORTestLogCapture.h"
 #include "annotations/QORIDAKCapture.h"
 #include "annotations/QORIDAKCaptureList.h"
 #include "annotations/QORIDAKComponent.h"
@@ -25,9 +24,9 @@
 #include "annotations/QORIKOVCapture.h"
 #include "annotations/QORIKOVSet.h"
 #include "annotations/QORIUnknownList.h"
-#include "QORTestLeakGate.h"
-#include "QORTestLightObjects.h"
-#include "QORTestLogCapture.h"
+#include "appframe/QORFrm3DCamera.h"
+#include "lightkernel/QORDAKLightCapture.h"
+#include "objectmodeler/QORIAlias.h"
 
 namespace {
 

@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "framework/QORComponentNumbers.h"
-#include "lightkernel/QORDAKLightCG.h"
+#include "QORTestLightObjects.h"
 #include "annotations/QORIDAKComponent.h"
 #include "annotations/QORIDAKGeometry.h"
 #include "annotations/QORIDAKSemanticValidity.h"
 #include "annotations/QORIDAKSet.h"
 #include "annotations/QORIKOVGeometry.h"
+#include "framework/QORComponentNumbers.h"
+#include "lightkernel/QORDAKLightCG.h"
 #include "ttrs/QORITTRSList.h"
-#include "QORTestLightObjects.h"
 
 namespace {
 

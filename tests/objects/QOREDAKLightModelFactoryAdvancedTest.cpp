@@ -8,17 +8,17 @@
 #include <string>
 #include <vector>
 
+#include "QORTestLightFactory.h"
+#include "QORTestLogCapture.h"
+#include "QORTestRegistration.h"
 #include "annotations/QORDAKAnnotationIIDs.h"
 #include "annotations/QORDAKResultSet.h"
 #include "annotations/QOREDAKServicesContainers.h"
-#include "fullmodel/QORFullProduct.h"
 #include "annotations/QORIDAKCapture.h"
 #include "annotations/QORIDAKEdgeOfUndefinedShape.h"
 #include "annotations/QORIDAKTextContent.h"
 #include "annotations/QORIDAKView.h"
-#include "QORTestLightFactory.h"
-#include "QORTestLogCapture.h"
-#include "QORTestRegistration.h"
+#include "fullmodel/QORFullProduct.h"
 
 void* CreateTIEQORIDAKLightModelFactoryAdvancedQOREDAKLightModelFactoryAdvanced(QORBaseUnknown*, void*) noexcept;
 

@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "QORTestLightFactory.h"
+#include "QORTestLogCapture.h"
 #include "annotations/QORDAKAnnotationIIDs.h"
-#include "objectmodeler/QORIAlias.h"
 #include "annotations/QORIDAKCapture.h"
 #include "annotations/QORIDAKView.h"
 #include "lightkernel/QORLightRawDoubleList.h"
-#include "QORTestLightFactory.h"
-#include "QORTestLogCapture.h"
+#include "objectmodeler/QORIAlias.h"
 
 namespace {
 
@@ -698,8 +698,8 @@ TEST_F(QOREDAKLightModelFactoryFilling, WhatIsGivenHasItsListEvenEmpty) {
   auto captureLists = [&](QORBaseUnknown* object) {
     auto c = QORQuery<QORIDAKLightCapture>(object);
     std::vector<int> counts;
-    for (auto get : {&QORIDAKLightCapture::GetDAKs, &QORIDAKLightCapture::GetDAKViews,
-                     &QORIDAKLightCapture::GetDAKCGs, &QORIDAKLightCapture::GetDAKCaptures}) {
+    for (auto get : {&QORIDAKLightCapture::GetDAKs, &QORIDAKLightCapture::GetDAKViews, &QORIDAKLightCapture::GetDAKCGs,
+                     &QORIDAKLightCapture::GetDAKCaptures}) {
       const QORLightRawList* list = nullptr;
       (c.get()->*get)(&list);
       counts.push_back(count(list));

@@ -10,9 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "QORLightKernelTestSupport.h"
-#include "lightkernel/QORDAKLightView.h"
 #include "QOREDAKExtractionViewLight.h"
+#include "QORLightKernelTestSupport.h"
+#include "QORTestLeakGate.h"
+#include "QORTestLightObjects.h"
 #include "annotations/QORIDAKComponent.h"
 #include "annotations/QORIDAKExtractionView.h"
 #include "annotations/QORIDAKList.h"
@@ -20,10 +21,9 @@
 #include "annotations/QORIDAKView.h"
 #include "annotations/QORIDAKViewList.h"
 #include "annotations/QORIPlaneForNormalView.h"
+#include "lightkernel/QORDAKLightView.h"
 #include "lightkernel/QORLightRawDoubleList.h"
 #include "math/QORMathPlane.h"
-#include "QORTestLeakGate.h"
-#include "QORTestLightObjects.h"
 
 namespace {
 

@@ -9,17 +9,17 @@
 #include <vector>
 
 #include "QOREDAKReferenceFrameLight.h"
-#include "framework/QORExtension.h"
-#include "framework/QORFillDictionary.h"
+#include "QORTestLightObjects.h"
+#include "QORTestLogCapture.h"
 #include "annotations/QORIDAK.h"
 #include "annotations/QORIDAKAssociatedBasicDim.h"
 #include "annotations/QORIDAKComponent.h"
 #include "annotations/QORIDAKList.h"
 #include "annotations/QORIDAKReferenceFrame.h"
 #include "annotations/QORIDAKSet.h"
+#include "framework/QORExtension.h"
+#include "framework/QORFillDictionary.h"
 #include "ttrs/QORITTRSList.h"
-#include "QORTestLightObjects.h"
-#include "QORTestLogCapture.h"
 
 // The adapter creation functions, by the names the host finds them under.
 void* CreateTIEQORIDAKAssociatedBasicDimQOREDAKReferenceFrameLight(QORBaseUnknown*, void*) noexcept;

@@ -7,11 +7,12 @@
 #include <type_traits>
 #include <vector>
 
-#include "framework/QORComponentNumbers.h"
-#include "annotations/QORDAKAnnotSetReferenceStd.h"
 #include "QOREDAKSetLight.h"
 #include "QOREDAKSetLightGlobalCopy.h"
 #include "QOREKOVLightSetGenerateId.h"
+#include "QORTestLightObjects.h"
+#include "QORTestLogCapture.h"
+#include "annotations/QORDAKAnnotSetReferenceStd.h"
 #include "annotations/QORIDAKCaptureList.h"
 #include "annotations/QORIDAKComponent.h"
 #include "annotations/QORIDAKGeometryList.h"
@@ -26,15 +27,14 @@
 #include "annotations/QORIKOVGenerateId.h"
 #include "annotations/QORIKOVSet.h"
 #include "annotations/QORIKOVSetServices.h"
-#include "product/QORIProduct.h"
+#include "framework/QORComponentNumbers.h"
+#include "framework/QORTie.h"
 #include "mechanical/QORIPrtContainer.h"
 #include "mechanical/QORIPrtPart.h"
 #include "objectmodeler/QORISpecObject.h"
+#include "product/QORIProduct.h"
 #include "ttrs/QORITTRS.h"
 #include "ttrs/QORITTRSList.h"
-#include "QORTestLightObjects.h"
-#include "QORTestLogCapture.h"
-#include "framework/QORTie.h"
 
 namespace {
 
@@ -503,7 +503,8 @@ TEST_F(QOREDAKSetLightTest, ForwardToSetServicesHandsTheSetAndTheArgumentsToComp
   QORBaseUnknown* output = nullptr;
   EXPECT_EQ(kov->ForwardToSetServices(3, nullptr, &output), E_FAIL) << "no set services component";
 
-  QORRegisterNumberedComponent(QORComponentFamily::KOV, QORKOVSetServicesComponent, [] { return QORMake<QORTestSetServices>(); });
+  QORRegisterNumberedComponent(QORComponentFamily::KOV, QORKOVSetServicesComponent,
+                               [] { return QORMake<QORTestSetServices>(); });
   auto input = QORMake<QORTestLateTypeObject>("QORTestInput");
   EXPECT_EQ(kov->ForwardToSetServices(42, input.get(), &output), 7) << "the component's answer, unchanged";
   QORRegisterNumberedComponent(QORComponentFamily::KOV, QORKOVSetServicesComponent, nullptr);

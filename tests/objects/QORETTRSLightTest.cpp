@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "lightkernel/QORDAKLightRGE.h"
-#include "lightkernel/QORDAKLightTTRS.h"
-#include "lightkernel/QORIDAKLightRGE.h"
-#include "annotations/QORIRGE.h"
-#include "ttrs/QORITTRS.h"
 #include "QORTestLightObjects.h"
 #include "QORTestLogCapture.h"
 #include "QORTestPartDocument.h"
+#include "annotations/QORIRGE.h"
+#include "lightkernel/QORDAKLightRGE.h"
+#include "lightkernel/QORDAKLightTTRS.h"
+#include "lightkernel/QORIDAKLightRGE.h"
+#include "ttrs/QORITTRS.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 
 #include <string>
 
-#include "annotations/QORIDAKIDServices.h"
-#include "annotations/QORIKOVIDServices.h"
 #include "QORLightKOVIDServices.h"
 #include "QORTestLightObjects.h"
 #include "QORTestPartDocument.h"
+#include "annotations/QORIDAKIDServices.h"
+#include "annotations/QORIKOVIDServices.h"
 
 namespace {
 

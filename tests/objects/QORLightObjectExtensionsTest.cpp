@@ -5,26 +5,26 @@
 #include <string>
 #include <vector>
 
-#include "annotations/QORDAKAnnotationIIDs.h"
-#include "lightkernel/QORDAKLightRGE.h"
 #include "QOREAliasDAKLight.h"
 #include "QORECCPableDAKLight.h"
 #include "QORECutAndPastableDAKLight.h"
 #include "QOREDAKLightTextContent.h"
 #include "QOREKOVLightGenerateId.h"
-#include "objectmodeler/QORIAlias.h"
-#include "objectmodeler/QORICCPable.h"
-#include "objectmodeler/QORICutAndPastable.h"
+#include "QORTestCoreutils.h"
+#include "QORTestLightFactory.h"
+#include "QORTestLightObjects.h"
+#include "QORTestLogCapture.h"
+#include "annotations/QORDAKAnnotationIIDs.h"
 #include "annotations/QORIDAKSetTextContent.h"
 #include "annotations/QORIDAKTextContent.h"
 #include "annotations/QORIDAKView.h"
 #include "annotations/QORIKOVGenerateId.h"
 #include "framework/QORMsgCatalog.h"
+#include "lightkernel/QORDAKLightRGE.h"
+#include "objectmodeler/QORIAlias.h"
+#include "objectmodeler/QORICCPable.h"
+#include "objectmodeler/QORICutAndPastable.h"
 #include "objectmodeler/QOROMBWOnLinkable.h"
-#include "QORTestCoreutils.h"
-#include "QORTestLightFactory.h"
-#include "QORTestLightObjects.h"
-#include "QORTestLogCapture.h"
 
 namespace {
 

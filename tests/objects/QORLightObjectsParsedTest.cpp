@@ -8,27 +8,27 @@
 #include <string>
 #include <vector>
 
-#include "lightparser/QORDAKLightParserUtil.h"
 #include "QOREDAKExtractionViewLight.h"
-#include "appframe/QORFrm3DCamera.h"
+#include "QORTestLightObjects.h"
+#include "QORTestPartDocument.h"
 #include "annotations/QORIDAKCapture.h"
 #include "annotations/QORIDAKCaptureList.h"
 #include "annotations/QORIDAKExtractionView.h"
 #include "annotations/QORIDAKGeometry.h"
 #include "annotations/QORIDAKIDServices.h"
 #include "annotations/QORIDAKList.h"
-#include "ttrs/QORIDAKTTRSServices.h"
 #include "annotations/QORIDAKView.h"
 #include "annotations/QORIDAKViewList.h"
 #include "annotations/QORIKOVCapture.h"
 #include "annotations/QORIKOVGeometry.h"
 #include "annotations/QORIRGE.h"
+#include "annotations/QORIUnknownList.h"
+#include "appframe/QORFrm3DCamera.h"
+#include "lightparser/QORDAKLightParserUtil.h"
+#include "math/QORMathPlane.h"
+#include "ttrs/QORIDAKTTRSServices.h"
 #include "ttrs/QORITTRS.h"
 #include "ttrs/QORITTRSList.h"
-#include "annotations/QORIUnknownList.h"
-#include "math/QORMathPlane.h"
-#include "QORTestLightObjects.h"
-#include "QORTestPartDocument.h"
 
 namespace {
 

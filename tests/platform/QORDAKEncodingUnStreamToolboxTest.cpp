@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <stdlib.h>
 #include <zlib.h>
 
 #include <cstdlib>
@@ -7,8 +8,6 @@
 
 #include "lightparser/QORDAKEncodingUnStreamToolbox.h"
 #include "visualization/QORStreamer.h"
-
-#include <stdlib.h>
 
 namespace {
 
@@ -124,7 +123,8 @@ TEST(QORDAKEncodingUnStreamToolboxTest, LyingLengthsAreRefusedBeforeAnyAllocatio
   for (const auto& c : cases) {
     QORStreamer s = MakeStream(false);
     auto bytes = s.Bytes();
-    for (int i = 0; i < 4; ++i) bytes[c.field + i] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(c.value) >> (8 * i));
+    for (int i = 0; i < 4; ++i)
+      bytes[c.field + i] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(c.value) >> (8 * i));
     QORStreamer lying(bytes);
     EXPECT_EQ(ReadAll(lying).hr, E_FAIL) << c.what;
   }
@@ -180,8 +180,8 @@ TEST(QORDAKEncodingUnStreamToolboxTest, CharactersCutBetweenRunsReadWhole) {
                     data.data(), static_cast<int>(bytes.size()), static_cast<int>(data.size()), 51700, text),
                 S_OK)
           << character.size() << " " << before;
-      EXPECT_TRUE(text.Native() == QORUnicodeString(std::string_view(bytes)).Native()) << character.size() << " "
-                                                                                       << before;
+      EXPECT_TRUE(text.Native() == QORUnicodeString(std::string_view(bytes)).Native())
+          << character.size() << " " << before;
     }
   }
 }

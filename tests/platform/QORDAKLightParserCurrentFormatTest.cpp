@@ -8,25 +8,25 @@
 #include <string>
 #include <vector>
 
-#include "annotations/QORDAKAnnotSetReferenceStd.h"
-#include "lightkernel/QORDAKLightDefaultSpec.h"
 #include "QORDAKLightParserTestSupport.h"
-#include "objectmodeler/QORIAlias.h"
+#include "QORTestLightObjects.h"
+#include "annotations/QORDAKAnnotSetReferenceStd.h"
 #include "annotations/QORIDAKFreeState.h"
+#include "annotations/QORIDAKLightDefaultSpecifications.h"
+#include "annotations/QORIDAKList.h"
+#include "annotations/QORIDAKSet.h"
+#include "annotations/QORIDAKToleranceZone.h"
+#include "annotations/QORIKOVSet.h"
+#include "lightkernel/QORDAKLightDefaultSpec.h"
 #include "lightkernel/QORIDAKLightCG.h"
 #include "lightkernel/QORIDAKLightCapture.h"
-#include "annotations/QORIDAKLightDefaultSpecifications.h"
 #include "lightkernel/QORIDAKLightModel.h"
 #include "lightkernel/QORIDAKLightObject.h"
 #include "lightkernel/QORIDAKLightRefFrame.h"
 #include "lightkernel/QORIDAKLightSetLookup.h"
 #include "lightkernel/QORIDAKLightTTRS.h"
 #include "lightkernel/QORIDAKLightView.h"
-#include "annotations/QORIDAKList.h"
-#include "annotations/QORIDAKSet.h"
-#include "annotations/QORIDAKToleranceZone.h"
-#include "annotations/QORIKOVSet.h"
-#include "QORTestLightObjects.h"
+#include "objectmodeler/QORIAlias.h"
 
 namespace {
 
@@ -665,8 +665,8 @@ TEST(ParserCurrentFormatLists, AWrittenEmptyListIsAListAndAMissingOneIsNone) {
     view->GetPoints(&points);
     EXPECT_EQ(count(points), expected) << "points";
     QORIDAKLightCapture_var capture = QORQuery<QORIDAKLightCapture>(captures->Item(k));
-    for (auto get : {&QORIDAKLightCapture::GetDAKs, &QORIDAKLightCapture::GetDAKViews,
-                     &QORIDAKLightCapture::GetDAKCGs, &QORIDAKLightCapture::GetDAKCaptures}) {
+    for (auto get : {&QORIDAKLightCapture::GetDAKs, &QORIDAKLightCapture::GetDAKViews, &QORIDAKLightCapture::GetDAKCGs,
+                     &QORIDAKLightCapture::GetDAKCaptures}) {
       items = nullptr;
       (capture.get()->*get)(&items);
       EXPECT_EQ(count(items), expected) << "capture list";

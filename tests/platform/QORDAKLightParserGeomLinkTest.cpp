@@ -3,10 +3,10 @@
 
 #include <string>
 
-#include "lightparser/QORDAKLightParserUtil.h"
+#include "QORTestLogCapture.h"
 #include "lightkernel/QORIDAKLightSet.h"
 #include "lightkernel/QORLightRawList.h"
-#include "QORTestLogCapture.h"
+#include "lightparser/QORDAKLightParserUtil.h"
 
 namespace {
 struct LinkCase {
@@ -22,9 +22,10 @@ class QORDAKLightParserGeomLink : public testing::TestWithParam<LinkCase> {};
 TEST_P(QORDAKLightParserGeomLink, IdsOfTheExportAreRead) {
   QORTestLogCapture log;
   const std::string document =
-      std::string("<Kovad_Annotation Version=\"51700\" StreamVersion=\"1\"><RootTTRSs Size=\"1\"><TTRS>"
-                  "<DAKId Name=\"T\" Uuid=\" \"/><DAKLoc Type=\"\" Id=\"1\" Status=\"\"/><GeoP>1 12 7 </GeoP>"
-                  "<GeomLink><LocalGeomPath>") +
+      std::string(
+          "<Kovad_Annotation Version=\"51700\" StreamVersion=\"1\"><RootTTRSs Size=\"1\"><TTRS>"
+          "<DAKId Name=\"T\" Uuid=\" \"/><DAKLoc Type=\"\" Id=\"1\" Status=\"\"/><GeoP>1 12 7 </GeoP>"
+          "<GeomLink><LocalGeomPath>") +
       GetParam().localPath +
       "</LocalGeomPath><CompXmlId><OccId>Assy#31</OccId></CompXmlId><ExtGeomPath>2147483648 </ExtGeomPath>"
       "</GeomLink></TTRS></RootTTRSs></Kovad_Annotation>";

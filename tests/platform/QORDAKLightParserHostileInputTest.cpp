@@ -10,9 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "QORDAKLightParserTestSupport.h"
+#include "QORTestLocale.h"
+#include "QORTestLogCapture.h"
 #include "framework/QORCodePage.h"
 #include "lightkernel/QORDAKLightContainer.h"
-#include "QORDAKLightParserTestSupport.h"
 #include "lightkernel/QORIDAKLightCG.h"
 #include "lightkernel/QORIDAKLightCapture.h"
 #include "lightkernel/QORIDAKLightModel.h"
@@ -21,8 +23,6 @@
 #include "lightkernel/QORIDAKLightRefFrame.h"
 #include "lightkernel/QORIDAKLightView.h"
 #include "lightkernel/QORLightFailureSwitch.h"
-#include "QORTestLocale.h"
-#include "QORTestLogCapture.h"
 
 namespace {
 
@@ -336,11 +336,9 @@ TEST(ParserHostileInput, LinksToPositionsNoElementCarriesAreNoLinks) {
       {"datum past the end", With("<Datum>2 </Datum>", "<Datum>9 </Datum>"), less(&LinkCounts::datums)},
       {"geometry TTRS past the end", With("<TRep></TRep>", "<TRep>2 </TRep>"), all},
       {"a constructed geometry on the largest position",
-       With("<TTRS>1 </TTRS><TRep></TRep>", "<TTRS>2147483647 </TTRS><TRep></TRep>"),
-       less(&LinkCounts::geometryTTRS)},
+       With("<TTRS>1 </TTRS><TRep></TRep>", "<TTRS>2147483647 </TTRS><TRep></TRep>"), less(&LinkCounts::geometryTTRS)},
       // The second annotation written under position 3: links to 2 fall in a gap of the section.
-      {"a position inside the written ones",
-       With(R"(Type="34" Id="2")", R"(Type="34" Id="3")"),
+      {"a position inside the written ones", With(R"(Type="34" Id="2")", R"(Type="34" Id="3")"),
        [&] {
          LinkCounts c = less(&LinkCounts::group);
          c.viewAnnotations -= 1;

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "QORDAKLightParserTestSupport.h"
+#include "QORTestLightObjects.h"
+#include "QORTestLogCapture.h"
 #include "lightkernel/QORIDAKLightCG.h"
 #include "lightkernel/QORIDAKLightCapture.h"
 #include "lightkernel/QORIDAKLightModel.h"
@@ -16,8 +18,6 @@
 #include "lightkernel/QORIDAKLightRefFrame.h"
 #include "lightkernel/QORIDAKLightTTRS.h"
 #include "lightkernel/QORIDAKLightView.h"
-#include "QORTestLightObjects.h"
-#include "QORTestLogCapture.h"
 
 namespace {
 
@@ -319,8 +319,8 @@ TEST(ParserSkippedPositions, LinksPastTheWrittenElementsAreNoLinks) {
     ASSERT_TRUE(capture);
     const QORLightRawList* views = nullptr;
     capture->GetDAKViews(&views);
-    EXPECT_EQ(QORTestIndexes(views), std::string(row.why) == "view link past the end" ? std::vector<int>{}
-                                                                                : std::vector<int>{1});
+    EXPECT_EQ(QORTestIndexes(views),
+              std::string(row.why) == "view link past the end" ? std::vector<int>{} : std::vector<int>{1});
     const auto geometry = QORTestItem<QORIDAKLightCG>(set, &QORIDAKLightSet::GetCGList, 1);
     ASSERT_TRUE(geometry);
     QORRawCollint* ids = nullptr;

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "lightparser/QORDAKLightParserUtil.h"
 #include "QORDAKLightServices.h"
+#include "QORTestGenerationModel.h"
+#include "QORTestXml.h"
 #include "lightkernel/QORIDAKLightModel.h"
 #include "lightkernel/QORIDAKLightObject.h"
 #include "lightkernel/QORIDAKLightSet.h"
-#include "QORTestGenerationModel.h"
-#include "QORTestXml.h"
+#include "lightparser/QORDAKLightParserUtil.h"
 
 namespace {
 

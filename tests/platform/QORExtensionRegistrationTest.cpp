@@ -85,8 +85,7 @@ class QORETestShared : public QORExtension, public QORITestName, public QORITest
  private:
   int m_count = 0;
 };
-QOR_IMPLEMENT_EXTENSION(QORETestShared, QORTypeOfClass::DataExtension, "QORTestBase",
-                        "QORTestOther")
+QOR_IMPLEMENT_EXTENSION(QORETestShared, QORTypeOfClass::DataExtension, "QORTestBase", "QORTestOther")
 QOR_TIE(QORITestName, QORETestShared)
 QOR_TIE_CHAIN(QORITestCounter, QORETestShared)
 

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "QORTestLocale.h"
+#include "QORTestLogCapture.h"
 #include "framework/QORAssert.h"
 #include "framework/QORCodePage.h"
 #include "framework/QORFillDictionary.h"
@@ -19,8 +21,6 @@
 #include "framework/QORLists.h"
 #include "framework/QORLog.h"
 #include "framework/QORMsgCatalog.h"
-#include "QORTestLocale.h"
-#include "QORTestLogCapture.h"
 #include "framework/QORUnicodeString.h"
 #include "framework/QORVar.h"
 
@@ -45,7 +45,8 @@ TEST(QORAssertionReportTest, FormatsTheConventionExactly) {
   QORAssertionReport(QOR_ASSERT_POINTER, QOR_ASSERT_NULL_HANDLER, "QOREDAKSetLight.cpp", 42);
   ASSERT_EQ(log.Lines().size(), 1u);
   EXPECT_EQ(log.Lines()[0].first, QORLogLevel::Error);
-  EXPECT_EQ(log.Lines()[0].second, ">> ASSERTION FAILED ON POINTER : NULL handler [File: QOREDAKSetLight.cpp:  42].<<\n");
+  EXPECT_EQ(log.Lines()[0].second,
+            ">> ASSERTION FAILED ON POINTER : NULL handler [File: QOREDAKSetLight.cpp:  42].<<\n");
   EXPECT_EQ(QORLastAssertionReport(), log.Lines()[0].second);
 }
 
@@ -174,13 +175,13 @@ TEST(QORUnicodeStringTest, MalformedUtf8BecomesReplacementCharacters) {
     std::u16string expected;
   };
   const std::vector<Case> cases = {
-      {"\xC3", u"\uFFFD"},                   // truncated two-byte sequence
-      {"a\x80z", u"a\uFFFDz"},               // stray continuation byte
-      {"\xE2\x82", u"\uFFFD"},               // truncated three-byte sequence
-      {"\xED\xA0\x80", u"\uFFFD"},           // encoded surrogate
-      {"\xC0\xAF", u"\uFFFD"},               // overlong form
-      {"\xF4\x90\x80\x80", u"\uFFFD"},       // beyond U+10FFFF
-      {"\xE2x", u"\uFFFDx"},                 // lead byte then ASCII: the ASCII survives
+      {"\xC3", u"\uFFFD"},              // truncated two-byte sequence
+      {"a\x80z", u"a\uFFFDz"},          // stray continuation byte
+      {"\xE2\x82", u"\uFFFD"},          // truncated three-byte sequence
+      {"\xED\xA0\x80", u"\uFFFD"},      // encoded surrogate
+      {"\xC0\xAF", u"\uFFFD"},          // overlong form
+      {"\xF4\x90\x80\x80", u"\uFFFD"},  // beyond U+10FFFF
+      {"\xE2x", u"\uFFFDx"},            // lead byte then ASCII: the ASCII survives
   };
   for (const auto& c : cases) EXPECT_EQ(QORUtf8ToUtf16(c.bytes), c.expected) << testing::PrintToString(c.bytes);
   EXPECT_EQ(QORUtf16ToUtf8(std::u16string(1, char16_t(0xD800))), "\xEF\xBF\xBD");

@@ -6,13 +6,13 @@
 #include <memory>
 #include <string>
 
+#include "annotations/QORDAKEngineeringSymbol.h"
+#include "annotations/QORISOSpecServices.h"
+#include "framework/QORFillDictionary.h"
 #include "visualization/QOR2DCustomRep.h"
 #include "visualization/QOR2DPolygonGP.h"
 #include "visualization/QOR2DTextGP.h"
 #include "visualization/QOR3DBagRep.h"
-#include "annotations/QORDAKEngineeringSymbol.h"
-#include "framework/QORFillDictionary.h"
-#include "annotations/QORISOSpecServices.h"
 
 namespace {
 
@@ -137,7 +137,8 @@ TEST(QORISOSpecServicesTest, TheComponentIsMadeByNameWhileRegistered) {
   EXPECT_EQ(services->GetFilteringIndex(QORUnicodeString("Location"), index), S_OK);
   EXPECT_EQ(index, 3);
   QORRegisterISOSpecServices(false);
-  EXPECT_TRUE(FAILED(QORInstantiateComponent("QOREDAKISOSpecServices", IID_QORIDAKISOSpecServices, services.OutVoid())));
+  EXPECT_TRUE(
+      FAILED(QORInstantiateComponent("QOREDAKISOSpecServices", IID_QORIDAKISOSpecServices, services.OutVoid())));
   EXPECT_FALSE(services);
 }
 

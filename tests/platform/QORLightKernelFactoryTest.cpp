@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "QORLightKernelTestSupport.h"
+#include "framework/QORExtension.h"
+#include "framework/QORTie.h"
 #include "lightkernel/QORDAKLightCG.h"
 #include "lightkernel/QORDAKLightCapture.h"
 #include "lightkernel/QORDAKLightContainer.h"
@@ -18,11 +21,8 @@
 #include "lightkernel/QORDAKLightSet.h"
 #include "lightkernel/QORDAKLightTTRS.h"
 #include "lightkernel/QORDAKLightView.h"
-#include "framework/QORExtension.h"
 #include "lightkernel/QORIDAKLightRGE.h"
 #include "lightkernel/QORIDAKLightSetLinks.h"
-#include "QORLightKernelTestSupport.h"
-#include "framework/QORTie.h"
 
 namespace {
 
@@ -284,8 +284,10 @@ class QORLightKernelLookupTest : public QORLightKernelCreationTest {
     QORLightKernelCreationTest::SetUp();
     lookup = QORVar<QORIDAKLightSetLookup>::CastTo(set);
     ASSERT_TRUE(lookup);
-    for (int i = 0; i < 2; ++i) ASSERT_EQ(Creator(&QORIDAKLightModelFactory::CreateLightModel)(factory, set, annotations[i]), S_OK);
-    for (int i = 0; i < 3; ++i) ASSERT_EQ(Creator(&QORIDAKLightModelFactory::CreateLightView)(factory, set, views[i]), S_OK);
+    for (int i = 0; i < 2; ++i)
+      ASSERT_EQ(Creator(&QORIDAKLightModelFactory::CreateLightModel)(factory, set, annotations[i]), S_OK);
+    for (int i = 0; i < 3; ++i)
+      ASSERT_EQ(Creator(&QORIDAKLightModelFactory::CreateLightView)(factory, set, views[i]), S_OK);
     ASSERT_EQ(Creator(&QORIDAKLightModelFactory::CreateLightTTRS)(factory, set, ttrs), S_OK);
   }
 
@@ -370,10 +372,10 @@ TEST(QORLightKernelKindTest, EachClassAnswersExactlyTheInterfacesOfItsKind) {
   // Callers tell the kind of an object by the interfaces it answers, so no class may answer
   // another kind's data interface.
   const std::vector<Asked> asked = {
-      Ask<QORIDAKLightObject>(),   Ask<QORIDAKLightModel>(),     Ask<QORIDAKLightView>(),
-      Ask<QORIDAKLightCapture>(),  Ask<QORIDAKLightRefFrame>(),  Ask<QORIDAKLightTTRS>(),
-      Ask<QORIDAKLightCG>(),       Ask<QORIDAKLightRGE>(),       Ask<QORIDAKLightFake>(),
-      Ask<QORIDAKLightSet>(),      Ask<QORIDAKLightSetLookup>(), Ask<QORIDAKLightSetLinks>(),
+      Ask<QORIDAKLightObject>(),      Ask<QORIDAKLightModel>(),     Ask<QORIDAKLightView>(),
+      Ask<QORIDAKLightCapture>(),     Ask<QORIDAKLightRefFrame>(),  Ask<QORIDAKLightTTRS>(),
+      Ask<QORIDAKLightCG>(),          Ask<QORIDAKLightRGE>(),       Ask<QORIDAKLightFake>(),
+      Ask<QORIDAKLightSet>(),         Ask<QORIDAKLightSetLookup>(), Ask<QORIDAKLightSetLinks>(),
       Ask<QORIDAKLightModelFactory>()};
   struct Row {
     const char* name;
@@ -385,14 +387,18 @@ TEST(QORLightKernelKindTest, EachClassAnswersExactlyTheInterfacesOfItsKind) {
       {"QORDAKLightDAK", QORMake<QORDAKLightDAK>().get(), {"QORIDAKLightObject", "QORIDAKLightModel"}, true},
       {"QORDAKLightView", QORMake<QORDAKLightView>().get(), {"QORIDAKLightObject", "QORIDAKLightView"}, true},
       {"QORDAKLightCapture", QORMake<QORDAKLightCapture>().get(), {"QORIDAKLightObject", "QORIDAKLightCapture"}, true},
-      {"QORDAKLightRefFrame", QORMake<QORDAKLightRefFrame>().get(), {"QORIDAKLightObject", "QORIDAKLightRefFrame"},
+      {"QORDAKLightRefFrame",
+       QORMake<QORDAKLightRefFrame>().get(),
+       {"QORIDAKLightObject", "QORIDAKLightRefFrame"},
        true},
       {"QORDAKLightTTRS", QORMake<QORDAKLightTTRS>().get(), {"QORIDAKLightObject", "QORIDAKLightTTRS"}, true},
       {"QORDAKLightCG", QORMake<QORDAKLightCG>().get(), {"QORIDAKLightObject", "QORIDAKLightCG"}, true},
       {"QORDAKLightRGE", QORMake<QORDAKLightRGE>().get(), {"QORIDAKLightObject", "QORIDAKLightRGE"}, true},
       {"QORDAKLightFake", QORMake<QORDAKLightFake>().get(), {"QORIDAKLightObject", "QORIDAKLightFake"}, true},
-      {"QORDAKLightSet", QORMake<QORDAKLightSet>().get(),
-       {"QORIDAKLightObject", "QORIDAKLightSet", "QORIDAKLightSetLookup", "QORIDAKLightSetLinks"}, false},
+      {"QORDAKLightSet",
+       QORMake<QORDAKLightSet>().get(),
+       {"QORIDAKLightObject", "QORIDAKLightSet", "QORIDAKLightSetLookup", "QORIDAKLightSetLinks"},
+       false},
       {"QORDAKLightContainer", QORMake<QORDAKLightContainer>().get(), {"QORIDAKLightModelFactory"}, false},
       {"QORDAKLightDefaultSpec", QORMake<QORDAKLightDefaultSpec>().get(), {}, false},
   };

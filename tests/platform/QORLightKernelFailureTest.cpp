@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "QORLightKernelTestSupport.h"
 #include "lightkernel/QORDAKLightDefaultSpec.h"
 #include "lightkernel/QORDAKLightRGE.h"
 #include "lightkernel/QORIDAKLightRGE.h"
 #include "lightkernel/QORLightFailureSwitch.h"
-#include "QORLightKernelTestSupport.h"
 
 namespace {
 
@@ -37,7 +37,8 @@ class QORLightKernelFailureTest : public QORLightKernelFixture {
   std::vector<FailureCase> Cases() {
     auto lightOf = [](QORBaseUnknown* object) { return QORVar<QORIDAKLightObject>::CastTo(object); };
     std::vector<FailureCase> cases;
-    cases.push_back({"GetUUId", [this] { return annotation.get(); }, [=, this] {
+    cases.push_back({"GetUUId", [this] { return annotation.get(); },
+                     [=, this] {
                        char16_t* untouched = reinterpret_cast<char16_t*>(this);
                        char16_t* out = untouched;
                        const HRESULT hr = lightOf(annotation)->GetUUId(&out);
@@ -45,18 +46,21 @@ class QORLightKernelFailureTest : public QORLightKernelFixture {
                        if (!kept) std::free(out);
                        return std::pair{hr, kept};
                      }});
-    cases.push_back({"GetName", [this] { return view.get(); }, [=, this] {
+    cases.push_back({"GetName", [this] { return view.get(); },
+                     [=, this] {
                        QORUnicodeString out("preset");
                        const HRESULT hr = lightOf(view)->GetName(out);
                        return std::pair{hr, out == QORUnicodeString("preset")};
                      }});
-    cases.push_back({"SetName", [this] { return view.get(); }, [=, this] {
+    cases.push_back({"SetName", [this] { return view.get(); },
+                     [=, this] {
                        const HRESULT hr = lightOf(view)->SetName(u"side");
                        QORUnicodeString now;
                        EXPECT_EQ(lightOf(view)->GetName(now), S_OK);
                        return std::pair{hr, now == QORUnicodeString("front")};
                      }});
-    cases.push_back({"GetLightSet", [this] { return ttrs.get(); }, [=, this] {
+    cases.push_back({"GetLightSet", [this] { return ttrs.get(); },
+                     [=, this] {
                        QORIDAKLightSet* untouched = reinterpret_cast<QORIDAKLightSet*>(this);
                        QORIDAKLightSet* out = untouched;
                        const HRESULT hr = lightOf(ttrs)->GetLightSet(&out);
@@ -64,7 +68,8 @@ class QORLightKernelFailureTest : public QORLightKernelFixture {
                        if (!kept && out) out->Release();
                        return std::pair{hr, kept};
                      }});
-    cases.push_back({"GetLightObject", [this] { return set.get(); }, [this] {
+    cases.push_back({"GetLightObject", [this] { return set.get(); },
+                     [this] {
                        // Even the nulling that an ordinary failure does is skipped.
                        QORBaseUnknown* untouched = annotation;
                        QORBaseUnknown* out = untouched;
@@ -73,25 +78,29 @@ class QORLightKernelFailureTest : public QORLightKernelFixture {
                        if (!kept && out) out->Release();
                        return std::pair{hr, kept};
                      }});
-    cases.push_back({"GetDAKList", [this] { return set.get(); }, [this] {
+    cases.push_back({"GetDAKList", [this] { return set.get(); },
+                     [this] {
                        const QORLightRawList* untouched = reinterpret_cast<const QORLightRawList*>(this);
                        const QORLightRawList* out = untouched;
                        const HRESULT hr = set->GetDAKList(&out);
                        return std::pair{hr, out == untouched};
                      }});
-    cases.push_back({"CreateLightView", [this] { return container.get(); }, [this] {
+    cases.push_back({"CreateLightView", [this] { return container.get(); },
+                     [this] {
                        QORIDAKLightView_var made;
                        const HRESULT hr = factory->CreateLightView(made.Out(), set);
                        const QORLightRawList* views = nullptr;
                        EXPECT_EQ(set->GetViewList(&views), S_OK);
                        return std::pair{hr, !made && views && views->Count() == 1};
                      }});
-    cases.push_back({"CreateLightSet", [this] { return container.get(); }, [this] {
+    cases.push_back({"CreateLightSet", [this] { return container.get(); },
+                     [this] {
                        QORIDAKLightSet_var made;
                        const HRESULT hr = factory->CreateLightSet(made.Out(), nullptr);
                        return std::pair{hr, !made};
                      }});
-    cases.push_back({"GetTTRSLinkIds", [this] { return annotation.get(); }, [this] {
+    cases.push_back({"GetTTRSLinkIds", [this] { return annotation.get(); },
+                     [this] {
                        QORRawCollint* untouched = reinterpret_cast<QORRawCollint*>(this);
                        QORRawCollint* out = untouched;
                        const HRESULT hr = annotation->GetTTRSLinkIds(&out);
@@ -99,7 +108,8 @@ class QORLightKernelFailureTest : public QORLightKernelFixture {
                        const std::unique_ptr<QORRawCollint> handedOut(kept ? nullptr : out);
                        return std::pair{hr, kept};
                      }});
-    cases.push_back({"SetRep", [this] { return capture.get(); }, [=, this] {
+    cases.push_back({"SetRep", [this] { return capture.get(); },
+                     [=, this] {
                        // A refused representation stays the caller's.
                        int ends = 0;
                        auto rep = QORTestProbeRep::Make(&ends);
@@ -111,7 +121,8 @@ class QORLightKernelFailureTest : public QORLightKernelFixture {
                        }
                        return std::pair{hr, kept};
                      }});
-    cases.push_back({"AddGeomPathId", [this] { return ttrs.get(); }, [this] {
+    cases.push_back({"AddGeomPathId", [this] { return ttrs.get(); },
+                     [this] {
                        auto path = std::make_unique<QORRawCollint>(QORRawCollint{1, 2});
                        const HRESULT hr = ttrs->AddGeomPathId(std::move(path));
                        QORRawCollPV paths;
@@ -119,7 +130,8 @@ class QORLightKernelFailureTest : public QORLightKernelFixture {
                        const bool kept = path != nullptr && paths.Size() == 0;
                        return std::pair{hr, kept};
                      }});
-    cases.push_back({"AddDAK", [this] { return view.get(); }, [this] {
+    cases.push_back({"AddDAK", [this] { return view.get(); },
+                     [this] {
                        const HRESULT hr = view->AddDAK(annotation);
                        const QORLightRawList* list = nullptr;
                        EXPECT_EQ(view->GetDAKList(&list), S_OK);

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "lightkernel/QORDAKLightRGE.h"
-#include "lightkernel/QORIDAKLightRGE.h"
 #include "QORLightKernelTestSupport.h"
 #include "framework/QORUnicodeString.h"
+#include "lightkernel/QORDAKLightRGE.h"
+#include "lightkernel/QORIDAKLightRGE.h"
 
 namespace {
 
@@ -32,11 +32,9 @@ struct TextCase {
 };
 
 template <class I>
-TextCase Text(const char* name, QORBaseUnknown* object,
-              HRESULT (I::*set)(const char16_t*), HRESULT (I::*getWide)(char16_t**),
-              HRESULT (I::*getString)(QORUnicodeString&)) {
-  return {name, object,
-          [set](QORBaseUnknown* o, const char16_t* t) { return (QORVar<I>::CastTo(o).get()->*set)(t); },
+TextCase Text(const char* name, QORBaseUnknown* object, HRESULT (I::*set)(const char16_t*),
+              HRESULT (I::*getWide)(char16_t**), HRESULT (I::*getString)(QORUnicodeString&)) {
+  return {name, object, [set](QORBaseUnknown* o, const char16_t* t) { return (QORVar<I>::CastTo(o).get()->*set)(t); },
           [getWide](QORBaseUnknown* o, char16_t** t) { return (QORVar<I>::CastTo(o).get()->*getWide)(t); },
           [getString](QORBaseUnknown* o, QORUnicodeString& t) { return (QORVar<I>::CastTo(o).get()->*getString)(t); }};
 }
@@ -54,16 +52,12 @@ class QORLightKernelTextTest : public QORLightKernelFixture {
       cases.push_back(Text<O>("name", object, &O::SetName, &O::GetName, &O::GetName));
       cases.push_back(Text<O>("UUId", object, &O::SetUUId, &O::GetUUId, &O::GetUUId));
     }
-    cases.push_back(Text<M>("annotation attributes", annotation, &M::SetAttributes,
-                            &M::GetAttributes, &M::GetAttributes));
-    cases.push_back(Text<C>("capture attributes", capture, &C::SetAttributes,
-                            &C::GetAttributes, &C::GetAttributes));
-    cases.push_back(Text<C>("capture nature", capture, &C::SetNature, &C::GetNature,
-                            &C::GetNature));
-    cases.push_back(Text<R>("datum labels", frame, &R::SetAttributes,
-                            &R::GetAttributes, &R::GetAttributes));
-    cases.push_back(Text<S>("standard name", set, &S::SetStdName, &S::GetStdName,
-                            &S::GetStdName));
+    cases.push_back(
+        Text<M>("annotation attributes", annotation, &M::SetAttributes, &M::GetAttributes, &M::GetAttributes));
+    cases.push_back(Text<C>("capture attributes", capture, &C::SetAttributes, &C::GetAttributes, &C::GetAttributes));
+    cases.push_back(Text<C>("capture nature", capture, &C::SetNature, &C::GetNature, &C::GetNature));
+    cases.push_back(Text<R>("datum labels", frame, &R::SetAttributes, &R::GetAttributes, &R::GetAttributes));
+    cases.push_back(Text<S>("standard name", set, &S::SetStdName, &S::GetStdName, &S::GetStdName));
     return cases;
   }
 };

@@ -8,9 +8,9 @@
 #include <type_traits>
 #include <vector>
 
-#include "lightkernel/QORDAKLightDefaultSpec.h"
-#include "framework/QORExtension.h"
 #include "QORLightKernelTestSupport.h"
+#include "framework/QORExtension.h"
+#include "lightkernel/QORDAKLightDefaultSpec.h"
 
 namespace {
 
@@ -164,7 +164,8 @@ class QORLightKernelValuesTest : public QORLightKernelFixture {
     cases.push_back(Scalar<M, QORDAKLightBehaviorType>("behaviour", annotation, &M::SetBehaviorType,
                                                        &M::GetBehaviorType, QORDAKLightBehaviorUnknown,
                                                        QORDAKLightBehaviorPatternDimension));
-    cases.push_back(Scalar<M, int>("free state", annotation, &M::SetFreeStateProperty, &M::GetFreeStateProperty, -1, 2));
+    cases.push_back(
+        Scalar<M, int>("free state", annotation, &M::SetFreeStateProperty, &M::GetFreeStateProperty, -1, 2));
     cases.push_back(Scalar<M, unsigned char>("consumable", annotation, &M::SetConsumableProperty,
                                              &M::GetConsumableProperty, 0xFF, 1));
     cases.push_back(Scalar<M, int>("target TTRS", annotation, &M::SetTargetTTRSLinkID, &M::GetTargetTTRSLinkID, -1, 4));
@@ -174,24 +175,25 @@ class QORLightKernelValuesTest : public QORLightKernelFixture {
     cases.push_back(Scalar<V, int>("view version", view, &V::SetVersion, &V::GetVersion, 0, 3));
     cases.push_back(Scalar<C, int>("active view state", capture, &C::SetActiveViewState, &C::GetActiveViewState, 0, 1));
     cases.push_back(Scalar<C, int>("clipping plane", capture, &C::SetClippingPlane, &C::GetClippingPlane, 0, 1));
-    cases.push_back(Scalar<C, unsigned char>("manage angle", capture, &C::SetManageCameraAngle,
-                                             &C::GetManageCameraAngle, 0, 1));
-    cases.push_back(Scalar<C, unsigned char>("manage zoom", capture, &C::SetManageCameraZoom, &C::GetManageCameraZoom,
-                                             0, 1));
+    cases.push_back(
+        Scalar<C, unsigned char>("manage angle", capture, &C::SetManageCameraAngle, &C::GetManageCameraAngle, 0, 1));
+    cases.push_back(
+        Scalar<C, unsigned char>("manage zoom", capture, &C::SetManageCameraZoom, &C::GetManageCameraZoom, 0, 1));
     cases.push_back(Scalar<C, double>("camera angle", capture, &C::SetCameraAngle, &C::GetCameraAngle, 0.0, 0.5));
     cases.push_back(Scalar<C, double>("camera zoom", capture, &C::SetCameraZoom, &C::GetCameraZoom, 0.0, 2.0));
     cases.push_back(Scalar<C, int>("camera type", capture, &C::SetCameraType, &C::GetCameraType, 0, 5));
     cases.push_back(Scalar<C, int>("view mode", capture, &C::SetViewMode, &C::GetViewMode, 0, 2));
-    cases.push_back(Scalar<C, unsigned char>("manage view mode", capture, &C::SetManageViewMode, &C::GetManageViewMode,
-                                             0, 1));
-    cases.push_back(Scalar<C, unsigned int>("capture context", capture, &C::SetContextType, &C::GetContextType, 0u,
-                                            0xFFFFFFFFu));
+    cases.push_back(
+        Scalar<C, unsigned char>("manage view mode", capture, &C::SetManageViewMode, &C::GetManageViewMode, 0, 1));
+    cases.push_back(
+        Scalar<C, unsigned int>("capture context", capture, &C::SetContextType, &C::GetContextType, 0u, 0xFFFFFFFFu));
     cases.push_back(Scalar<C, int>("capture version", capture, &C::SetVersion, &C::GetVersion, 0, 1));
     cases.push_back(ByReference<C, unsigned char>("external links", capture, &C::Set3DShapeExternalLinksSupported,
                                                   &C::Check3DShapeExternalLinksSupported, 0, 1));
     cases.push_back(ByReference<C, unsigned char>("favourite context", capture, &C::SetManageFavoriteContext,
                                                   &C::GetManageFavoriteContext, 0, 1));
-    cases.push_back(Scalar<S, int>("specification type", set, &S::SetSpecificationType, &S::GetSpecificationType, 0, 3));
+    cases.push_back(
+        Scalar<S, int>("specification type", set, &S::SetSpecificationType, &S::GetSpecificationType, 0, 3));
     cases.push_back(Scalar<S, unsigned int>("set context", set, &S::SetContextType, &S::GetContextType, 0u, 2u));
 
     cases.push_back(Vector<V>("plane origin", view, &V::SetPlaneOrigin, &V::GetPlaneOrigin));
@@ -208,16 +210,16 @@ class QORLightKernelValuesTest : public QORLightKernelFixture {
     cases.push_back(LinkOut<C>("active view", capture, &C::SetActiveView, &C::GetActiveView, view));
     cases.push_back(LinkOut<S>("document", set, &S::SetDocument, &S::GetDocument, fake));
     cases.push_back(LinkOut<S>("product", set, &S::SetProduct, &S::GetProduct, fake));
-    cases.push_back(LinkHandle<M>("principal feature", annotation, &M::SetPrincipalFeature, &M::GetPrincipalFeature,
-                                  frame));
+    cases.push_back(
+        LinkHandle<M>("principal feature", annotation, &M::SetPrincipalFeature, &M::GetPrincipalFeature, frame));
     cases.push_back(LinkHandle<M>("orientation plane", annotation, &M::SetGDTOrientationPlaneDF,
                                   &M::GetGDTOrientationPlaneDF, frame));
     cases.push_back(LinkHandle<M>("orientation angle", annotation, &M::SetGDTOrientationPlaneAngleTED,
                                   &M::GetGDTOrientationPlaneAngleTED, view));
     cases.push_back(LinkHandle<M>("intersection plane", annotation, &M::SetGDTIntersectionPlaneDF,
                                   &M::GetGDTIntersectionPlaneDF, capture));
-    cases.push_back(LinkHandle<M>("collection plane", annotation, &M::SetGDTCollectionPlaneDF,
-                                  &M::GetGDTCollectionPlaneDF, ttrs));
+    cases.push_back(
+        LinkHandle<M>("collection plane", annotation, &M::SetGDTCollectionPlaneDF, &M::GetGDTCollectionPlaneDF, ttrs));
     cases.push_back(LinkHandle<R>("axis system", frame, &R::SetAxisSystemTTRS, &R::GetAxisSystemTTRS, ttrs));
 
     cases.push_back(RawList<V>("view annotations", view, &V::AddDAK, &V::GetDAKList, annotation, frame));
@@ -228,8 +230,8 @@ class QORLightKernelValuesTest : public QORLightKernelFixture {
     cases.push_back(RawList<C>("sub-captures", capture, &C::AddDAKCapture, &C::GetDAKCaptures, capture, fake));
     cases.push_back(RawList<R>("datums", frame, &R::AddDatumSimple, &R::GetAllDatumsSimple, annotation, fake));
     cases.push_back(RawList<R>("frame basic dimensions", frame, &R::AddBasicDim, &R::GetBasicDim, annotation, fake));
-    cases.push_back(RawList<M>("associated annotations", annotation, &M::AddAssociatedDAK, &M::GetAssociatedDAK,
-                               annotation, fake));
+    cases.push_back(
+        RawList<M>("associated annotations", annotation, &M::AddAssociatedDAK, &M::GetAssociatedDAK, annotation, fake));
     cases.push_back(RawList<M>("basic dimensions", annotation, &M::AddBasicDim, &M::GetBasicDim, annotation, fake));
     return cases;
   }
@@ -287,8 +289,8 @@ TEST_F(QORLightKernelValuesTest, ValuesOfSeveralNumbersKeepTheirOrder) {
 
 TEST_F(QORLightKernelValuesTest, ListsOfObjectsAreAppendedToTheCallersList) {
   QORListValQORBaseUnknown_var standards{QORBaseUnknown_var(fake.get())};
-  ASSERT_EQ(set->SetReferenceStandards(QORListValQORBaseUnknown_var{QORBaseUnknown_var(view.get()),
-                                                                    QORBaseUnknown_var(frame.get())}),
+  ASSERT_EQ(set->SetReferenceStandards(
+                QORListValQORBaseUnknown_var{QORBaseUnknown_var(view.get()), QORBaseUnknown_var(frame.get())}),
             S_OK);
   ASSERT_EQ(set->GetReferenceStandards(standards), S_OK);
   ASSERT_EQ(standards.Size(), 3);
@@ -399,7 +401,7 @@ TEST(QORLightKernelDefaultSpecTest, GivesBackItsTextsAndItsOwnRepresentation) {
   auto probe = QORTestProbeRep::Make(&ends);
   QORRep* probePointer = probe.get();
   ASSERT_EQ(defaultSpec->SetDefaultSpec(QORUnicodeString("SizeOperator"), QORUnicodeString("General"),
-                                 QORUnicodeString("ISO 14405"), QORUnicodeString("3"), std::move(probe)),
+                                        QORUnicodeString("ISO 14405"), QORUnicodeString("3"), std::move(probe)),
             S_OK);
   ASSERT_EQ(defaultSpec->GetDefaultSpec(type, subType, code, value, rep), S_OK);
   EXPECT_EQ(type, QORUnicodeString("SizeOperator"));

@@ -8,10 +8,10 @@
 #include <vector>
 #include <xercesc/util/PlatformUtils.hpp>
 
-#include "lightparser/QORLightXmlDocumentReader.h"
 #include "QORTestLogCapture.h"
 #include "QORTestPeak.h"
 #include "QORTestXml.h"
+#include "lightparser/QORLightXmlDocumentReader.h"
 
 namespace {
 using Element = QORLightXmlParserElement;
@@ -198,8 +198,8 @@ TEST_F(QORLightXmlDocumentReaderTest, OnlyVersionsOneDotDigitsButOneDotOneAreRea
     const char* version;
     bool read;
   } rows[] = {
-      {"1.0", true},   {"1.5", true},  {"1.10", true}, {"1.01", true}, {"1.1", false},  {"2.0", false},
-      {"abc", false},  {"1.", false},  {"1", false},   {"", false},    {"1.0a", false}, {" 1.0", false},
+      {"1.0", true},   {"1.5", true},   {"1.10", true},  {"1.01", true},   {"1.1", false},  {"2.0", false},
+      {"abc", false},  {"1.", false},   {"1", false},    {"", false},      {"1.0a", false}, {" 1.0", false},
       {"1.0 ", false}, {"01.0", false}, {"1..0", false}, {"1.0.1", false}, {"1.-1", false}, {"+1.0", false},
   };
   for (const auto& row : rows) {
@@ -376,7 +376,8 @@ TEST_F(QORLightXmlDocumentReaderTest, ItemsHandedOutWholeAreDroppedAndTheirRoomT
   std::u16string text = u"<Root><Keep><Kept a=\"1\"/></Keep><Section>";
   constexpr int kItems = 50'000;
   for (int i = 0; i < kItems; ++i)
-    text += u"<Item Id=\"" + Widen(QORUnicodeString::FromNum(i).Native()) + u"\" Text=\"a&amp;b\"><Inner>v</Inner></Item>";
+    text +=
+        u"<Item Id=\"" + Widen(QORUnicodeString::FromNum(i).Native()) + u"\" Text=\"a&amp;b\"><Inner>v</Inner></Item>";
   text += u"</Section></Root>";
   int seen = 0;
   bool inOrder = true;
@@ -405,7 +406,9 @@ TEST_F(QORLightXmlDocumentReaderTest, ItemsHandedOutWholeAreDroppedAndTheirRoomT
   EXPECT_LT(root->GetStorage().Bytes(), std::size_t{256} << 10);
 
   // An item refused ends the read.
-  const auto refuse = [](const Element&, const Element&, const Element&) { return QORLightXmlDocumentReader::Item::Refused; };
+  const auto refuse = [](const Element&, const Element&, const Element&) {
+    return QORLightXmlDocumentReader::Item::Refused;
+  };
   EXPECT_EQ(QORLightXmlDocumentReader::ReadText(text, 8, root, refuse), E_FAIL);
   EXPECT_EQ(root, nullptr);
 }

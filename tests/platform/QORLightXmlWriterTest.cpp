@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "QORTestXml.h"
 #include "xml/QORLightXmlElement.h"
 #include "xml/QORLightXmlParser.h"
-#include "QORTestXml.h"
 
 namespace {
 const std::string kDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
@@ -28,8 +28,8 @@ std::u16string Carried(const std::u16string& text) {
     if (high && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
       out += c;
       out += text[++i];
-    } else if ((c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r') || (c >= 0xD800 && c <= 0xDFFF) ||
-               c == 0xFFFE || c == 0xFFFF) {
+    } else if ((c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r') || (c >= 0xD800 && c <= 0xDFFF) || c == 0xFFFE ||
+               c == 0xFFFF) {
       out += char16_t(0xFFFD);
     } else {
       out += c;
@@ -85,11 +85,21 @@ INSTANTIATE_TEST_SUITE_P(
         EscapeCase{"cdata end", u"]]>", "]]&gt;", "]]&gt;"},
         EscapeCase{"two-byte and three-byte", u"\u00E9\u20AC", "\xC3\xA9\xE2\x82\xAC", "\xC3\xA9\xE2\x82\xAC"},
         EscapeCase{"outside the BMP", u"\U0001F600", "\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},
-        EscapeCase{"forbidden controls", std::u16string(u"a\x01" u"b\x1F" u"c\x0B", 6),
-                   "a\xEF\xBF\xBD" "b\xEF\xBF\xBD" "c\xEF\xBF\xBD", "a\xEF\xBF\xBD" "b\xEF\xBF\xBD" "c\xEF\xBF\xBD"},
+        EscapeCase{"forbidden controls",
+                   std::u16string(u"a\x01"
+                                  u"b\x1F"
+                                  u"c\x0B",
+                                  6),
+                   "a\xEF\xBF\xBD"
+                   "b\xEF\xBF\xBD"
+                   "c\xEF\xBF\xBD",
+                   "a\xEF\xBF\xBD"
+                   "b\xEF\xBF\xBD"
+                   "c\xEF\xBF\xBD"},
         EscapeCase{"nul", std::u16string(1, u'\0'), "\xEF\xBF\xBD", "\xEF\xBF\xBD"},
         EscapeCase{"non-characters", u"\uFFFE\uFFFF", "\xEF\xBF\xBD\xEF\xBF\xBD", "\xEF\xBF\xBD\xEF\xBF\xBD"},
-        EscapeCase{"lone high surrogate at the end", std::u16string(1, char16_t(0xD83D)), "\xEF\xBF\xBD", "\xEF\xBF\xBD"},
+        EscapeCase{"lone high surrogate at the end", std::u16string(1, char16_t(0xD83D)), "\xEF\xBF\xBD",
+                   "\xEF\xBF\xBD"},
         EscapeCase{"lone low surrogate", std::u16string{char16_t(0xDE00), u'x'}, "\xEF\xBF\xBDx", "\xEF\xBF\xBDx"},
         EscapeCase{"reversed pair", std::u16string{char16_t(0xDE00), char16_t(0xD83D)}, "\xEF\xBF\xBD\xEF\xBF\xBD",
                    "\xEF\xBF\xBD\xEF\xBF\xBD"},
@@ -127,8 +137,8 @@ TEST(QORLightXmlWriter, AChildAddedStaysLive) {
 }
 
 TEST(QORLightXmlWriter, RefusesNamesThatCouldBreakTheDocument) {
-  for (const char16_t* bad : {u"", u"1a", u"-a", u".a", u"a b", u"a<b", u"a&b", u"a\"b", u"a=b", u"a/b", u"a:b",
-                              u"\u00E9t\u00E9", u"a\tb"}) {
+  for (const char16_t* bad :
+       {u"", u"1a", u"-a", u".a", u"a b", u"a<b", u"a&b", u"a\"b", u"a=b", u"a/b", u"a:b", u"\u00E9t\u00E9", u"a\tb"}) {
     QORLightXmlElement e(u"Keep");
     EXPECT_EQ(e.SetName(bad), 0) << QORUnicodeString(bad).ConvertToUTF8();
     EXPECT_EQ(e.SetAttributeValue(bad, u"v"), 0) << QORUnicodeString(bad).ConvertToUTF8();
@@ -225,7 +235,9 @@ TEST(QORLightXmlWriter, OutputIsWellFormedForHostileTextsAndReadsBackEqual) {
       u"tab\there\nline\r\ncrlf\rcr",
       u"  leading and trailing  ",
       u"\U0001F600 \U00010000 \U0010FFFD",
-      std::u16string(u"nul\0bell\x07" u"esc\x1B", 12),
+      std::u16string(u"nul\0bell\x07"
+                     u"esc\x1B",
+                     12),
       std::u16string{u'a', char16_t(0xD800), u'b', char16_t(0xDFFF), char16_t(0xFFFE), char16_t(0xFFFF)},
       u"]]> <!-- --> <?pi?> <![CDATA[x]]>",
       u"&#38; &lt; &unknown;",

@@ -5,8 +5,8 @@
 #include <limits>
 #include <string>
 
-#include "framework/QORScanNum.h"
 #include "QORTestLocale.h"
+#include "framework/QORScanNum.h"
 
 namespace {
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "math/QOR3x3Matrix.h"
+#include "math/QOR4x4Matrix.h"
 #include "visualization/QOR2DBagRep.h"
 #include "visualization/QOR2DCustomRep.h"
 #include "visualization/QOR2DLineRep.h"
@@ -15,8 +17,6 @@
 #include "visualization/QOR2DTextGP.h"
 #include "visualization/QOR2DTo3DRep.h"
 #include "visualization/QOR3DBagRep.h"
-#include "math/QOR3x3Matrix.h"
-#include "math/QOR4x4Matrix.h"
 #include "visualization/QORReadSceneGraph.h"
 #include "visualization/QORWriteSceneGraph.h"
 
@@ -197,8 +197,7 @@ std::vector<unsigned char> NestedBags(int depth) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, QORSceneGraphBadPayload,
     ::testing::Values(
-        BadPayload{"empty payload", {}},
-        BadPayload{"unknown kind", Join({NodeHead(9), {0, 0, 0, 0, 0}})},
+        BadPayload{"empty payload", {}}, BadPayload{"unknown kind", Join({NodeHead(9), {0, 0, 0, 0, 0}})},
         BadPayload{"unknown version", Join({NodeHead(1), {0, 0, 0, 0, 0}}), 2},
         BadPayload{"unknown matrix kind", Join({NodeHead(1), {7, 0, 0, 0, 0}})},
         BadPayload{"child count past the bytes", Join({NodeHead(1), {0, 0xFF, 0xFF, 0xFF, 0xFF}})},

@@ -17,18 +17,18 @@
 #include <vector>
 
 #include "QORDAKLightAttributeReader.h"
-#include "lightkernel/QORDAKLightContainer.h"
 #include "QORDAKLightModelBuilder.h"
 #include "QOREDAKLightModelItf.h"
+#include "QORTestAttributeRecord.h"
+#include "QORTestLocale.h"
+#include "annotations/QORIDAKReferenceFrame.h"
 #include "fullmodel/QORFullAnnotationSet.h"
 #include "fullmodel/QORFullCapture.h"
+#include "lightkernel/QORDAKLightContainer.h"
 #include "lightkernel/QORIDAKLightModel.h"
 #include "lightkernel/QORIDAKLightObject.h"
 #include "lightkernel/QORIDAKLightRefFrame.h"
 #include "lightkernel/QORIDAKLightSet.h"
-#include "annotations/QORIDAKReferenceFrame.h"
-#include "QORTestAttributeRecord.h"
-#include "QORTestLocale.h"
 
 namespace {
 

@@ -8,19 +8,17 @@
 #include <string>
 #include <vector>
 
-#include "annotations/QORDAKAnnotationIIDs.h"
 #include "QORDAKLightServices.h"
-#include "fullmodel/QORFullAnnotationSet.h"
-#include "fullmodel/QORFullExtractionComponents.h"
-#include "fullmodel/QORFullModelComponents.h"
-#include "objectmodeler/QORIAlias.h"
+#include "QORTestGenerationModel.h"
+#include "QORTestLogCapture.h"
+#include "QORTestRoundTrip.h"
+#include "annotations/QORDAKAnnotationIIDs.h"
 #include "annotations/QORIDAKBasicDim.h"
 #include "annotations/QORIDAKComponent.h"
 #include "annotations/QORIDAKDatumSimple.h"
 #include "annotations/QORIDAKDimensionLimits.h"
 #include "annotations/QORIDAKDimensionPattern.h"
 #include "annotations/QORIDAKGeometry.h"
-#include "lightkernel/QORIDAKLightSet.h"
 #include "annotations/QORIDAKList.h"
 #include "annotations/QORIDAKOrderGroup.h"
 #include "annotations/QORIDAKSemanticValidity.h"
@@ -31,10 +29,12 @@
 #include "annotations/QORIKOVComplementaryFeature.h"
 #include "annotations/QORIKOVPrincipalFeature.h"
 #include "annotations/QORISOSpecServices.h"
+#include "fullmodel/QORFullAnnotationSet.h"
+#include "fullmodel/QORFullExtractionComponents.h"
+#include "fullmodel/QORFullModelComponents.h"
+#include "lightkernel/QORIDAKLightSet.h"
 #include "lightkernel/QORLightRawList.h"
-#include "QORTestGenerationModel.h"
-#include "QORTestLogCapture.h"
-#include "QORTestRoundTrip.h"
+#include "objectmodeler/QORIAlias.h"
 
 namespace {
 
@@ -105,14 +105,15 @@ const std::vector<Reading>& Shared() {
                                     validity->GetSuperType(&family);
                                     return IIDName(type) + "/" + IIDName(family);
                                   }),
-      On<QORIDAKToleranceAuxFeatIndicator>(
-          "auxiliary feature indicators",
-          [](QORIDAKToleranceAuxFeatIndicator* i) {
-            using A = QORIDAKToleranceAuxFeatIndicator;
-            return Plane(i, &A::GetOrientationPlaneDF) + " " + Plane(i, &A::GetOrientationPlaneAngleCG) + " " +
-                   Plane(i, &A::GetOrientationPlaneAngleTED) + " " + Plane(i, &A::GetIntersectionPlaneDF) + " " +
-                   Plane(i, &A::GetCollectionPlaneDF);
-          }),
+      On<QORIDAKToleranceAuxFeatIndicator>("auxiliary feature indicators",
+                                           [](QORIDAKToleranceAuxFeatIndicator* i) {
+                                             using A = QORIDAKToleranceAuxFeatIndicator;
+                                             return Plane(i, &A::GetOrientationPlaneDF) + " " +
+                                                    Plane(i, &A::GetOrientationPlaneAngleCG) + " " +
+                                                    Plane(i, &A::GetOrientationPlaneAngleTED) + " " +
+                                                    Plane(i, &A::GetIntersectionPlaneDF) + " " +
+                                                    Plane(i, &A::GetCollectionPlaneDF);
+                                           }),
       On<QORIDAKOrderGroup>("order group",
                             [](QORIDAKOrderGroup* group) {
                               QORIDAKList* members = nullptr;
@@ -208,8 +209,8 @@ class QORDAKLightParsedSemanticsTest : public testing::Test {
     datumA->SetLabel(QORUnicodeString(u"A"));
     QORFullAnnotation* datumB = Make("Datum.B", IID_QORIDAKDatumSimple, IID_QORIDAKDatum, {IID_QORIDAKDatumSimple});
     datumB->SetLabel(QORUnicodeString(u"B"));
-    QORFullAnnotation* basic = Make("Basic.1", IID_QORIDAKBasicDim, IID_QORIDAKDimension,
-                                    {IID_QORIDAKDimensionLimits, IID_QORIDAKBasicDim});
+    QORFullAnnotation* basic =
+        Make("Basic.1", IID_QORIDAKBasicDim, IID_QORIDAKDimension, {IID_QORIDAKDimensionLimits, IID_QORIDAKBasicDim});
     basic->SetDimensionValue(30.0);
 
     QORFullAnnotation* first = Make("Position.1", IID_QORIDAKTruePosition, IID_QORIDAKPosition,

@@ -7,30 +7,28 @@
 #include <string>
 #include <vector>
 
-#include "annotations/QORDAKAnnotationIIDs.h"
 #include "QORAnnotationReadings.h"
 #include "QORDAKLightServices.h"
 #include "QORDAKTypeMapping.h"
-#include "fullmodel/QORFullAnnotationSet.h"
-#include "fullmodel/QORFullModelComponents.h"
-#include "objectmodeler/QORIAlias.h"
-#include "annotations/QORIDAKComponent.h"
-#include "annotations/QORIKOVSet.h"
-#include "lightkernel/QORIDAKLightSet.h"
-#include "annotations/QORILOQURLLink.h"
-#include "lightkernel/QORLightRawList.h"
 #include "QORTestGenerationModel.h"
 #include "QORTestLogCapture.h"
 #include "QORTestRoundTrip.h"
+#include "annotations/QORDAKAnnotationIIDs.h"
+#include "annotations/QORIDAKComponent.h"
+#include "annotations/QORIKOVSet.h"
+#include "annotations/QORILOQURLLink.h"
+#include "fullmodel/QORFullAnnotationSet.h"
+#include "fullmodel/QORFullModelComponents.h"
+#include "lightkernel/QORIDAKLightSet.h"
+#include "lightkernel/QORLightRawList.h"
+#include "objectmodeler/QORIAlias.h"
 
 namespace {
 
 class QORDAKLightParsedValuesTest : public testing::Test {
  protected:
   void SetUp() override { QORRegisterFullModelComponents(); }
-  void TearDown() override {
-    QORRegisterFullModelComponents(false);
-  }
+  void TearDown() override { QORRegisterFullModelComponents(false); }
 
   QORFullAnnotation* Make(const char* name, const IID& type, const IID& family, std::initializer_list<IID> answered) {
     return built.emplace_back(QORTestNamedAnnotation(*full, QORUnicodeString(name), type, family, answered, u"rep",

@@ -7,17 +7,17 @@
 #include <string>
 #include <vector>
 
-#include "lightkernel/QORDAKLightDAK.h"
 #include "QOREDAKLightModelItf.h"
-#include "framework/QORFillDictionary.h"
+#include "QORTestLightObjects.h"
+#include "QORTestLogCapture.h"
 #include "annotations/QORIDAKComponent.h"
-#include "lightkernel/QORIDAKLightView.h"
 #include "annotations/QORIDAKList.h"
 #include "annotations/QORIDAKReferenceFrame.h"
 #include "annotations/QORIDAKView.h"
+#include "framework/QORFillDictionary.h"
 #include "knowledge/QORParmDictionary.h"
-#include "QORTestLightObjects.h"
-#include "QORTestLogCapture.h"
+#include "lightkernel/QORDAKLightDAK.h"
+#include "lightkernel/QORIDAKLightView.h"
 
 namespace {
 
@@ -74,7 +74,6 @@ using QORTypeInterfaces = QORTypeList<
 
 class QOREDAKLightModelItfTest : public QORTestLightObjectsFixture {
  protected:
-
   // A light annotation of the set with a type code and an attribute string.
   QORIDAKLightModel_var Annotation(unsigned short type, const char16_t* attributes, unsigned short subType = 0) {
     QORIDAKLightModel_var model;

@@ -8,20 +8,20 @@
 #include <string>
 #include <vector>
 
-#include "visualization/QOR3DBagRep.h"
-#include "framework/QORComponentNumbers.h"
-#include "lightkernel/QORDAKLightDAK.h"
 #include "QOREDAKLightModelItf.h"
-#include "visualization/QORI3DGeoVisu.h"
+#include "QORTestLightObjects.h"
+#include "QORTestLogCapture.h"
 #include "annotations/QORIDAK.h"
 #include "annotations/QORIDAKComponent.h"
 #include "annotations/QORIDAKList.h"
 #include "annotations/QORIDAKPickPathServices.h"
-#include "visualization/QORIPathElementCollector.h"
+#include "framework/QORComponentNumbers.h"
+#include "lightkernel/QORDAKLightDAK.h"
 #include "ttrs/QORITTRSList.h"
+#include "visualization/QOR3DBagRep.h"
+#include "visualization/QORI3DGeoVisu.h"
+#include "visualization/QORIPathElementCollector.h"
 #include "visualization/QORSurfacicRep.h"
-#include "QORTestLightObjects.h"
-#include "QORTestLogCapture.h"
 #include "visualization/QORVisManager.h"
 #include "visualization/QORVisMeasurableGP.h"
 
@@ -41,7 +41,6 @@ std::string Take(char16_t* text) {
 
 class QOREDAKLightModelItfValuesTest : public QORTestLightObjectsFixture {
  protected:
-
   // A light annotation of the set (the next position of its annotation list), named.
   QORIDAKLightModel_var Annotation(unsigned short type, const char16_t* attributes, const char* name = "") {
     QORIDAKLightModel_var model;

@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "lightkernel/QORDAKLightDAK.h"
 #include "QOREDAKLightModel.h"
+#include "QORTestLightObjects.h"
+#include "QORTestLogCapture.h"
 #include "annotations/QORIDAK.h"
 #include "annotations/QORIDAKComponent.h"
 #include "annotations/QORIDAKList.h"
 #include "annotations/QORIDAKSet.h"
+#include "lightkernel/QORDAKLightDAK.h"
 #include "ttrs/QORITTRSList.h"
-#include "QORTestLightObjects.h"
-#include "QORTestLogCapture.h"
 
 namespace {
 

@@ -8,15 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "lightkernel/QORDAKLightDefaultSpec.h"
 #include "QORDAKLightSemanticConditions.h"
 #include "QOREDAKLightSetISODefaultSpecifications.h"
-#include "framework/QORFillDictionary.h"
+#include "QORTestLightObjects.h"
+#include "QORTestLogCapture.h"
 #include "annotations/QORIDAKLightDefaultSpecifications.h"
 #include "annotations/QORIDAKSetISODefaultSpecifications.h"
 #include "annotations/QORISOSpecServices.h"
-#include "QORTestLightObjects.h"
-#include "QORTestLogCapture.h"
+#include "framework/QORFillDictionary.h"
+#include "lightkernel/QORDAKLightDefaultSpec.h"
 
 namespace {
 
@@ -45,10 +45,10 @@ QORRep_ptr SizeOperatorRep(int linear, int angular) {
 
 QORBaseUnknown_var MakeDefaultSpec(const DefaultSpecCase& wanted) {
   auto item = QORMake<QORDAKLightDefaultSpec>();
-  EXPECT_EQ(item->SetDefaultSpec(QORUnicodeString(wanted.type), QORUnicodeString(wanted.subType),
-                                 QORUnicodeString("ISO"),
-                                 QORUnicodeString(wanted.value), SizeOperatorRep(wanted.linear, wanted.angular)),
-            S_OK);
+  EXPECT_EQ(
+      item->SetDefaultSpec(QORUnicodeString(wanted.type), QORUnicodeString(wanted.subType), QORUnicodeString("ISO"),
+                           QORUnicodeString(wanted.value), SizeOperatorRep(wanted.linear, wanted.angular)),
+      S_OK);
   return QORBaseUnknown_var(item.get());
 }
 
@@ -90,7 +90,7 @@ class ScriptedServices : public QORISOSpecServices {
 struct Answers {
   HRESULT linearResult = 0, angularResult = 0, formResult = 0;
   int linear = 0, angular = 0, form = 0;
-  std::string present;    // the four filtering flags, "0101"
+  std::string present;     // the four filtering flags, "0101"
   std::string filterings;  // the four filtering texts, each preset to "keep"
   bool allDone = false;    // every result was S_QOR_DONE
 };
@@ -171,7 +171,12 @@ TEST_F(QOREDAKLightSetISODefaultSpecificationsTest, EachGetterReadsTheItemsOfIts
        2,
        "0101",
        "keep form filter keep location filter"},
-      {"a size operator without symbols leaves -1", {{"SizeOperator", "Linear"}}, -1, -1, -1, "0000",
+      {"a size operator without symbols leaves -1",
+       {{"SizeOperator", "Linear"}},
+       -1,
+       -1,
+       -1,
+       "0000",
        "keep keep keep keep"},
       {"only the general form association counts",
        {{"FormAssociation", "Form", "Least squares (G)"}},
@@ -225,7 +230,12 @@ TEST_F(QOREDAKLightSetISODefaultSpecificationsTest, EachGetterReadsTheItemsOfIts
        -1,
        "0000",
        "keep keep keep keep"},
-      {"all features", {{"ToleranceFeatureFiltering", "All", "everything"}}, -1, -1, -1, "1000",
+      {"all features",
+       {{"ToleranceFeatureFiltering", "All", "everything"}},
+       -1,
+       -1,
+       -1,
+       "1000",
        "everything keep keep keep"},
   };
   for (const Case& c : cases) {
@@ -262,9 +272,9 @@ TEST_F(QOREDAKLightSetISODefaultSpecificationsTest, EverySetterAnswersTheSuccess
 TEST_F(QOREDAKLightSetISODefaultSpecificationsTest, ItemsThatCannotBeReadArePassedOver) {
   auto failing = MakeDefaultSpec({"FormAssociation", "General", "Minimum zone (C)"});
   QORTestFail(failing.get(), "GetDefaultSpec");
-  Store(std::vector<QORBaseUnknown_var>{
-      QORBaseUnknown_var(), QORBaseUnknown_var(QORMake<QORTestLateTypeObject>("QORDAKLightSet").get()), failing,
-      MakeDefaultSpec({"FormAssociation", "General", "Least squares (G)"})});
+  Store(std::vector<QORBaseUnknown_var>{QORBaseUnknown_var(),
+                                        QORBaseUnknown_var(QORMake<QORTestLateTypeObject>("QORDAKLightSet").get()),
+                                        failing, MakeDefaultSpec({"FormAssociation", "General", "Least squares (G)"})});
   int form = 0;
   EXPECT_EQ(Specifications()->GetFormAssociation(form), S_QOR_DONE);
   EXPECT_EQ(form, 2);
@@ -288,8 +298,7 @@ TEST_F(QOREDAKLightSetISODefaultSpecificationsTest, AComponentThatCannotBeMadeFo
   // No component at all: nothing is computed, the answer is still the success code.
   script.failCreation = 3;
   script.created = 2;
-  QORFillDictionary::RegisterFunctionCreation("QOREDAKISOSpecServices",
-                                              [] { return QORBaseUnknown_var(); });
+  QORFillDictionary::RegisterFunctionCreation("QOREDAKISOSpecServices", [] { return QORBaseUnknown_var(); });
   unsigned char present = 9;
   EXPECT_EQ(Specifications()->HasToleranceFeatureFiltering(0, present), S_QOR_DONE);
   EXPECT_EQ(present, 0);
@@ -301,8 +310,8 @@ TEST_F(QOREDAKLightSetISODefaultSpecificationsTest, TheComponentsFailuresAreRepo
   ScriptedServices::Script script;
   UseScript(script);
   Store(std::vector<DefaultSpecCase>{{"SizeOperator", "Linear", "", 5},
-                          {"SizeOperator", "Angular", "", 0, 3},
-                          {"FormAssociation", "General", "Minimum zone (C)"}});
+                                     {"SizeOperator", "Angular", "", 0, 3},
+                                     {"FormAssociation", "General", "Minimum zone (C)"}});
   // Each routine reads every size-operator item, whatever its subtype, and names its own kind to
   // the symbol reading; the angular item's representation gives the linear routine no symbols.
   int linear = 0, angular = 0, form = 0;
@@ -331,8 +340,7 @@ TEST_F(QOREDAKLightSetISODefaultSpecificationsTest, TheComponentsFailuresAreRepo
 class QORTestUnreadableSpecifications : public QORIDAKLightDefaultSpecifications {
  public:
   HRESULT QueryInterface(const IID& iid, void** out) override {
-    if (QORAnswerInterfaces<QORTestUnreadableSpecifications, QORIDAKLightDefaultSpecifications>(this, iid, out) ==
-        S_OK)
+    if (QORAnswerInterfaces<QORTestUnreadableSpecifications, QORIDAKLightDefaultSpecifications>(this, iid, out) == S_OK)
       return S_OK;
     return QORBaseUnknown::QueryInterface(iid, out);
   }
@@ -351,9 +359,10 @@ TEST_F(QOREDAKLightSetISODefaultSpecificationsTest, ASetWhoseSpecificationsCanno
     QORBaseUnknown* object;
     const char* second;
   };
-  for (const Case& c : {Case{"no set", nullptr, "NULL handler"}, Case{"no stored specifications", plain.get(), "NULL handler"},
-                        Case{"a list that cannot be read", static_cast<QORIDAKLightDefaultSpecifications*>(unreadable.get()),
-                             "BOOL IS FALSE:  ["}}) {
+  for (const Case& c :
+       {Case{"no set", nullptr, "NULL handler"}, Case{"no stored specifications", plain.get(), "NULL handler"},
+        Case{"a list that cannot be read", static_cast<QORIDAKLightDefaultSpecifications*>(unreadable.get()),
+             "BOOL IS FALSE:  ["}}) {
     SCOPED_TRACE(c.name);
     QOREDAKLightSetISODefaultSpecifications extension(c.object);
     log.Clear();

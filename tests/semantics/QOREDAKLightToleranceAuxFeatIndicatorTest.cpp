@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "QOREDAKLightToleranceAuxFeatIndicator.h"
+#include "QORTestLightObjects.h"
+#include "QORTestLogCapture.h"
 #include "annotations/QORIDAKBasicDim.h"
 #include "annotations/QORIDAKDatumSimple.h"
 #include "annotations/QORIDAKGeometry.h"
 #include "annotations/QORIDAKToleranceAuxFeatIndicator.h"
-#include "QORTestLightObjects.h"
-#include "QORTestLogCapture.h"
 
 namespace {
 
@@ -83,7 +83,7 @@ class QOREDAKLightToleranceAuxFeatIndicatorTest : public QORTestLightObjectsFixt
   // The object a plane can link that answers its interface, and one that does not.
   QORBaseUnknown* Answering(const Plane& plane) {
     return std::string(plane.getter) == "GetGDTOrientationPlaneAngleCG" ? static_cast<QORBaseUnknown*>(geometry.get())
-                                                                          : datum.get();
+                                                                        : datum.get();
   }
   QORBaseUnknown* NotAnswering(const Plane& plane) {
     return std::string(plane.getter) == "GetGDTOrientationPlaneAngleCG"
@@ -155,9 +155,9 @@ TEST_F(QOREDAKLightToleranceAuxFeatIndicatorTest, ANullArgumentOrAMissingAnnotat
 
 TEST_F(QOREDAKLightToleranceAuxFeatIndicatorTest, TheElevenUnservedOperationsAreNotImplemented) {
   QORIDAKToleranceAuxFeatIndicator* i = indicator.get();
-  for (HRESULT hr : {i->Operation1(), i->Operation3(), i->Operation4(), i->Operation5(), i->Operation7(),
-                     i->Operation9(), i->Operation11(), i->Operation12(), i->Operation13(), i->Operation15(),
-                     i->Operation16()})
+  for (HRESULT hr :
+       {i->Operation1(), i->Operation3(), i->Operation4(), i->Operation5(), i->Operation7(), i->Operation9(),
+        i->Operation11(), i->Operation12(), i->Operation13(), i->Operation15(), i->Operation16()})
     EXPECT_EQ(hr, E_NOTIMPL);
 }
 

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "QOREDAKOrderGroupLight.h"
+#include "QORTestLightObjects.h"
 #include "annotations/QORIDAKComponent.h"
 #include "annotations/QORIDAKList.h"
 #include "annotations/QORIDAKOrderGroup.h"
-#include "QORTestLightObjects.h"
 
 namespace {
 

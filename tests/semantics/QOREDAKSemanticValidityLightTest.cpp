@@ -7,9 +7,10 @@
 #include <utility>
 #include <vector>
 
-#include "annotations/QORDAKAnnotationIIDs.h"
 #include "QORDAKLightSemanticConditions.h"
 #include "QOREDAKSemanticValidityLight.h"
+#include "QORTestLightObjects.h"
+#include "annotations/QORDAKAnnotationIIDs.h"
 #include "annotations/QORIDAKAssociatedBasicDim.h"
 #include "annotations/QORIDAKAssociatedRefFrame.h"
 #include "annotations/QORIDAKCompositeTolerance.h"
@@ -31,7 +32,6 @@
 #include "annotations/QORIDAKToleranceZone.h"
 #include "annotations/QORIKOVDatumSimple.h"
 #include "annotations/QORIKOVDimensionValues.h"
-#include "QORTestLightObjects.h"
 
 namespace {
 
@@ -87,7 +87,6 @@ const std::string kToleranceWithUnitBasis = std::string(kTolerance) + "!0.1;0.2"
 
 class QOREDAKSemanticValidityLightTest : public QORTestLightObjectsFixture {
  protected:
-
   QORIDAKLightModel_var Annotation(unsigned short code, const std::string& attributes = "") {
     QORIDAKLightModel_var annotation;
     EXPECT_EQ(container->CreateLightModel(annotation.Out(), set), S_OK);

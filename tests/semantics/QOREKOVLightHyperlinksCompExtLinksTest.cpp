@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "QOREKOVLightHyperlinksCompExtLinks.h"
-#include "lightparser/QORLightXmlParserElement.h"
 #include "QORTestLightObjects.h"
 #include "QORTestLogCapture.h"
+#include "lightparser/QORLightXmlParserElement.h"
 
 namespace {
 

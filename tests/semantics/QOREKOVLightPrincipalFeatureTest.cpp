@@ -6,10 +6,10 @@
 
 #include "QOREKOVLightComplementaryFeature.h"
 #include "QOREKOVLightPrincipalFeature.h"
-#include "annotations/QORIKOVComplementaryFeature.h"
-#include "annotations/QORIKOVPrincipalFeature.h"
 #include "QORTestLightObjects.h"
 #include "QORTestLogCapture.h"
+#include "annotations/QORIKOVComplementaryFeature.h"
+#include "annotations/QORIKOVPrincipalFeature.h"
 
 namespace {
 

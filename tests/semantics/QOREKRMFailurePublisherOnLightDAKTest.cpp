@@ -2,13 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "QOREKRMFailurePublisherOnLightDAK.h"
-#include "framework/QORFillDictionary.h"
+#include "QORTestLightObjects.h"
+#include "QORTestLogCapture.h"
 #include "failures/QORIDAKLightFailureComponent.h"
 #include "failures/QORIDAKLightFailurePublisher.h"
 #include "failures/QORIKRFailurePublisher.h"
 #include "failures/QORIKRMFailureComponent.h"
-#include "QORTestLightObjects.h"
-#include "QORTestLogCapture.h"
+#include "framework/QORFillDictionary.h"
 
 namespace {
 
@@ -74,7 +74,8 @@ TEST_F(QOREKRMFailurePublisherOnLightDAKTest, NullHandlersAndObjectsThatAreNoFai
   QORBaseUnknown_var notAFailure(static_cast<QORBaseUnknown*>(annotation.get()));
   EXPECT_EQ(lightPublisher->AddFailureHandler(notAFailure), E_UNEXPECTED);
   ASSERT_EQ(log.Reports().size(), 3u);
-  for (const std::string& report : log.Reports()) EXPECT_NE(report.find("ON POINTER : NULL handler"), std::string::npos);
+  for (const std::string& report : log.Reports())
+    EXPECT_NE(report.find("ON POINTER : NULL handler"), std::string::npos);
   QORListValQORIKRMFailureComponent_var listed;
   EXPECT_EQ(publisher->GetFailureComponents(listed), S_OK);
   EXPECT_TRUE(listed.IsEmpty());
@@ -98,9 +99,9 @@ TEST_F(QOREKRMFailurePublisherOnLightDAKTest, AttachedFailuresGoWithTheAnnotatio
 
 TEST(QOREKRMLightFailureComponentTest, AComponentMadeByNameStartsEmptyAndKeepsWhatIsSet) {
   QORIDAKLightFailureComponent_var failure;
-  ASSERT_EQ(QORInstantiateComponent("QOREKRMLightFailureComponent", IID_QORIDAKLightFailureComponent,
-                                    failure.OutVoid()),
-            S_OK);
+  ASSERT_EQ(
+      QORInstantiateComponent("QOREKRMLightFailureComponent", IID_QORIDAKLightFailureComponent, failure.OutVoid()),
+      S_OK);
   ASSERT_TRUE(failure);
   int value = -1;
   QORUnicodeString text("not read");

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "lightkernel/QORDAKLightDAK.h"
 #include "QORELOQURLLinkLight.h"
-#include "objectmodeler/QORIAlias.h"
-#include "annotations/QORILOQURLLink.h"
-#include "objectmodeler/QORILinkableObject.h"
 #include "QORTestLightObjects.h"
+#include "annotations/QORILOQURLLink.h"
+#include "lightkernel/QORDAKLightDAK.h"
+#include "objectmodeler/QORIAlias.h"
+#include "objectmodeler/QORILinkableObject.h"
 
 namespace {
 
@@ -22,7 +22,6 @@ std::vector<std::string> Utf8(const QORListValQORUnicodeString& list) {
 
 class QORELOQURLLinkLightTest : public QORTestLightObjectsFixture {
  protected:
-
   QORIDAKLightModel_var Annotation(unsigned short type, const char16_t* attributes) {
     QORIDAKLightModel_var model;
     EXPECT_EQ(container->CreateLightModel(model.Out(), set), S_OK);

@@ -8,8 +8,8 @@
 #include "QOREDAKLightModel.h"
 #include "QOREKOVLightHyperlinksCompExtLinks.h"
 #include "QORELOQURLLinkLight.h"
-#include "framework/QORFillDictionary.h"
 #include "QORTestLightObjects.h"
+#include "framework/QORFillDictionary.h"
 
 // The adapter creation functions, by the names the host finds them under.
 void* CreateTIEQORIDAKQOREDAKLightModel(QORBaseUnknown*, void*) noexcept;

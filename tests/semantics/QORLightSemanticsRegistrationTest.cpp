@@ -15,9 +15,9 @@
 #include "QOREKOVLightPrincipalFeature.h"
 #include "QOREKRMFailurePublisherOnLightDAK.h"
 #include "QOREKRMLightFailureComponent.h"
-#include "framework/QORFillDictionary.h"
 #include "QORTestLightObjects.h"
 #include "QORTestRegistration.h"
+#include "framework/QORFillDictionary.h"
 
 // The adapter creation functions, by the names the host finds them under.
 void* CreateTIEQORIDAKSetISODefaultSpecificationsQOREDAKLightSetISODefaultSpecifications(QORBaseUnknown*,
@@ -78,11 +78,10 @@ TEST(QORLightSemanticsRegistrationTest, EachExtensionHasItsKindBaseAndLateTypesI
 TEST(QORLightSemanticsRegistrationTest, EachEntryHasItsCreationFunctionAndAdapterKind) {
   std::vector<QORTestAdapterEntry> entries;
   for (const char* lateType : {"QORDAKLightSet", "QORDAKResultSet"})
-    entries.push_back({lateType, IID_QORIDAKSetISODefaultSpecifications,
-                       QOREDAKLightSetISODefaultSpecifications::MetaObject(),
-                       &CreateTIEQORIDAKSetISODefaultSpecificationsQOREDAKLightSetISODefaultSpecifications,
-                       Kind::TieAdapter, QORIDAKSetISODefaultSpecifications::MetaObject(),
-                       &QORTestAsBase<QORIDAKSetISODefaultSpecifications>});
+    entries.push_back(
+        {lateType, IID_QORIDAKSetISODefaultSpecifications, QOREDAKLightSetISODefaultSpecifications::MetaObject(),
+         &CreateTIEQORIDAKSetISODefaultSpecificationsQOREDAKLightSetISODefaultSpecifications, Kind::TieAdapter,
+         QORIDAKSetISODefaultSpecifications::MetaObject(), &QORTestAsBase<QORIDAKSetISODefaultSpecifications>});
   for (const char* lateType : {"QORDAKLightDAK", "QORDAKLightRefFrame", "QORDAKLightCG"})
     entries.push_back({lateType, IID_QORIDAKSemanticValidity, QOREDAKSemanticValidityLight::MetaObject(),
                        &CreateTIEQORIDAKSemanticValidityQOREDAKSemanticValidityLight, Kind::TieAdapter, nullptr,
@@ -92,8 +91,7 @@ TEST(QORLightSemanticsRegistrationTest, EachEntryHasItsCreationFunctionAndAdapte
        &CreateTIEQORIDAKToleranceAuxFeatIndicatorQOREDAKLightToleranceAuxFeatIndicator, Kind::TieAdapter, nullptr,
        &QORTestAsBase<QORIDAKToleranceAuxFeatIndicator>},
       {"QORDAKLightDAK", IID_QORIDAKOrderGroup, QOREDAKOrderGroupLight::MetaObject(),
-       &CreateTIEQORIDAKOrderGroupQOREDAKOrderGroupLight, Kind::TieAdapter, nullptr,
-       &QORTestAsBase<QORIDAKOrderGroup>},
+       &CreateTIEQORIDAKOrderGroupQOREDAKOrderGroupLight, Kind::TieAdapter, nullptr, &QORTestAsBase<QORIDAKOrderGroup>},
       {"QORDAKLightDAK", IID_QORIKOVComplementaryFeature, QOREKOVLightComplementaryFeature::MetaObject(),
        &CreateTIEQORIKOVComplementaryFeatureQOREKOVLightComplementaryFeature, Kind::TieAdapter, nullptr,
        &QORTestAsBase<QORIKOVComplementaryFeature>},

@@ -9,13 +9,13 @@
 #include <string_view>
 #include <vector>
 
-#include "visualization/QOR3DBagRep.h"
 #include "framework/QORCodePage.h"
-#include "lightparser/QORDAKEncodingUnStreamToolbox.h"
-#include "lightparser/QORDAKLightParserUtil.h"
-#include "lightkernel/QORIDAKLightSet.h"
 #include "framework/QORUnicodeString.h"
 #include "framework/QORVar.h"
+#include "lightkernel/QORIDAKLightSet.h"
+#include "lightparser/QORDAKEncodingUnStreamToolbox.h"
+#include "lightparser/QORDAKLightParserUtil.h"
+#include "visualization/QOR3DBagRep.h"
 #include "visualization/QORWriteSceneGraph.h"
 
 // The Base64 scene-graph text of an empty 3D bag whose inheritance mode is `marker`.
@@ -52,8 +52,7 @@ inline HRESULT QORTestParseCompressed(const std::string& xml, QORIDAKLightSet_va
     return E_UNEXPECTED;
   QORUnicodeString text;
   if (FAILED(QORDAKEncodingUnStreamToolbox::UnCompressStringStreamFromStringBuffer(
-          reinterpret_cast<const char*>(packed.data()), static_cast<int>(xml.size()), static_cast<int>(size), 0,
-          text)))
+          reinterpret_cast<const char*>(packed.data()), static_cast<int>(xml.size()), static_cast<int>(size), 0, text)))
     return E_FAIL;
   QORIDAKLightSet* out = nullptr;
   const HRESULT hr = QORDAKLightParserUtil().GenerateLightModelFromBase(text, nullptr, out, 0, nullptr, 0, 0);

@@ -154,8 +154,7 @@ struct QORDAKLightServicesTestAccess {
   static HRESULT FillInstBodyValues(QORIUnknownList* list, QORListValQORUnicodeString& values) {
     return QORDAKLightServices::FillInstBodyValues(list, values);
   }
-  static HRESULT BufferizeMultiClipping(QORBaseUnknown* view, QORRawCollPV& views,
-                                        QORListValQORUnicodeString& values) {
+  static HRESULT BufferizeMultiClipping(QORBaseUnknown* view, QORRawCollPV& views, QORListValQORUnicodeString& values) {
     return QORDAKLightServices::BufferizeMultiClipping(view, views, values);
   }
   static HRESULT ExtractHyperlinks(QORBaseUnknown* object, QOROmxList<HyperlinkCompExtLinks>& hyperlinks,
@@ -305,4 +304,3 @@ struct QORDAKLightServicesTestAccess {
     return services.GenerateXMLDAKView(std::move(annotations), std::move(views), section);
   }
 };
-

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "framework/QORBaseUnknown.h"
+#include "framework/QORVar.h"
 #include "lightkernel/QORDAKLightContainer.h"
 #include "lightkernel/QORIDAKLightCG.h"
 #include "lightkernel/QORIDAKLightCapture.h"
@@ -22,7 +23,6 @@
 #include "lightkernel/QORIDAKLightTTRS.h"
 #include "lightkernel/QORIDAKLightView.h"
 #include "visualization/QORRep.h"
-#include "framework/QORVar.h"
 
 // A representation that counts its ends.
 class QORTestProbeRep : public QORRep {
@@ -78,7 +78,7 @@ class QORLightKernelFixture : public testing::Test {
   // Every object of the fixture that answers QORIDAKLightObject, the set included, with its name.
   std::vector<std::pair<std::string, QORBaseUnknown*>> AllObjects() const {
     return {{"annotation", annotation.get()}, {"view", view.get()}, {"capture", capture.get()},
-            {"reference frame", frame.get()}, {"TTRS", ttrs.get()},   {"constructed geometry", geometry.get()},
+            {"reference frame", frame.get()}, {"TTRS", ttrs.get()}, {"constructed geometry", geometry.get()},
             {"display switch", fake.get()},   {"set", set.get()}};
   }
 

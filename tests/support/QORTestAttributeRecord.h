@@ -27,15 +27,22 @@ inline void QORTestExpectSameRecord(const QORDAKLightAttributeRecord& a, const Q
   EXPECT_EQ(a.MaterialCondition, b.MaterialCondition);
   EXPECT_EQ(a.DatumType, b.DatumType);
   const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
-  for (const auto& [name, field] :
-       {std::pair{"DimensionValue", &R::DimensionValue}, {"Limit1", &R::Limit1}, {"Limit2", &R::Limit2},
-        {"UnitBasis1", &R::UnitBasis1}, {"UnitBasis2", &R::UnitBasis2}, {"TargetDouble1", &R::TargetDouble1},
-        {"TargetDouble2", &R::TargetDouble2}, {"CompositeValue", &R::CompositeValue},
-        {"ProjectedLength", &R::ProjectedLength}, {"ShiftValue", &R::ShiftValue}})
+  for (const auto& [name, field] : {std::pair{"DimensionValue", &R::DimensionValue},
+                                    {"Limit1", &R::Limit1},
+                                    {"Limit2", &R::Limit2},
+                                    {"UnitBasis1", &R::UnitBasis1},
+                                    {"UnitBasis2", &R::UnitBasis2},
+                                    {"TargetDouble1", &R::TargetDouble1},
+                                    {"TargetDouble2", &R::TargetDouble2},
+                                    {"CompositeValue", &R::CompositeValue},
+                                    {"ProjectedLength", &R::ProjectedLength},
+                                    {"ShiftValue", &R::ShiftValue}})
     EXPECT_EQ(bits(a.*field), bits(b.*field)) << name << ": " << a.*field << " and " << b.*field;
-  for (const auto& [name, field] :
-       {std::pair{"ProjectedPointA", &R::ProjectedPointA}, {"ProjectedPointB", &R::ProjectedPointB},
-        {"ShiftVectorA", &R::ShiftVectorA}, {"ShiftVectorB", &R::ShiftVectorB}, {"ShiftVectorC", &R::ShiftVectorC}})
+  for (const auto& [name, field] : {std::pair{"ProjectedPointA", &R::ProjectedPointA},
+                                    {"ProjectedPointB", &R::ProjectedPointB},
+                                    {"ShiftVectorA", &R::ShiftVectorA},
+                                    {"ShiftVectorB", &R::ShiftVectorB},
+                                    {"ShiftVectorC", &R::ShiftVectorC}})
     for (int k = 0; k < 3; ++k)
       EXPECT_EQ(bits((a.*field)[k]), bits((b.*field)[k]))
           << name << "[" << k << "]: " << (a.*field)[k] << " and " << (b.*field)[k];

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "QORTestLogCapture.h"
 #include "framework/QORBaseUnknown.h"
+#include "framework/QORLists.h"
 #include "fullmodel/QORFullExportManager.h"
 #include "fullmodel/QORFullExtractionComponents.h"
 #include "fullmodel/QORFullPartInstance.h"
-#include "framework/QORLists.h"
-#include "QORTestLogCapture.h"
 
 // A gathered collection: 1-based, each item the object's QORBaseUnknown (null entries kept).
 inline QORRawCollPV QORTestGathered(std::initializer_list<QORBaseUnknown*> objects) {

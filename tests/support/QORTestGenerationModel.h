@@ -10,11 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "visualization/QOR2DBagRep.h"
-#include "visualization/QOR2DCustomRep.h"
-#include "visualization/QOR2DTextGP.h"
-#include "visualization/QOR3DBagRep.h"
+#include "QORTestXml.h"
 #include "annotations/QORDAKAnnotationIIDs.h"
+#include "annotations/QORIDAKList.h"
 #include "fullmodel/QORFullAnnotationSet.h"
 #include "fullmodel/QORFullCapture.h"
 #include "fullmodel/QORFullGeometry.h"
@@ -23,11 +21,13 @@
 #include "fullmodel/QORFullSketch.h"
 #include "fullmodel/QORFullTTRS.h"
 #include "fullmodel/QORFullView.h"
-#include "annotations/QORIDAKList.h"
-#include "visualization/QORVisManager.h"
 #include "objectmodeler/QOROMBBase64Converter.h"
+#include "visualization/QOR2DBagRep.h"
+#include "visualization/QOR2DCustomRep.h"
+#include "visualization/QOR2DTextGP.h"
+#include "visualization/QOR3DBagRep.h"
 #include "visualization/QORReadSceneGraph.h"
-#include "QORTestXml.h"
+#include "visualization/QORVisManager.h"
 
 inline QORRep_ptr QORTestTextRep(const char16_t* text, std::uint32_t word1 = 0x10u) {
   auto rep = std::make_unique<QOR2DCustomRep>();

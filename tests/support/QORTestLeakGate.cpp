@@ -31,6 +31,6 @@ void QORTestLeakGate::OnTestStart(const testing::TestInfo&) { m_testStart = Live
 
 void QORTestLeakGate::OnTestEnd(const testing::TestInfo& test) {
   const long live = Live();
-  EXPECT_LE(live, m_testStart) << live - m_testStart << " framework object(s) left alive by "
-                               << test.test_suite_name() << "." << test.name();
+  EXPECT_LE(live, m_testStart) << live - m_testStart << " framework object(s) left alive by " << test.test_suite_name()
+                               << "." << test.name();
 }

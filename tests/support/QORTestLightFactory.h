@@ -9,20 +9,20 @@
 #include <utility>
 #include <vector>
 
-#include "objectmodeler/QORDocument.h"
 #include "QOREDAKLightModelFactoryAdvanced.h"
-#include "lightkernel/QORIDAKLightModelFactoryAdvanced.h"
+#include "QORTestLightObjects.h"
 #include "annotations/QORIDAKLightModelHandler.h"
 #include "annotations/QORIDAKLightSetOwner.h"
-#include "objectmodeler/QORILinkableObject.h"
-#include "product/QORIProduct.h"
-#include "mechanical/QORIPrtPart.h"
 #include "framework/QORLists.h"
+#include "framework/QORMetaClass.h"
+#include "lightkernel/QORIDAKLightModelFactoryAdvanced.h"
 #include "math/QORMathPlane.h"
 #include "math/QORMathPoint2D.h"
-#include "framework/QORMetaClass.h"
+#include "mechanical/QORIPrtPart.h"
+#include "objectmodeler/QORDocument.h"
+#include "objectmodeler/QORILinkableObject.h"
+#include "product/QORIProduct.h"
 #include "visualization/QORRep.h"
-#include "QORTestLightObjects.h"
 
 // What CreateDAKLightObject is given besides the set and the kind; null pointers where not given.
 struct QORTestObjectDescription {

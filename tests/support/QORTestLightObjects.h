@@ -9,6 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include "framework/QORMetaClass.h"
+#include "framework/QORRawColl.h"
+#include "framework/QORVar.h"
 #include "lightkernel/QORDAKLightAdapt.h"
 #include "lightkernel/QORDAKLightContainer.h"
 #include "lightkernel/QORDAKLightSet.h"
@@ -21,12 +24,9 @@
 #include "lightkernel/QORIDAKLightSet.h"
 #include "lightkernel/QORIDAKLightTTRS.h"
 #include "lightkernel/QORIDAKLightView.h"
-#include "ttrs/QORITTRS.h"
 #include "lightkernel/QORLightFailureSwitch.h"
 #include "lightkernel/QORLightRawList.h"
-#include "framework/QORRawColl.h"
-#include "framework/QORMetaClass.h"
-#include "framework/QORVar.h"
+#include "ttrs/QORITTRS.h"
 
 // An object of a kernel list kind that answers QORIDAKLightObject and the interfaces listed, and
 // nothing the module registers (its late type is the kernel's common base).

@@ -13,18 +13,18 @@
 #include <string>
 #include <vector>
 
+#include "annotations/QORIDAKLightModelHandler.h"
+#include "appframe/QORFrmEditor.h"
+#include "framework/QORVar.h"
 #include "objectmodeler/QORCreate.h"
 #include "objectmodeler/QORDocument.h"
-#include "appframe/QORFrmEditor.h"
-#include "annotations/QORIDAKLightModelHandler.h"
 #include "objectmodeler/QORIModelEvents.h"
+#include "objectmodeler/QORIRedrawEvent.h"
 #include "product/QORIProduct.h"
 #include "product/QORIProductRep.h"
-#include "objectmodeler/QORIRedrawEvent.h"
 #include "visualization/QORLightweightDocument.h"
 #include "visualization/QORQVRContainer.h"
 #include "visualization/QORStreamer.h"
-#include "framework/QORVar.h"
 
 inline constexpr const char* QORTestAnnotationContainer = "G1G2_HBQ";
 inline constexpr const char* QORTestModelContainer = "QORDAKModelCont";

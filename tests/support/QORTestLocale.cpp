@@ -1,12 +1,12 @@
 #include "QORTestLocale.h"
 
+#include <unistd.h>
+
 #include <clocale>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <system_error>
-
-#include <unistd.h>
 
 namespace {
 

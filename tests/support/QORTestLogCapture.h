@@ -10,9 +10,8 @@
 class QORTestLogCapture {
  public:
   QORTestLogCapture()
-      : m_previous(QORSetLogSink([this](QORLogLevel level, const std::string& text) {
-          m_lines.emplace_back(level, text);
-        })) {}
+      : m_previous(
+            QORSetLogSink([this](QORLogLevel level, const std::string& text) { m_lines.emplace_back(level, text); })) {}
   ~QORTestLogCapture() { QORSetLogSink(std::move(m_previous)); }
   QORTestLogCapture(const QORTestLogCapture&) = delete;
   QORTestLogCapture& operator=(const QORTestLogCapture&) = delete;

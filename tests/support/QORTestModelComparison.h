@@ -18,9 +18,7 @@
 #include <vector>
 
 #include "QORAnnotationReadings.h"
-#include "appframe/QORFrm3DCamera.h"
-#include "appframe/QORI3DCamera.h"
-#include "objectmodeler/QORIAlias.h"
+#include "QORTestRandomModel.h"
 #include "annotations/QORIDAK.h"
 #include "annotations/QORIDAKAssociatedBasicDim.h"
 #include "annotations/QORIDAKAssociatedRefFrame.h"
@@ -28,9 +26,6 @@
 #include "annotations/QORIDAKDatumSimple.h"
 #include "annotations/QORIDAKDatumTarget.h"
 #include "annotations/QORIDAKDefaultAnnotation.h"
-#include "lightkernel/QORIDAKLightObject.h"
-#include "lightkernel/QORIDAKLightSet.h"
-#include "lightkernel/QORIDAKLightTTRS.h"
 #include "annotations/QORIDAKList.h"
 #include "annotations/QORIDAKOrderGroup.h"
 #include "annotations/QORIDAKReferenceFrame.h"
@@ -45,12 +40,17 @@
 #include "annotations/QORIKOVPrincipalFeature.h"
 #include "annotations/QORIKOVSet.h"
 #include "annotations/QORIRGE.h"
-#include "ttrs/QORITTRS.h"
-#include "ttrs/QORITTRSList.h"
 #include "annotations/QORIUnknownList.h"
+#include "appframe/QORFrm3DCamera.h"
+#include "appframe/QORI3DCamera.h"
+#include "lightkernel/QORIDAKLightObject.h"
+#include "lightkernel/QORIDAKLightSet.h"
+#include "lightkernel/QORIDAKLightTTRS.h"
 #include "lightkernel/QORLightRawList.h"
 #include "math/QORMathPlane.h"
-#include "QORTestRandomModel.h"
+#include "objectmodeler/QORIAlias.h"
+#include "ttrs/QORITTRS.h"
+#include "ttrs/QORITTRSList.h"
 
 class QORTestModelComparison {
  public:
@@ -109,7 +109,8 @@ class QORTestModelComparison {
       } else {
         const auto& entries = m_expected[static_cast<std::size_t>(kind)];
         for (std::size_t i = 0; i < entries.size(); ++i)
-          if (object->IsEqual(entries[i]->object)) return std::string(QORTestKindName(kind)) + "#" + std::to_string(i + 1);
+          if (object->IsEqual(entries[i]->object))
+            return std::string(QORTestKindName(kind)) + "#" + std::to_string(i + 1);
       }
     }
     return loadedSide ? "stray" : "";
@@ -379,16 +380,16 @@ class QORTestModelComparison {
                              k->GetClippingPlane(&clipping);
                              return c.Token(active.get(), side) + " clipping " + std::to_string(clipping);
                            }),
-        On<QORIKOVCapture>("active view state and view mode", kCapture, false,
-                           [](C, QORIKOVCapture* k, bool side) {
-                             CATBoolean state = 0;
-                             k->GetActiveViewState(&state);
-                             int mode = -1;
-                             const HRESULT r = k->GetViewMode(&mode);
-                             // A capture stored without view mode loads with mode 0.
-                             return std::to_string(state) + " " +
-                                    (SUCCEEDED(r) ? std::to_string(mode) : side ? "none" : "0");
-                           }),
+        On<QORIKOVCapture>(
+            "active view state and view mode", kCapture, false,
+            [](C, QORIKOVCapture* k, bool side) {
+              CATBoolean state = 0;
+              k->GetActiveViewState(&state);
+              int mode = -1;
+              const HRESULT r = k->GetViewMode(&mode);
+              // A capture stored without view mode loads with mode 0.
+              return std::to_string(state) + " " + (SUCCEEDED(r) ? std::to_string(mode) : side ? "none" : "0");
+            }),
         On<QORIKOVCapture>("camera", kCapture, true,
                            [](C, QORIKOVCapture* k, bool) {
                              QORI3DCamera_var camera;
@@ -396,12 +397,12 @@ class QORTestModelComparison {
                              const auto* frameCamera = dynamic_cast<const QORFrm3DCamera*>(camera.get());
                              if (FAILED(r) || !frameCamera) return std::string("no camera");
                              std::string out;
-                             for (const double v : {frameCamera->GetOrigin().x, frameCamera->GetOrigin().y,
-                                                    frameCamera->GetOrigin().z, frameCamera->GetDirection().x,
-                                                    frameCamera->GetDirection().y, frameCamera->GetDirection().z,
-                                                    frameCamera->GetZenith().x, frameCamera->GetZenith().y,
-                                                    frameCamera->GetZenith().z, frameCamera->GetTarget().x,
-                                                    frameCamera->GetTarget().y, frameCamera->GetTarget().z})
+                             for (const double v :
+                                  {frameCamera->GetOrigin().x, frameCamera->GetOrigin().y, frameCamera->GetOrigin().z,
+                                   frameCamera->GetDirection().x, frameCamera->GetDirection().y,
+                                   frameCamera->GetDirection().z, frameCamera->GetZenith().x,
+                                   frameCamera->GetZenith().y, frameCamera->GetZenith().z, frameCamera->GetTarget().x,
+                                   frameCamera->GetTarget().y, frameCamera->GetTarget().z})
                                out += Number(v) + " ";
                              return out + "type " + std::to_string(frameCamera->GetType());
                            }),
@@ -532,7 +533,8 @@ class QORTestModelComparison {
     auto light = QORQuery<QORIDAKLightObject>(m_loaded);
     QORUnicodeString uuid;
     if (light) light->GetUUId(uuid);
-    if (uuid.ConvertToUTF8() != m_model.FirstSetUuid()) Differ(where, "uuid", uuid.ConvertToUTF8(), m_model.FirstSetUuid());
+    if (uuid.ConvertToUTF8() != m_model.FirstSetUuid())
+      Differ(where, "uuid", uuid.ConvertToUTF8(), m_model.FirstSetUuid());
     auto fullSet = QORQuery<QORIKOVSet>(static_cast<QORIKOVSet*>(full));
     auto loadedSet = QORQuery<QORIKOVSet>(m_loaded);
     if (!loadedSet) {

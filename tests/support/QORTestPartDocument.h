@@ -9,15 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "objectmodeler/QORDocument.h"
-#include "mechanical/QORGeoFactory.h"
 #include "annotations/QORIKOVDocument.h"
-#include "objectmodeler/QORILinkableObject.h"
-#include "product/QORIProduct.h"
-#include "mechanical/QORIPrtContainer.h"
 #include "annotations/QORIUnknownList.h"
-#include "objectmodeler/QORInit.h"
 #include "framework/QORVar.h"
+#include "mechanical/QORGeoFactory.h"
+#include "mechanical/QORIPrtContainer.h"
+#include "objectmodeler/QORDocument.h"
+#include "objectmodeler/QORILinkableObject.h"
+#include "objectmodeler/QORInit.h"
+#include "product/QORIProduct.h"
 
 class QORTestPrtContainer final : public QORIPrtContainer {
  public:

@@ -7,19 +7,19 @@
 #include <string>
 #include <vector>
 
+#include "annotations/QORIDAKLightModelHandler.h"
 #include "appframe/QORCommandHeader.h"
-#include "objectmodeler/QORCreate.h"
-#include "objectmodeler/QORDocument.h"
 #include "appframe/QORFrmEditor.h"
 #include "appframe/QORFrmLayout.h"
-#include "annotations/QORIDAKLightModelHandler.h"
+#include "framework/QORMetaClass.h"
+#include "framework/QORVar.h"
+#include "objectmodeler/QORCreate.h"
+#include "objectmodeler/QORDocument.h"
 #include "objectmodeler/QORIModelEvents.h"
+#include "objectmodeler/QORIRedrawEvent.h"
+#include "objectmodeler/QORNotificationDispatcher.h"
 #include "product/QORIProduct.h"
 #include "product/QORIProductRep.h"
-#include "objectmodeler/QORIRedrawEvent.h"
-#include "framework/QORMetaClass.h"
-#include "objectmodeler/QORNotificationDispatcher.h"
-#include "framework/QORVar.h"
 
 class QORTestProduct final : public QORIProduct, public QORIProductRep, public QORIModelEvents, public QORIRedrawEvent {
  public:

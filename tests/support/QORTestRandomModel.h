@@ -27,9 +27,13 @@
 #include <string>
 #include <vector>
 
-#include "annotations/QORDAKAnnotationIIDs.h"
 #include "QORDAKTypeMapping.h"
+#include "QORTestGenerationModel.h"
+#include "annotations/QORDAKAnnotationIIDs.h"
+#include "annotations/QORIDAKConsumable.h"
+#include "annotations/QORIDAKList.h"
 #include "appframe/QORFrm3DCamera.h"
+#include "framework/QORUuid.h"
 #include "fullmodel/QORFullAnnotationSet.h"
 #include "fullmodel/QORFullCapture.h"
 #include "fullmodel/QORFullGeometry.h"
@@ -37,11 +41,7 @@
 #include "fullmodel/QORFullRGE.h"
 #include "fullmodel/QORFullTTRS.h"
 #include "fullmodel/QORFullView.h"
-#include "annotations/QORIDAKConsumable.h"
-#include "annotations/QORIDAKList.h"
 #include "math/QORMathPlane.h"
-#include "QORTestGenerationModel.h"
-#include "framework/QORUuid.h"
 
 // Choices drawn from one seed.
 class QORTestRandom {
@@ -75,16 +75,26 @@ class QORTestRandom {
   // A double of one of the kinds that stress the number texts.
   double Number() {
     switch (Int(0, 15)) {
-      case 0: return 0.0;
-      case 1: return -0.0;
-      case 2: return 1e-5;
-      case 3: return -1e-5;
-      case 4: return std::nextafter(1e-5, 1.0);
-      case 5: return std::nextafter(-1e-5, -1.0);
-      case 6: return std::nextafter(1e-5, 0.0);
-      case 7: return 1.0e-300 * Int(1, 9);
-      case 8: return (Chance(50) ? 1.0 : -1.0) * 1.0e300 * Int(1, 9);
-      case 9: return std::numeric_limits<double>::denorm_min() * Int(1, 1000);
+      case 0:
+        return 0.0;
+      case 1:
+        return -0.0;
+      case 2:
+        return 1e-5;
+      case 3:
+        return -1e-5;
+      case 4:
+        return std::nextafter(1e-5, 1.0);
+      case 5:
+        return std::nextafter(-1e-5, -1.0);
+      case 6:
+        return std::nextafter(1e-5, 0.0);
+      case 7:
+        return 1.0e-300 * Int(1, 9);
+      case 8:
+        return (Chance(50) ? 1.0 : -1.0) * 1.0e300 * Int(1, 9);
+      case 9:
+        return std::numeric_limits<double>::denorm_min() * Int(1, 1000);
       case 10:
         // The largest doubles: values read from two of them (a dimension's value is the distance
         // of its limits) overflow to infinity.
@@ -101,9 +111,12 @@ class QORTestRandom {
         return which == 0 ? std::numeric_limits<double>::quiet_NaN()
                           : (which == 1 ? 1.0 : -1.0) * std::numeric_limits<double>::infinity();
       }
-      case 13: return Int(-1000000, 1000000) / 1000.0;
-      case 14: return static_cast<double>(Int(-100, 100));
-      default: return (static_cast<double>(Next() >> 11) / 9007199254740992.0 - 0.5) * 200.0;
+      case 13:
+        return Int(-1000000, 1000000) / 1000.0;
+      case 14:
+        return static_cast<double>(Int(-100, 100));
+      default:
+        return (static_cast<double>(Next() >> 11) / 9007199254740992.0 - 0.5) * 200.0;
     }
   }
   std::array<double, 3> Vector() { return {Number(), Number(), Number()}; }
@@ -122,9 +135,9 @@ class QORTestRandom {
   // pair, tabs and line ends, and the separators of the attribute string that its use can hold.
   // Never exactly " " (the writers' form of a missing text).
   QORUnicodeString Text(TextUse use = TextUse::Name) {
-    static const char16_t* const kPieces[] = {u"A",  u"bc", u"Datum", u"7",  u".",      u"-", u" ", u"<", u">",
-                                              u"&",  u"\"", u"'",     u"é",  u"\u20AC", u"\U0001F600", u"\t",
-                                              u"\n", u"\r\n", u"\u00DF", u"Ω"};
+    static const char16_t* const kPieces[] = {u"A",          u"bc", u"Datum", u"7",    u".",      u"-", u" ",
+                                              u"<",          u">",  u"&",     u"\"",   u"'",      u"é", u"\u20AC",
+                                              u"\U0001F600", u"\t", u"\n",    u"\r\n", u"\u00DF", u"Ω"};
     // Separators, and runs of them that look like the values behind them.
     static const char16_t* const kName[] = {u";", u"^", u"#", u"!", u":", u"#x&", u";4", u":4:", u"!3", u"#ISO#2"};
     static const char16_t* const kNote[] = {u";", u"^", u"#", u"!", u";4", u"^1^", u"!3", u"#ISO#2"};
@@ -140,11 +153,21 @@ class QORTestRandom {
         continue;
       }
       switch (use) {
-        case TextUse::Name: text += pick(kName); break;
-        case TextUse::Note: text += pick(kNote); break;
-        case TextUse::Roughness: text += pick(kRoughness); break;
-        case TextUse::Label: text += pick(kLabel); break;
-        case TextUse::FrameLabel: text += pick(kFrameLabel); break;
+        case TextUse::Name:
+          text += pick(kName);
+          break;
+        case TextUse::Note:
+          text += pick(kNote);
+          break;
+        case TextUse::Roughness:
+          text += pick(kRoughness);
+          break;
+        case TextUse::Label:
+          text += pick(kLabel);
+          break;
+        case TextUse::FrameLabel:
+          text += pick(kFrameLabel);
+          break;
       }
     }
     if (text == u" ") text = u"x";
@@ -152,8 +175,9 @@ class QORTestRandom {
   }
   // A URL holding the separators of the attribute string.
   QORUnicodeString Url() {
-    static const char16_t* const kPieces[] = {u"http://a.example", u"/p", u";", u";3;4", u":", u"#q", u"?x=1",
-                                              u"&y", u"file:///c:/d", u"\u00E9", u" ", u"!", u"!2"};
+    static const char16_t* const kPieces[] = {
+        u"http://a.example", u"/p",     u";", u";3;4", u":", u"#q", u"?x=1", u"&y",
+        u"file:///c:/d",     u"\u00E9", u" ", u"!",    u"!2"};
     static const char16_t* const kCarets[] = {u"^", u"^3^"};
     std::u16string url;
     const int pieces = Int(1, 4);
@@ -177,8 +201,15 @@ class QORTestRandom {
 };
 
 // The kinds of gathered objects, in the order of the loaded set's lists that the comparison reads.
-enum QORTestModelKind { QORTestAnnotationKind, QORTestFrameKind, QORTestViewKind, QORTestTTRSKind,
-                        QORTestGeometryKind, QORTestCaptureKind, QORTestKindCount };
+enum QORTestModelKind {
+  QORTestAnnotationKind,
+  QORTestFrameKind,
+  QORTestViewKind,
+  QORTestTTRSKind,
+  QORTestGeometryKind,
+  QORTestCaptureKind,
+  QORTestKindCount
+};
 
 inline const char* QORTestKindName(int kind) {
   static const char* const kNames[] = {"annotation", "frame", "view", "ttrs", "geometry", "capture"};
@@ -227,7 +258,8 @@ class QORTestRandomModel {
   QORIDAKList_var Sets() const {
     QORIDAKList_var list;
     QORCreateQORIDAKList(list.Out());
-    for (const QORFullAnnotationSet_var& set : m_sets) list->Add(static_cast<QORIDAKComponent*>(set.get()), list->Count());
+    for (const QORFullAnnotationSet_var& set : m_sets)
+      list->Add(static_cast<QORIDAKComponent*>(set.get()), list->Count());
     return list;
   }
   const std::vector<QORFullAnnotationSet_var>& SetObjects() const { return m_sets; }
@@ -279,8 +311,8 @@ class QORTestRandomModel {
     const int count = m_random.Int(0, 2);
     static const int kTypes[] = {0, 8, 16};
     for (int i = 0; i < count; ++i)
-      facts->AddHyperlink({m_random.Chance(70) ? m_random.Text() : QORUnicodeString(), m_random.Url(),
-                           kTypes[m_random.Int(0, 2)]});
+      facts->AddHyperlink(
+          {m_random.Chance(70) ? m_random.Text() : QORUnicodeString(), m_random.Url(), kTypes[m_random.Int(0, 2)]});
     if (m_random.Chance(20)) facts->SetHiddenText(m_random.Text());
   }
 
@@ -440,7 +472,8 @@ class QORTestRandomModel {
         codes.push_back(32);
         continue;
       }
-      const Family& family = Families()[static_cast<std::size_t>(m_random.Int(0, static_cast<int>(Families().size()) - 1))];
+      const Family& family =
+          Families()[static_cast<std::size_t>(m_random.Int(0, static_cast<int>(Families().size()) - 1))];
       Annotation* a = MakeAnnotation(set, family, datums);
       if (family.shape == Family::Dimension) dimensions.push_back(a);
       if (family.shape == Family::Target) targets.push_back(a);
@@ -527,7 +560,8 @@ class QORTestRandomModel {
     for (Annotation* frame : frames) {
       for (Annotation* datum : m_random.Some(datums, 3)) frame->AddDatum(Base(datum));
       for (QORFullTTRS* t : m_random.Some(allTTRS, 2)) frame->AddTTRS(static_cast<QORITTRS*>(t));
-      if (!allTTRS.empty() && m_random.Chance(50)) frame->SetAxisSystemTTRS(static_cast<QORITTRS*>(m_random.Pick(allTTRS)));
+      if (!allTTRS.empty() && m_random.Chance(50))
+        frame->SetAxisSystemTTRS(static_cast<QORITTRS*>(m_random.Pick(allTTRS)));
       for (Annotation* dimension : m_random.Some(dimensions, 2)) frame->AddAssociatedBasicDim(Base(dimension));
     }
 
@@ -644,7 +678,8 @@ class QORTestRandomModel {
     for (const PendingGeometry& g : m_pendingGeometries) {
       QORTestModelEntry& entry = Gather(QORTestGeometryKind, static_cast<QORIKOVGeometry*>(g.geometry), g.name, g.uuid);
       entry.status = g.status;
-      entry.type = static_cast<unsigned short>(std::array<int, 5>{40, 41, 43, 45, 46}[static_cast<std::size_t>(g.typeIndex)]);
+      entry.type =
+          static_cast<unsigned short>(std::array<int, 5>{40, 41, 43, 45, 46}[static_cast<std::size_t>(g.typeIndex)]);
       for (QORFullTTRS* t : g.stands)
         if (!EntryOf(static_cast<QORITTRS*>(t))) GatherTTRS(t);
     }

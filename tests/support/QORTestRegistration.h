@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "QORTestLightObjects.h"
 #include "framework/QORFillDictionary.h"
 #include "framework/QORMetaClass.h"
-#include "QORTestLightObjects.h"
 #include "framework/QORVar.h"
 
 // An adapter handed out as void* points at its interface.

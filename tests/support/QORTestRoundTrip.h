@@ -5,13 +5,13 @@
 
 #include <string>
 
-#include "lightparser/QORDAKLightParserUtil.h"
 #include "QORDAKLightServices.h"
+#include "QORTestXml.h"
+#include "annotations/QORIDAKList.h"
+#include "framework/QORUnicodeString.h"
 #include "fullmodel/QORFullAnnotationSet.h"
 #include "lightkernel/QORIDAKLightSet.h"
-#include "annotations/QORIDAKList.h"
-#include "QORTestXml.h"
-#include "framework/QORUnicodeString.h"
+#include "lightparser/QORDAKLightParserUtil.h"
 
 // Writes the set's light model into `text`, reads it with Xerces-C into `document` and loads it
 // into `light`. A fatal failure leaves the rest unset: call it through ASSERT_NO_FATAL_FAILURE.

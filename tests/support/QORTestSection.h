@@ -6,9 +6,9 @@
 #include <string_view>
 
 #include "QORDAKLightUtil.h"
-#include "xml/QORLightXmlElement.h"
 #include "QORTestXml.h"
 #include "framework/QORUnicodeString.h"
+#include "xml/QORLightXmlElement.h"
 
 inline std::string QORTestUtf8(const std::u16string& text) { return QORUnicodeString(text).ConvertToUTF8(); }
 // "<none>" for an attribute or child the element does not have.

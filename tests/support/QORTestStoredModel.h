@@ -11,8 +11,8 @@
 
 #include "QORDAKEncodingStreamToolbox.h"
 #include "QORDAKLightServices.h"
-#include "annotations/QORIDAKList.h"
 #include "QORTestLoading.h"
+#include "annotations/QORIDAKList.h"
 
 // Generates the sets (mode 0) and saves the stream in a new lightweight document at `path`.
 inline void QORTestGenerateAndSave(QORIDAKList* sets, const std::string& path) {
@@ -25,16 +25,16 @@ inline void QORTestGenerateAndSave(QORIDAKList* sets, const std::string& path) {
   char* buffer = nullptr;
   int length = 0;
   int compressedLength = 0;
-  ASSERT_EQ(services.GenerateXmlKOVLightModel(sets, QORDAKXMLCompressed, version, text, &buffer, &length,
-                                              &compressedLength),
-            S_OK);
+  ASSERT_EQ(
+      services.GenerateXmlKOVLightModel(sets, QORDAKXMLCompressed, version, text, &buffer, &length, &compressedLength),
+      S_OK);
   const std::unique_ptr<char, FreeBuffer> held(buffer);
   ASSERT_GE(version, 51700);
   auto document = QORMake<QORLightweightDocument>();
   auto container = QORTestAnnotationContainerOf(document.get(), static_cast<std::uint32_t>(version));
   ASSERT_TRUE(container);
   ASSERT_EQ(QORDAKEncodingStreamToolbox::WriteCompressedStringBufferToStreamer(held.get(), length, compressedLength,
-                                                                            version, container->GetStreamer()),
+                                                                               version, container->GetStreamer()),
             S_OK);
   container.reset();
   ASSERT_EQ(document->SaveToFile(path), S_OK);

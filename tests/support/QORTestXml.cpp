@@ -1,5 +1,6 @@
 #include "QORTestXml.h"
 
+#include <memory>
 #include <xercesc/framework/MemBufInputSource.hpp>
 #include <xercesc/sax2/Attributes.hpp>
 #include <xercesc/sax2/DefaultHandler.hpp>
@@ -7,8 +8,6 @@
 #include <xercesc/sax2/XMLReaderFactory.hpp>
 #include <xercesc/util/PlatformUtils.hpp>
 #include <xercesc/util/XMLUni.hpp>
-
-#include <memory>
 
 namespace {
 using namespace xercesc;
@@ -51,8 +50,8 @@ class Builder : public DefaultHandler {
 
  private:
   void Add(const SAXParseException& e) {
-    messages += "line " + std::to_string(e.getLineNumber()) + " column " + std::to_string(e.getColumnNumber()) +
-                ": " + Narrow(e.getMessage()) + "\n";
+    messages += "line " + std::to_string(e.getLineNumber()) + " column " + std::to_string(e.getColumnNumber()) + ": " +
+                Narrow(e.getMessage()) + "\n";
   }
 
   QORTestXmlNode* m_root;

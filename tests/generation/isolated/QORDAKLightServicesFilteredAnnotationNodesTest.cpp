@@ -1,36 +1,35 @@
 // The DAK nodes with a filtered layer (a process-wide value, hence a binary of its own): an
 // annotation on the layer gets no node, and the others keep their positions and representations.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
-#include "annotations/QORDAKAnnotationIIDs.h"
 #include "QORDAKLightServices.h"
 #include "QORDAKLightServicesTestAccess.h"
 #include "QORDAKLightUtil.h"
+#include "QORTestGenerationModel.h"
+#include "QORTestLogCapture.h"
+#include "QORTestStoredModel.h"
+#include "QORTestXml.h"
+#include "annotations/QORDAKAnnotationIIDs.h"
 #include "fullmodel/QORFullAnnotationSet.h"
 #include "fullmodel/QORFullCapture.h"
 #include "fullmodel/QORFullExtractionComponents.h"
 #include "fullmodel/QORFullModelComponents.h"
 #include "fullmodel/QORFullView.h"
-#include "objectmodeler/QORIAlias.h"
 #include "lightkernel/QORIDAKLightCapture.h"
 #include "lightkernel/QORIDAKLightModel.h"
 #include "lightkernel/QORIDAKLightSet.h"
 #include "lightkernel/QORIDAKLightView.h"
 #include "lightkernel/QORLightRawList.h"
-#include "xml/QORLightXmlElement.h"
+#include "objectmodeler/QORIAlias.h"
 #include "objectmodeler/QOROMBBase64Converter.h"
 #include "visualization/QORReadSceneGraph.h"
-#include "QORTestGenerationModel.h"
-#include "QORTestLogCapture.h"
-#include "QORTestStoredModel.h"
-#include "QORTestXml.h"
+#include "xml/QORLightXmlElement.h"
 
 namespace {
 std::string Utf8(const std::u16string* text) { return text ? QORUnicodeString(*text).ConvertToUTF8() : "<none>"; }
@@ -125,7 +124,9 @@ TEST(QORDAKLightServicesFilteredAnnotationNodes, ALastAnnotationOnTheLayerStillL
       a->SetRepresentation(QORTestBagRep(u"R", 0x100u * layer));
       (layer == 5u ? filtered : shown) = a;
     }
-    const auto base = [](QORFullAnnotation* a) { return static_cast<QORBaseUnknown*>(static_cast<QORIDAKComponent*>(a)); };
+    const auto base = [](QORFullAnnotation* a) {
+      return static_cast<QORBaseUnknown*>(static_cast<QORIDAKComponent*>(a));
+    };
     shown->SetOrderGroup(std::vector<QORBaseUnknown*>{base(shown), base(filtered)});
     QORFullView_var view = QORMake<QORFullView>();
     view->SetAlias(u"View");

@@ -6,9 +6,9 @@
 
 #include "QORDAKLightServices.h"
 #include "QORDAKLightServicesTestAccess.h"
-#include "xml/QORLightXmlElement.h"
 #include "QORTestGenerationModel.h"
 #include "QORTestXml.h"
+#include "xml/QORLightXmlElement.h"
 
 namespace {
 using Access = QORDAKLightServicesTestAccess;

@@ -8,6 +8,7 @@
 //
 // The filtered layer is a process-wide value, hence a binary of its own.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdint>
@@ -18,18 +19,16 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "QORDAKLightServices.h"
 #include "QORDAKLightServicesTestAccess.h"
-#include "fullmodel/QORFullExtractionComponents.h"
-#include "fullmodel/QORFullModelComponents.h"
-#include "lightkernel/QORIDAKLightSet.h"
-#include "ttrs/QORITTRSVersionningServices.h"
 #include "QORTestLogCapture.h"
 #include "QORTestModelComparison.h"
 #include "QORTestRandomModel.h"
 #include "QORTestStoredModel.h"
+#include "fullmodel/QORFullExtractionComponents.h"
+#include "fullmodel/QORFullModelComponents.h"
+#include "lightkernel/QORIDAKLightSet.h"
+#include "ttrs/QORITTRSVersionningServices.h"
 
 namespace {
 
@@ -83,8 +82,8 @@ class QORRandomRoundTrip : public testing::Test {
     for (const auto& [reading, count] : comparison.Compared()) compared[reading] += count;
     std::string shown;
     for (std::size_t i = 0; i < differences.size() && i < 12; ++i) shown += "\n  " + differences[i];
-    EXPECT_TRUE(differences.empty()) << "seed " << seed << ", " << road << ": " << differences.size()
-                                     << " differences" << shown;
+    EXPECT_TRUE(differences.empty()) << "seed " << seed << ", " << road << ": " << differences.size() << " differences"
+                                     << shown;
   }
 
   // A lightweight document holding the annotation container of a version, saved at `path`; `fill`
@@ -125,13 +124,11 @@ class QORRandomRoundTrip : public testing::Test {
       QORDAKLightServices services;
       int version = 0;
       QORUnicodeString text;
-      ASSERT_EQ(services.GenerateXmlKOVLightModel(sets, QORDAKXMLPlain, version, text, nullptr, nullptr, nullptr),
-                S_OK)
+      ASSERT_EQ(services.GenerateXmlKOVLightModel(sets, QORDAKXMLPlain, version, text, nullptr, nullptr, nullptr), S_OK)
           << "seed " << seed;
       const std::string path = PathOf("plain");
-      ASSERT_NO_FATAL_FAILURE(SaveDocument(path, 51500, [&](QORQVRContainer& container) {
-        QORTestPutPlainStream(container, text.ConvertToUTF8());
-      }));
+      ASSERT_NO_FATAL_FAILURE(SaveDocument(
+          path, 51500, [&](QORQVRContainer& container) { QORTestPutPlainStream(container, text.ConvertToUTF8()); }));
       QORIDAKList_var loaded;
       ASSERT_NO_FATAL_FAILURE(QORTestLoadFromFile(path, kDocumentName, loaded)) << "seed " << seed;
       Expect(model, QORTestModelForm::Current, loaded, seed, "plain stream");

@@ -13,15 +13,15 @@
 #include <string>
 #include <vector>
 
-#include "lightparser/QORDAKEncodingUnStreamToolbox.h"
-#include "lightparser/QORDAKLightParserUtil.h"
 #include "QORDAKLightServicesTestAccess.h"
-#include "annotations/QORIDAKComponent.h"
-#include "lightkernel/QORIDAKLightSet.h"
-#include "annotations/QORIDAKList.h"
 #include "QORTestLightObjects.h"
 #include "QORTestLoading.h"
 #include "QORTestLogCapture.h"
+#include "annotations/QORIDAKComponent.h"
+#include "annotations/QORIDAKList.h"
+#include "lightkernel/QORIDAKLightSet.h"
+#include "lightparser/QORDAKEncodingUnStreamToolbox.h"
+#include "lightparser/QORDAKLightParserUtil.h"
 
 namespace {
 
@@ -78,7 +78,8 @@ Function Next(const char* symbol) {
 HRESULT QORDAKLightParserUtil::GenerateLightModel(const char* text, QORBaseUnknown* base, QORIDAKLightSet** set) {
   Calls().parser.push_back({true, text ? QORUnicodeString(text).Native() : u"", base, -1, nullptr, -1, -1});
   using Own = HRESULT (*)(QORDAKLightParserUtil*, const char*, QORBaseUnknown*, QORIDAKLightSet**);
-  static const Own own = Next<Own>("_ZN21QORDAKLightParserUtil18GenerateLightModelEPKcP14QORBaseUnknownPP15QORIDAKLightSet");
+  static const Own own =
+      Next<Own>("_ZN21QORDAKLightParserUtil18GenerateLightModelEPKcP14QORBaseUnknownPP15QORIDAKLightSet");
   return own(this, text, base, set);
 }
 
@@ -86,8 +87,8 @@ HRESULT QORDAKLightParserUtil::GenerateLightModelFromBase(QORUnicodeString& text
                                                           QORIDAKLightSet*& set, unsigned char flag, char* buffer,
                                                           int length, int compressedLength) {
   Calls().parser.push_back({false, text.Native(), base, flag, buffer, length, compressedLength});
-  using Own = HRESULT (*)(QORDAKLightParserUtil*, QORUnicodeString&, QORBaseUnknown*, QORIDAKLightSet*&,
-                          unsigned char, char*, int, int);
+  using Own = HRESULT (*)(QORDAKLightParserUtil*, QORUnicodeString&, QORBaseUnknown*, QORIDAKLightSet*&, unsigned char,
+                          char*, int, int);
   static const Own own = Next<Own>(
       "_ZN21QORDAKLightParserUtil26GenerateLightModelFromBaseER16QORUnicodeStringP14QORBaseUnknownRP15QORIDAKLightSet"
       "hPcii");
@@ -121,7 +122,8 @@ HRESULT QORDAKEncodingUnStreamToolbox::UnCompressStringStreamFromStringBuffer(co
   static const Own own =
       Next<Own>("_ZN29QORDAKEncodingUnStreamToolbox38UnCompressStringStreamFromStringBufferEPKciiiR16QORUnicodeString");
   const HRESULT result = own(buffer, length, compressedLength, version, text);
-  Calls().unCompressions.push_back({buffer, length, compressedLength, version, SUCCEEDED(result) ? text.Native() : u""});
+  Calls().unCompressions.push_back(
+      {buffer, length, compressedLength, version, SUCCEEDED(result) ? text.Native() : u""});
   return result;
 }
 

@@ -23,17 +23,16 @@
 #include <vector>
 
 #include "QORDAKEncodingStreamToolbox.h"
-#include "lightkernel/QORDAKLightContainer.h"
-#include "lightparser/QORDAKLightParserUtil.h"
 #include "QORDAKLightServices.h"
+#include "QORTestAllocationHooks.h"
+#include "QORTestGenerationModel.h"
+#include "QORTestLightFactory.h"
+#include "QORTestLoading.h"
+#include "QORTestLogCapture.h"
 #include "annotations/QORIDAKBasicDim.h"
 #include "annotations/QORIDAKComponent.h"
 #include "annotations/QORIDAKDatumSimple.h"
 #include "annotations/QORIDAKDimensionLimits.h"
-#include "lightkernel/QORIDAKLightModel.h"
-#include "lightkernel/QORIDAKLightModelFactoryAdvanced.h"
-#include "lightkernel/QORIDAKLightObject.h"
-#include "lightkernel/QORIDAKLightSet.h"
 #include "annotations/QORIDAKList.h"
 #include "annotations/QORIDAKNoa.h"
 #include "annotations/QORIDAKRoughness.h"
@@ -41,12 +40,13 @@
 #include "annotations/QORIDAKShiftedProfileTolerance.h"
 #include "annotations/QORIDAKText.h"
 #include "annotations/QORIDAKToleranceZone.h"
+#include "lightkernel/QORDAKLightContainer.h"
+#include "lightkernel/QORIDAKLightModel.h"
+#include "lightkernel/QORIDAKLightModelFactoryAdvanced.h"
+#include "lightkernel/QORIDAKLightObject.h"
+#include "lightkernel/QORIDAKLightSet.h"
 #include "lightkernel/QORLightRawList.h"
-#include "QORTestAllocationHooks.h"
-#include "QORTestGenerationModel.h"
-#include "QORTestLightFactory.h"
-#include "QORTestLoading.h"
-#include "QORTestLogCapture.h"
+#include "lightparser/QORDAKLightParserUtil.h"
 
 namespace {
 
@@ -284,8 +284,7 @@ QORTestRoadRun GenerateOldFormat(long n) {
   result.hr = Refusing(n, [&] {
     QORDAKLightServices services;
     return services.GenerateKOVLightModel(sets, &target, static_cast<QORIKOVSet*>(model.set1.get()), &lists[0],
-                                          &lists[1], &lists[2], &lists[3], &lists[4], &lists[5], &lists[6],
-                                          &lists[7]);
+                                          &lists[1], &lists[2], &lists[3], &lists[4], &lists[5], &lists[6], &lists[7]);
   });
   // The lists made for the caller are the caller's; their representations without a model
   // identificator were made for the caller to end (lists 1, 2, 4, 5 and 6).

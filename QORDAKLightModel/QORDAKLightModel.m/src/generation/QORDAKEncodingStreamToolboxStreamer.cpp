@@ -1,7 +1,7 @@
 // QORDAKEncodingStreamToolbox: the compressed light-model stream written into a streamer.
-#include "framework/QORAssert.h"
 #include "QORDAKEncodingStreamToolbox.h"
 #include "QORDAKVersioningStreamToolbox.h"
+#include "framework/QORAssert.h"
 #include "framework/QORGetEnv.h"
 #include "visualization/QORStreamer.h"
 

@@ -1,18 +1,16 @@
 #include "QORDAKGatheredSets.h"
 
-#include "framework/QORAssert.h"
-#include "objectmodeler/QORIAlias.h"
 #include "annotations/QORIDAKComponent.h"
-#include "lightkernel/QORIDAKLightObject.h"
 #include "annotations/QORIDAKList.h"
 #include "annotations/QORIKOVSet.h"
 #include "annotations/QORIKOVSetGenerationMode.h"
+#include "framework/QORAssert.h"
+#include "lightkernel/QORIDAKLightObject.h"
+#include "objectmodeler/QORIAlias.h"
 
 namespace QORDAKGatheredSets {
 
-bool CanBeGathered(QORBaseUnknown* set) {
-  return QORQuery<QORIKOVSet>(set) && QORQuery<QORIKOVSetGenerationMode>(set);
-}
+bool CanBeGathered(QORBaseUnknown* set) { return QORQuery<QORIKOVSet>(set) && QORQuery<QORIKOVSetGenerationMode>(set); }
 
 std::string NameOf(QORBaseUnknown* set) {
   if (auto alias = QORQuery<QORIAlias>(set); alias && !alias->GetAlias().IsEmpty())

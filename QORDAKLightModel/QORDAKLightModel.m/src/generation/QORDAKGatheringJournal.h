@@ -2,12 +2,12 @@
 #include <set>
 #include <vector>
 
+#include "framework/QORBaseUnknown.h"
+#include "framework/QORVar.h"
 #include "visualization/QOR3DViewpoint.h"
 #include "visualization/QORBagRep.h"
-#include "framework/QORBaseUnknown.h"
 #include "visualization/QORGraphicAttributeSet.h"
 #include "visualization/QORRep.h"
-#include "framework/QORVar.h"
 
 // What one gathering changed in the live model, so that it can be put back, and which of the
 // representations it handed out it made (those are the generation's to end; the others belong to

@@ -2,21 +2,21 @@
 #include <cmath>
 #include <memory>
 
-#include "framework/QORAssert.h"
 #include "QORDAKLightModelBuilder.h"
 #include "QORDAKTypeMapping.h"
-#include "objectmodeler/QORIAlias.h"
 #include "annotations/QORIDAKDatumTarget.h"
 #include "annotations/QORIDAKDefaultAnnotation.h"
 #include "annotations/QORIDAKDimension.h"
 #include "annotations/QORIDAKDimensionLimits.h"
 #include "annotations/QORIDAKFreeState.h"
-#include "lightkernel/QORIDAKLightObject.h"
 #include "annotations/QORIDAKParallelToScreen.h"
 #include "annotations/QORIDAKSemanticValidity.h"
 #include "annotations/QORIDAKTextContent.h"
 #include "annotations/QORIDAKToleranceZone.h"
 #include "annotations/QORIKOVDimensionValues.h"
+#include "framework/QORAssert.h"
+#include "lightkernel/QORIDAKLightObject.h"
+#include "objectmodeler/QORIAlias.h"
 #include "objectmodeler/QORINavigateObject.h"
 
 namespace {

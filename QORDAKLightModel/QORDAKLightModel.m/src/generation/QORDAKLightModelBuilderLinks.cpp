@@ -1,6 +1,5 @@
 // Full-model extraction: links of an annotation to other gathered objects, as 1-based positions in
 // the gathered collections (0: not gathered).
-#include "framework/QORAssert.h"
 #include "QORDAKLightModelBuilder.h"
 #include "QORDAKLightUtil.h"
 #include "annotations/QORIDAKAssociatedBasicDim.h"
@@ -15,6 +14,7 @@
 #include "annotations/QORIDAKSpecialText.h"
 #include "annotations/QORIDAKToleranceAuxFeatIndicator.h"
 #include "annotations/QORIKOVPrincipalFeature.h"
+#include "framework/QORAssert.h"
 
 namespace {
 // The position of an object in a collection, after asking it for QORBaseUnknown; 0 when it is

@@ -3,7 +3,6 @@
 // its slot also when the object does not answer it (with the value 0).
 #include <memory>
 
-#include "framework/QORComponentNumbers.h"
 #include "QORDAKLightModelBuilder.h"
 #include "annotations/QORIDAKCompositeTolerance.h"
 #include "annotations/QORIDAKGeomPathServices.h"
@@ -16,8 +15,9 @@
 #include "annotations/QORIDAKThreadGeometrySpecification.h"
 #include "annotations/QORIDAKToleranceZone.h"
 #include "annotations/QORIKOVDatumSimple.h"
-#include "objectmodeler/QORISpecAttrAccess.h"
+#include "framework/QORComponentNumbers.h"
 #include "framework/QORMallocPtr.h"
+#include "objectmodeler/QORISpecAttrAccess.h"
 
 namespace {
 const QORUnicodeString kCaret(u"^");
@@ -195,7 +195,9 @@ HRESULT QORDAKLightModelBuilder::ExtractShiftedProfileTolerance(QORBaseUnknown* 
 HRESULT QORDAKLightModelBuilder::ExtractGeomPathId(QORIRGE* rge, QORPathElement* path, QORRawCollPV* paths) try {
   if (!rge || !path || !paths) return E_FAIL;
   QORIDAKGeomPathServices_var services;
-  if (FAILED(QORDAKInstantiateComponent(QORDAKGeomPathServicesComponent, IID_QORIDAKGeomPathServices, services.OutVoid())) || !services)
+  if (FAILED(QORDAKInstantiateComponent(QORDAKGeomPathServicesComponent, IID_QORIDAKGeomPathServices,
+                                        services.OutVoid())) ||
+      !services)
     return E_FAIL;
   return services->GetRGEGeomPathId(rge, path, paths);
 } catch (...) {
@@ -206,7 +208,9 @@ HRESULT QORDAKLightModelBuilder::ExtractGeomPathId(QORIRGE* rge, QORPathElement*
 HRESULT QORDAKLightModelBuilder::ExtractGeomPathId(QORPathElement* path, QORRawCollint& ids) try {
   if (!path) return E_FAIL;
   QORIDAKGeomPathServices_var services;
-  if (FAILED(QORKOVInstantiateComponent(QORKOVGeomPathServicesComponent, IID_QORIDAKGeomPathServices, services.OutVoid())) || !services)
+  if (FAILED(QORKOVInstantiateComponent(QORKOVGeomPathServicesComponent, IID_QORIDAKGeomPathServices,
+                                        services.OutVoid())) ||
+      !services)
     return E_FAIL;
   return services->GetGeomPathId(path, ids);
 } catch (...) {

@@ -2,24 +2,24 @@
 // zone, the surface-normal representation and identifiers.
 #include <memory>
 
-#include "visualization/QOR3DBagRep.h"
-#include "framework/QORAssert.h"
 #include "QORDAKLightModelBuilder.h"
 #include "QORDAKLightUtil.h"
-#include "framework/QORFillDictionary.h"
-#include "appframe/QORFrmLayout.h"
-#include "visualization/QORGetImagePathName.h"
 #include "annotations/QORIDAK.h"
 #include "annotations/QORIDAKAnnotationServices.h"
-#include "lightkernel/QORIDAKLightModel.h"
 #include "annotations/QORIDAKServices.h"
 #include "annotations/QORIDAKShiftedProfileTolerance.h"
 #include "annotations/QORIKOVAnnotationTextProperties.h"
 #include "annotations/QORIKOVIDServices.h"
+#include "appframe/QORFrmLayout.h"
+#include "framework/QORAssert.h"
+#include "framework/QORFillDictionary.h"
+#include "framework/QORMallocPtr.h"
+#include "lightkernel/QORIDAKLightModel.h"
 #include "objectmodeler/QORISpecObject.h"
 #include "objectmodeler/QORIUuid.h"
 #include "objectmodeler/QORImplementationQuorvan.h"
-#include "framework/QORMallocPtr.h"
+#include "visualization/QOR3DBagRep.h"
+#include "visualization/QORGetImagePathName.h"
 #include "visualization/QORPixelImage.h"
 
 namespace {

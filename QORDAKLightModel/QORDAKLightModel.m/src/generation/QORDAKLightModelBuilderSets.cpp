@@ -1,11 +1,11 @@
 // Full-model extraction: reference standards and ISO default specifications of an annotation set.
-#include "framework/QORAssert.h"
-#include "annotations/QORDAKAnnotSetReferenceStd.h"
 #include "QORDAKLightModelBuilder.h"
-#include "framework/QORFillDictionary.h"
+#include "annotations/QORDAKAnnotSetReferenceStd.h"
 #include "annotations/QORIDAKISOSpecServices.h"
 #include "annotations/QORIDAKSetISODefaultSpecifications.h"
 #include "annotations/QORIKOVSet.h"
+#include "framework/QORAssert.h"
+#include "framework/QORFillDictionary.h"
 #include "visualization/QORRep.h"
 
 namespace {

@@ -1,11 +1,11 @@
 // Full-model extraction: reframe area, type and version of views (and captures), full or light.
-#include "framework/QORAssert.h"
 #include "QORDAKLightModelBuilder.h"
+#include "annotations/QORIDAKView.h"
+#include "annotations/QORIDAKViewDefinition.h"
+#include "framework/QORAssert.h"
 #include "lightkernel/QORIDAKLightCapture.h"
 #include "lightkernel/QORIDAKLightObject.h"
 #include "lightkernel/QORIDAKLightView.h"
-#include "annotations/QORIDAKView.h"
-#include "annotations/QORIDAKViewDefinition.h"
 #include "objectmodeler/QORIEarlySpec.h"
 #include "objectmodeler/QORISpecAttrAccess.h"
 #include "ttrs/QORITTRSVersionningServices.h"
@@ -14,25 +14,38 @@ namespace {
 // The light view type code of a view definition kind; 0 for a kind with none.
 unsigned short TypeOfDefinition(int kind) {
   switch (kind) {
-    case 1: return 1;
-    case 2: return 4;
-    case 3: return 5;
-    case 4: return 6;
-    case 5: return 7;
-    case 6: return 8;
-    case 9: return 2;
-    case 10: return 3;
-    default: return 0;
+    case 1:
+      return 1;
+    case 2:
+      return 4;
+    case 3:
+      return 5;
+    case 4:
+      return 6;
+    case 5:
+      return 7;
+    case 6:
+      return 8;
+    case 9:
+      return 2;
+    case 10:
+      return 3;
+    default:
+      return 0;
   }
 }
 
 // The light view type code of a view type; 0 for a type with none.
 unsigned short TypeOfViewType(int viewType) {
   switch (viewType) {
-    case 0: return 1;
-    case 1: return 2;
-    case 2: return 3;
-    default: return 0;
+    case 0:
+      return 1;
+    case 1:
+      return 2;
+    case 2:
+      return 3;
+    default:
+      return 0;
   }
 }
 }  // namespace

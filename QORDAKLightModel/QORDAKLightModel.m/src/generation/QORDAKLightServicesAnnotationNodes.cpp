@@ -1,15 +1,15 @@
 // QORDAKLightServices, generation half: the DAK nodes of the gathered annotations.
 #include <utility>
 
-#include "framework/QORAssert.h"
 #include "QORDAKLightModelBuilder.h"
 #include "QORDAKLightServices.h"
 #include "QORDAKLightUtil.h"
 #include "annotations/QORIDAK.h"
 #include "annotations/QORIDAKConsumable.h"
+#include "framework/QORAssert.h"
 #include "ttrs/QORITTRSList.h"
-#include "xml/QORLightXmlElement.h"
 #include "visualization/QORRep.h"
+#include "xml/QORLightXmlElement.h"
 
 namespace {
 // The positions (in the TTRS collection) of the TTRS an annotation stands on, each "%d " ; empty

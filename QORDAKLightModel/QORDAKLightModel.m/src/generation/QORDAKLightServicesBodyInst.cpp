@@ -2,16 +2,16 @@
 // of its visible components.
 #include <memory>
 
-#include "framework/QORAssert.h"
 #include "QORDAKLightModelBuilder.h"
 #include "QORDAKLightServices.h"
 #include "QORDAKRGEPathToolbox.h"
-#include "visualization/QORIBuildPath.h"
-#include "lightkernel/QORIDAKLightCapture.h"
 #include "annotations/QORIKOVCapture.h"
 #include "annotations/QORIKOVCaptureCompExtLinks.h"
-#include "product/QORIPavexExportManager.h"
 #include "annotations/QORIUnknownList.h"
+#include "framework/QORAssert.h"
+#include "lightkernel/QORIDAKLightCapture.h"
+#include "product/QORIPavexExportManager.h"
+#include "visualization/QORIBuildPath.h"
 
 namespace {
 // Each id of the path, "%d" followed by one space.

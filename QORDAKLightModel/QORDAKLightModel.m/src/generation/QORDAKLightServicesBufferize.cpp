@@ -3,11 +3,11 @@
 #include <memory>
 #include <string>
 
-#include "framework/QORAssert.h"
-#include "framework/QORCodePage.h"
 #include "QORDAKLightServices.h"
 #include "annotations/QORIKOVSet.h"
 #include "annotations/QORIKOVThumbnail.h"
+#include "framework/QORAssert.h"
+#include "framework/QORCodePage.h"
 #include "framework/QORMallocPtr.h"
 #include "visualization/QORRep.h"
 #include "visualization/QORWriteSceneGraph.h"

@@ -1,12 +1,9 @@
 // QORDAKLightServices, generation half: the DAKCap nodes of the gathered captures.
 #include <iterator>
 
-#include "framework/QORAssert.h"
-#include "framework/QORComponentNumbers.h"
 #include "QORDAKLightModelBuilder.h"
 #include "QORDAKLightServices.h"
 #include "QORDAKLightUtil.h"
-#include "appframe/QORFrm3DCamera.h"
 #include "annotations/QORIDAKCaptureList.h"
 #include "annotations/QORIDAKComponent.h"
 #include "annotations/QORIDAKExtractionView.h"
@@ -16,6 +13,9 @@
 #include "annotations/QORIKOVCameraServices.h"
 #include "annotations/QORIKOVCapture.h"
 #include "annotations/QORIUnknownList.h"
+#include "appframe/QORFrm3DCamera.h"
+#include "framework/QORAssert.h"
+#include "framework/QORComponentNumbers.h"
 #include "xml/QORLightXmlElement.h"
 
 namespace {
@@ -59,14 +59,16 @@ void CameraTexts(QORIKOVCapture& capture, QORListValQORUnicodeString& texts, QOR
   }
   if (!camera) return;
   QORIKOVCameraServices_var services;
-  if (FAILED(QORKOVInstantiateComponent(QORKOVCameraServicesComponent, IID_QORIKOVCameraServices, services.OutVoid())) ||
+  if (FAILED(
+          QORKOVInstantiateComponent(QORKOVCameraServicesComponent, IID_QORIKOVCameraServices, services.OutVoid())) ||
       !services)
     return;
   double origin[3] = {0, 0, 0}, direction[3] = {0, 0, 0}, zenith[3] = {0, 0, 0}, target[3] = {0, 0, 0};
   double angle = 0.0, zoom = 0.0;
   // A camera whose geometry cannot be read is not written: a camera is written whole or not at all.
   if (FAILED(services->GetCameraGeometry(camera, origin, direction, zenith, target, &angle, &zoom))) return;
-  for (const double* v : {origin, direction, zenith, target}) texts.Append(QORDAKLightUtil::VectorText(v[0], v[1], v[2]));
+  for (const double* v : {origin, direction, zenith, target})
+    texts.Append(QORDAKLightUtil::VectorText(v[0], v[1], v[2]));
   texts.Append(QORUnicodeString(std::string_view(QORFormatDouble(angle))));
   texts.Append(QORUnicodeString(std::string_view(QORFormatDouble(zoom))));
   const auto* frame = dynamic_cast<const QORFrm3DCamera*>(camera.get());
@@ -76,11 +78,10 @@ void CameraTexts(QORIKOVCapture& capture, QORListValQORUnicodeString& texts, QOR
 }
 }  // namespace
 
-HRESULT QORDAKLightServices::GenerateNewXMLCapture(QORRawCollPV annotations, QORRawCollPV captures,
-                                                   QORRawCollPV views, QORRawCollPV geometries,
-                                                   QORRepList* firstReps, QORRepList* secondReps,
-                                                   QORRepList* thirdReps, QORLightXmlElement& section,
-                                                   unsigned int* releaseTarget,
+HRESULT QORDAKLightServices::GenerateNewXMLCapture(QORRawCollPV annotations, QORRawCollPV captures, QORRawCollPV views,
+                                                   QORRawCollPV geometries, QORRepList* firstReps,
+                                                   QORRepList* secondReps, QORRepList* thirdReps,
+                                                   QORLightXmlElement& section, unsigned int* releaseTarget,
                                                    QORIPavexExportManager* exportManager) {
   if (!firstReps || !secondReps || !thirdReps) return E_FAIL;
   const auto count = static_cast<std::size_t>(captures.Size());
@@ -118,8 +119,8 @@ HRESULT QORDAKLightServices::GenerateNewXMLCapture(QORRawCollPV annotations, QOR
         active ? QORDAKLightUtil::PositionOf(views, QORBaseUnknown_var::CastTo(active.get()).get()) : 0;
     CATBoolean clipping = 0;
     capture->GetClippingPlane(&clipping);
-    const QORUnicodeString annotationText = ListPositions<QORIDAKList>(
-        [&](QORIDAKList** list) { return capture->GetDAKs(list); }, annotations);
+    const QORUnicodeString annotationText =
+        ListPositions<QORIDAKList>([&](QORIDAKList** list) { return capture->GetDAKs(list); }, annotations);
     const QORUnicodeString viewText =
         ListPositions<QORIDAKViewList>([&](QORIDAKViewList** list) { return capture->GetViews(list); }, views);
 

@@ -18,20 +18,12 @@
 #include <cstring>
 #include <functional>
 
-#include "drafting/QOR2DAnnotationRep.h"
-#include "visualization/QOR2DBagRep.h"
-#include "visualization/QOR2DCustomRep.h"
-#include "visualization/QOR2DPolygonGP.h"
-#include "visualization/QOR3DBagRep.h"
-#include "framework/QORAssert.h"
-#include "framework/QORComponentNumbers.h"
 #include "QORDAKGatheredSets.h"
 #include "QORDAKGatheringJournal.h"
 #include "QORDAKLightServices.h"
+#include "QORDAKLightServicesGatheringReads.h"
 #include "QORDAKLightUtil.h"
-#include "drafting/QORDrwClassifyGraphicPrimitive.h"
-#include "framework/QORFillDictionary.h"
-#include "visualization/QORI3DGeoVisu.h"
+#include "QORKOVDrawRender.h"
 #include "annotations/QORIDAK.h"
 #include "annotations/QORIDAKAnnotationServices.h"
 #include "annotations/QORIDAKComponent.h"
@@ -39,8 +31,6 @@
 #include "annotations/QORIDAKDimVisu.h"
 #include "annotations/QORIDAKExtractionView.h"
 #include "annotations/QORIDAKGeometryList.h"
-#include "lightkernel/QORIDAKLightCapture.h"
-#include "lightkernel/QORIDAKLightView.h"
 #include "annotations/QORIDAKList.h"
 #include "annotations/QORIDAKReferenceFrame.h"
 #include "annotations/QORIDAKTextVisu.h"
@@ -55,13 +45,23 @@
 #include "annotations/QORIKOVSet.h"
 #include "annotations/QORIKOVSetGenerationMode.h"
 #include "annotations/QORIKOVView.h"
-#include "product/QORIProduct.h"
+#include "drafting/QOR2DAnnotationRep.h"
+#include "drafting/QORDrwClassifyGraphicPrimitive.h"
+#include "framework/QORAssert.h"
+#include "framework/QORComponentNumbers.h"
+#include "framework/QORFillDictionary.h"
+#include "lightkernel/QORIDAKLightCapture.h"
+#include "lightkernel/QORIDAKLightView.h"
 #include "objectmodeler/QORISpecAttrAccess.h"
+#include "product/QORIProduct.h"
 #include "ttrs/QORITTRS.h"
 #include "ttrs/QORITTRSList.h"
-#include "QORKOVDrawRender.h"
+#include "visualization/QOR2DBagRep.h"
+#include "visualization/QOR2DCustomRep.h"
+#include "visualization/QOR2DPolygonGP.h"
+#include "visualization/QOR3DBagRep.h"
+#include "visualization/QORI3DGeoVisu.h"
 #include "visualization/QORSupport.h"
-#include "QORDAKLightServicesGatheringReads.h"
 
 using namespace QORGatheringReads;
 
@@ -234,7 +234,8 @@ HRESULT QORDAKLightServices::GrabListOfHBQReps(QORIDAKList* sets, Gathered& gath
   // Without the annotation or geometry services the document would silently miss representations
   // or constructed geometries: the generation fails instead.
   QORIDAKAnnotationServices_var annotationServices;
-  QORDAKInstantiateComponent(QORDAKAnnotationServicesComponent, IID_QORIDAKAnnotationServices, annotationServices.OutVoid());
+  QORDAKInstantiateComponent(QORDAKAnnotationServicesComponent, IID_QORIDAKAnnotationServices,
+                             annotationServices.OutVoid());
   QORIKOVGeometryServices_var geometryServices = MakeGeometryServices();
   if (!annotationServices || !geometryServices) {
     QOR_REPORT_NULL_HANDLER();

@@ -2,14 +2,9 @@
 // representations a gathering takes: the secondary TTRS and the projected-zone dimensions of an
 // annotation, its associated-visualisation bag, the sketch of a view, the RGE of a TTRS and the
 // sets to save.
-#include "visualization/QOR3DBagRep.h"
-#include "framework/QORAssert.h"
-#include "framework/QORComponentNumbers.h"
 #include "QORDAKGatheringJournal.h"
 #include "QORDAKLightServices.h"
-#include "visualization/QORI2DGeoVisu.h"
-#include "visualization/QORI3DSideCompVisu.h"
-#include "visualization/QORI3DSideVisu.h"
+#include "QORDAKLightServicesGatheringReads.h"
 #include "annotations/QORIDAK.h"
 #include "annotations/QORIDAKAssociatedTextVisu.h"
 #include "annotations/QORIDAKAssociatedVisu.h"
@@ -19,12 +14,17 @@
 #include "annotations/QORIDAKView.h"
 #include "annotations/QORIKOVSet.h"
 #include "annotations/QORIKOVView.h"
+#include "framework/QORAssert.h"
+#include "framework/QORComponentNumbers.h"
 #include "objectmodeler/QORISpecAttrAccess.h"
 #include "ttrs/QORITTRS.h"
 #include "ttrs/QORITTRSList.h"
+#include "visualization/QOR3DBagRep.h"
+#include "visualization/QORI2DGeoVisu.h"
+#include "visualization/QORI3DSideCompVisu.h"
+#include "visualization/QORI3DSideVisu.h"
 #include "visualization/QORPathElement.h"
 #include "visualization/QORVisManager.h"
-#include "QORDAKLightServicesGatheringReads.h"
 
 using namespace QORGatheringReads;
 

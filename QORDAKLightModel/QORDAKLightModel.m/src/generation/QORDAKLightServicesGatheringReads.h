@@ -13,8 +13,8 @@ namespace QORGatheringReads {
 
 // The attribute names of the secondary TTRS of an annotation, in the order they are gathered.
 inline constexpr const char* kSecondaryTTRSNames[] = {"CtrlRefElem",   "NonUniformMMBoundry",    "NonUniformLMBoundry",
-                                               "DirectionTTRS", "PerpendicularDirection", "MovableDirection",
-                                               "AxisSystem",    "ContactingFeatureTTRS"};
+                                                      "DirectionTTRS", "PerpendicularDirection", "MovableDirection",
+                                                      "AxisSystem",    "ContactingFeatureTTRS"};
 
 // The TTRS that an annotation's attribute of that name holds, through its attribute access.
 inline HRESULT SecondaryTTRS(QORISpecAttrAccess* access, const char* name, QORITTRS** ttrs) {

@@ -1,11 +1,11 @@
 // QORDAKLightServices, generation half: the multi-clipping values of a view.
-#include "framework/QORComponentNumbers.h"
 #include "QORDAKLightServices.h"
 #include "QORDAKLightUtil.h"
 #include "annotations/QORIDAKExtractionView.h"
-#include "lightkernel/QORIDAKLightView.h"
 #include "annotations/QORIDAKViewList.h"
 #include "annotations/QORIDAKViewServices.h"
+#include "framework/QORComponentNumbers.h"
+#include "lightkernel/QORIDAKLightView.h"
 #include "math/QORMathPlane.h"
 
 namespace {

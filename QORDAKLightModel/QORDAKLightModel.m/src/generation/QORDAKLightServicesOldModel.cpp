@@ -10,25 +10,25 @@
 #include <cstdlib>
 #include <memory>
 
-#include "framework/QORAssert.h"
 #include "QORAtScopeEnd.h"
 #include "QORDAKGatheringJournal.h"
 #include "QORDAKLightModelBuilder.h"
 #include "QORDAKLightServices.h"
 #include "QORDAKLightUtil.h"
-#include "objectmodeler/QORIAlias.h"
 #include "annotations/QORIDAK.h"
 #include "annotations/QORIDAKComponent.h"
 #include "annotations/QORIDAKList.h"
 #include "annotations/QORIKOVSet.h"
+#include "framework/QORAssert.h"
+#include "framework/QORMallocPtr.h"
+#include "objectmodeler/QORIAlias.h"
 #include "objectmodeler/QORISpecObject.h"
 #include "ttrs/QORITTRSList.h"
 #include "ttrs/QORITTRSVersionningServices.h"
-#include "xml/QORLightXmlElement.h"
-#include "xml/QORLightXmlParser.h"
-#include "framework/QORMallocPtr.h"
 #include "visualization/QORQVRContainer.h"
 #include "visualization/QORRep.h"
+#include "xml/QORLightXmlElement.h"
+#include "xml/QORLightXmlParser.h"
 
 namespace {
 constexpr const char* kModelContainer = "QORDAKModelCont";

@@ -7,14 +7,9 @@
 // builders, which read values by position, never shift one datum into another's key.
 #include <memory>
 
-#include "framework/QORAssert.h"
-#include "framework/QORComponentNumbers.h"
 #include "QORDAKLightModelBuilder.h"
 #include "QORDAKLightServices.h"
 #include "QORDAKLightUtil.h"
-#include "appframe/QORFrm3DCamera.h"
-#include "appframe/QORI3DCamera.h"
-#include "objectmodeler/QORIAlias.h"
 #include "annotations/QORIDAK.h"
 #include "annotations/QORIDAKAnnotationServices.h"
 #include "annotations/QORIDAKComponent.h"
@@ -28,12 +23,17 @@
 #include "annotations/QORIKOVGeometry.h"
 #include "annotations/QORIKOVSet.h"
 #include "annotations/QORIRGE.h"
+#include "annotations/QORIUnknownList.h"
+#include "appframe/QORFrm3DCamera.h"
+#include "appframe/QORI3DCamera.h"
+#include "framework/QORAssert.h"
+#include "framework/QORComponentNumbers.h"
+#include "math/QORMathPlane.h"
+#include "objectmodeler/QORIAlias.h"
 #include "ttrs/QORITTRS.h"
 #include "ttrs/QORITTRSList.h"
-#include "annotations/QORIUnknownList.h"
-#include "xml/QORLightXmlElement.h"
-#include "math/QORMathPlane.h"
 #include "visualization/QORPathElement.h"
+#include "xml/QORLightXmlElement.h"
 
 namespace {
 
@@ -76,7 +76,8 @@ void CameraOf(QORIKOVCapture* capture, QORListValQORUnicodeString& camera, QORUn
   QORI3DCamera_var cameraObject;
   if (FAILED(capture->GetCamera(cameraObject.Out())) || !cameraObject) return;
   QORIKOVCameraServices_var services;
-  if (FAILED(QORKOVInstantiateComponent(QORKOVCameraServicesComponent, IID_QORIKOVCameraServices, services.OutVoid())) ||
+  if (FAILED(
+          QORKOVInstantiateComponent(QORKOVCameraServicesComponent, IID_QORIKOVCameraServices, services.OutVoid())) ||
       !services)
     return;
   double origin[3] = {0, 0, 0}, direction[3] = {0, 0, 0}, zenith[3] = {0, 0, 0}, target[3] = {0, 0, 0};

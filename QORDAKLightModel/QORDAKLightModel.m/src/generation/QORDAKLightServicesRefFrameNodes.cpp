@@ -1,11 +1,11 @@
 // QORDAKLightServices, generation half: the RefFrame nodes of the gathered reference frames.
-#include "framework/QORAssert.h"
 #include "QORDAKLightModelBuilder.h"
 #include "QORDAKLightServices.h"
 #include "QORDAKLightUtil.h"
 #include "annotations/QORIDAK.h"
 #include "annotations/QORIDAKList.h"
 #include "annotations/QORIDAKReferenceFrame.h"
+#include "framework/QORAssert.h"
 #include "ttrs/QORITTRSList.h"
 #include "xml/QORLightXmlElement.h"
 

@@ -1,20 +1,20 @@
 // QORDAKLightServices, generation half: the AnnotationSet nodes of the sets and their StandardNorms.
 #include <memory>
 
-#include "framework/QORAssert.h"
 #include "QORDAKLightModelBuilder.h"
 #include "QORDAKLightServices.h"
 #include "QORDAKLightUtil.h"
-#include "objectmodeler/QORIAlias.h"
+#include "QORKOVDrawRender.h"
 #include "annotations/QORIDAKList.h"
 #include "annotations/QORIDAKSet.h"
 #include "annotations/QORIKOVSet.h"
-#include "objectmodeler/QORISpecObject.h"
-#include "QORKOVDrawRender.h"
-#include "xml/QORLightXmlElement.h"
+#include "framework/QORAssert.h"
 #include "framework/QORMallocPtr.h"
+#include "objectmodeler/QORIAlias.h"
+#include "objectmodeler/QORISpecObject.h"
 #include "visualization/QORRep.h"
 #include "visualization/QORSupport.h"
+#include "xml/QORLightXmlElement.h"
 
 namespace {
 

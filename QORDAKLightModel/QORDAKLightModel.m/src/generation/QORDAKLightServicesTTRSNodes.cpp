@@ -1,25 +1,25 @@
 // QORDAKLightServices, generation half: the TTRS nodes of the gathered TTRS.
 #include <memory>
 
-#include "framework/QORAssert.h"
-#include "framework/QORComponentNumbers.h"
 #include "QORDAKLightModelBuilder.h"
 #include "QORDAKLightServices.h"
 #include "QORDAKLightUtil.h"
 #include "QORDAKRGEPathToolbox.h"
-#include "objectmodeler/QORIAlias.h"
 #include "annotations/QORIDAKAnnotationServices.h"
 #include "annotations/QORIDAKGeometryType42.h"
 #include "annotations/QORIDAKGeometryType44.h"
-#include "lightkernel/QORIDAKLightObject.h"
-#include "lightkernel/QORIDAKLightTTRS.h"
 #include "annotations/QORIDAKSet.h"
 #include "annotations/QORIKOVGeometry.h"
 #include "annotations/QORIKOVSet.h"
 #include "annotations/QORIRGE.h"
+#include "framework/QORAssert.h"
+#include "framework/QORComponentNumbers.h"
+#include "lightkernel/QORIDAKLightObject.h"
+#include "lightkernel/QORIDAKLightTTRS.h"
+#include "objectmodeler/QORIAlias.h"
 #include "ttrs/QORITTRS.h"
-#include "xml/QORLightXmlElement.h"
 #include "visualization/QORPathElement.h"
+#include "xml/QORLightXmlElement.h"
 
 namespace {
 // The path element under which the set's geometry is reached (service component 0); null when it
@@ -27,7 +27,9 @@ namespace {
 QORPathElement_var SetPathElement(QORIKOVSet* set) {
   const auto dakSet = QORIDAKSet_var::CastTo(set);
   QORIDAKAnnotationServices_var services;
-  if (!dakSet || FAILED(QORDAKInstantiateComponent(QORDAKAnnotationServicesComponent, IID_QORIDAKAnnotationServices, services.OutVoid())) ||
+  if (!dakSet ||
+      FAILED(QORDAKInstantiateComponent(QORDAKAnnotationServicesComponent, IID_QORIDAKAnnotationServices,
+                                        services.OutVoid())) ||
       !services)
     return nullptr;
   auto path = QORMake<QORPathElement>();

@@ -2,17 +2,17 @@
 #include <iterator>
 #include <memory>
 
-#include "framework/QORAssert.h"
 #include "QORDAKLightModelBuilder.h"
 #include "QORDAKLightServices.h"
 #include "QORDAKLightUtil.h"
-#include "objectmodeler/QORIAlias.h"
 #include "annotations/QORIDAKComponent.h"
 #include "annotations/QORIDAKExtractionView.h"
 #include "annotations/QORIDAKList.h"
 #include "annotations/QORIDAKView.h"
-#include "xml/QORLightXmlElement.h"
+#include "framework/QORAssert.h"
 #include "math/QORMathPlane.h"
+#include "objectmodeler/QORIAlias.h"
+#include "xml/QORLightXmlElement.h"
 
 namespace {
 // The representation of the object at a 0-based index of a gathered list, or null.
@@ -54,9 +54,9 @@ void PlaneTexts(QORIDAKView& view, QORListValQORUnicodeString& texts) {
 }
 }  // namespace
 
-HRESULT QORDAKLightServices::GenerateNewXMLDAKView(QORRawCollPV annotations, QORRawCollPV views,
-                                                   QORRepList* viewReps, QORRepList* sectionReps,
-                                                   QORLightXmlElement& section, unsigned int* releaseTarget) {
+HRESULT QORDAKLightServices::GenerateNewXMLDAKView(QORRawCollPV annotations, QORRawCollPV views, QORRepList* viewReps,
+                                                   QORRepList* sectionReps, QORLightXmlElement& section,
+                                                   unsigned int* releaseTarget) {
   if (!viewReps || !sectionReps) return E_FAIL;
   const int count = views.Size();
   // A list out of step with the views would give each view another's representation.

@@ -4,12 +4,12 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "QORDAKLightServices.h"
 #include "framework/QORAssert.h"
 #include "framework/QORBaseUnknown.h"
-#include "QORDAKLightServices.h"
 #include "framework/QORGetEnv.h"
-#include "xml/QORLightXmlParser.h"
 #include "framework/QORMallocPtr.h"
+#include "xml/QORLightXmlParser.h"
 
 namespace {
 struct CloseFile {

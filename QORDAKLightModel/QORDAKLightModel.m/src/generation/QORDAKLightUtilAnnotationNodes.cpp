@@ -1,6 +1,6 @@
 // QORDAKLightUtil: the DAK element of one annotation.
-#include "framework/QORAssert.h"
 #include "QORDAKLightUtil.h"
+#include "framework/QORAssert.h"
 
 namespace {
 // Positions in the annotation's value list.

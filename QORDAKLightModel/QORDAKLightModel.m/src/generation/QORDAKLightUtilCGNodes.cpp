@@ -1,6 +1,6 @@
 // QORDAKLightUtil: the DAKCG element of one constructed geometry.
-#include "framework/QORAssert.h"
 #include "QORDAKLightUtil.h"
+#include "framework/QORAssert.h"
 
 namespace {
 // Positions in the constructed geometry's value list.

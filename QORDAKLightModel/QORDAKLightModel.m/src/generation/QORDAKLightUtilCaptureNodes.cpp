@@ -1,8 +1,8 @@
 // QORDAKLightUtil: the DAKCap element of one capture.
 #include <cstdio>
 
-#include "framework/QORAssert.h"
 #include "QORDAKLightUtil.h"
+#include "framework/QORAssert.h"
 
 namespace {
 // Positions in the capture's value list.

@@ -1,6 +1,6 @@
 // QORDAKLightUtil: the RefFrame element of one reference frame.
-#include "framework/QORAssert.h"
 #include "QORDAKLightUtil.h"
+#include "framework/QORAssert.h"
 
 namespace {
 // Positions in the reference frame's value list.

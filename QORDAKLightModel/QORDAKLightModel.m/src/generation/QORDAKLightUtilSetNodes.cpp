@@ -1,7 +1,7 @@
 // QORDAKLightUtil: the AnnotationSet element of one set and its StandardNorms.
-#include "framework/QORAssert.h"
-#include "QORDAKReferenceStandards.h"
 #include "QORDAKLightUtil.h"
+#include "QORDAKReferenceStandards.h"
+#include "framework/QORAssert.h"
 #include "framework/QORExtension.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // QORDAKLightUtil: the engineering symbols that the size-operator nodes name.
-#include "framework/QORAssert.h"
-#include "annotations/QORDAKEngineeringSymbol.h"
 #include "QORDAKLightUtil.h"
+#include "annotations/QORDAKEngineeringSymbol.h"
+#include "framework/QORAssert.h"
 #include "framework/QORExtension.h"
 
 HRESULT QORDAKLightUtil::GetFontNameAndSymbolName(const QORBaseUnknown_var& symbol, QORUnicodeString& font,

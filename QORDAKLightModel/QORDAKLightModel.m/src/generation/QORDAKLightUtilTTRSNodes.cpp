@@ -2,8 +2,8 @@
 #include <cstdio>
 #include <string_view>
 
-#include "framework/QORAssert.h"
 #include "QORDAKLightUtil.h"
+#include "framework/QORAssert.h"
 
 namespace {
 // Positions in the TTRS's value list.
@@ -65,8 +65,7 @@ void AddGeomLink(QORDAKLightUtil& util, QORLightXmlElement& ttrs, const QORUnico
     return;
   }
   QORLightXmlElement external;
-  if (FAILED(util.CreateXMLNode(link, u"ExtGeomPath", external)) || !external.SetValue(externalPath))
-    QOR_REPORT_BOOL();
+  if (FAILED(util.CreateXMLNode(link, u"ExtGeomPath", external)) || !external.SetValue(externalPath)) QOR_REPORT_BOOL();
 }
 }  // namespace
 

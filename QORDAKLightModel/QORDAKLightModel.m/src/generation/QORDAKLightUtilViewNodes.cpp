@@ -1,6 +1,6 @@
 // QORDAKLightUtil: the DAKView element of one view.
-#include "framework/QORAssert.h"
 #include "QORDAKLightUtil.h"
+#include "framework/QORAssert.h"
 
 namespace {
 // Positions in the view's value list.
@@ -35,7 +35,8 @@ HRESULT QORDAKLightUtil::CreateDAKViewNewNode(QORListValQORUnicodeString values,
   if (version != QORUnicodeString(u"0")) AddXmlNodeAttribute(view, u"Version", version);
 
   if (QORLightXmlElement id; SUCCEEDED(CreateXMLNode(view, u"DAKId", id)))
-    if (SUCCEEDED(AddXmlNodeAttribute(id, u"Name", At(values, kAlias)))) AddXmlNodeAttribute(id, u"Uuid", At(values, kUuid));
+    if (SUCCEEDED(AddXmlNodeAttribute(id, u"Name", At(values, kAlias))))
+      AddXmlNodeAttribute(id, u"Uuid", At(values, kUuid));
   if (QORLightXmlElement loc; SUCCEEDED(CreateXMLNode(view, u"DAKLoc", loc)))
     if (SUCCEEDED(AddXmlNodeAttribute(loc, u"Type", At(values, kType))) &&
         SUCCEEDED(AddXmlNodeAttribute(loc, u"Id", At(values, kPosition))))
@@ -76,7 +77,8 @@ HRESULT QORDAKLightUtil::CreateDAKViewNewNode(QORListValQORUnicodeString values,
       child(u"SketchNormal", multiClipping[3], normal);
       if (written && SUCCEEDED(CreateXMLNode(clipping, u"PointsDef", points))) {
         for (int k = 4; k < clippingTexts; ++k)
-          if (QORLightXmlElement point; SUCCEEDED(CreateXMLNode(points, u"Point", point))) point.SetValue(multiClipping[k]);
+          if (QORLightXmlElement point; SUCCEEDED(CreateXMLNode(points, u"Point", point)))
+            point.SetValue(multiClipping[k]);
         child(u"Views", multiClipping[clippingTexts], subViews);
       }
     }

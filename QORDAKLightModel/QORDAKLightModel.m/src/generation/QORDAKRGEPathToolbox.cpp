@@ -9,24 +9,24 @@
 #include <memory>
 #include <vector>
 
-#include "framework/QORAssert.h"
-#include "annotations/QORDAKDumpPath.h"
 #include "QORDAKLightUtil.h"
-#include "objectmodeler/QORIAlias.h"
-#include "visualization/QORIBuildPath.h"
-#include "product/QORIConnector.h"
+#include "annotations/QORDAKDumpPath.h"
 #include "annotations/QORIDAKRGEGeomPaths.h"
+#include "annotations/QORIRGE.h"
 #include "drafting/QORIDrwConnector.h"
+#include "framework/QORAssert.h"
+#include "framework/QORSplitPath.h"
 #include "mechanical/QORIExternalLink.h"
 #include "mechanical/QORIFeatureGeometry.h"
 #include "mechanical/QORIMechanicalImportInternal.h"
 #include "mechanical/QORIMfBRep.h"
+#include "objectmodeler/QORIAlias.h"
+#include "objectmodeler/QORISpecObject.h"
+#include "product/QORIConnector.h"
 #include "product/QORIPavexExportManager.h"
 #include "product/QORIProduct.h"
-#include "annotations/QORIRGE.h"
-#include "objectmodeler/QORISpecObject.h"
+#include "visualization/QORIBuildPath.h"
 #include "visualization/QORPathElement.h"
-#include "framework/QORSplitPath.h"
 
 namespace {
 // A product structure deeper than this is taken as damaged (a loop of father products).
@@ -344,8 +344,9 @@ HRESULT QORDAKRGEPathToolbox::GetRGEGeomPaths(QORIRGE* rge, QORListValQORUnicode
     }
     paths.Append(text);
     if (CheckPathTraces())
-      std::fprintf(stderr, local ? "QORDAKRGEPathToolbox::GetRGELocalGeomPaths Local Rep/QGMId path added: %s\n"
-                                 : "QORDAKRGEPathToolbox::GetRGEExtGeomPaths External Rep/QGMId path added: %s\n",
+      std::fprintf(stderr,
+                   local ? "QORDAKRGEPathToolbox::GetRGELocalGeomPaths Local Rep/QGMId path added: %s\n"
+                         : "QORDAKRGEPathToolbox::GetRGEExtGeomPaths External Rep/QGMId path added: %s\n",
                    text.ConvertToUTF8().c_str());
   }
   return S_OK;

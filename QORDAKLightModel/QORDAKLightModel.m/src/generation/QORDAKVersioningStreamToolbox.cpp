@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "framework/QORAssert.h"
 #include "QORDAKLightUtil.h"
+#include "framework/QORAssert.h"
+#include "framework/QORSysCompress.h"
 #include "ttrs/QORITTRSVersionningServices.h"
 #include "visualization/QORStreamer.h"
-#include "framework/QORSysCompress.h"
 
 namespace {
 // The fallback set: the eight texts of a set node, in their order.

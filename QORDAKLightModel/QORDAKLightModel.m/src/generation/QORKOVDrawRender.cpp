@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
+#include "framework/QORAssert.h"
+#include "framework/QORMetaClass.h"
+#include "math/QOR3x3Matrix.h"
+#include "math/QOR4x4Matrix.h"
 #include "visualization/QOR2DBagRep.h"
 #include "visualization/QOR2DLineRep.h"
 #include "visualization/QOR2DPerforatedPolygonRep.h"
 #include "visualization/QOR2DTextGP.h"
 #include "visualization/QOR2DTo3DRep.h"
 #include "visualization/QOR3DBagRep.h"
-#include "math/QOR3x3Matrix.h"
-#include "math/QOR4x4Matrix.h"
-#include "framework/QORAssert.h"
-#include "framework/QORMetaClass.h"
 
 namespace {
 constexpr unsigned int kInheritanceMask = 0x0FFFFFFF;

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "framework/QORBaseUnknown.h"
+#include "framework/QORVar.h"
 #include "visualization/QORDrawRender.h"
 #include "visualization/QORRep.h"
-#include "framework/QORVar.h"
 
 class QORSupport;
 

@@ -4,16 +4,10 @@
 #include <utility>
 #include <vector>
 
-#include "framework/QORComponentNumbers.h"
 #include "QORDAKGatheredSets.h"
-#include "lightparser/QORDAKLightParserUtil.h"
 #include "QORDAKLightServices.h"
-#include "framework/QORAssert.h"
-#include "objectmodeler/QORIAlias.h"
 #include "annotations/QORIDAKComponent.h"
 #include "annotations/QORIDAKGeometryList.h"
-#include "lightkernel/QORIDAKLightObject.h"
-#include "lightkernel/QORIDAKLightSet.h"
 #include "annotations/QORIDAKList.h"
 #include "annotations/QORIDAKSet.h"
 #include "annotations/QORIDAKView.h"
@@ -23,9 +17,15 @@
 #include "annotations/QORIKOVResultSet.h"
 #include "annotations/QORIKOVSet.h"
 #include "annotations/QORIKOVSetGenerationMode.h"
+#include "framework/QORAssert.h"
+#include "framework/QORComponentNumbers.h"
+#include "framework/QORMetaClass.h"
+#include "lightkernel/QORIDAKLightObject.h"
+#include "lightkernel/QORIDAKLightSet.h"
+#include "lightparser/QORDAKLightParserUtil.h"
+#include "objectmodeler/QORIAlias.h"
 #include "ttrs/QORITTRS.h"
 #include "ttrs/QORITTRSList.h"
-#include "framework/QORMetaClass.h"
 
 QOR_COMPONENT_TIE(QORIKOVResultSetServices, QORKOVResultSetServices)
 
@@ -189,7 +189,8 @@ HRESULT QORKOVResultSetServices::MergeResultSets(QORIDAKList* list) try {
       return E_FAIL;
   }
   QORBaseUnknown_var productServices;
-  if (FAILED(QORKOVInstantiateComponent(QORKOVAnnotationProductComponent, IID_QORBaseUnknown, productServices.OutVoid())) ||
+  if (FAILED(QORKOVInstantiateComponent(QORKOVAnnotationProductComponent, IID_QORBaseUnknown,
+                                        productServices.OutVoid())) ||
       !productServices)
     return E_FAIL;
 

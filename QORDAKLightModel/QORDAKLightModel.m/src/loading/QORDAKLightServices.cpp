@@ -2,21 +2,21 @@
 // and the small operations that the loading and generation halves share.
 #include "QORDAKLightServices.h"
 
-#include "framework/QORComponentNumbers.h"
-#include "objectmodeler/QORDocument.h"
-#include "appframe/QORFrmEditor.h"
-#include "framework/QORGetEnv.h"
 #include "annotations/QORIDAKExtractionView.h"
 #include "annotations/QORIDAKView.h"
 #include "annotations/QORIDAKViewList.h"
 #include "annotations/QORIDAKViewServices.h"
 #include "annotations/QORIKOVProductContextServices.h"
 #include "annotations/QORIKOVSet.h"
+#include "appframe/QORFrmEditor.h"
+#include "framework/QORComponentNumbers.h"
+#include "framework/QORGetEnv.h"
+#include "framework/QORScanNum.h"
+#include "framework/QORSysGetLocalDecimalChar.h"
+#include "objectmodeler/QORDocument.h"
 #include "objectmodeler/QORILinkableObject.h"
 #include "product/QORIProduct.h"
 #include "visualization/QORIVisProperties.h"
-#include "framework/QORScanNum.h"
-#include "framework/QORSysGetLocalDecimalChar.h"
 
 namespace {
 
@@ -143,8 +143,8 @@ HRESULT QORDAKLightServices::IsSetInPrdProCtx(QORIKOVSet* set, unsigned char* in
   QORIProduct_var product;
   if (FAILED(set->GetProduct(product.Out()))) return E_FAIL;
   QORIKOVProductContextServices_var context;
-  if (FAILED(
-          QORKOVInstantiateComponent(QORKOVProductContextComponent, IID_QORIKOVProductContextServices, context.OutVoid())) ||
+  if (FAILED(QORKOVInstantiateComponent(QORKOVProductContextComponent, IID_QORIKOVProductContextServices,
+                                        context.OutVoid())) ||
       !context)
     return E_FAIL;
   int mode = 0;

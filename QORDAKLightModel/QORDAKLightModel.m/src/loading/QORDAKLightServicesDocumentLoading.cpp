@@ -7,16 +7,16 @@
 #include <utility>
 #include <vector>
 
-#include "product/PrdGiveDocRootProduct.h"
-#include "framework/QORAssert.h"
-#include "lightparser/QORDAKLightParserUtil.h"
 #include "QORDAKLightServices.h"
-#include "objectmodeler/QORDocument.h"
-#include "framework/QORGetEnv.h"
 #include "annotations/QORIDAKComponent.h"
 #include "annotations/QORIDAKLightModelHandler.h"
-#include "lightkernel/QORIDAKLightSet.h"
 #include "annotations/QORIDAKList.h"
+#include "framework/QORAssert.h"
+#include "framework/QORGetEnv.h"
+#include "lightkernel/QORIDAKLightSet.h"
+#include "lightparser/QORDAKLightParserUtil.h"
+#include "objectmodeler/QORDocument.h"
+#include "product/PrdGiveDocRootProduct.h"
 #include "visualization/QORIQVRDocument.h"
 #include "visualization/QORQVRContainer.h"
 

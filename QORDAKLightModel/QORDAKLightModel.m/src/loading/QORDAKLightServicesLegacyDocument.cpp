@@ -20,12 +20,13 @@
 #include <utility>
 #include <xercesc/dom/DOM.hpp>
 
-#include "framework/QORAssert.h"
-#include "lightkernel/QORDAKLightContainer.h"
 #include "QORDAKLightServices.h"
 #include "QORDAKLightServicesLegacyRecords.h"
 #include "QORDAKParser.h"
-#include "objectmodeler/QORDocument.h"
+#include "framework/QORAssert.h"
+#include "framework/QORMallocPtr.h"
+#include "framework/QORScanNum.h"
+#include "lightkernel/QORDAKLightContainer.h"
 #include "lightkernel/QORIDAKLightCapture.h"
 #include "lightkernel/QORIDAKLightModel.h"
 #include "lightkernel/QORIDAKLightModelFactory.h"
@@ -35,9 +36,8 @@
 #include "lightkernel/QORIDAKLightSetLookup.h"
 #include "lightkernel/QORIDAKLightTTRS.h"
 #include "lightkernel/QORIDAKLightView.h"
-#include "framework/QORMallocPtr.h"
+#include "objectmodeler/QORDocument.h"
 #include "visualization/QORQVRContainer.h"
-#include "framework/QORScanNum.h"
 #include "visualization/QORStreamer.h"
 
 namespace {

@@ -10,9 +10,10 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/QORAssert.h"
 #include "QORDAKLightServices.h"
 #include "QORDAKParser.h"
+#include "framework/QORAssert.h"
+#include "framework/QORScanNum.h"
 #include "lightkernel/QORIDAKLightCapture.h"
 #include "lightkernel/QORIDAKLightModel.h"
 #include "lightkernel/QORIDAKLightRefFrame.h"
@@ -20,7 +21,6 @@
 #include "lightkernel/QORIDAKLightSetLookup.h"
 #include "lightkernel/QORIDAKLightTTRS.h"
 #include "lightkernel/QORIDAKLightView.h"
-#include "framework/QORScanNum.h"
 
 namespace {
 

@@ -1,18 +1,18 @@
 // The loading half of the services object: the showing of a loaded light set, as providers of the
 // current document with a redraw and a creation notification, and its hidden representations.
-#include "framework/QORAssert.h"
-#include "objectmodeler/QORCreate.h"
 #include "QORDAKLightServices.h"
-#include "objectmodeler/QORDocument.h"
-#include "objectmodeler/QORI3DVisuProvider.h"
+#include "framework/QORAssert.h"
 #include "lightkernel/QORIDAKLightObject.h"
 #include "lightkernel/QORIDAKLightSet.h"
+#include "lightkernel/QORLightRawList.h"
+#include "objectmodeler/QORCreate.h"
+#include "objectmodeler/QORDocument.h"
+#include "objectmodeler/QORI3DVisuProvider.h"
 #include "objectmodeler/QORIModelEvents.h"
 #include "objectmodeler/QORINavigateProvider.h"
 #include "objectmodeler/QORIProviders.h"
 #include "objectmodeler/QORIRedrawEvent.h"
 #include "visualization/QORIVisProperties.h"
-#include "lightkernel/QORLightRawList.h"
 #include "visualization/QORRep.h"
 
 namespace {

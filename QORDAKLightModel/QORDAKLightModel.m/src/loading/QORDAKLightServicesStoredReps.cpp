@@ -11,16 +11,16 @@
 #include <cstring>
 #include <memory>
 
-#include "framework/QORComponentNumbers.h"
 #include "QORDAKLightServices.h"
-#include "framework/QORFillDictionary.h"
 #include "annotations/QORIDAKEditorUIKOVInfraSettingAtt.h"
-#include "lightkernel/QORIDAKLightObject.h"
-#include "lightkernel/QORIDAKLightSet.h"
 #include "annotations/QORIDAKList.h"
 #include "annotations/QORIKOVAnnotationProductUpdate.h"
-#include "visualization/QORIQVRDocument.h"
+#include "framework/QORComponentNumbers.h"
+#include "framework/QORFillDictionary.h"
 #include "framework/QORMallocPtr.h"
+#include "lightkernel/QORIDAKLightObject.h"
+#include "lightkernel/QORIDAKLightSet.h"
+#include "visualization/QORIQVRDocument.h"
 #include "visualization/QORProtocolLoqStream.h"
 #include "visualization/QORQVRContainer.h"
 #include "visualization/QORRep.h"

@@ -5,13 +5,13 @@
 #include <memory>
 #include <utility>
 
+#include "QORDAKLightServices.h"
 #include "framework/QORAssert.h"
+#include "framework/QORMallocPtr.h"
+#include "lightkernel/QORIDAKLightSet.h"
 #include "lightparser/QORDAKEncodingUnStreamToolbox.h"
 #include "lightparser/QORDAKLightParserUtil.h"
-#include "QORDAKLightServices.h"
 #include "objectmodeler/QORDocument.h"
-#include "lightkernel/QORIDAKLightSet.h"
-#include "framework/QORMallocPtr.h"
 #include "visualization/QORQVRContainer.h"
 #include "visualization/QORStreamer.h"
 
@@ -94,7 +94,7 @@ HRESULT QORDAKLightServices::ReadStringStreamFromQVRCont(QORQVRContainer* contai
   QOR_ENSURE_TRUE(SUCCEEDED(readResult), E_UNEXPECTED);
   QORUnicodeString result;
   if (FAILED(QORDAKEncodingUnStreamToolbox::UnCompressStringStreamFromStringBuffer(buffer.get(), first, second, third,
-                                                                                  result))) {
+                                                                                   result))) {
     QOR_REPORT_BOOL();
     return E_UNEXPECTED;
   }

@@ -1,13 +1,12 @@
 // QORDAKParser: the conversions between values and the texts of the document (booleans, numbers,
 // Unicode texts and octet sequences as hexadecimal), and the hexadecimal texts themselves.
-#include "QORDAKParser.h"
-
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <string_view>
 
+#include "QORDAKParser.h"
 #include "framework/QORAssert.h"
 #include "framework/QORScanNum.h"
 

@@ -1,7 +1,7 @@
 #pragma once
+#include "annotations/QORIDAKLightModelHandler.h"
 #include "appframe/QORCallbackManager.h"
 #include "framework/QORExtension.h"
-#include "annotations/QORIDAKLightModelHandler.h"
 #include "framework/QORTie.h"
 #include "framework/QORUnicodeString.h"
 #include "framework/QORVar.h"

@@ -18,12 +18,12 @@ QORMetaClass* DeclareInterface(const IID& iid, const char* name, const char* fra
 
 }  // namespace
 
-#define QOR_DECLARED_INTERFACE(Name, FrameworkName)                                           \
-  QORMetaClass* Name::MetaObject() {                                                          \
-    static QORMetaClass* meta = nullptr;                                                      \
-    if (!meta) meta = DeclareInterface(Name::ClassId(), #Name, FrameworkName);                \
-    return meta;                                                                              \
-  }                                                                                           \
+#define QOR_DECLARED_INTERFACE(Name, FrameworkName)                            \
+  QORMetaClass* Name::MetaObject() {                                           \
+    static QORMetaClass* meta = nullptr;                                       \
+    if (!meta) meta = DeclareInterface(Name::ClassId(), #Name, FrameworkName); \
+    return meta;                                                               \
+  }                                                                            \
   static const QORFillDictionary QORDeclared##Name(Name::ClassId(), CLSID_QORMetaClass, Name::MetaObject(), nullptr);
 
 QOR_DECLARED_INTERFACE(QORIDAKView, "QORDAKInterfaces")

@@ -1,7 +1,7 @@
 #include "QORDAKLightCaptureImpl.h"
 
-#include "lightkernel/QORDAKLightCapture.h"
 #include "QORDAKLightNewInstance.h"
+#include "lightkernel/QORDAKLightCapture.h"
 
 QOR_IMPLEMENT_EXTENSION(QORDAKLightCaptureImpl, QORTypeOfClass::CodeExtension, "QORDAKLightCapture")
 QOR_TIE(QORICreateInstance, QORDAKLightCaptureImpl)

@@ -1,7 +1,7 @@
 #include "QORDAKLightContainerImpl.h"
 
-#include "lightkernel/QORDAKLightContainer.h"
 #include "QORDAKLightNewInstance.h"
+#include "lightkernel/QORDAKLightContainer.h"
 
 QOR_IMPLEMENT_EXTENSION(QORDAKLightContainerImpl, QORTypeOfClass::CodeExtension, "QORDAKLightContainer")
 QOR_TIE(QORICreateInstance, QORDAKLightContainerImpl)

@@ -1,7 +1,7 @@
 #include "QORDAKLightModelImpl.h"
 
-#include "lightkernel/QORDAKLightDAK.h"
 #include "QORDAKLightNewInstance.h"
+#include "lightkernel/QORDAKLightDAK.h"
 
 QOR_IMPLEMENT_EXTENSION(QORDAKLightModelImpl, QORTypeOfClass::CodeExtension, "QORDAKLightDAK")
 QOR_TIE(QORICreateInstance, QORDAKLightModelImpl)

@@ -4,24 +4,24 @@
 #include <string>
 #include <utility>
 
-#include "framework/QORAssert.h"
-#include "objectmodeler/QORDocument.h"
 #include "annotations/QORIDAK.h"
 #include "annotations/QORIDAKComponent.h"
-#include "lightkernel/QORIDAKLightObject.h"
-#include "lightkernel/QORIDAKLightSet.h"
-#include "lightkernel/QORIDAKLightTTRS.h"
 #include "annotations/QORIDAKList.h"
 #include "annotations/QORIDAKReferenceFrame.h"
 #include "annotations/QORIKOVDocument.h"
 #include "annotations/QORIKOVGeometry.h"
 #include "annotations/QORIKOVSet.h"
+#include "annotations/QORIUnknownList.h"
+#include "framework/QORAssert.h"
+#include "framework/QORMetaClass.h"
+#include "framework/QORMsgCatalog.h"
+#include "lightkernel/QORIDAKLightObject.h"
+#include "lightkernel/QORIDAKLightSet.h"
+#include "lightkernel/QORIDAKLightTTRS.h"
+#include "objectmodeler/QORDocument.h"
 #include "objectmodeler/QORILinkableObject.h"
 #include "product/QORIProduct.h"
 #include "ttrs/QORITTRSList.h"
-#include "annotations/QORIUnknownList.h"
-#include "framework/QORMetaClass.h"
-#include "framework/QORMsgCatalog.h"
 
 QOR_COMPONENT_LTIE(QORIKOVTTRSServices, QORDAKLightTTRSServicesImpl)
 QOR_COMPONENT_LTIE(QORIDAKTTRSServices, QORDAKLightTTRSServicesImpl)
@@ -29,9 +29,7 @@ namespace {
 
 // The creation function registered under the class name: a new component, or null when memory
 // runs out.
-QORBaseUnknown_var CreateTTRSServices() {
-  return QORMakeOrNull<QORDAKLightTTRSServicesImpl>();
-}
+QORBaseUnknown_var CreateTTRSServices() { return QORMakeOrNull<QORDAKLightTTRSServicesImpl>(); }
 
 constexpr const char* kCatalog = "QORDAKLightBase";
 // What a TTRS that does not tell its class is taken for.

@@ -1,7 +1,7 @@
 #pragma once
+#include "framework/QORTie.h"
 #include "ttrs/QORIDAKTTRSServices.h"
 #include "ttrs/QORIKOVTTRSServices.h"
-#include "framework/QORTie.h"
 
 class QORMetaClass;
 

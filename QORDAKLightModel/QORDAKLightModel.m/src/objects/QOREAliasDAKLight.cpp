@@ -2,8 +2,9 @@
 
 #include "lightkernel/QORIDAKLightObject.h"
 
-QOR_IMPLEMENT_EXTENSION(QOREAliasDAKLight, QORTypeOfClass::CodeExtension, "QORDAKLightDAK", "QORDAKLightSet", "QORDAKLightView", "QORDAKLightTTRS", "QORDAKLightRefFrame",
-                        "QORDAKLightCapture", "QORDAKLightCG", "QORDAKLightFake")
+QOR_IMPLEMENT_EXTENSION(QOREAliasDAKLight, QORTypeOfClass::CodeExtension, "QORDAKLightDAK", "QORDAKLightSet",
+                        "QORDAKLightView", "QORDAKLightTTRS", "QORDAKLightRefFrame", "QORDAKLightCapture",
+                        "QORDAKLightCG", "QORDAKLightFake")
 QOR_TIE(QORIAlias, QOREAliasDAKLight)
 
 void QOREAliasDAKLight::SetAlias(const QORUnicodeString& alias) try {

@@ -1,7 +1,7 @@
 #pragma once
 #include "framework/QORExtension.h"
-#include "objectmodeler/QORIAlias.h"
 #include "framework/QORTie.h"
+#include "objectmodeler/QORIAlias.h"
 
 // The alias of a light object is its kernel name.
 class QOREAliasDAKLight : public QORExtension, public QORIAlias {

@@ -3,8 +3,8 @@
 #include "framework/QORMsgCatalog.h"
 
 QOR_IMPLEMENT_EXTENSION_FROM(QORECCPableDAKLight, QORTypeOfClass::CacheExtension, QORInterfaceMetaObject<QORICCPable>(),
-                        "QORDAKLightDAK", "QORDAKLightView", "QORDAKLightRefFrame", "QORDAKLightCapture",
-                        "QORDAKLightCG")
+                             "QORDAKLightDAK", "QORDAKLightView", "QORDAKLightRefFrame", "QORDAKLightCapture",
+                             "QORDAKLightCG")
 QOR_BOA(QORICCPable, QORECCPableDAKLight)
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 #include "framework/QORExtension.h"
-#include "objectmodeler/QORICCPable.h"
 #include "framework/QORTie.h"
+#include "objectmodeler/QORICCPable.h"
 
 // Light objects are read-only results: they can be neither deleted nor copied. Served through a
 // BOA adapter: the extension itself is the interface.

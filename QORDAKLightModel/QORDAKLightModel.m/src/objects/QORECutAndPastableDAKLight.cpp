@@ -1,8 +1,8 @@
 #include "QORECutAndPastableDAKLight.h"
 
 QOR_IMPLEMENT_EXTENSION_FROM(QORECutAndPastableDAKLight, QORTypeOfClass::CacheExtension,
-                        QORInterfaceMetaObject<QORICutAndPastable>(), "QORDAKLightDAK", "QORDAKLightView",
-                        "QORDAKLightRefFrame", "QORDAKLightCapture", "QORDAKLightCG")
+                             QORInterfaceMetaObject<QORICutAndPastable>(), "QORDAKLightDAK", "QORDAKLightView",
+                             "QORDAKLightRefFrame", "QORDAKLightCapture", "QORDAKLightCG")
 QOR_BOA(QORICutAndPastable, QORECutAndPastableDAKLight)
 
 QORListPtrQORFormat QORECutAndPastableDAKLight::Operation1() { return {}; }

@@ -1,7 +1,7 @@
 #pragma once
 #include "framework/QORExtension.h"
-#include "objectmodeler/QORICutAndPastable.h"
 #include "framework/QORTie.h"
+#include "objectmodeler/QORICutAndPastable.h"
 
 // Light objects offer nothing to cut, copy or paste: no format, nothing extracted, nothing pasted.
 // Served through a BOA adapter: the extension itself is the interface.

@@ -3,21 +3,21 @@
 #include <cmath>
 #include <utility>
 
-#include "framework/QORAssert.h"
-#include "appframe/QORFrm3DCamera.h"
-#include "objectmodeler/QORIAlias.h"
 #include "annotations/QORIDAKCaptureList.h"
 #include "annotations/QORIDAKComponent.h"
-#include "lightkernel/QORIDAKLightCapture.h"
-#include "lightkernel/QORIDAKLightObject.h"
-#include "lightkernel/QORIDAKLightSet.h"
 #include "annotations/QORIDAKList.h"
 #include "annotations/QORIDAKSet.h"
 #include "annotations/QORIDAKView.h"
 #include "annotations/QORIDAKViewList.h"
 #include "annotations/QORIKOVSet.h"
 #include "annotations/QORIUnknownList.h"
+#include "appframe/QORFrm3DCamera.h"
+#include "framework/QORAssert.h"
+#include "lightkernel/QORIDAKLightCapture.h"
+#include "lightkernel/QORIDAKLightObject.h"
+#include "lightkernel/QORIDAKLightSet.h"
 #include "lightkernel/QORLightRawList.h"
+#include "objectmodeler/QORIAlias.h"
 
 QOR_IMPLEMENT_EXTENSION(QOREDAKCaptureLight, QORTypeOfClass::DataExtension, "QORDAKLightCapture")
 QOR_LTIE_CHAIN(QORIKOVCapture, QOREDAKCaptureLight)

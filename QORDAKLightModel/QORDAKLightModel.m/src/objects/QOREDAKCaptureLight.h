@@ -1,8 +1,8 @@
 #pragma once
-#include "framework/QORExtension.h"
-#include "appframe/QORI3DCamera.h"
 #include "annotations/QORIDAKCapture.h"
 #include "annotations/QORIKOVCapture.h"
+#include "appframe/QORI3DCamera.h"
+#include "framework/QORExtension.h"
 #include "framework/QORTie.h"
 
 // Makes a light capture answer the capture interfaces of a full capture: what it shows, its

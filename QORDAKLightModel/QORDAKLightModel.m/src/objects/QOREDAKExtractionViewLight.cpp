@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "lightkernel/QORIDAKLightView.h"
 #include "annotations/QORIDAKView.h"
 #include "annotations/QORIDAKViewList.h"
+#include "lightkernel/QORIDAKLightView.h"
 #include "lightkernel/QORLightRawDoubleList.h"
 #include "lightkernel/QORLightRawList.h"
 #include "math/QORMathPlane.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include "QORDAKLightModelExport.h"
-#include "framework/QORExtension.h"
 #include "annotations/QORIDAKExtractionView.h"
+#include "framework/QORExtension.h"
 #include "framework/QORTie.h"
 
 class QORIDAKLightView;

@@ -1,6 +1,7 @@
 #include "QOREDAKLightDefaultSpecifications.h"
 
-QOR_IMPLEMENT_EXTENSION(QOREDAKLightDefaultSpecifications, QORTypeOfClass::DataExtension, "QORDAKLightSet", "QORDAKResultSet")
+QOR_IMPLEMENT_EXTENSION(QOREDAKLightDefaultSpecifications, QORTypeOfClass::DataExtension, "QORDAKLightSet",
+                        "QORDAKResultSet")
 QOR_TIE_CHAIN(QORIDAKLightDefaultSpecifications, QOREDAKLightDefaultSpecifications)
 
 QOREDAKLightDefaultSpecifications::QOREDAKLightDefaultSpecifications(QORBaseUnknown* object) : QORExtension(object) {}

@@ -1,6 +1,6 @@
 #pragma once
-#include "framework/QORExtension.h"
 #include "annotations/QORIDAKLightDefaultSpecifications.h"
+#include "framework/QORExtension.h"
 #include "framework/QORLists.h"
 #include "framework/QORTie.h"
 

@@ -2,13 +2,13 @@
 
 #include <memory>
 
+#include "annotations/QORIDAKSemanticValidity.h"
+#include "annotations/QORIDAKSet.h"
 #include "framework/QORComponentNumbers.h"
 #include "lightkernel/QORIDAKLightCG.h"
 #include "lightkernel/QORIDAKLightObject.h"
 #include "lightkernel/QORIDAKLightSet.h"
 #include "lightkernel/QORIDAKLightSetLookup.h"
-#include "annotations/QORIDAKSemanticValidity.h"
-#include "annotations/QORIDAKSet.h"
 #include "ttrs/QORITTRSList.h"
 
 QOR_IMPLEMENT_EXTENSION(QOREDAKLightGeometry, QORTypeOfClass::DataExtension, "QORDAKLightCG")

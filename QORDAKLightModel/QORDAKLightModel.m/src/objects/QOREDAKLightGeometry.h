@@ -1,8 +1,8 @@
 #pragma once
-#include "framework/QORExtension.h"
 #include "annotations/QORIDAKComponent.h"
 #include "annotations/QORIDAKGeometry.h"
 #include "annotations/QORIKOVGeometry.h"
+#include "framework/QORExtension.h"
 #include "framework/QORTie.h"
 #include "framework/QORVar.h"
 

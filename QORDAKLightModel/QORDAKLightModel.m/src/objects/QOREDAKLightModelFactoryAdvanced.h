@@ -1,12 +1,12 @@
 #pragma once
 #include "framework/QORExtension.h"
-#include "lightkernel/QORIDAKLightModelFactoryAdvanced.h"
-#include "lightkernel/QORLightRawList.h"
 #include "framework/QORLists.h"
-#include "visualization/QORRep.h"
 #include "framework/QORTie.h"
 #include "framework/QORUnicodeString.h"
 #include "framework/QORVar.h"
+#include "lightkernel/QORIDAKLightModelFactoryAdvanced.h"
+#include "lightkernel/QORLightRawList.h"
+#include "visualization/QORRep.h"
 
 class QORIDAKLightCapture;
 class QORIDAKLightModel;

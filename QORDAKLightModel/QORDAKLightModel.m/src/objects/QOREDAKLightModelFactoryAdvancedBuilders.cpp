@@ -5,12 +5,13 @@
 #include <memory>
 #include <utility>
 
-#include "framework/QORAssert.h"
-#include "annotations/QORDAKAnnotationIIDs.h"
 #include "QORDAKTypeMapping.h"
 #include "QOREDAKLightModelFactoryAdvanced.h"
-#include "objectmodeler/QORIAlias.h"
+#include "annotations/QORDAKAnnotationIIDs.h"
 #include "annotations/QORIDAKCapture.h"
+#include "annotations/QORIDAKView.h"
+#include "framework/QORAssert.h"
+#include "framework/QORLog.h"
 #include "lightkernel/QORIDAKLightCG.h"
 #include "lightkernel/QORIDAKLightCapture.h"
 #include "lightkernel/QORIDAKLightModel.h"
@@ -19,10 +20,9 @@
 #include "lightkernel/QORIDAKLightSet.h"
 #include "lightkernel/QORIDAKLightTTRS.h"
 #include "lightkernel/QORIDAKLightView.h"
-#include "annotations/QORIDAKView.h"
-#include "framework/QORLog.h"
 #include "math/QORMathPlane.h"
 #include "math/QORMathPoint2D.h"
+#include "objectmodeler/QORIAlias.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
-#include "framework/QORExtension.h"
 #include "annotations/QORIDAKSetTextContent.h"
 #include "annotations/QORIDAKTextContent.h"
+#include "framework/QORExtension.h"
 #include "framework/QORTie.h"
 #include "framework/QORUnicodeString.h"
 

@@ -3,11 +3,11 @@
 #include <memory>
 
 #include "annotations/QORIDAKComponent.h"
+#include "annotations/QORIDAKList.h"
+#include "annotations/QORIDAKSet.h"
 #include "lightkernel/QORIDAKLightObject.h"
 #include "lightkernel/QORIDAKLightSet.h"
 #include "lightkernel/QORIDAKLightView.h"
-#include "annotations/QORIDAKList.h"
-#include "annotations/QORIDAKSet.h"
 #include "lightkernel/QORLightRawList.h"
 #include "math/QORMathPlane.h"
 

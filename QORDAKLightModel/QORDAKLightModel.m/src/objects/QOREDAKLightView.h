@@ -1,6 +1,6 @@
 #pragma once
-#include "framework/QORExtension.h"
 #include "annotations/QORIDAKView.h"
+#include "framework/QORExtension.h"
 #include "framework/QORTie.h"
 
 // Makes a light view answer the view interface of a full view: its owning set, its annotations,

@@ -4,16 +4,16 @@
 #include <memory>
 #include <string_view>
 
+#include "annotations/QORIDAKList.h"
+#include "annotations/QORIDAKSet.h"
 #include "framework/QORAssert.h"
 #include "framework/QORMallocPtr.h"
 #include "lightkernel/QORIDAKLightObject.h"
 #include "lightkernel/QORIDAKLightRefFrame.h"
 #include "lightkernel/QORIDAKLightSet.h"
 #include "lightkernel/QORIDAKLightSetLookup.h"
-#include "annotations/QORIDAKList.h"
-#include "annotations/QORIDAKSet.h"
-#include "ttrs/QORITTRSList.h"
 #include "lightkernel/QORLightRawList.h"
+#include "ttrs/QORITTRSList.h"
 
 QOR_IMPLEMENT_EXTENSION(QOREDAKReferenceFrameLight, QORTypeOfClass::CodeExtension, "QORDAKLightRefFrame")
 QOR_LTIE(QORIDAKAssociatedBasicDim, QOREDAKReferenceFrameLight)

@@ -1,9 +1,9 @@
 #pragma once
-#include "framework/QORExtension.h"
 #include "annotations/QORIDAK.h"
 #include "annotations/QORIDAKAssociatedBasicDim.h"
 #include "annotations/QORIDAKComponent.h"
 #include "annotations/QORIDAKReferenceFrame.h"
+#include "framework/QORExtension.h"
 #include "framework/QORTie.h"
 
 // Makes a light reference frame answer the interfaces of a full reference frame: as an annotation

@@ -3,24 +3,24 @@
 #include <initializer_list>
 #include <utility>
 
-#include "framework/QORAssert.h"
-#include "framework/QORComponentNumbers.h"
 #include "QORDAKReferenceStandards.h"
 #include "annotations/QORIDAKCaptureList.h"
 #include "annotations/QORIDAKGeometryList.h"
-#include "lightkernel/QORIDAKLightObject.h"
-#include "lightkernel/QORIDAKLightSet.h"
 #include "annotations/QORIDAKList.h"
 #include "annotations/QORIDAKViewList.h"
 #include "annotations/QORIKOVCapture.h"
 #include "annotations/QORIKOVCaptureList.h"
 #include "annotations/QORIKOVSetServices.h"
-#include "product/QORIProduct.h"
+#include "framework/QORAssert.h"
+#include "framework/QORComponentNumbers.h"
+#include "lightkernel/QORIDAKLightObject.h"
+#include "lightkernel/QORIDAKLightSet.h"
+#include "lightkernel/QORLightRawList.h"
 #include "mechanical/QORIPrtContainer.h"
 #include "mechanical/QORIPrtPart.h"
 #include "objectmodeler/QORISpecObject.h"
+#include "product/QORIProduct.h"
 #include "ttrs/QORITTRSList.h"
-#include "lightkernel/QORLightRawList.h"
 
 QOR_IMPLEMENT_EXTENSION(QOREDAKSetLight, QORTypeOfClass::DataExtension, "QORDAKLightSet")
 QOR_TIE_CHAIN(QORIKOVSet, QOREDAKSetLight)

@@ -1,9 +1,9 @@
 #pragma once
-#include "framework/QORExtension.h"
 #include "annotations/QORIDAKComponent.h"
 #include "annotations/QORIDAKSet.h"
 #include "annotations/QORIDAKView.h"
 #include "annotations/QORIKOVSet.h"
+#include "framework/QORExtension.h"
 #include "framework/QORTie.h"
 #include "framework/QORVar.h"
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "framework/QORExtension.h"
 #include "annotations/QORIDAKSetGlobalCopy.h"
+#include "framework/QORExtension.h"
 #include "framework/QORTie.h"
 
 // Refuses the global copy of a light set: light sets are read-only results. Both operations answer

@@ -8,8 +8,8 @@
 #include "objectmodeler/QOROMBBase64Converter.h"
 #include "objectmodeler/QOROMBWOnLinkable.h"
 
-QOR_IMPLEMENT_EXTENSION(QOREKOVLightGenerateId, QORTypeOfClass::CodeExtension, "QORDAKLightView", "QORDAKLightCapture", "QORDAKLightCG", "QORDAKLightRefFrame",
-                        "QORDAKLightDAK")
+QOR_IMPLEMENT_EXTENSION(QOREKOVLightGenerateId, QORTypeOfClass::CodeExtension, "QORDAKLightView", "QORDAKLightCapture",
+                        "QORDAKLightCG", "QORDAKLightRefFrame", "QORDAKLightDAK")
 QOR_LTIE(QORIKOVGenerateId, QOREKOVLightGenerateId)
 
 namespace {

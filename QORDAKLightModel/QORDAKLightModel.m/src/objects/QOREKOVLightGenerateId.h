@@ -1,6 +1,6 @@
 #pragma once
-#include "framework/QORExtension.h"
 #include "annotations/QORIKOVGenerateId.h"
+#include "framework/QORExtension.h"
 #include "framework/QORTie.h"
 
 // The link identifier of a light object of a full-model set: the set's Base64 UUId and the object's

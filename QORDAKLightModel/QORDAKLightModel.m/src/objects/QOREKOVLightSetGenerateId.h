@@ -1,6 +1,6 @@
 #pragma once
-#include "framework/QORExtension.h"
 #include "annotations/QORIKOVGenerateId.h"
+#include "framework/QORExtension.h"
 #include "framework/QORTie.h"
 
 // A light set makes no identifiers: its three operations answer E_NOTIMPL, written here so that the

@@ -1,6 +1,6 @@
 #pragma once
-#include "framework/QORExtension.h"
 #include "annotations/QORIPlaneForNormalView.h"
+#include "framework/QORExtension.h"
 #include "framework/QORTie.h"
 
 // The plane a light view is seen normal to: the plane its QORIDAKView answers.

@@ -1,15 +1,15 @@
 #include "QORERGELight.h"
 
 #include "framework/QORAssert.h"
-#include "objectmodeler/QORDocument.h"
-#include "mechanical/QORGeoFactory.h"
 #include "lightkernel/QORIDAKLightObject.h"
 #include "lightkernel/QORIDAKLightRGE.h"
 #include "lightkernel/QORIDAKLightSet.h"
-#include "objectmodeler/QORILinkableObject.h"
-#include "product/QORIProduct.h"
+#include "mechanical/QORGeoFactory.h"
 #include "mechanical/QORIPrtContainer.h"
+#include "objectmodeler/QORDocument.h"
+#include "objectmodeler/QORILinkableObject.h"
 #include "objectmodeler/QORInit.h"
+#include "product/QORIProduct.h"
 
 QOR_IMPLEMENT_EXTENSION(QORERGELight, QORTypeOfClass::CodeExtension, "QORDAKLightRGE")
 QOR_TIE(QORIRGE, QORERGELight)

@@ -1,6 +1,6 @@
 #pragma once
-#include "framework/QORExtension.h"
 #include "annotations/QORIRGE.h"
+#include "framework/QORExtension.h"
 #include "framework/QORTie.h"
 
 // Makes a light referenced geometric element answer QORIRGE: its geometry path resolved to the

@@ -1,7 +1,7 @@
 #pragma once
 #include "framework/QORExtension.h"
-#include "ttrs/QORITTRS.h"
 #include "framework/QORTie.h"
+#include "ttrs/QORITTRS.h"
 
 // Makes a light TTRS answer the TTRS interface: its components are new referenced geometric
 // elements, one per geometry path it holds, and its geometry paths are handed out as copies.

@@ -1,13 +1,12 @@
 #include "QORLightKOVIDServices.h"
 
-
-#include "lightkernel/QORIDAKLightObject.h"
 #include "annotations/QORIDAKList.h"
 #include "annotations/QORIDAKSet.h"
 #include "annotations/QORIKOVDocument.h"
 #include "annotations/QORIUnknownList.h"
-#include "framework/QORMetaClass.h"
 #include "framework/QORMallocPtr.h"
+#include "framework/QORMetaClass.h"
+#include "lightkernel/QORIDAKLightObject.h"
 
 QOR_COMPONENT_LTIE(QORIKOVIDServices, QORLightKOVIDServices)
 QOR_COMPONENT_LTIE(QORIDAKIDServices, QORLightKOVIDServices)

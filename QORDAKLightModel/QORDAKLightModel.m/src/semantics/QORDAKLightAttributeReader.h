@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "QORDAKLightAttributeRecord.h"
-#include "lightkernel/QORDAKLightBehaviorType.h"
 #include "framework/QORLists.h"
 #include "framework/QORUnicodeString.h"
+#include "lightkernel/QORDAKLightBehaviorType.h"
 
 class QORDAKLightServices;
 

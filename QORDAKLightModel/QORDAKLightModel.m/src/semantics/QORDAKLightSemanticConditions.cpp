@@ -4,9 +4,9 @@
 
 #include "annotations/QORDAKAnnotationIIDs.h"
 #include "annotations/QORIDAKLightDefaultSpecifications.h"
-#include "lightkernel/QORIDAKLightModel.h"
 #include "annotations/QORIDAKSemanticValidity.h"
 #include "framework/QORVar.h"
+#include "lightkernel/QORIDAKLightModel.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include <memory>
 
+#include "annotations/QORIDAKSet.h"
 #include "lightkernel/QORIDAKLightModel.h"
 #include "lightkernel/QORIDAKLightObject.h"
 #include "lightkernel/QORIDAKLightSet.h"
 #include "lightkernel/QORIDAKLightSetLookup.h"
-#include "annotations/QORIDAKSet.h"
 #include "ttrs/QORITTRSList.h"
 
 QOR_IMPLEMENT_EXTENSION(QOREDAKLightModel, QORTypeOfClass::CodeExtension, "QORDAKLightDAK")

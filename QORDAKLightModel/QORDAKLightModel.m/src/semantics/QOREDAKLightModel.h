@@ -1,7 +1,7 @@
 #pragma once
-#include "framework/QORExtension.h"
 #include "annotations/QORIDAK.h"
 #include "annotations/QORIDAKComponent.h"
+#include "framework/QORExtension.h"
 #include "framework/QORTie.h"
 
 class QORIDAKSet;

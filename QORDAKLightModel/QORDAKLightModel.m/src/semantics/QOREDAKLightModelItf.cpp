@@ -2,15 +2,15 @@
 
 #include <memory>
 
-#include "framework/QORAssert.h"
-#include "visualization/QORBagRep.h"
-#include "framework/QORComponentNumbers.h"
 #include "QORDAKLightAttributeReader.h"
 #include "QORDAKLightServices.h"
 #include "QOREDAKLightModelItfLinks.h"
-#include "visualization/QORI3DGeoVisu.h"
 #include "annotations/QORIDAK.h"
 #include "annotations/QORIDAKPickPathServices.h"
+#include "framework/QORAssert.h"
+#include "framework/QORComponentNumbers.h"
+#include "visualization/QORBagRep.h"
+#include "visualization/QORI3DGeoVisu.h"
 #include "visualization/QORIPathElementCollector.h"
 #include "visualization/QORSurfacicRep.h"
 #include "visualization/QORVisManager.h"
@@ -212,7 +212,9 @@ HRESULT QOREDAKLightModelItf::GetDefaultGeometry(QORBaseUnknown* collector) try 
   if (kind < 0 || kind > 3) return E_FAIL;
   if (!ExtendedAs<QORIDAK>()) return E_FAIL;
   QORIDAKPickPathServices_var services;
-  if (FAILED(QORDAKInstantiateComponent(QORDAKPickPathServicesComponent, IID_QORIDAKPickPathServices, services.OutVoid())) || !services)
+  if (FAILED(QORDAKInstantiateComponent(QORDAKPickPathServicesComponent, IID_QORIDAKPickPathServices,
+                                        services.OutVoid())) ||
+      !services)
     return E_FAIL;
   QORVisManager* manager = QORVisManager::GetVisManager();
   if (!manager) return E_FAIL;

@@ -1,7 +1,5 @@
 #pragma once
 #include "QORDAKLightAttributeRecord.h"
-#include "framework/QORExtension.h"
-#include "framework/QORMallocPtr.h"
 #include "annotations/QORIDAKAngularDimension.h"
 #include "annotations/QORIDAKAngularity.h"
 #include "annotations/QORIDAKAssociatedBasicDim.h"
@@ -68,9 +66,11 @@
 #include "annotations/QORIKOVRestrictedArea.h"
 #include "annotations/QORIKOVToleranceZone.h"
 #include "annotations/QORILOQURLLink.h"
+#include "framework/QORExtension.h"
+#include "framework/QORMallocPtr.h"
+#include "framework/QORTie.h"
 #include "ttrs/QORITTRS.h"
 #include "visualization/QORPickPath.h"
-#include "framework/QORTie.h"
 
 class QORIDAKLightModel;
 class QORIPathElementCollector;

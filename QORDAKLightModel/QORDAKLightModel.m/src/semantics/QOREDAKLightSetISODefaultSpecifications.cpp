@@ -3,15 +3,15 @@
 #include <cstring>
 #include <string_view>
 
-#include "framework/QORAssert.h"
-#include "lightkernel/QORDAKLightDefaultSpec.h"
-#include "framework/QORFillDictionary.h"
 #include "annotations/QORIDAKISOSpecServices.h"
 #include "annotations/QORIDAKLightDefaultSpecifications.h"
+#include "framework/QORAssert.h"
+#include "framework/QORFillDictionary.h"
 #include "framework/QORLists.h"
+#include "lightkernel/QORDAKLightDefaultSpec.h"
 
-QOR_IMPLEMENT_EXTENSION(QOREDAKLightSetISODefaultSpecifications, QORTypeOfClass::DataExtension,
-                        "QORDAKLightSet", "QORDAKResultSet")
+QOR_IMPLEMENT_EXTENSION(QOREDAKLightSetISODefaultSpecifications, QORTypeOfClass::DataExtension, "QORDAKLightSet",
+                        "QORDAKResultSet")
 QOR_TIE(QORIDAKSetISODefaultSpecifications, QOREDAKLightSetISODefaultSpecifications)
 
 namespace {
@@ -51,8 +51,7 @@ HRESULT ReadSpecifications(QORBaseUnknown* set, QORListValQORBaseUnknown_var& sp
 // and components that cannot be made are reported and passed over. `nullComponent` is the second
 // text of the report of a null component.
 template <class Select, class Visit>
-void Walk(const QORListValQORBaseUnknown_var& specifications, const char* nullComponent, Select select,
-          Visit visit) {
+void Walk(const QORListValQORBaseUnknown_var& specifications, const char* nullComponent, Select select, Visit visit) {
   for (int i = 1; i <= specifications.Size(); ++i) {
     auto* stored = QORSysDynamicCast<QORDAKLightDefaultSpec>(specifications[i].get());
     if (!stored) {

@@ -1,6 +1,6 @@
 #pragma once
-#include "framework/QORExtension.h"
 #include "annotations/QORIDAKSetISODefaultSpecifications.h"
+#include "framework/QORExtension.h"
 #include "framework/QORTie.h"
 
 // The ISO default specifications of a light set or result set, computed on each call from the

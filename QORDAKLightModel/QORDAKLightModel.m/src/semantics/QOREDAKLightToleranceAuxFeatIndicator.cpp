@@ -1,13 +1,12 @@
 #include "QOREDAKLightToleranceAuxFeatIndicator.h"
 
-#include "framework/QORAssert.h"
 #include "annotations/QORIDAKBasicDim.h"
 #include "annotations/QORIDAKDatumSimple.h"
 #include "annotations/QORIDAKGeometry.h"
+#include "framework/QORAssert.h"
 #include "lightkernel/QORIDAKLightModel.h"
 
-QOR_IMPLEMENT_EXTENSION(QOREDAKLightToleranceAuxFeatIndicator, QORTypeOfClass::CacheExtension,
-                        "QORDAKLightDAK")
+QOR_IMPLEMENT_EXTENSION(QOREDAKLightToleranceAuxFeatIndicator, QORTypeOfClass::CacheExtension, "QORDAKLightDAK")
 QOR_TIE(QORIDAKToleranceAuxFeatIndicator, QOREDAKLightToleranceAuxFeatIndicator)
 
 namespace {

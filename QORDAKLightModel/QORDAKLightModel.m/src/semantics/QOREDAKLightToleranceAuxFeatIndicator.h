@@ -1,6 +1,6 @@
 #pragma once
-#include "framework/QORExtension.h"
 #include "annotations/QORIDAKToleranceAuxFeatIndicator.h"
+#include "framework/QORExtension.h"
 #include "framework/QORTie.h"
 
 // The auxiliary feature indicators of a light tolerance: each plane is the light object that the

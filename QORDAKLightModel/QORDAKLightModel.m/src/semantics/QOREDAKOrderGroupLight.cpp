@@ -3,9 +3,9 @@
 #include <new>
 
 #include "annotations/QORIDAKComponent.h"
-#include "lightkernel/QORIDAKLightModel.h"
 #include "annotations/QORIDAKList.h"
 #include "annotations/QORTypedList.h"
+#include "lightkernel/QORIDAKLightModel.h"
 
 QOR_IMPLEMENT_EXTENSION(QOREDAKOrderGroupLight, QORTypeOfClass::DataExtension, "QORDAKLightDAK")
 QOR_LTIE(QORIDAKOrderGroup, QOREDAKOrderGroupLight)

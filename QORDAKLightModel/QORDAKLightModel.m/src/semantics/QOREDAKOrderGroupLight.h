@@ -1,6 +1,6 @@
 #pragma once
-#include "framework/QORExtension.h"
 #include "annotations/QORIDAKOrderGroup.h"
+#include "framework/QORExtension.h"
 #include "framework/QORTie.h"
 
 class QORIDAKList;

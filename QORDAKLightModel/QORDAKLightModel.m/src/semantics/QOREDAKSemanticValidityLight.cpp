@@ -4,9 +4,9 @@
 #include <new>
 #include <vector>
 
-#include "annotations/QORDAKAnnotationIIDs.h"
 #include "QORDAKTypeMapping.h"
 #include "QOREDAKLightModelItf.h"
+#include "annotations/QORDAKAnnotationIIDs.h"
 #include "annotations/QORIDAKAssociatedBasicDim.h"
 #include "annotations/QORIDAKAssociatedRefFrame.h"
 #include "annotations/QORIDAKCompositeTolerance.h"
@@ -17,8 +17,6 @@
 #include "annotations/QORIDAKFreeState.h"
 #include "annotations/QORIDAKIndependency.h"
 #include "annotations/QORIDAKIndividualElementControl.h"
-#include "lightkernel/QORIDAKLightModel.h"
-#include "lightkernel/QORIDAKLightObject.h"
 #include "annotations/QORIDAKMaterialCondition.h"
 #include "annotations/QORIDAKProjectedToleranceZone.h"
 #include "annotations/QORIDAKReciprocity.h"
@@ -29,8 +27,11 @@
 #include "annotations/QORIDAKToleranceZone.h"
 #include "annotations/QORIKOVDatumSimple.h"
 #include "annotations/QORIKOVDimensionValues.h"
+#include "lightkernel/QORIDAKLightModel.h"
+#include "lightkernel/QORIDAKLightObject.h"
 
-QOR_IMPLEMENT_EXTENSION(QOREDAKSemanticValidityLight, QORTypeOfClass::CodeExtension, "QORDAKLightDAK", "QORDAKLightRefFrame", "QORDAKLightCG")
+QOR_IMPLEMENT_EXTENSION(QOREDAKSemanticValidityLight, QORTypeOfClass::CodeExtension, "QORDAKLightDAK",
+                        "QORDAKLightRefFrame", "QORDAKLightCG")
 QOR_LTIE(QORIDAKSemanticValidity, QOREDAKSemanticValidityLight)
 
 namespace {
@@ -55,29 +56,28 @@ bool BehaviorsOf(const IID& type, const IID& family, QORDAKLightBehaviorType beh
   if (family == IID_QORIDAKPosition || family == IID_QORIDAKRunOut || family == IID_QORIDAKOrientation) {
     entries.insert(entries.end(), {&IID_QORIDAKAssociatedRefFrame, &IID_QORIDAKToleranceZone, &IID_QORIDAKFreeState});
     if (unitBasis) entries.push_back(&IID_QORIDAKToleranceUnitBasisValue);
-    entries.insert(entries.end(),
-                   {&IID_QORIDAKAssociatedBasicDim, &IID_QORIDAKIndividualElementControl,
-                    &IID_QORIDAKThreadGeometrySpecification, &IID_QORIDAKReciprocity,
-                    &IID_QORIDAKStatisticalTolerancing, &IID_QORIDAKCompositeTolerance,
-                    &IID_QORIDAKProjectedToleranceZone, &IID_QORIDAKShiftedProfileTolerance,
-                    &IID_QORIDAKMaterialCondition});
+    entries.insert(
+        entries.end(),
+        {&IID_QORIDAKAssociatedBasicDim, &IID_QORIDAKIndividualElementControl, &IID_QORIDAKThreadGeometrySpecification,
+         &IID_QORIDAKReciprocity, &IID_QORIDAKStatisticalTolerancing, &IID_QORIDAKCompositeTolerance,
+         &IID_QORIDAKProjectedToleranceZone, &IID_QORIDAKShiftedProfileTolerance, &IID_QORIDAKMaterialCondition});
     return true;
   }
   if (family == IID_QORIDAKForm) {
     entries.insert(entries.end(), {&IID_QORIDAKToleranceZone, &IID_QORIDAKFreeState});
     if (unitBasis) entries.push_back(&IID_QORIDAKToleranceUnitBasisValue);
-    entries.insert(entries.end(), {&IID_QORIDAKAssociatedBasicDim, &IID_QORIDAKThreadGeometrySpecification,
-                                   &IID_QORIDAKReciprocity, &IID_QORIDAKStatisticalTolerancing,
-                                   &IID_QORIDAKProjectedToleranceZone, &IID_QORIDAKShiftedProfileTolerance,
-                                   &IID_QORIDAKMaterialCondition});
+    entries.insert(entries.end(),
+                   {&IID_QORIDAKAssociatedBasicDim, &IID_QORIDAKThreadGeometrySpecification, &IID_QORIDAKReciprocity,
+                    &IID_QORIDAKStatisticalTolerancing, &IID_QORIDAKProjectedToleranceZone,
+                    &IID_QORIDAKShiftedProfileTolerance, &IID_QORIDAKMaterialCondition});
     return true;
   }
   if (family == IID_QORIDAKDimension) {
     entries.push_back(&IID_QORIDAKDimensionLimits);
     if (pattern) entries.push_back(&IID_QORIDAKDimensionPattern);
-    entries.insert(entries.end(), {&IID_QORIDAKStatisticalTolerancing, &IID_QORIDAKIndependency,
-                                   &IID_QORIDAKEnvelopCondition, &IID_QORIDAKControledRadius,
-                                   &IID_QORIKOVDimensionValues, &IID_QORIDAKFreeState});
+    entries.insert(entries.end(),
+                   {&IID_QORIDAKStatisticalTolerancing, &IID_QORIDAKIndependency, &IID_QORIDAKEnvelopCondition,
+                    &IID_QORIDAKControledRadius, &IID_QORIKOVDimensionValues, &IID_QORIDAKFreeState});
     return true;
   }
   if (family == IID_QORIDAKDatum) {

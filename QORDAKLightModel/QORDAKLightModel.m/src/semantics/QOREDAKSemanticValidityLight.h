@@ -1,6 +1,6 @@
 #pragma once
-#include "framework/QORExtension.h"
 #include "annotations/QORIDAKSemanticValidity.h"
+#include "framework/QORExtension.h"
 #include "framework/QORTie.h"
 
 // What a light annotation, reference frame or constructed geometry is, told by its type code: its

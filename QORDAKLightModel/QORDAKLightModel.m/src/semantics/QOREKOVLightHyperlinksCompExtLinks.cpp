@@ -1,12 +1,13 @@
 #include "QOREKOVLightHyperlinksCompExtLinks.h"
 
 #include "framework/QORAssert.h"
-#include "lightparser/QORLightXmlParserElement.h"
 #include "framework/QORScanNum.h"
+#include "lightparser/QORLightXmlParserElement.h"
 
 QOR_IMPLEMENT_EXTENSION_FROM(QOREKOVLightHyperlinksCompExtLinks, QORTypeOfClass::DataExtension,
-                        QORInterfaceMetaObject<QORIKOVHyperlinksCompExtLinks>(), "QORDAKLightDAK", "QORDAKLightCapture",
-                        "QORDAKLightView", "QORDAKLightCG", "QORDAKLightSet", "QORDAKResultSet")
+                             QORInterfaceMetaObject<QORIKOVHyperlinksCompExtLinks>(), "QORDAKLightDAK",
+                             "QORDAKLightCapture", "QORDAKLightView", "QORDAKLightCG", "QORDAKLightSet",
+                             "QORDAKResultSet")
 QOR_TIE(QORIKOVHyperlinksSetCompExtLinks, QOREKOVLightHyperlinksCompExtLinks)
 QOR_BOA(QORIKOVHyperlinksCompExtLinks, QOREKOVLightHyperlinksCompExtLinks)
 

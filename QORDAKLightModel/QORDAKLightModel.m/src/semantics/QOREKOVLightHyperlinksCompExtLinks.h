@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "annotations/HyperlinkCompExtLinks.h"
-#include "framework/QORExtension.h"
 #include "annotations/QORIKOVHyperlinksCompExtLinks.h"
 #include "annotations/QORIKOVHyperlinksSetCompExtLinks.h"
+#include "framework/QORExtension.h"
 #include "framework/QORTie.h"
 
 // The hyperlinks of a light object (annotation, view, capture, constructed geometry, light set or

@@ -2,8 +2,7 @@
 
 #include "framework/QORAssert.h"
 
-QOR_IMPLEMENT_EXTENSION(QOREKRMFailurePublisherOnLightDAK, QORTypeOfClass::DataExtension,
-                        "QORDAKLightDAK")
+QOR_IMPLEMENT_EXTENSION(QOREKRMFailurePublisherOnLightDAK, QORTypeOfClass::DataExtension, "QORDAKLightDAK")
 QOR_TIE(QORIKRFailurePublisher, QOREKRMFailurePublisherOnLightDAK)
 QOR_TIE(QORIDAKLightFailurePublisher, QOREKRMFailurePublisherOnLightDAK)
 

@@ -1,7 +1,7 @@
 #pragma once
-#include "framework/QORExtension.h"
 #include "failures/QORIDAKLightFailurePublisher.h"
 #include "failures/QORIKRFailurePublisher.h"
+#include "framework/QORExtension.h"
 #include "framework/QORTie.h"
 
 // The failures that other modules attach to a light annotation, kept in the order attached (the

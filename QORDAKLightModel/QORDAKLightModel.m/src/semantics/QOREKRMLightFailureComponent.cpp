@@ -25,9 +25,9 @@ QOR_REGISTER_CREATION("QOREKRMLightFailureComponent", CreateLightFailureComponen
 QORMetaClass* QOREKRMLightFailureComponent::MetaObject() {
   static QORMetaClass* meta = nullptr;
   if (!meta)
-    meta = fct_RetrieveMetaObject("QOREKRMLightFailureComponent", QORTypeOfClass::Component,
-                                  QORBaseUnknown::MetaObject(), "QORNull", QOR_CURRENT_MODULE,
-                                  sizeof(QOREKRMLightFailureComponent));
+    meta =
+        fct_RetrieveMetaObject("QOREKRMLightFailureComponent", QORTypeOfClass::Component, QORBaseUnknown::MetaObject(),
+                               "QORNull", QOR_CURRENT_MODULE, sizeof(QOREKRMLightFailureComponent));
   return meta;
 }
 

@@ -4,8 +4,8 @@
 
 #include "QORDAKLightAttributeReader.h"
 #include "framework/QORMallocPtr.h"
-#include "objectmodeler/QORIAlias.h"
 #include "lightkernel/QORIDAKLightModel.h"
+#include "objectmodeler/QORIAlias.h"
 #include "objectmodeler/QORILinkableObject.h"
 
 QOR_IMPLEMENT_EXTENSION(QORELOQURLLinkLight, QORTypeOfClass::DataExtension, "QORDAKLightDAK")
