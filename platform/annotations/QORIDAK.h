@@ -14,14 +14,8 @@ class QOR_PLATFORM_API QORIDAK : public virtual QORBaseUnknown {
  public:
   virtual HRESULT Operation1() { return E_NOTIMPL; }
   // The TTRS the annotation stands on, added to the caller's list (made when *list is null).
-  virtual HRESULT GetTTRS(QORITTRSList** list) {
-    (void)list;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetTTRS(QORITTRSList** /*list*/) { return E_NOTIMPL; }
   // The owning set, with a reference for the caller.
-  virtual HRESULT GetSet(QORIDAKSet** set) {
-    (void)set;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetSet(QORIDAKSet** /*set*/) { return E_NOTIMPL; }
 };
 using QORIDAK_var = QORVar<QORIDAK>;

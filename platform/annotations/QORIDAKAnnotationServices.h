@@ -15,27 +15,14 @@ class QOR_PLATFORM_API QORIDAKAnnotationServices : public virtual QORBaseUnknown
   QOR_INTERFACE(QORIDAKAnnotationServices)
  public:
   // The path element of a set (the path under which its geometry is reached), appended to `path`.
-  virtual HRESULT GetSetPathElement(QORIDAKSet* set, QORPathElement& path) {
-    (void)set;
-    (void)path;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetSetPathElement(QORIDAKSet* /*set*/, QORPathElement& /*path*/) { return E_NOTIMPL; }
   virtual HRESULT Operation2() { return E_NOTIMPL; }
   virtual HRESULT Operation3() { return E_NOTIMPL; }
   // A new 2D representation of the annotation, which the caller ends with Destroy(); *rep null (and
   // a failure code) when the annotation has none.
-  virtual HRESULT Get2DRepresentation(QORIDAK* annotation, QORRep** rep) {
-    (void)annotation;
-    (void)rep;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT Get2DRepresentation(QORIDAK* /*annotation*/, QORRep** /*rep*/) { return E_NOTIMPL; }
   // A new surface-normal representation of the annotation (the caller ends it), *rep null when it
   // has none. The last number is the framework's (0 here).
-  virtual HRESULT GetSurfaceNormalRep(QORIDAK* annotation, QORRep** rep, int mode) {
-    (void)annotation;
-    (void)rep;
-    (void)mode;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetSurfaceNormalRep(QORIDAK* /*annotation*/, QORRep** /*rep*/, int /*mode*/) { return E_NOTIMPL; }
 };
 using QORIDAKAnnotationServices_var = QORVar<QORIDAKAnnotationServices>;

@@ -12,9 +12,6 @@ class QOR_PLATFORM_API QORIDAKAssociatedBasicDim : public virtual QORBaseUnknown
  public:
   virtual HRESULT Operation1() { return E_NOTIMPL; }
   // The basic dimensions, added behind the items of the caller's list (made when *list is null).
-  virtual HRESULT GetBasicDims(QORIDAKList** list) {
-    (void)list;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetBasicDims(QORIDAKList** /*list*/) { return E_NOTIMPL; }
 };
 using QORIDAKAssociatedBasicDim_var = QORVar<QORIDAKAssociatedBasicDim>;

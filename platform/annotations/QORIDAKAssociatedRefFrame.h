@@ -12,9 +12,6 @@ class QOR_PLATFORM_API QORIDAKAssociatedRefFrame : public virtual QORBaseUnknown
  public:
   virtual HRESULT Operation1() { return E_NOTIMPL; }
   // The reference frame, with a reference for the caller.
-  virtual HRESULT GetReferenceFrame(QORIDAKReferenceFrame** frame) {
-    (void)frame;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetReferenceFrame(QORIDAKReferenceFrame** /*frame*/) { return E_NOTIMPL; }
 };
 using QORIDAKAssociatedRefFrame_var = QORVar<QORIDAKAssociatedRefFrame>;

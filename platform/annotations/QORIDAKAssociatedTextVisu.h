@@ -9,14 +9,8 @@ class QOR_PLATFORM_API QORIDAKAssociatedTextVisu : public virtual QORBaseUnknown
   QOR_INTERFACE(QORIDAKAssociatedTextVisu)
  public:
   // The associated text, assigned to the handle (null when there is none).
-  virtual HRESULT GetAssociatedText(QORBaseUnknown_var& text) {
-    (void)text;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetAssociatedText(QORBaseUnknown_var& /*text*/) { return E_NOTIMPL; }
   // The second associated object, assigned to the handle (null when there is none).
-  virtual HRESULT GetSecondAssociatedObject(QORBaseUnknown_var& object) {
-    (void)object;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetSecondAssociatedObject(QORBaseUnknown_var& /*object*/) { return E_NOTIMPL; }
 };
 using QORIDAKAssociatedTextVisu_var = QORVar<QORIDAKAssociatedTextVisu>;

@@ -10,9 +10,6 @@ class QOR_PLATFORM_API QORIDAKAssociatedVisu : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORIDAKAssociatedVisu)
  public:
   // The associated objects, appended to the caller's list.
-  virtual HRESULT GetAssociatedVisu(QORListValQORBaseUnknown_var& objects) {
-    (void)objects;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetAssociatedVisu(QORListValQORBaseUnknown_var& /*objects*/) { return E_NOTIMPL; }
 };
 using QORIDAKAssociatedVisu_var = QORVar<QORIDAKAssociatedVisu>;

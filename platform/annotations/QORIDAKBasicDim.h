@@ -11,9 +11,6 @@ class QOR_PLATFORM_API QORIDAKBasicDim : public virtual QORBaseUnknown {
  public:
   // The annotations linked to the dimension and the reference frames that hold it, added behind
   // the items of the caller's list (made when *list is null).
-  virtual HRESULT GetLinkedAnnotations(QORIDAKList** list) {
-    (void)list;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetLinkedAnnotations(QORIDAKList** /*list*/) { return E_NOTIMPL; }
 };
 using QORIDAKBasicDim_var = QORVar<QORIDAKBasicDim>;

@@ -18,66 +18,30 @@ class QOR_PLATFORM_API QORIDAKCapture : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORIDAKCapture)
  public:
   // The owning set, with a reference for the caller.
-  virtual HRESULT GetSet(QORIDAKSet** set) {
-    (void)set;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetSet(QORIDAKSet** /*set*/) { return E_NOTIMPL; }
   // The capture flag.
-  virtual HRESULT GetCaptureFlag(unsigned char* flag) {
-    (void)flag;
-    return E_NOTIMPL;
-  }
-  virtual HRESULT SetCaptureFlag(unsigned char flag) {
-    (void)flag;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetCaptureFlag(unsigned char* /*flag*/) { return E_NOTIMPL; }
+  virtual HRESULT SetCaptureFlag(unsigned char /*flag*/) { return E_NOTIMPL; }
   // The annotations it shows, added to the caller's list (made when *list is null).
-  virtual HRESULT GetDAKs(QORIDAKList** list) {
-    (void)list;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetDAKs(QORIDAKList** /*list*/) { return E_NOTIMPL; }
   virtual HRESULT Operation5() { return E_NOTIMPL; }
   // The views it shows.
-  virtual HRESULT GetViews(QORIDAKViewList** list) {
-    (void)list;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetViews(QORIDAKViewList** /*list*/) { return E_NOTIMPL; }
   virtual HRESULT Operation7() { return E_NOTIMPL; }
   // The active view, with a reference for the caller.
-  virtual HRESULT GetActiveView(QORIDAKView** view) {
-    (void)view;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetActiveView(QORIDAKView** /*view*/) { return E_NOTIMPL; }
   virtual HRESULT Operation9() { return E_NOTIMPL; }
-  virtual HRESULT GetActiveViewState(CATBoolean* state) {
-    (void)state;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetActiveViewState(CATBoolean* /*state*/) { return E_NOTIMPL; }
   virtual HRESULT Operation11() { return E_NOTIMPL; }
-  virtual HRESULT GetClippingPlane(CATBoolean* clipping) {
-    (void)clipping;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetClippingPlane(CATBoolean* /*clipping*/) { return E_NOTIMPL; }
   virtual HRESULT Operation13() { return E_NOTIMPL; }
   // Its camera, with a reference for the caller.
-  virtual HRESULT GetCamera(QORI3DCamera** camera) {
-    (void)camera;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetCamera(QORI3DCamera** /*camera*/) { return E_NOTIMPL; }
   virtual HRESULT Operation15() { return E_NOTIMPL; }
-  virtual HRESULT GetCameraFlag(unsigned char* flag) {
-    (void)flag;
-    return E_NOTIMPL;
-  }
-  virtual HRESULT SetCameraFlag(unsigned char flag) {
-    (void)flag;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetCameraFlag(unsigned char* /*flag*/) { return E_NOTIMPL; }
+  virtual HRESULT SetCameraFlag(unsigned char /*flag*/) { return E_NOTIMPL; }
   // The constructed geometries it shows.
-  virtual HRESULT GetGeometries(QORIUnknownList** list) {
-    (void)list;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetGeometries(QORIUnknownList** /*list*/) { return E_NOTIMPL; }
   virtual HRESULT Operation19() { return E_NOTIMPL; }
   virtual HRESULT Operation20() { return E_NOTIMPL; }
   virtual HRESULT Operation21() { return E_NOTIMPL; }
@@ -86,13 +50,7 @@ class QOR_PLATFORM_API QORIDAKCapture : public virtual QORBaseUnknown {
   virtual HRESULT Operation24() { return E_NOTIMPL; }
   virtual HRESULT Operation25() { return E_NOTIMPL; }
   // Its attribute text, a new wide text.
-  virtual HRESULT GetAttributes(char16_t** attributes) {
-    (void)attributes;
-    return E_NOTIMPL;
-  }
-  virtual HRESULT SetAttributes(const char16_t* attributes) {
-    (void)attributes;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetAttributes(char16_t** /*attributes*/) { return E_NOTIMPL; }
+  virtual HRESULT SetAttributes(const char16_t* /*attributes*/) { return E_NOTIMPL; }
 };
 using QORIDAKCapture_var = QORVar<QORIDAKCapture>;

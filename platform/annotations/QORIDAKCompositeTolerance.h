@@ -10,16 +10,10 @@ class QOR_PLATFORM_API QORIDAKCompositeTolerance : public virtual QORBaseUnknown
  public:
   virtual HRESULT Operation1() { return E_NOTIMPL; }
   // The composite tolerance value.
-  virtual HRESULT GetCompositeValue(double* value) {
-    (void)value;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetCompositeValue(double* /*value*/) { return E_NOTIMPL; }
   virtual HRESULT Operation3() { return E_NOTIMPL; }
   // The composite tolerance integer.
-  virtual HRESULT GetCompositeInteger(int* value) {
-    (void)value;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetCompositeInteger(int* /*value*/) { return E_NOTIMPL; }
   virtual HRESULT Operation5() { return E_NOTIMPL; }
   virtual HRESULT Operation6() { return E_NOTIMPL; }
   virtual HRESULT Operation7() { return E_NOTIMPL; }

@@ -11,9 +11,6 @@ class QOR_PLATFORM_API QORIDAKConsumable : public virtual QORBaseUnknown {
   // Answers 1 on every consumable annotation.
   virtual HRESULT ConsumableOperation1() { return E_NOTIMPL; }
   // The consumable property.
-  virtual HRESULT GetConsumable(unsigned char* consumable) {
-    (void)consumable;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetConsumable(unsigned char* /*consumable*/) { return E_NOTIMPL; }
 };
 using QORIDAKConsumable_var = QORVar<QORIDAKConsumable>;

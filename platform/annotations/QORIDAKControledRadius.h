@@ -10,9 +10,6 @@ class QOR_PLATFORM_API QORIDAKControledRadius : public virtual QORBaseUnknown {
  public:
   virtual HRESULT Operation1() { return E_NOTIMPL; }
   // The controlled radius.
-  virtual HRESULT GetControledRadius(int* radius) {
-    (void)radius;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetControledRadius(int* /*radius*/) { return E_NOTIMPL; }
 };
 using QORIDAKControledRadius_var = QORVar<QORIDAKControledRadius>;

@@ -12,16 +12,10 @@ class QOR_PLATFORM_API QORIDAKDatumSimple : public virtual QORBaseUnknown {
  public:
   virtual HRESULT Operation1() { return E_NOTIMPL; }
   // The label, a new wide text.
-  virtual HRESULT GetLabel(char16_t** label) {
-    (void)label;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetLabel(char16_t** /*label*/) { return E_NOTIMPL; }
   virtual HRESULT Operation3() { return E_NOTIMPL; }
   // The datum targets, added behind the items of the caller's list (made when *targets is null).
-  virtual HRESULT GetTargets(QORIDAKList** targets) {
-    (void)targets;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetTargets(QORIDAKList** /*targets*/) { return E_NOTIMPL; }
   virtual HRESULT Operation5() { return E_NOTIMPL; }
   virtual HRESULT Operation6() { return E_NOTIMPL; }
   virtual HRESULT Operation7() { return E_NOTIMPL; }

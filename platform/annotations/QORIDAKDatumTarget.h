@@ -12,15 +12,9 @@ class QOR_PLATFORM_API QORIDAKDatumTarget : public virtual QORBaseUnknown {
  public:
   virtual HRESULT Operation1() { return E_NOTIMPL; }
   // The label, a new wide text.
-  virtual HRESULT GetLabel(char16_t** label) {
-    (void)label;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetLabel(char16_t** /*label*/) { return E_NOTIMPL; }
   // The datum of the target, with a reference for the caller.
-  virtual HRESULT GetDatum(QORIDAKDatumSimple** datum) {
-    (void)datum;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetDatum(QORIDAKDatumSimple** /*datum*/) { return E_NOTIMPL; }
   virtual HRESULT Operation4() { return E_NOTIMPL; }
   virtual HRESULT Operation5() { return E_NOTIMPL; }
   virtual HRESULT Operation6() { return E_NOTIMPL; }
@@ -29,15 +23,9 @@ class QOR_PLATFORM_API QORIDAKDatumTarget : public virtual QORBaseUnknown {
   virtual HRESULT Operation9() { return E_NOTIMPL; }
   virtual HRESULT Operation10() { return E_NOTIMPL; }
   // The TTRS (direction) of the target, assigned to the handle.
-  virtual HRESULT GetMovableDirection(QORBaseUnknown_var& direction) {
-    (void)direction;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetMovableDirection(QORBaseUnknown_var& /*direction*/) { return E_NOTIMPL; }
   virtual HRESULT Operation12() { return E_NOTIMPL; }
   // The movable (target) flag.
-  virtual HRESULT GetMovable(unsigned char* movable) {
-    (void)movable;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetMovable(unsigned char* /*movable*/) { return E_NOTIMPL; }
 };
 using QORIDAKDatumTarget_var = QORVar<QORIDAKDatumTarget>;

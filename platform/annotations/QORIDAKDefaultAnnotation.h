@@ -10,22 +10,12 @@ class QOR_PLATFORM_API QORIDAKDefaultAnnotation : public virtual QORBaseUnknown 
  public:
   virtual HRESULT Operation1() { return E_NOTIMPL; }
   // 1 for a default annotation.
-  virtual HRESULT IsDefaultAnnotation(int* flag) {
-    (void)flag;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT IsDefaultAnnotation(int* /*flag*/) { return E_NOTIMPL; }
   virtual HRESULT Operation3() { return E_NOTIMPL; }
   // The number of the default annotation.
-  virtual HRESULT GetDefaultAnnotationNumber(int* number, int mode) {
-    (void)number;
-    (void)mode;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetDefaultAnnotationNumber(int* /*number*/, int /*mode*/) { return E_NOTIMPL; }
   // Hands the geometry of the default annotation to the collector.
-  virtual HRESULT GetDefaultGeometry(QORBaseUnknown* collector) {
-    (void)collector;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetDefaultGeometry(QORBaseUnknown* /*collector*/) { return E_NOTIMPL; }
   virtual HRESULT Operation6() { return E_NOTIMPL; }
   virtual HRESULT Operation7() { return E_NOTIMPL; }
 };

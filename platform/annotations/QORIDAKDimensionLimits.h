@@ -14,36 +14,20 @@ class QOR_PLATFORM_API QORIDAKDimensionLimits : public virtual QORBaseUnknown {
   virtual HRESULT Operation2() { return E_NOTIMPL; }
   virtual HRESULT Operation3() { return E_NOTIMPL; }
   // The two limits.
-  virtual HRESULT GetLimits(double* limit1, double* limit2) {
-    (void)limit1;
-    (void)limit2;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetLimits(double* /*limit1*/, double* /*limit2*/) { return E_NOTIMPL; }
   virtual HRESULT Operation5() { return E_NOTIMPL; }
   // A flag of the limits.
-  virtual HRESULT GetLimitsFlag(unsigned char* flag) {
-    (void)flag;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetLimitsFlag(unsigned char* /*flag*/) { return E_NOTIMPL; }
   virtual HRESULT Operation7() { return E_NOTIMPL; }
   // The dimension text, a new wide text.
-  virtual HRESULT GetDimensionText(char16_t** text) {
-    (void)text;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetDimensionText(char16_t** /*text*/) { return E_NOTIMPL; }
   // The dimension value.
-  virtual HRESULT GetDimensionValue(double* value) {
-    (void)value;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetDimensionValue(double* /*value*/) { return E_NOTIMPL; }
   virtual HRESULT Operation10() { return E_NOTIMPL; }
   virtual HRESULT Operation11() { return E_NOTIMPL; }
   virtual HRESULT Operation12() { return E_NOTIMPL; }
   virtual HRESULT Operation13() { return E_NOTIMPL; }
   // The name of the dimension's standard.
-  virtual HRESULT GetStandardName(QORUnicodeString* name) {
-    (void)name;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetStandardName(QORUnicodeString* /*name*/) { return E_NOTIMPL; }
 };
 using QORIDAKDimensionLimits_var = QORVar<QORIDAKDimensionLimits>;

@@ -9,10 +9,7 @@ class QOR_PLATFORM_API QORIDAKDimensionPattern : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORIDAKDimensionPattern)
  public:
   // The pattern count.
-  virtual HRESULT GetPatternCount(int* count) {
-    (void)count;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetPatternCount(int* /*count*/) { return E_NOTIMPL; }
   virtual HRESULT Operation2() { return E_NOTIMPL; }
 };
 using QORIDAKDimensionPattern_var = QORVar<QORIDAKDimensionPattern>;

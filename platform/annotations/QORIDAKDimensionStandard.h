@@ -10,9 +10,6 @@ class QOR_PLATFORM_API QORIDAKDimensionStandard : public virtual QORBaseUnknown 
   QOR_INTERFACE(QORIDAKDimensionStandard)
  public:
   // The value of the standard.
-  virtual HRESULT GetStandardValue(QORUnicodeString* value) {
-    (void)value;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetStandardValue(QORUnicodeString* /*value*/) { return E_NOTIMPL; }
 };
 using QORIDAKDimensionStandard_var = QORVar<QORIDAKDimensionStandard>;

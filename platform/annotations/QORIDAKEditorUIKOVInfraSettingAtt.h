@@ -10,15 +10,7 @@ class QOR_PLATFORM_API QORIDAKEditorUIKOVInfraSettingAtt : public virtual QORBas
   QOR_INTERFACE(QORIDAKEditorUIKOVInfraSettingAtt)
  public:
   // E_INVALIDARG for a number outside 1 to 3 or a null output.
-  virtual HRESULT GetSetting(int number, unsigned char* value) {
-    (void)number;
-    (void)value;
-    return E_NOTIMPL;
-  }
-  virtual HRESULT SetSetting(int number, unsigned char value) {
-    (void)number;
-    (void)value;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetSetting(int /*number*/, unsigned char* /*value*/) { return E_NOTIMPL; }
+  virtual HRESULT SetSetting(int /*number*/, unsigned char /*value*/) { return E_NOTIMPL; }
 };
 using QORIDAKEditorUIKOVInfraSettingAtt_var = QORVar<QORIDAKEditorUIKOVInfraSettingAtt>;

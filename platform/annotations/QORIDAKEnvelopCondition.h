@@ -10,9 +10,6 @@ class QOR_PLATFORM_API QORIDAKEnvelopCondition : public virtual QORBaseUnknown {
  public:
   virtual HRESULT Operation1() { return E_NOTIMPL; }
   // The envelope condition.
-  virtual HRESULT GetEnvelopCondition(int* condition) {
-    (void)condition;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetEnvelopCondition(int* /*condition*/) { return E_NOTIMPL; }
 };
 using QORIDAKEnvelopCondition_var = QORVar<QORIDAKEnvelopCondition>;

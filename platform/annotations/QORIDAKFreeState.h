@@ -10,9 +10,6 @@ class QOR_PLATFORM_API QORIDAKFreeState : public virtual QORBaseUnknown {
  public:
   virtual HRESULT Operation1() { return E_NOTIMPL; }
   // The free-state value.
-  virtual HRESULT GetFreeState(int* freeState) {
-    (void)freeState;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetFreeState(int* /*freeState*/) { return E_NOTIMPL; }
 };
 using QORIDAKFreeState_var = QORVar<QORIDAKFreeState>;

@@ -15,17 +15,10 @@ class QOR_PLATFORM_API QORIDAKGeomPathServices : public virtual QORBaseUnknown {
  public:
   // The geometry paths of an RGE seen through a path element: new QORRawCollint lists appended to
   // `paths` (the caller deletes them).
-  virtual HRESULT GetRGEGeomPathId(QORIRGE* rge, QORPathElement* path, QORRawCollPV* paths) {
-    (void)rge;
-    (void)path;
-    (void)paths;
+  virtual HRESULT GetRGEGeomPathId(QORIRGE* /*rge*/, QORPathElement* /*path*/, QORRawCollPV* /*paths*/) {
     return E_NOTIMPL;
   }
   // The geometry path id of a path element, appended to `ids`.
-  virtual HRESULT GetGeomPathId(QORPathElement* path, QORRawCollint& ids) {
-    (void)path;
-    (void)ids;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetGeomPathId(QORPathElement* /*path*/, QORRawCollint& /*ids*/) { return E_NOTIMPL; }
 };
 using QORIDAKGeomPathServices_var = QORVar<QORIDAKGeomPathServices>;

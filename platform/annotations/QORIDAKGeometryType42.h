@@ -8,9 +8,6 @@ class QOR_PLATFORM_API QORIDAKGeometryType42 : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORIDAKGeometryType42)
  public:
   // The geometry this one is built on, assigned to the handle.
-  virtual HRESULT GetRelatedGeometry(QORBaseUnknown_var& geometry) {
-    (void)geometry;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetRelatedGeometry(QORBaseUnknown_var& /*geometry*/) { return E_NOTIMPL; }
 };
 using QORIDAKGeometryType42_var = QORVar<QORIDAKGeometryType42>;

@@ -9,9 +9,6 @@ class QOR_PLATFORM_API QORIDAKGeometryType44 : public virtual QORBaseUnknown {
  public:
   virtual HRESULT Operation1() { return E_NOTIMPL; }
   // The geometry this one is built on, assigned to the handle.
-  virtual HRESULT GetRelatedGeometry(QORBaseUnknown_var& geometry) {
-    (void)geometry;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetRelatedGeometry(QORBaseUnknown_var& /*geometry*/) { return E_NOTIMPL; }
 };
 using QORIDAKGeometryType44_var = QORVar<QORIDAKGeometryType44>;

@@ -10,16 +10,9 @@ inline constexpr IID IID_QORIDAKIDServices = QORMakeIID("{53E3F908-A6E1-4974-BE6
 class QOR_PLATFORM_API QORIDAKIDServices : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORIDAKIDServices)
  public:
-  virtual HRESULT GetID(QORBaseUnknown* object, QORUnicodeString& identifier) {
-    (void)object;
-    (void)identifier;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetID(QORBaseUnknown* /*object*/, QORUnicodeString& /*identifier*/) { return E_NOTIMPL; }
   // The object, as its IUnknown with a reference for the caller, into *object.
-  virtual HRESULT FindObjectFromID(QORUnicodeString& identifier, QORBaseUnknown* document, void** object) {
-    (void)identifier;
-    (void)document;
-    (void)object;
+  virtual HRESULT FindObjectFromID(QORUnicodeString& /*identifier*/, QORBaseUnknown* /*document*/, void** /*object*/) {
     return E_NOTIMPL;
   }
 };

@@ -15,55 +15,30 @@ inline constexpr IID IID_QORIDAKISOSpecServices = QORNamedIID("QORIDAKISOSpecSer
 class QOR_PLATFORM_API QORIDAKISOSpecServices : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORIDAKISOSpecServices)
  public:
-  virtual HRESULT ComputeLinearSizeOperator(const QORListValQORBaseUnknown_var& symbols, int& value) {
-    (void)symbols;
-    (void)value;
+  virtual HRESULT ComputeLinearSizeOperator(const QORListValQORBaseUnknown_var& /*symbols*/, int& /*value*/) {
     return E_NOTIMPL;
   }
-  virtual HRESULT ComputeAngularSizeOperator(const QORListValQORBaseUnknown_var& symbols, int& value) {
-    (void)symbols;
-    (void)value;
+  virtual HRESULT ComputeAngularSizeOperator(const QORListValQORBaseUnknown_var& /*symbols*/, int& /*value*/) {
     return E_NOTIMPL;
   }
-  virtual HRESULT ComputeFormAssociation(const QORUnicodeString& text, int& value) {
-    (void)text;
-    (void)value;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT ComputeFormAssociation(const QORUnicodeString& /*text*/, int& /*value*/) { return E_NOTIMPL; }
   // The symbols a size-operator representation shows, appended; angular tells the kind.
-  virtual HRESULT GetSizeOperatorSymbols(QORRep* rep, QORListValQORBaseUnknown_var& symbols, int* angular) {
-    (void)rep;
-    (void)symbols;
-    (void)angular;
+  virtual HRESULT GetSizeOperatorSymbols(QORRep* /*rep*/, QORListValQORBaseUnknown_var& /*symbols*/, int* /*angular*/) {
     return E_NOTIMPL;
   }
-  virtual HRESULT GetFilteringIndex(const QORUnicodeString& subType, int& index) {
-    (void)subType;
-    (void)index;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetFilteringIndex(const QORUnicodeString& /*subType*/, int& /*index*/) { return E_NOTIMPL; }
   // The symbols of a linear (angular) size operator, appended.
-  virtual HRESULT GetLinearSizeOperatorSymbols(int value, QORListValQORBaseUnknown_var& symbols) {
-    (void)value;
-    (void)symbols;
+  virtual HRESULT GetLinearSizeOperatorSymbols(int /*value*/, QORListValQORBaseUnknown_var& /*symbols*/) {
     return E_NOTIMPL;
   }
-  virtual HRESULT GetAngularSizeOperatorSymbols(int value, QORListValQORBaseUnknown_var& symbols) {
-    (void)value;
-    (void)symbols;
+  virtual HRESULT GetAngularSizeOperatorSymbols(int /*value*/, QORListValQORBaseUnknown_var& /*symbols*/) {
     return E_NOTIMPL;
   }
   // A new representation of the symbols (the caller ends it) drawn at the given size.
-  virtual HRESULT BuildSizeOperatorRep(const QORListValQORBaseUnknown_var& symbols, QORRep** rep, float size) {
-    (void)symbols;
-    (void)rep;
-    (void)size;
+  virtual HRESULT BuildSizeOperatorRep(const QORListValQORBaseUnknown_var& /*symbols*/, QORRep** /*rep*/,
+                                       float /*size*/) {
     return E_NOTIMPL;
   }
-  virtual HRESULT GetFormAssociationText(int value, QORUnicodeString& text) {
-    (void)value;
-    (void)text;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetFormAssociationText(int /*value*/, QORUnicodeString& /*text*/) { return E_NOTIMPL; }
 };
 using QORIDAKISOSpecServices_var = QORVar<QORIDAKISOSpecServices>;

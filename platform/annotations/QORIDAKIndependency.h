@@ -10,9 +10,6 @@ class QOR_PLATFORM_API QORIDAKIndependency : public virtual QORBaseUnknown {
  public:
   virtual HRESULT Operation1() { return E_NOTIMPL; }
   // The independency flag.
-  virtual HRESULT GetIndependency(unsigned char* flag) {
-    (void)flag;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetIndependency(unsigned char* /*flag*/) { return E_NOTIMPL; }
 };
 using QORIDAKIndependency_var = QORVar<QORIDAKIndependency>;

@@ -10,9 +10,6 @@ class QOR_PLATFORM_API QORIDAKIndividualElementControl : public virtual QORBaseU
  public:
   virtual HRESULT Operation1() { return E_NOTIMPL; }
   // The individual element control, 0 to 2.
-  virtual HRESULT GetIndividualElementControl(int* control) {
-    (void)control;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetIndividualElementControl(int* /*control*/) { return E_NOTIMPL; }
 };
 using QORIDAKIndividualElementControl_var = QORVar<QORIDAKIndividualElementControl>;

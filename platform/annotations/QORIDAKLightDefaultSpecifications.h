@@ -12,14 +12,8 @@ class QOR_PLATFORM_API QORIDAKLightDefaultSpecifications : public virtual QORBas
   QOR_INTERFACE(QORIDAKLightDefaultSpecifications)
  public:
   static QORMetaClass* MetaObject();
-  virtual HRESULT SetDefaultSpecifications(QORListValQORBaseUnknown_var& specifications) {
-    (void)specifications;
-    return E_NOTIMPL;
-  }
-  virtual HRESULT GetDefaultSpecifications(QORListValQORBaseUnknown_var& specifications) {
-    (void)specifications;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT SetDefaultSpecifications(QORListValQORBaseUnknown_var& /*specifications*/) { return E_NOTIMPL; }
+  virtual HRESULT GetDefaultSpecifications(QORListValQORBaseUnknown_var& /*specifications*/) { return E_NOTIMPL; }
   // The has-list flag, as the result.
   virtual int HasDefaultSpecifications() = 0;
 };

@@ -12,11 +12,7 @@ class QOR_PLATFORM_API QORIDAKMaterialCondition : public virtual QORBaseUnknown 
   virtual HRESULT Operation2() { return E_NOTIMPL; }
   virtual HRESULT Operation3() { return E_NOTIMPL; }
   // The material condition modifier.
-  virtual HRESULT GetMaterialCondition(int* modifier, int which) {
-    (void)modifier;
-    (void)which;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetMaterialCondition(int* /*modifier*/, int /*which*/) { return E_NOTIMPL; }
   virtual HRESULT Operation5() { return E_NOTIMPL; }
   virtual HRESULT Operation6() { return E_NOTIMPL; }
   virtual HRESULT Operation7() { return E_NOTIMPL; }

@@ -12,38 +12,18 @@ class QOR_PLATFORM_API QORIDAKNoa : public virtual QORBaseUnknown {
   virtual HRESULT Operation2() { return E_NOTIMPL; }
   virtual HRESULT Operation3() { return E_NOTIMPL; }
   // The text, a new wide text.
-  virtual HRESULT GetText(char16_t** text) {
-    (void)text;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetText(char16_t** /*text*/) { return E_NOTIMPL; }
   virtual HRESULT Operation5() { return E_NOTIMPL; }
   // The second text, a new wide text.
-  virtual HRESULT GetSecondText(char16_t** text) {
-    (void)text;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetSecondText(char16_t** /*text*/) { return E_NOTIMPL; }
   // The number of URLs of the note.
-  virtual HRESULT GetNoteURLCount(int* count) {
-    (void)count;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetNoteURLCount(int* /*count*/) { return E_NOTIMPL; }
   // URL `index` (0-based), a new wide text.
-  virtual HRESULT GetNoteURL(int index, char16_t** url) {
-    (void)index;
-    (void)url;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetNoteURL(int /*index*/, char16_t** /*url*/) { return E_NOTIMPL; }
   // Sets the URL at `position`, or adds it at the end when there is none there.
-  virtual HRESULT SetNoteURL(const char16_t* url, int position) {
-    (void)url;
-    (void)position;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT SetNoteURL(const char16_t* /*url*/, int /*position*/) { return E_NOTIMPL; }
   // Removes URL `index` (0-based).
-  virtual HRESULT RemoveNoteURL(int index) {
-    (void)index;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT RemoveNoteURL(int /*index*/) { return E_NOTIMPL; }
   virtual HRESULT Operation11() { return E_NOTIMPL; }
   virtual HRESULT Operation12() { return E_NOTIMPL; }
 };

@@ -11,9 +11,6 @@ class QOR_PLATFORM_API QORIDAKOrderGroup : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORIDAKOrderGroup)
  public:
   // The members of the group, with a reference for the caller.
-  virtual HRESULT GetMembers(QORIDAKList** members) {
-    (void)members;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetMembers(QORIDAKList** /*members*/) { return E_NOTIMPL; }
 };
 using QORIDAKOrderGroup_var = QORVar<QORIDAKOrderGroup>;

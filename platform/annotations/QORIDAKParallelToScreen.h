@@ -8,13 +8,7 @@ inline constexpr IID IID_QORIDAKParallelToScreen = QORNamedIID("QORIDAKParallelT
 class QOR_PLATFORM_API QORIDAKParallelToScreen : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORIDAKParallelToScreen)
  public:
-  virtual HRESULT IsParallelToScreen(unsigned char* parallel) {
-    (void)parallel;
-    return E_NOTIMPL;
-  }
-  virtual HRESULT IsZoomable(unsigned char* zoomable) {
-    (void)zoomable;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT IsParallelToScreen(unsigned char* /*parallel*/) { return E_NOTIMPL; }
+  virtual HRESULT IsZoomable(unsigned char* /*zoomable*/) { return E_NOTIMPL; }
 };
 using QORIDAKParallelToScreen_var = QORVar<QORIDAKParallelToScreen>;

@@ -11,10 +11,6 @@ class QOR_PLATFORM_API QORIDAKPickPathServices : public virtual QORBaseUnknown {
  public:
   // The pick path of a product: its objects from the top of the product structure down, appended
   // to `path`.
-  virtual HRESULT GetPickPathOfProduct(QORBaseUnknown* product, QORPickPath& path) {
-    (void)product;
-    (void)path;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetPickPathOfProduct(QORBaseUnknown* /*product*/, QORPickPath& /*path*/) { return E_NOTIMPL; }
 };
 using QORIDAKPickPathServices_var = QORVar<QORIDAKPickPathServices>;

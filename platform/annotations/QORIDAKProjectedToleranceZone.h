@@ -9,17 +9,10 @@ class QOR_PLATFORM_API QORIDAKProjectedToleranceZone : public virtual QORBaseUnk
   QOR_INTERFACE(QORIDAKProjectedToleranceZone)
  public:
   // The two points of the projected zone, three doubles (x, y, z) each.
-  virtual HRESULT GetProjectedPoints(double* pointA, double* pointB) {
-    (void)pointA;
-    (void)pointB;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetProjectedPoints(double* /*pointA*/, double* /*pointB*/) { return E_NOTIMPL; }
   virtual HRESULT Operation2() { return E_NOTIMPL; }
   // The length of the projected zone.
-  virtual HRESULT GetProjectedLength(double* length) {
-    (void)length;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetProjectedLength(double* /*length*/) { return E_NOTIMPL; }
   virtual HRESULT Operation4() { return E_NOTIMPL; }
 };
 using QORIDAKProjectedToleranceZone_var = QORVar<QORIDAKProjectedToleranceZone>;

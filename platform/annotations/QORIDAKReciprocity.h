@@ -10,9 +10,6 @@ class QOR_PLATFORM_API QORIDAKReciprocity : public virtual QORBaseUnknown {
  public:
   virtual HRESULT Operation1() { return E_NOTIMPL; }
   // The reciprocity flag.
-  virtual HRESULT GetReciprocity(unsigned char* flag) {
-    (void)flag;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetReciprocity(unsigned char* /*flag*/) { return E_NOTIMPL; }
 };
 using QORIDAKReciprocity_var = QORVar<QORIDAKReciprocity>;

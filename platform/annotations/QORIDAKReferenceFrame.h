@@ -13,27 +13,15 @@ class QOR_PLATFORM_API QORIDAKReferenceFrame : public virtual QORBaseUnknown {
  public:
   virtual HRESULT Operation1() { return E_NOTIMPL; }
   // The three datum labels, new wide texts (null where a label is missing).
-  virtual HRESULT GetDatumLabels(char16_t** label1, char16_t** label2, char16_t** label3) {
-    (void)label1;
-    (void)label2;
-    (void)label3;
+  virtual HRESULT GetDatumLabels(char16_t** /*label1*/, char16_t** /*label2*/, char16_t** /*label3*/) {
     return E_NOTIMPL;
   }
   // The datums.
-  virtual HRESULT GetDatums(QORIDAKList** list) {
-    (void)list;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetDatums(QORIDAKList** /*list*/) { return E_NOTIMPL; }
   // Sets the axis-system TTRS.
-  virtual HRESULT SetAxisSystem(const QORITTRS_var& ttrs) {
-    (void)ttrs;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT SetAxisSystem(const QORITTRS_var& /*ttrs*/) { return E_NOTIMPL; }
   // The axis-system TTRS, assigned to the handle.
-  virtual HRESULT GetAxisSystem(QORBaseUnknown_var& ttrs) {
-    (void)ttrs;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetAxisSystem(QORBaseUnknown_var& /*ttrs*/) { return E_NOTIMPL; }
   virtual HRESULT Operation6() { return E_NOTIMPL; }
   virtual HRESULT Operation7() { return E_NOTIMPL; }
   virtual HRESULT Operation8() { return E_NOTIMPL; }

@@ -11,20 +11,11 @@ class QOR_PLATFORM_API QORIDAKRestrictedArea : public virtual QORBaseUnknown {
  public:
   virtual HRESULT Operation1() { return E_NOTIMPL; }
   // The label, a new wide text.
-  virtual HRESULT GetLabel(char16_t** label) {
-    (void)label;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetLabel(char16_t** /*label*/) { return E_NOTIMPL; }
   // The first of the area's two TTRS, assigned to the handle.
-  virtual HRESULT GetFirstTTRS(QORITTRS_var& ttrs) {
-    (void)ttrs;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetFirstTTRS(QORITTRS_var& /*ttrs*/) { return E_NOTIMPL; }
   // The second of the area's two TTRS, assigned to the handle.
-  virtual HRESULT GetSecondTTRS(QORITTRS_var& ttrs) {
-    (void)ttrs;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetSecondTTRS(QORITTRS_var& /*ttrs*/) { return E_NOTIMPL; }
   virtual HRESULT Operation5() { return E_NOTIMPL; }
 };
 using QORIDAKRestrictedArea_var = QORVar<QORIDAKRestrictedArea>;

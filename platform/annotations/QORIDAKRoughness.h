@@ -10,23 +10,13 @@ class QOR_PLATFORM_API QORIDAKRoughness : public virtual QORBaseUnknown {
  public:
   virtual HRESULT Operation1() { return E_NOTIMPL; }
   // The first value.
-  virtual HRESULT GetFirstValue(int* value) {
-    (void)value;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetFirstValue(int* /*value*/) { return E_NOTIMPL; }
   // Refused on annotations that cannot change it.
   virtual HRESULT RoughnessOperation3() { return E_NOTIMPL; }
   // The second value.
-  virtual HRESULT GetSecondValue(int* value) {
-    (void)value;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetSecondValue(int* /*value*/) { return E_NOTIMPL; }
   virtual HRESULT Operation5() { return E_NOTIMPL; }
   // Text `index` (1 to 9), a new wide text.
-  virtual HRESULT GetRoughnessText(int index, char16_t** text) {
-    (void)index;
-    (void)text;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetRoughnessText(int /*index*/, char16_t** /*text*/) { return E_NOTIMPL; }
 };
 using QORIDAKRoughness_var = QORVar<QORIDAKRoughness>;

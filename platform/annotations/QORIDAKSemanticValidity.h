@@ -10,28 +10,15 @@ class QOR_PLATFORM_API QORIDAKSemanticValidity : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORIDAKSemanticValidity)
  public:
   // The type interface (a static IID).
-  virtual HRESULT GetType(const IID** type) {
-    (void)type;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetType(const IID** /*type*/) { return E_NOTIMPL; }
   // The family interface (a static IID).
-  virtual HRESULT GetSuperType(const IID** family) {
-    (void)family;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetSuperType(const IID** /*family*/) { return E_NOTIMPL; }
   virtual HRESULT Operation3() { return E_NOTIMPL; }
   // A new array (operator new[], the caller deletes it) of static IIDs: type, family, then the
   // behaviour interfaces.
-  virtual HRESULT GetBehaviors(int* count, const IID*** behaviors) {
-    (void)count;
-    (void)behaviors;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetBehaviors(int* /*count*/, const IID*** /*behaviors*/) { return E_NOTIMPL; }
   virtual HRESULT Operation5() { return E_NOTIMPL; }
   // The status.
-  virtual HRESULT GetStatus(int* status) {
-    (void)status;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetStatus(int* /*status*/) { return E_NOTIMPL; }
 };
 using QORIDAKSemanticValidity_var = QORVar<QORIDAKSemanticValidity>;

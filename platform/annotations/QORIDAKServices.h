@@ -12,11 +12,8 @@ class QOR_PLATFORM_API QORIDAKServices : public virtual QORBaseUnknown {
  public:
   // The standard an annotation follows: a value of the framework's own, a flag set when the
   // standard is one of the ISO family, and the standard's number within that family.
-  virtual HRESULT GetAnnotationStandard(QORIDAK* annotation, int* value, unsigned char* isoFamily, int* number) {
-    (void)annotation;
-    (void)value;
-    (void)isoFamily;
-    (void)number;
+  virtual HRESULT GetAnnotationStandard(QORIDAK* /*annotation*/, int* /*value*/, unsigned char* /*isoFamily*/,
+                                        int* /*number*/) {
     return E_NOTIMPL;
   }
 };

@@ -20,52 +20,19 @@ class QOR_PLATFORM_API QORIDAKSet : public virtual QORBaseUnknown {
   // Named apart from QORIKOVSet's first operation: one extension serves both and answers them apart.
   virtual HRESULT DAKSetOperation1() { return E_NOTIMPL; }
   virtual HRESULT Operation2() { return E_NOTIMPL; }
-  virtual HRESULT GetDAKs(QORIDAKList** list) {
-    (void)list;
-    return E_NOTIMPL;
-  }
-  virtual HRESULT GetGeometries(QORIDAKGeometryList** list) {
-    (void)list;
-    return E_NOTIMPL;
-  }
-  virtual HRESULT GetTTRS(QORITTRSList** list) {
-    (void)list;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetDAKs(QORIDAKList** /*list*/) { return E_NOTIMPL; }
+  virtual HRESULT GetGeometries(QORIDAKGeometryList** /*list*/) { return E_NOTIMPL; }
+  virtual HRESULT GetTTRS(QORITTRSList** /*list*/) { return E_NOTIMPL; }
   // Wide texts allocated with malloc, freed by the caller with free().
-  virtual HRESULT GetParentStandardName(char16_t** name) {
-    (void)name;
-    return E_NOTIMPL;
-  }
-  virtual HRESULT GetStandardName(char16_t** name) {
-    (void)name;
-    return E_NOTIMPL;
-  }
-  virtual HRESULT GetSpecificationType(int* type) {
-    (void)type;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetParentStandardName(char16_t** /*name*/) { return E_NOTIMPL; }
+  virtual HRESULT GetStandardName(char16_t** /*name*/) { return E_NOTIMPL; }
+  virtual HRESULT GetSpecificationType(int* /*type*/) { return E_NOTIMPL; }
   virtual HRESULT Operation9() { return E_NOTIMPL; }
-  virtual HRESULT GetViews(QORIDAKViewList** list) {
-    (void)list;
-    return E_NOTIMPL;
-  }
-  virtual HRESULT GetActiveView(QORIDAKView** view) {
-    (void)view;
-    return E_NOTIMPL;
-  }
-  virtual HRESULT SetActiveView(QORIDAKView* view) {
-    (void)view;
-    return E_NOTIMPL;
-  }
-  virtual HRESULT GetCaptures(QORIDAKCaptureList** list) {
-    (void)list;
-    return E_NOTIMPL;
-  }
-  virtual HRESULT GetProduct(QORIProduct** product) {
-    (void)product;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetViews(QORIDAKViewList** /*list*/) { return E_NOTIMPL; }
+  virtual HRESULT GetActiveView(QORIDAKView** /*view*/) { return E_NOTIMPL; }
+  virtual HRESULT SetActiveView(QORIDAKView* /*view*/) { return E_NOTIMPL; }
+  virtual HRESULT GetCaptures(QORIDAKCaptureList** /*list*/) { return E_NOTIMPL; }
+  virtual HRESULT GetProduct(QORIProduct** /*product*/) { return E_NOTIMPL; }
   virtual HRESULT Operation15() { return E_NOTIMPL; }
 };
 using QORIDAKSet_var = QORVar<QORIDAKSet>;

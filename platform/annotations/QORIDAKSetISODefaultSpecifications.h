@@ -13,53 +13,19 @@ class QOR_PLATFORM_API QORIDAKSetISODefaultSpecifications : public virtual QORBa
  public:
   static QORMetaClass* MetaObject();
   // The ISO 14405 linear size operator.
-  virtual HRESULT GetLinearSizeOperator(int& value) {
-    (void)value;
-    return E_NOTIMPL;
-  }
-  virtual HRESULT SetLinearSizeOperator(int value) {
-    (void)value;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetLinearSizeOperator(int& /*value*/) { return E_NOTIMPL; }
+  virtual HRESULT SetLinearSizeOperator(int /*value*/) { return E_NOTIMPL; }
   // The ISO 14405 angular size operator.
-  virtual HRESULT GetAngularSizeOperator(int& value) {
-    (void)value;
-    return E_NOTIMPL;
-  }
-  virtual HRESULT SetAngularSizeOperator(int value) {
-    (void)value;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetAngularSizeOperator(int& /*value*/) { return E_NOTIMPL; }
+  virtual HRESULT SetAngularSizeOperator(int /*value*/) { return E_NOTIMPL; }
   // The ISO 1101 form association.
-  virtual HRESULT GetFormAssociation(int& value) {
-    (void)value;
-    return E_NOTIMPL;
-  }
-  virtual HRESULT SetFormAssociation(int value) {
-    (void)value;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetFormAssociation(int& /*value*/) { return E_NOTIMPL; }
+  virtual HRESULT SetFormAssociation(int /*value*/) { return E_NOTIMPL; }
   // The ISO 1101 tolerance-feature filtering of index 0 (all features), 1 (form), 2 (orientation)
   // or 3 (location): whether there is one, and its value text.
-  virtual HRESULT HasToleranceFeatureFiltering(int index, unsigned char& present) {
-    (void)index;
-    (void)present;
-    return E_NOTIMPL;
-  }
-  virtual HRESULT SetToleranceFeatureFilteringFlag(int index, unsigned char present) {
-    (void)index;
-    (void)present;
-    return E_NOTIMPL;
-  }
-  virtual HRESULT GetToleranceFeatureFiltering(int index, QORUnicodeString& value) {
-    (void)index;
-    (void)value;
-    return E_NOTIMPL;
-  }
-  virtual HRESULT SetToleranceFeatureFiltering(int index, const QORUnicodeString& value) {
-    (void)index;
-    (void)value;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT HasToleranceFeatureFiltering(int /*index*/, unsigned char& /*present*/) { return E_NOTIMPL; }
+  virtual HRESULT SetToleranceFeatureFilteringFlag(int /*index*/, unsigned char /*present*/) { return E_NOTIMPL; }
+  virtual HRESULT GetToleranceFeatureFiltering(int /*index*/, QORUnicodeString& /*value*/) { return E_NOTIMPL; }
+  virtual HRESULT SetToleranceFeatureFiltering(int /*index*/, const QORUnicodeString& /*value*/) { return E_NOTIMPL; }
 };
 using QORIDAKSetISODefaultSpecifications_var = QORVar<QORIDAKSetISODefaultSpecifications>;

@@ -12,9 +12,6 @@ class QOR_PLATFORM_API QORIDAKSetTextContent : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORIDAKSetTextContent)
  public:
   static QORMetaClass* MetaObject();
-  virtual HRESULT SetTextContent(const QORUnicodeString& text) {
-    (void)text;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT SetTextContent(const QORUnicodeString& /*text*/) { return E_NOTIMPL; }
 };
 using QORIDAKSetTextContent_var = QORVar<QORIDAKSetTextContent>;

@@ -12,27 +12,13 @@ class QOR_PLATFORM_API QORIDAKShiftedProfileTolerance : public virtual QORBaseUn
   QOR_INTERFACE(QORIDAKShiftedProfileTolerance)
  public:
   // The shift value as a new length parameter "ShiftValue".
-  virtual HRESULT GetShiftValueParm(QORICkeParm_var& parm) {
-    (void)parm;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetShiftValueParm(QORICkeParm_var& /*parm*/) { return E_NOTIMPL; }
   // The shift value.
-  virtual HRESULT GetShiftValue(double* value, int mode) {
-    (void)value;
-    (void)mode;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetShiftValue(double* /*value*/, int /*mode*/) { return E_NOTIMPL; }
   // The first vector.
-  virtual HRESULT GetShiftVectorA(double** vector) {
-    (void)vector;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetShiftVectorA(double** /*vector*/) { return E_NOTIMPL; }
   // The second and third vectors.
-  virtual HRESULT GetShiftVectorsBC(double** vectorB, double** vectorC) {
-    (void)vectorB;
-    (void)vectorC;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetShiftVectorsBC(double** /*vectorB*/, double** /*vectorC*/) { return E_NOTIMPL; }
   virtual HRESULT Operation5() { return E_NOTIMPL; }
   virtual HRESULT Operation6() { return E_NOTIMPL; }
 };

@@ -12,10 +12,7 @@ class QOR_PLATFORM_API QORIDAKSpecialText : public virtual QORBaseUnknown {
  public:
   virtual HRESULT Operation1() { return E_NOTIMPL; }
   // The associated annotations, added from position 0 of the caller's list.
-  virtual HRESULT GetAssociatedAnnotations(QORIDAKList** list) {
-    (void)list;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetAssociatedAnnotations(QORIDAKList** /*list*/) { return E_NOTIMPL; }
   virtual HRESULT Operation3() { return E_NOTIMPL; }
   // True for a special text that lists its associated annotations.
   virtual CATBoolean SpecialTextOperation4() = 0;

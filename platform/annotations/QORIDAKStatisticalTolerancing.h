@@ -10,9 +10,6 @@ class QOR_PLATFORM_API QORIDAKStatisticalTolerancing : public virtual QORBaseUnk
  public:
   virtual HRESULT Operation1() { return E_NOTIMPL; }
   // The statistical tolerancing flag.
-  virtual HRESULT GetStatisticalTolerancing(unsigned char* flag) {
-    (void)flag;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetStatisticalTolerancing(unsigned char* /*flag*/) { return E_NOTIMPL; }
 };
 using QORIDAKStatisticalTolerancing_var = QORVar<QORIDAKStatisticalTolerancing>;

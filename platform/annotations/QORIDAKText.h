@@ -10,10 +10,7 @@ class QOR_PLATFORM_API QORIDAKText : public virtual QORBaseUnknown {
  public:
   virtual HRESULT Operation1() { return E_NOTIMPL; }
   // The text, a new wide text.
-  virtual HRESULT GetText(char16_t** text) {
-    (void)text;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetText(char16_t** /*text*/) { return E_NOTIMPL; }
   virtual HRESULT Operation3() { return E_NOTIMPL; }
   virtual HRESULT Operation4() { return E_NOTIMPL; }
 };

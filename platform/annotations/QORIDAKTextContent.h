@@ -9,9 +9,6 @@ inline constexpr IID IID_QORIDAKTextContent = QORNamedIID("QORIDAKTextContent");
 class QOR_PLATFORM_API QORIDAKTextContent : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORIDAKTextContent)
  public:
-  virtual HRESULT GetTextContent(QORUnicodeString& text) {
-    (void)text;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetTextContent(QORUnicodeString& /*text*/) { return E_NOTIMPL; }
 };
 using QORIDAKTextContent_var = QORVar<QORIDAKTextContent>;

@@ -10,9 +10,6 @@ class QOR_PLATFORM_API QORIDAKThreadGeometrySpecification : public virtual QORBa
  public:
   virtual HRESULT Operation1() { return E_NOTIMPL; }
   // The thread geometry specification, 0 to 3.
-  virtual HRESULT GetThreadGeometrySpecification(int* value) {
-    (void)value;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetThreadGeometrySpecification(int* /*value*/) { return E_NOTIMPL; }
 };
 using QORIDAKThreadGeometrySpecification_var = QORVar<QORIDAKThreadGeometrySpecification>;

@@ -16,34 +16,19 @@ class QOR_PLATFORM_API QORIDAKToleranceAuxFeatIndicator : public virtual QORBase
   QOR_INTERFACE(QORIDAKToleranceAuxFeatIndicator)
  public:
   virtual HRESULT Operation1() { return E_NOTIMPL; }
-  virtual HRESULT GetOrientationPlaneDF(QORIDAKDatumSimple** plane) {
-    (void)plane;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetOrientationPlaneDF(QORIDAKDatumSimple** /*plane*/) { return E_NOTIMPL; }
   virtual HRESULT Operation3() { return E_NOTIMPL; }
   virtual HRESULT Operation4() { return E_NOTIMPL; }
   virtual HRESULT Operation5() { return E_NOTIMPL; }
-  virtual HRESULT GetOrientationPlaneAngleCG(QORIDAKGeometry** angle) {
-    (void)angle;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetOrientationPlaneAngleCG(QORIDAKGeometry** /*angle*/) { return E_NOTIMPL; }
   virtual HRESULT Operation7() { return E_NOTIMPL; }
-  virtual HRESULT GetOrientationPlaneAngleTED(QORIDAKBasicDim** angle) {
-    (void)angle;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetOrientationPlaneAngleTED(QORIDAKBasicDim** /*angle*/) { return E_NOTIMPL; }
   virtual HRESULT Operation9() { return E_NOTIMPL; }
-  virtual HRESULT GetIntersectionPlaneDF(QORIDAKDatumSimple** plane) {
-    (void)plane;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetIntersectionPlaneDF(QORIDAKDatumSimple** /*plane*/) { return E_NOTIMPL; }
   virtual HRESULT Operation11() { return E_NOTIMPL; }
   virtual HRESULT Operation12() { return E_NOTIMPL; }
   virtual HRESULT Operation13() { return E_NOTIMPL; }
-  virtual HRESULT GetCollectionPlaneDF(QORIDAKDatumSimple** plane) {
-    (void)plane;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetCollectionPlaneDF(QORIDAKDatumSimple** /*plane*/) { return E_NOTIMPL; }
   virtual HRESULT Operation15() { return E_NOTIMPL; }
   virtual HRESULT Operation16() { return E_NOTIMPL; }
 };

@@ -10,10 +10,6 @@ class QOR_PLATFORM_API QORIDAKToleranceUnitBasisValue : public virtual QORBaseUn
  public:
   virtual HRESULT Operation1() { return E_NOTIMPL; }
   // The two unit-basis values.
-  virtual HRESULT GetUnitBasisValues(double* value1, double* value2) {
-    (void)value1;
-    (void)value2;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetUnitBasisValues(double* /*value1*/, double* /*value2*/) { return E_NOTIMPL; }
 };
 using QORIDAKToleranceUnitBasisValue_var = QORVar<QORIDAKToleranceUnitBasisValue>;

@@ -15,22 +15,12 @@ class QOR_PLATFORM_API QORIDAKToleranceZone : public virtual QORBaseUnknown {
   virtual HRESULT Operation1() { return E_NOTIMPL; }
   virtual HRESULT Operation2() { return E_NOTIMPL; }
   // The tolerance value as a new length parameter "ToleranceValue".
-  virtual HRESULT GetToleranceValueParm(QORICkeParm_var& parm) {
-    (void)parm;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetToleranceValueParm(QORICkeParm_var& /*parm*/) { return E_NOTIMPL; }
   // The tolerance value.
-  virtual HRESULT GetValue(double* value, int mode) {
-    (void)value;
-    (void)mode;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetValue(double* /*value*/, int /*mode*/) { return E_NOTIMPL; }
   virtual HRESULT Operation5() { return E_NOTIMPL; }
   // The zone type.
-  virtual HRESULT GetZoneType(int* type) {
-    (void)type;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetZoneType(int* /*type*/) { return E_NOTIMPL; }
   virtual HRESULT Operation7() { return E_NOTIMPL; }
   virtual HRESULT Operation8() { return E_NOTIMPL; }
   virtual HRESULT Operation9() { return E_NOTIMPL; }
@@ -38,10 +28,7 @@ class QOR_PLATFORM_API QORIDAKToleranceZone : public virtual QORBaseUnknown {
   virtual HRESULT Operation11() { return E_NOTIMPL; }
   virtual HRESULT Operation12() { return E_NOTIMPL; }
   // The any-cross-section flag.
-  virtual HRESULT GetAnyCrossSection(unsigned char* flag) {
-    (void)flag;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetAnyCrossSection(unsigned char* /*flag*/) { return E_NOTIMPL; }
   virtual HRESULT Operation14() { return E_NOTIMPL; }
 };
 using QORIDAKToleranceZone_var = QORVar<QORIDAKToleranceZone>;

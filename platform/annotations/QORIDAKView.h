@@ -15,35 +15,17 @@ class QOR_PLATFORM_API QORIDAKView : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORIDAKView)
  public:
   static QORMetaClass* MetaObject();
-  virtual HRESULT GetSet(QORIDAKSet** set) {
-    (void)set;
-    return E_NOTIMPL;
-  }
-  virtual HRESULT GetDAKs(QORIDAKList** list) {
-    (void)list;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetSet(QORIDAKSet** /*set*/) { return E_NOTIMPL; }
+  virtual HRESULT GetDAKs(QORIDAKList** /*list*/) { return E_NOTIMPL; }
   // The view's definition, with a reference for the caller.
-  virtual HRESULT GetViewDefinition(QORIDAKViewDefinition** definition) {
-    (void)definition;
-    return E_NOTIMPL;
-  }
-  virtual HRESULT IsActiveView(CATBoolean* active) {
-    (void)active;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetViewDefinition(QORIDAKViewDefinition** /*definition*/) { return E_NOTIMPL; }
+  virtual HRESULT IsActiveView(CATBoolean* /*active*/) { return E_NOTIMPL; }
   virtual HRESULT Operation5() { return E_NOTIMPL; }
   virtual HRESULT Operation6() { return E_NOTIMPL; }
   virtual HRESULT Operation7() { return E_NOTIMPL; }
   virtual HRESULT Operation8() { return E_NOTIMPL; }
-  virtual HRESULT GetPlane(QORMathPlane** plane) {
-    (void)plane;
-    return E_NOTIMPL;
-  }
-  virtual HRESULT GetViewType(int* type) {
-    (void)type;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetPlane(QORMathPlane** /*plane*/) { return E_NOTIMPL; }
+  virtual HRESULT GetViewType(int* /*type*/) { return E_NOTIMPL; }
   virtual HRESULT Operation11() { return E_NOTIMPL; }
   virtual HRESULT Operation12() { return E_NOTIMPL; }
   virtual HRESULT Operation13() { return E_NOTIMPL; }

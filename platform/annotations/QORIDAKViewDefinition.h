@@ -9,9 +9,6 @@ class QOR_PLATFORM_API QORIDAKViewDefinition : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORIDAKViewDefinition)
  public:
   // The kind of definition, a number of the annotation framework.
-  virtual HRESULT GetDefinitionKind(int* kind) {
-    (void)kind;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetDefinitionKind(int* /*kind*/) { return E_NOTIMPL; }
 };
 using QORIDAKViewDefinition_var = QORVar<QORIDAKViewDefinition>;

@@ -15,20 +15,14 @@ class QOR_PLATFORM_API QORIDAKViewServices : public virtual QORBaseUnknown {
  public:
   // The view as an extraction view, with a reference for the caller; fails (output null) for a
   // view that is not one.
-  virtual HRESULT GetExtractionView(QORIDAKView* view, QORIDAKExtractionView** extractionView) {
-    (void)view;
-    (void)extractionView;
+  virtual HRESULT GetExtractionView(QORIDAKView* /*view*/, QORIDAKExtractionView** /*extractionView*/) {
     return E_NOTIMPL;
   }
   // The clipping of an extraction view: its inversion, its profile points (new arrays of three
   // doubles, owned by the caller, who frees them with delete[]) appended to `points`, and its
   // clipping plane.
-  virtual HRESULT GetClippingProfile(QORIDAKExtractionView* view, CATBoolean* inverted, QORRawCollPV* points,
-                                     QORMathPlane* plane) {
-    (void)view;
-    (void)inverted;
-    (void)points;
-    (void)plane;
+  virtual HRESULT GetClippingProfile(QORIDAKExtractionView* /*view*/, CATBoolean* /*inverted*/,
+                                     QORRawCollPV* /*points*/, QORMathPlane* /*plane*/) {
     return E_NOTIMPL;
   }
 };

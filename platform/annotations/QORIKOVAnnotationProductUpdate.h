@@ -11,11 +11,6 @@ class QOR_PLATFORM_API QORIKOVAnnotationProductUpdate : public virtual QORBaseUn
   QOR_INTERFACE(QORIKOVAnnotationProductUpdate)
  public:
   // Updates the display of the listed objects for the change `code` (`option` is the framework's).
-  virtual HRESULT Update(int code, QORIDAKList* list, int option) {
-    (void)code;
-    (void)list;
-    (void)option;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT Update(int /*code*/, QORIDAKList* /*list*/, int /*option*/) { return E_NOTIMPL; }
 };
 using QORIKOVAnnotationProductUpdate_var = QORVar<QORIKOVAnnotationProductUpdate>;

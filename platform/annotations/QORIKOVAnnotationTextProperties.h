@@ -9,9 +9,6 @@ class QOR_PLATFORM_API QORIKOVAnnotationTextProperties : public virtual QORBaseU
   QOR_INTERFACE(QORIKOVAnnotationTextProperties)
  public:
   // How the annotation blanks what lies behind its text; answers 0 only for a blanked annotation.
-  virtual HRESULT GetBlankingMode(int* mode) {
-    (void)mode;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetBlankingMode(int* /*mode*/) { return E_NOTIMPL; }
 };
 using QORIKOVAnnotationTextProperties_var = QORVar<QORIKOVAnnotationTextProperties>;

@@ -18,69 +18,30 @@ class QOR_PLATFORM_API QORIKOVCapture : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORIKOVCapture)
  public:
   // The owning set, with a reference for the caller.
-  virtual HRESULT GetSet(QORIKOVSet** set) {
-    (void)set;
-    return E_NOTIMPL;
-  }
-  virtual HRESULT GetCaptureFlag(unsigned char* flag) {
-    (void)flag;
-    return E_NOTIMPL;
-  }
-  virtual HRESULT SetCaptureFlag(unsigned char flag) {
-    (void)flag;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetSet(QORIKOVSet** /*set*/) { return E_NOTIMPL; }
+  virtual HRESULT GetCaptureFlag(unsigned char* /*flag*/) { return E_NOTIMPL; }
+  virtual HRESULT SetCaptureFlag(unsigned char /*flag*/) { return E_NOTIMPL; }
   // The annotations it shows, added to the caller's list (made when *list is null).
-  virtual HRESULT GetDAKs(QORIDAKList** list) {
-    (void)list;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetDAKs(QORIDAKList** /*list*/) { return E_NOTIMPL; }
   virtual HRESULT Operation5() { return E_NOTIMPL; }
-  virtual HRESULT GetSubCaptures(QORIDAKCaptureList** list) {
-    (void)list;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetSubCaptures(QORIDAKCaptureList** /*list*/) { return E_NOTIMPL; }
   // Named apart from QORIDAKCapture's seventh operation: one extension serves both and answers them apart.
   virtual HRESULT CaptureOperation7() { return E_NOTIMPL; }
-  virtual HRESULT GetViews(QORIDAKViewList** list) {
-    (void)list;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetViews(QORIDAKViewList** /*list*/) { return E_NOTIMPL; }
   virtual HRESULT Operation9() { return E_NOTIMPL; }
   // The active view, with a reference for the caller.
-  virtual HRESULT GetActiveView(QORIDAKView** view) {
-    (void)view;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetActiveView(QORIDAKView** /*view*/) { return E_NOTIMPL; }
   virtual HRESULT Operation11() { return E_NOTIMPL; }
-  virtual HRESULT GetActiveViewState(CATBoolean* state) {
-    (void)state;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetActiveViewState(CATBoolean* /*state*/) { return E_NOTIMPL; }
   virtual HRESULT Operation13() { return E_NOTIMPL; }
   // 1 when the capture clips the model by its active view's plane.
-  virtual HRESULT GetClippingPlane(CATBoolean* clipping) {
-    (void)clipping;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetClippingPlane(CATBoolean* /*clipping*/) { return E_NOTIMPL; }
   virtual HRESULT Operation15() { return E_NOTIMPL; }
-  virtual HRESULT GetCamera(QORI3DCamera** camera) {
-    (void)camera;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetCamera(QORI3DCamera** /*camera*/) { return E_NOTIMPL; }
   virtual HRESULT Operation17() { return E_NOTIMPL; }
-  virtual HRESULT GetCameraFlag(unsigned char* flag) {
-    (void)flag;
-    return E_NOTIMPL;
-  }
-  virtual HRESULT SetCameraFlag(unsigned char flag) {
-    (void)flag;
-    return E_NOTIMPL;
-  }
-  virtual HRESULT GetGeometries(QORIUnknownList** list) {
-    (void)list;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetCameraFlag(unsigned char* /*flag*/) { return E_NOTIMPL; }
+  virtual HRESULT SetCameraFlag(unsigned char /*flag*/) { return E_NOTIMPL; }
+  virtual HRESULT GetGeometries(QORIUnknownList** /*list*/) { return E_NOTIMPL; }
   virtual HRESULT Operation21() { return E_NOTIMPL; }
   virtual HRESULT Operation22() { return E_NOTIMPL; }
   virtual HRESULT Operation23() { return E_NOTIMPL; }
@@ -92,47 +53,20 @@ class QOR_PLATFORM_API QORIKOVCapture : public virtual QORBaseUnknown {
   virtual HRESULT Operation29() { return E_NOTIMPL; }
   virtual HRESULT Operation30() { return E_NOTIMPL; }
   // Wide texts handed out are allocated with malloc; the caller frees them with free().
-  virtual HRESULT GetAttributes(char16_t** attributes) {
-    (void)attributes;
-    return E_NOTIMPL;
-  }
-  virtual HRESULT SetAttributes(const char16_t* attributes) {
-    (void)attributes;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetAttributes(char16_t** /*attributes*/) { return E_NOTIMPL; }
+  virtual HRESULT SetAttributes(const char16_t* /*attributes*/) { return E_NOTIMPL; }
   virtual HRESULT Operation33() { return E_NOTIMPL; }
   virtual HRESULT Operation34() { return E_NOTIMPL; }
   virtual HRESULT Operation35() { return E_NOTIMPL; }
-  virtual HRESULT GetViewMode(int* mode) {
-    (void)mode;
-    return E_NOTIMPL;
-  }
-  virtual HRESULT SetViewMode(int mode) {
-    (void)mode;
-    return E_NOTIMPL;
-  }
-  virtual HRESULT GetManageViewMode(unsigned char* flag) {
-    (void)flag;
-    return E_NOTIMPL;
-  }
-  virtual HRESULT SetManageViewMode(unsigned char flag) {
-    (void)flag;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetViewMode(int* /*mode*/) { return E_NOTIMPL; }
+  virtual HRESULT SetViewMode(int /*mode*/) { return E_NOTIMPL; }
+  virtual HRESULT GetManageViewMode(unsigned char* /*flag*/) { return E_NOTIMPL; }
+  virtual HRESULT SetManageViewMode(unsigned char /*flag*/) { return E_NOTIMPL; }
   // 1 when the capture manages which part instances and bodies it hides and shows.
-  virtual HRESULT GetManagePartInstAndBody(unsigned char* manage) {
-    (void)manage;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetManagePartInstAndBody(unsigned char* /*manage*/) { return E_NOTIMPL; }
   // The part instances and bodies it hides (shows), with a reference for the caller.
-  virtual HRESULT GetHiddenPartInstAndBody(QORIUnknownList** list) {
-    (void)list;
-    return E_NOTIMPL;
-  }
-  virtual HRESULT GetVisiblePartInstAndBody(QORIUnknownList** list) {
-    (void)list;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetHiddenPartInstAndBody(QORIUnknownList** /*list*/) { return E_NOTIMPL; }
+  virtual HRESULT GetVisiblePartInstAndBody(QORIUnknownList** /*list*/) { return E_NOTIMPL; }
   virtual HRESULT Operation43() { return E_NOTIMPL; }
   virtual HRESULT Operation44() { return E_NOTIMPL; }
   virtual HRESULT Operation45() { return E_NOTIMPL; }
@@ -148,28 +82,13 @@ class QOR_PLATFORM_API QORIKOVCapture : public virtual QORBaseUnknown {
   virtual HRESULT Operation55() { return E_NOTIMPL; }
   virtual HRESULT Operation56() { return E_NOTIMPL; }
   virtual HRESULT Operation57() { return E_NOTIMPL; }
-  virtual HRESULT Is3DShapeExternalLinksSupported(CATBoolean* supported) {
-    (void)supported;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT Is3DShapeExternalLinksSupported(CATBoolean* /*supported*/) { return E_NOTIMPL; }
   virtual HRESULT Operation59() { return E_NOTIMPL; }
-  virtual HRESULT GetManageFavoriteContext(CATBoolean* manage) {
-    (void)manage;
-    return E_NOTIMPL;
-  }
-  virtual HRESULT GetContextType(unsigned int* type) {
-    (void)type;
-    return E_NOTIMPL;
-  }
-  virtual HRESULT SetContextType(unsigned int type) {
-    (void)type;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetManageFavoriteContext(CATBoolean* /*manage*/) { return E_NOTIMPL; }
+  virtual HRESULT GetContextType(unsigned int* /*type*/) { return E_NOTIMPL; }
+  virtual HRESULT SetContextType(unsigned int /*type*/) { return E_NOTIMPL; }
   virtual HRESULT Operation63() { return E_NOTIMPL; }
   virtual HRESULT Operation64() { return E_NOTIMPL; }
-  virtual HRESULT GetEquivalentCamera(QORI3DCamera** camera) {
-    (void)camera;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetEquivalentCamera(QORI3DCamera** /*camera*/) { return E_NOTIMPL; }
 };
 using QORIKOVCapture_var = QORVar<QORIKOVCapture>;

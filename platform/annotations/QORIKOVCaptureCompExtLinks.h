@@ -10,9 +10,6 @@ class QOR_PLATFORM_API QORIKOVCaptureCompExtLinks : public virtual QORBaseUnknow
   QOR_INTERFACE(QORIKOVCaptureCompExtLinks)
  public:
   // The components the capture shows (product occurrences), appended to the list.
-  virtual HRESULT GetVisibleComponents(QORListValQORBaseUnknown_var& components) {
-    (void)components;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetVisibleComponents(QORListValQORBaseUnknown_var& /*components*/) { return E_NOTIMPL; }
 };
 using QORIKOVCaptureCompExtLinks_var = QORVar<QORIKOVCaptureCompExtLinks>;

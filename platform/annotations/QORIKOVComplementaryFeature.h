@@ -10,10 +10,7 @@ class QOR_PLATFORM_API QORIKOVComplementaryFeature : public virtual QORBaseUnkno
   QOR_INTERFACE(QORIKOVComplementaryFeature)
  public:
   // The principal feature that this annotation complements, assigned to the handle (null when none).
-  virtual HRESULT GetPrincipalFeature(QORBaseUnknown_var& feature) {
-    (void)feature;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetPrincipalFeature(QORBaseUnknown_var& /*feature*/) { return E_NOTIMPL; }
   virtual CATBoolean ComplementaryFeatureOperation2() = 0;
   // True when the annotation complements a principal feature.
   virtual CATBoolean IsComplementaryFeature() = 0;

@@ -13,13 +13,9 @@ inline constexpr IID IID_QORIKOVCrossHighlightMngt = QORNamedIID("QORIKOVCrossHi
 class QOR_PLATFORM_API QORIKOVCrossHighlightMngt : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORIKOVCrossHighlightMngt)
  public:
-  virtual HRESULT GetRelatedEltFromElt(QORListValQORBaseUnknown_var& related, QORPathElement* picked,
-                                       const double& value, unsigned char& flag, QORPathElement* secondPath) {
-    (void)related;
-    (void)picked;
-    (void)value;
-    (void)flag;
-    (void)secondPath;
+  virtual HRESULT GetRelatedEltFromElt(QORListValQORBaseUnknown_var& /*related*/, QORPathElement* /*picked*/,
+                                       const double& /*value*/, unsigned char& /*flag*/,
+                                       QORPathElement* /*secondPath*/) {
     return E_NOTIMPL;
   }
 };

@@ -13,30 +13,18 @@ class QOR_PLATFORM_API QORIKOVDatumSimple : public virtual QORBaseUnknown {
  public:
   virtual HRESULT Operation1() { return E_NOTIMPL; }
   // The label, a new wide text.
-  virtual HRESULT GetLabel(char16_t** label) {
-    (void)label;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetLabel(char16_t** /*label*/) { return E_NOTIMPL; }
   virtual HRESULT Operation3() { return E_NOTIMPL; }
   // The datum targets, added behind the items of the caller's list (made when *targets is null).
-  virtual HRESULT GetTargets(QORIDAKList** targets) {
-    (void)targets;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetTargets(QORIDAKList** /*targets*/) { return E_NOTIMPL; }
   // The same targets as GetTargets.
-  virtual HRESULT GetTargetList(QORIDAKList** targets) {
-    (void)targets;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetTargetList(QORIDAKList** /*targets*/) { return E_NOTIMPL; }
   virtual HRESULT Operation6() { return E_NOTIMPL; }
   virtual HRESULT Operation7() { return E_NOTIMPL; }
   virtual HRESULT Operation8() { return E_NOTIMPL; }
   virtual HRESULT Operation9() { return E_NOTIMPL; }
   // The datum type.
-  virtual HRESULT GetDatumType(int* type) {
-    (void)type;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetDatumType(int* /*type*/) { return E_NOTIMPL; }
   virtual HRESULT Operation11() { return E_NOTIMPL; }
   virtual HRESULT Operation12() { return E_NOTIMPL; }
   virtual HRESULT Operation13() { return E_NOTIMPL; }

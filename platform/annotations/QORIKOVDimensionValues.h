@@ -9,15 +9,8 @@ class QOR_PLATFORM_API QORIKOVDimensionValues : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORIKOVDimensionValues)
  public:
   // The two limits.
-  virtual HRESULT GetLimits(double* limit1, double* limit2) {
-    (void)limit1;
-    (void)limit2;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetLimits(double* /*limit1*/, double* /*limit2*/) { return E_NOTIMPL; }
   // The dimension kind: 1, or 2 for a dimension of subtype 2.
-  virtual HRESULT GetDimensionKind(int* kind) {
-    (void)kind;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetDimensionKind(int* /*kind*/) { return E_NOTIMPL; }
 };
 using QORIKOVDimensionValues_var = QORVar<QORIKOVDimensionValues>;

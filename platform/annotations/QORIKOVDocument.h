@@ -12,12 +12,8 @@ class QOR_PLATFORM_API QORIKOVDocument : public virtual QORBaseUnknown {
  public:
   // The document's annotation sets in a new list, with a reference for the caller (*sets stays
   // null when it lists none). The four numbers are the product's own and passed on unchanged.
-  virtual HRESULT GetSets(QORIUnknownList** sets, int option1, int option2, int option3, int option4) {
-    (void)sets;
-    (void)option1;
-    (void)option2;
-    (void)option3;
-    (void)option4;
+  virtual HRESULT GetSets(QORIUnknownList** /*sets*/, int /*option1*/, int /*option2*/, int /*option3*/,
+                          int /*option4*/) {
     return E_NOTIMPL;
   }
 };

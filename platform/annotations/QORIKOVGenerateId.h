@@ -9,10 +9,7 @@ class QOR_PLATFORM_API QORIKOVGenerateId : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORIKOVGenerateId)
  public:
   // A new identifier object with one reference for the caller.
-  virtual HRESULT GenerateId(QORBaseUnknown** id) {
-    (void)id;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GenerateId(QORBaseUnknown** /*id*/) { return E_NOTIMPL; }
   virtual HRESULT Operation2() { return E_NOTIMPL; }
   virtual HRESULT Operation3() { return E_NOTIMPL; }
 };

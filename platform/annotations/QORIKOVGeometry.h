@@ -14,30 +14,15 @@ class QOR_PLATFORM_API QORIKOVGeometry : public virtual QORBaseUnknown {
  public:
   virtual HRESULT Operation1() { return E_NOTIMPL; }
   // The TTRS, added to the caller's list (made when *list is null).
-  virtual HRESULT GetTTRSList(QORITTRSList** list) {
-    (void)list;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetTTRSList(QORITTRSList** /*list*/) { return E_NOTIMPL; }
   virtual HRESULT Operation3() { return E_NOTIMPL; }
   // The TTRS of its representation, added to the caller's list (made when *list is null).
-  virtual HRESULT GetTRepList(QORITTRSList** list) {
-    (void)list;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetTRepList(QORITTRSList** /*list*/) { return E_NOTIMPL; }
   virtual HRESULT Operation5() { return E_NOTIMPL; }
-  virtual HRESULT GetStatus(int* status) {
-    (void)status;
-    return E_NOTIMPL;
-  }
-  virtual HRESULT GetType(int* type) {
-    (void)type;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetStatus(int* /*status*/) { return E_NOTIMPL; }
+  virtual HRESULT GetType(int* /*type*/) { return E_NOTIMPL; }
   // The owning set, with a reference for the caller.
-  virtual HRESULT GetSet(QORIDAKSet** set) {
-    (void)set;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetSet(QORIDAKSet** /*set*/) { return E_NOTIMPL; }
   virtual HRESULT Operation9() { return E_NOTIMPL; }
   virtual HRESULT Operation10() { return E_NOTIMPL; }
   virtual HRESULT Operation11() { return E_NOTIMPL; }

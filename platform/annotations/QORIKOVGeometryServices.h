@@ -12,9 +12,7 @@ class QOR_PLATFORM_API QORIKOVGeometryServices : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORIKOVGeometryServices)
  public:
   // The constructed geometries of the product, in a new list for the caller.
-  virtual HRESULT GetConstructedGeometries(QORIProduct* product, QORIDAKGeometryList** list) {
-    (void)product;
-    (void)list;
+  virtual HRESULT GetConstructedGeometries(QORIProduct* /*product*/, QORIDAKGeometryList** /*list*/) {
     return E_NOTIMPL;
   }
 };

@@ -17,9 +17,6 @@ class QOR_PLATFORM_API QORIKOVHyperlinksManager : public virtual QORBaseUnknown 
   virtual HRESULT Operation3() { return E_NOTIMPL; }
   virtual HRESULT Operation4() { return E_NOTIMPL; }
   virtual HRESULT Operation5() { return E_NOTIMPL; }
-  virtual HRESULT GetHiddenText(QORUnicodeString& text) {
-    (void)text;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetHiddenText(QORUnicodeString& /*text*/) { return E_NOTIMPL; }
 };
 using QORIKOVHyperlinksManager_var = QORVar<QORIKOVHyperlinksManager>;

@@ -12,9 +12,6 @@ class QOR_PLATFORM_API QORIKOVHyperlinksSetCompExtLinks : public virtual QORBase
   QOR_INTERFACE(QORIKOVHyperlinksSetCompExtLinks)
  public:
   static QORMetaClass* MetaObject();
-  virtual HRESULT SetHyperlinksFromXml(const QORLightXmlParserElement* hyperlinks) {
-    (void)hyperlinks;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT SetHyperlinksFromXml(const QORLightXmlParserElement* /*hyperlinks*/) { return E_NOTIMPL; }
 };
 using QORIKOVHyperlinksSetCompExtLinks_var = QORVar<QORIKOVHyperlinksSetCompExtLinks>;

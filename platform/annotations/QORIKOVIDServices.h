@@ -13,15 +13,8 @@ class QOR_PLATFORM_API QORIKOVIDServices : public virtual QORBaseUnknown {
   virtual HRESULT Operation1() { return E_NOTIMPL; }
   virtual HRESULT Operation2() { return E_NOTIMPL; }
   virtual HRESULT Operation3() { return E_NOTIMPL; }
-  virtual HRESULT GetID(QORBaseUnknown* object, QORUnicodeString& identifier) {
-    (void)object;
-    (void)identifier;
-    return E_NOTIMPL;
-  }
-  virtual HRESULT FindObjectFromID(QORUnicodeString& identifier, QORBaseUnknown* document, void** object) {
-    (void)identifier;
-    (void)document;
-    (void)object;
+  virtual HRESULT GetID(QORBaseUnknown* /*object*/, QORUnicodeString& /*identifier*/) { return E_NOTIMPL; }
+  virtual HRESULT FindObjectFromID(QORUnicodeString& /*identifier*/, QORBaseUnknown* /*document*/, void** /*object*/) {
     return E_NOTIMPL;
   }
 };

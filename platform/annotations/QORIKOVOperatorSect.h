@@ -12,15 +12,9 @@ inline constexpr IID IID_QORIKOVOperatorSect = QORNamedIID("QORIKOVOperatorSect"
 class QOR_PLATFORM_API QORIKOVOperatorSect : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORIKOVOperatorSect)
  public:
-  virtual HRESULT SetView(QORIDAKView* view) {
-    (void)view;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT SetView(QORIDAKView* /*view*/) { return E_NOTIMPL; }
   // A new section representation of the view set, which the caller ends with Destroy(); *rep null
   // when the view has none.
-  virtual HRESULT GetSectionRep(QORRep** rep) {
-    (void)rep;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetSectionRep(QORRep** /*rep*/) { return E_NOTIMPL; }
 };
 using QORIKOVOperatorSect_var = QORVar<QORIKOVOperatorSect>;

@@ -12,10 +12,7 @@ class QOR_PLATFORM_API QORIKOVPrincipalFeature : public virtual QORBaseUnknown {
  public:
   virtual HRESULT Operation1() { return E_NOTIMPL; }
   // The complementary features, appended to the list.
-  virtual HRESULT GetComplementaryFeatures(QORListValQORBaseUnknown_var& features) {
-    (void)features;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetComplementaryFeatures(QORListValQORBaseUnknown_var& /*features*/) { return E_NOTIMPL; }
   virtual CATBoolean PrincipalFeatureOperation3() = 0;
   virtual CATBoolean PrincipalFeatureOperation4() = 0;
   // True when at least one complementary feature refers to the annotation.

@@ -11,10 +11,6 @@ class QOR_PLATFORM_API QORIKOVProductContextServices : public virtual QORBaseUnk
   QOR_INTERFACE(QORIKOVProductContextServices)
  public:
   // The context mode of the product: 2 for a product context, 3 for a process context.
-  virtual HRESULT GetContextMode(QORIProduct* product, int* mode) {
-    (void)product;
-    (void)mode;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetContextMode(QORIProduct* /*product*/, int* /*mode*/) { return E_NOTIMPL; }
 };
 using QORIKOVProductContextServices_var = QORVar<QORIKOVProductContextServices>;

@@ -11,22 +11,13 @@ class QOR_PLATFORM_API QORIKOVRestrictedArea : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORIKOVRestrictedArea)
  public:
   // The first of the area's two TTRS, assigned to the handle.
-  virtual HRESULT GetFirstTTRS(QORITTRS_var& ttrs) {
-    (void)ttrs;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetFirstTTRS(QORITTRS_var& /*ttrs*/) { return E_NOTIMPL; }
   // The second of the area's two TTRS, assigned to the handle.
-  virtual HRESULT GetSecondTTRS(QORITTRS_var& ttrs) {
-    (void)ttrs;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetSecondTTRS(QORITTRS_var& /*ttrs*/) { return E_NOTIMPL; }
   virtual HRESULT Operation3() { return E_NOTIMPL; }
   virtual HRESULT Operation4() { return E_NOTIMPL; }
   // The label, a new wide text.
-  virtual HRESULT GetLabel(char16_t** label) {
-    (void)label;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetLabel(char16_t** /*label*/) { return E_NOTIMPL; }
   virtual HRESULT Operation6() { return E_NOTIMPL; }
   virtual HRESULT Operation7() { return E_NOTIMPL; }
   // A value given as a double.

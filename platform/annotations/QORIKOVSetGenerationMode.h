@@ -8,9 +8,6 @@ inline constexpr IID IID_QORIKOVSetGenerationMode = QORNamedIID("QORIKOVSetGener
 class QOR_PLATFORM_API QORIKOVSetGenerationMode : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORIKOVSetGenerationMode)
  public:
-  virtual HRESULT SetGenerationMode(int mode) {
-    (void)mode;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT SetGenerationMode(int /*mode*/) { return E_NOTIMPL; }
 };
 using QORIKOVSetGenerationMode_var = QORVar<QORIKOVSetGenerationMode>;

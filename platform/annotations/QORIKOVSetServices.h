@@ -20,21 +20,14 @@ class QOR_PLATFORM_API QORIKOVSetServices : public virtual QORBaseUnknown {
   virtual HRESULT Operation6() { return E_NOTIMPL; }
   virtual HRESULT Operation7() { return E_NOTIMPL; }
   // Serves a request that a set forwards (QORIKOVSet::ForwardToSetServices) on that set.
-  virtual HRESULT ForwardToSetServices(QORIDAKSet* set, int request, QORBaseUnknown* input, QORBaseUnknown** output) {
-    (void)set;
-    (void)request;
-    (void)input;
-    (void)output;
+  virtual HRESULT ForwardToSetServices(QORIDAKSet* /*set*/, int /*request*/, QORBaseUnknown* /*input*/,
+                                       QORBaseUnknown** /*output*/) {
     return E_NOTIMPL;
   }
   // The pick path of a geometry path of a TTRS in a context (a part, or the product of one): its
   // sub-element ids and its ids. E_FAIL when the context does not show that geometry.
-  virtual HRESULT MakePickPathFromIds(const QORRawCollint& subElementIds, const QORRawCollint& pathIds,
-                                      QORBaseUnknown* context, QORPickPath& pick) {
-    (void)subElementIds;
-    (void)pathIds;
-    (void)context;
-    (void)pick;
+  virtual HRESULT MakePickPathFromIds(const QORRawCollint& /*subElementIds*/, const QORRawCollint& /*pathIds*/,
+                                      QORBaseUnknown* /*context*/, QORPickPath& /*pick*/) {
     return E_NOTIMPL;
   }
 };

@@ -10,16 +10,10 @@ class QOR_PLATFORM_API QORIKOVToleranceZone : public virtual QORBaseUnknown {
  public:
   virtual HRESULT Operation1() { return E_NOTIMPL; }
   // The tolerance value.
-  virtual HRESULT GetToleranceValue(double* value) {
-    (void)value;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetToleranceValue(double* /*value*/) { return E_NOTIMPL; }
   virtual HRESULT Operation3() { return E_NOTIMPL; }
   // The zone type.
-  virtual HRESULT GetZoneType(int* type) {
-    (void)type;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetZoneType(int* /*type*/) { return E_NOTIMPL; }
   virtual HRESULT Operation5() { return E_NOTIMPL; }
   virtual HRESULT Operation6() { return E_NOTIMPL; }
   virtual HRESULT Operation7() { return E_NOTIMPL; }
@@ -27,10 +21,7 @@ class QOR_PLATFORM_API QORIKOVToleranceZone : public virtual QORBaseUnknown {
   virtual HRESULT Operation9() { return E_NOTIMPL; }
   virtual HRESULT Operation10() { return E_NOTIMPL; }
   // The any-cross-section flag.
-  virtual HRESULT GetAnyCrossSection(unsigned char* flag) {
-    (void)flag;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetAnyCrossSection(unsigned char* /*flag*/) { return E_NOTIMPL; }
   virtual HRESULT Operation12() { return E_NOTIMPL; }
   virtual HRESULT Operation13() { return E_NOTIMPL; }
   virtual HRESULT Operation14() { return E_NOTIMPL; }

@@ -9,9 +9,6 @@ class QOR_PLATFORM_API QORIKOVView : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORIKOVView)
  public:
   // The sketch that holds the annotations drawn in the view, with a reference for the caller.
-  virtual HRESULT GetAnnotationSketch(QORBaseUnknown** sketch) {
-    (void)sketch;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetAnnotationSketch(QORBaseUnknown** /*sketch*/) { return E_NOTIMPL; }
 };
 using QORIKOVView_var = QORVar<QORIKOVView>;

@@ -15,25 +15,13 @@ class QOR_PLATFORM_API QORILOQURLLink : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORILOQURLLink)
  public:
   // Adds a URL at the end.
-  virtual HRESULT AddURL(const QORUnicodeString& url) {
-    (void)url;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT AddURL(const QORUnicodeString& /*url*/) { return E_NOTIMPL; }
   // Removes a URL (by value).
-  virtual HRESULT RemoveURL(const QORUnicodeString& url) {
-    (void)url;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT RemoveURL(const QORUnicodeString& /*url*/) { return E_NOTIMPL; }
   // A new copy of the URL list for the caller, in order (null when there is none).
-  virtual HRESULT GetURLList(std::unique_ptr<QORListValQORUnicodeString>& list) {
-    (void)list;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetURLList(std::unique_ptr<QORListValQORUnicodeString>& /*list*/) { return E_NOTIMPL; }
   // The number of URLs.
-  virtual HRESULT GetURLCount(int* count) {
-    (void)count;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetURLCount(int* /*count*/) { return E_NOTIMPL; }
   virtual HRESULT Operation5() { return E_NOTIMPL; }
   virtual HRESULT Operation6() { return E_NOTIMPL; }
   // The name shown for the link (the object's alias).
@@ -41,9 +29,6 @@ class QOR_PLATFORM_API QORILOQURLLink : public virtual QORBaseUnknown {
   virtual HRESULT Operation8() { return E_NOTIMPL; }
   virtual HRESULT Operation9() { return E_NOTIMPL; }
   // The linkable object, with a reference for the caller, or null.
-  virtual HRESULT GetLinkableObject(QORILinkableObject** object) {
-    (void)object;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetLinkableObject(QORILinkableObject** /*object*/) { return E_NOTIMPL; }
 };
 using QORILOQURLLink_var = QORVar<QORILOQURLLink>;

@@ -12,10 +12,7 @@ class QOR_PLATFORM_API QORIRGE : public virtual QORBaseUnknown {
   virtual HRESULT Operation1() { return E_NOTIMPL; }
   virtual HRESULT Operation2() { return E_NOTIMPL; }
   // The referenced geometry, assigned to the handle.
-  virtual HRESULT GetReferencedGeometry(QORBaseUnknown_var& geometry) {
-    (void)geometry;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetReferencedGeometry(QORBaseUnknown_var& /*geometry*/) { return E_NOTIMPL; }
   virtual HRESULT Operation4() { return E_NOTIMPL; }
   virtual HRESULT Operation5() { return E_NOTIMPL; }
   virtual HRESULT Operation6() { return E_NOTIMPL; }

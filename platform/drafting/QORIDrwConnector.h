@@ -9,9 +9,6 @@ class QOR_PLATFORM_API QORIDrwConnector : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORIDrwConnector)
  public:
   // The connected object, assigned to the handle.
-  virtual HRESULT GetConnectedObject(QORBaseUnknown_var& object) {
-    (void)object;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetConnectedObject(QORBaseUnknown_var& /*object*/) { return E_NOTIMPL; }
 };
 using QORIDrwConnector_var = QORVar<QORIDrwConnector>;

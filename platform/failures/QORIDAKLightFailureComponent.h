@@ -12,21 +12,9 @@ class QOR_PLATFORM_API QORIDAKLightFailureComponent : public virtual QORBaseUnkn
   QOR_INTERFACE(QORIDAKLightFailureComponent)
  public:
   static QORMetaClass* MetaObject();
-  virtual HRESULT SetFailureInt(const int& value) {
-    (void)value;
-    return E_NOTIMPL;
-  }
-  virtual HRESULT GetFailureInt(int& value) {
-    (void)value;
-    return E_NOTIMPL;
-  }
-  virtual HRESULT SetFailureText(const QORUnicodeString& text) {
-    (void)text;
-    return E_NOTIMPL;
-  }
-  virtual HRESULT GetFailureText(QORUnicodeString& text) {
-    (void)text;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT SetFailureInt(const int& /*value*/) { return E_NOTIMPL; }
+  virtual HRESULT GetFailureInt(int& /*value*/) { return E_NOTIMPL; }
+  virtual HRESULT SetFailureText(const QORUnicodeString& /*text*/) { return E_NOTIMPL; }
+  virtual HRESULT GetFailureText(QORUnicodeString& /*text*/) { return E_NOTIMPL; }
 };
 using QORIDAKLightFailureComponent_var = QORVar<QORIDAKLightFailureComponent>;

@@ -11,9 +11,6 @@ class QOR_PLATFORM_API QORIDAKLightFailurePublisher : public virtual QORBaseUnkn
   QOR_INTERFACE(QORIDAKLightFailurePublisher)
  public:
   static QORMetaClass* MetaObject();
-  virtual HRESULT AddFailureHandler(QORBaseUnknown_var& handler) {
-    (void)handler;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT AddFailureHandler(QORBaseUnknown_var& /*handler*/) { return E_NOTIMPL; }
 };
 using QORIDAKLightFailurePublisher_var = QORVar<QORIDAKLightFailurePublisher>;

@@ -12,15 +12,9 @@ class QOR_PLATFORM_API QORIKRFailurePublisher : public virtual QORBaseUnknown {
  public:
   virtual HRESULT Operation1() { return E_NOTIMPL; }
   // Attaches one more failure (the same one attached twice is listed twice).
-  virtual HRESULT AddFailureComponent(QORIKRMFailureComponent_var& failure) {
-    (void)failure;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT AddFailureComponent(QORIKRMFailureComponent_var& /*failure*/) { return E_NOTIMPL; }
   virtual HRESULT Operation3() { return E_NOTIMPL; }
   // Replaces the content of the caller's list with the attached failures, in order.
-  virtual HRESULT GetFailureComponents(QORListValQORIKRMFailureComponent_var& failures) {
-    (void)failures;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetFailureComponents(QORListValQORIKRMFailureComponent_var& /*failures*/) { return E_NOTIMPL; }
 };
 using QORIKRFailurePublisher_var = QORVar<QORIKRFailurePublisher>;

@@ -11,22 +11,10 @@ inline constexpr IID IID_QORIKRMFailureComponent = QORNamedIID("QORIKRMFailureCo
 class QOR_PLATFORM_API QORIKRMFailureComponent : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORIKRMFailureComponent)
  public:
-  virtual HRESULT SetFailureInt(const int& value) {
-    (void)value;
-    return E_NOTIMPL;
-  }
-  virtual HRESULT GetFailureInt(int& value) {
-    (void)value;
-    return E_NOTIMPL;
-  }
-  virtual HRESULT SetFailureText(const QORUnicodeString& text) {
-    (void)text;
-    return E_NOTIMPL;
-  }
-  virtual HRESULT GetFailureText(QORUnicodeString& text) {
-    (void)text;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT SetFailureInt(const int& /*value*/) { return E_NOTIMPL; }
+  virtual HRESULT GetFailureInt(int& /*value*/) { return E_NOTIMPL; }
+  virtual HRESULT SetFailureText(const QORUnicodeString& /*text*/) { return E_NOTIMPL; }
+  virtual HRESULT GetFailureText(QORUnicodeString& /*text*/) { return E_NOTIMPL; }
   // True when the other failure stands for the same failure as this one.
   virtual CATBoolean IsSameFailure(QORIKRMFailureComponent* other) = 0;
 };

@@ -10,9 +10,6 @@ class QOR_PLATFORM_API QORICreateInstance : public virtual QORBaseUnknown {
  public:
   // Writes a new object, as its QORBaseUnknown pointer with its first reference (owned by the
   // caller), into *out.
-  virtual HRESULT CreateInstance(void** out) {
-    (void)out;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT CreateInstance(void** /*out*/) { return E_NOTIMPL; }
 };
 using QORICreateInstance_var = QORVar<QORICreateInstance>;

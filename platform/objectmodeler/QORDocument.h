@@ -31,11 +31,7 @@ class QOR_PLATFORM_API QORIDocEnvironment : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORIDocEnvironment)
  public:
   // The name of the document with that identifier; E_FAIL when it knows none.
-  virtual HRESULT GetDocName(const QORDocId* id, QORUnicodeString& name) {
-    (void)id;
-    (void)name;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetDocName(const QORDocId* /*id*/, QORUnicodeString& /*name*/) { return E_NOTIMPL; }
 };
 using QORIDocEnvironment_var = QORVar<QORIDocEnvironment>;
 

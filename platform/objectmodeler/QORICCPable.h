@@ -9,16 +9,10 @@ inline constexpr IID IID_QORICCPable = QORNamedIID("QORICCPable");
 class QOR_PLATFORM_API QORICCPable : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORICCPable)
  public:
-  virtual HRESULT CanBeDeleted(QORBaseUnknown* object, int* allowed, QORUnicodeString& message) {
-    (void)object;
-    (void)allowed;
-    (void)message;
+  virtual HRESULT CanBeDeleted(QORBaseUnknown* /*object*/, int* /*allowed*/, QORUnicodeString& /*message*/) {
     return E_NOTIMPL;
   }
-  virtual HRESULT CanBeCopied(QORBaseUnknown* object, int* allowed, QORUnicodeString& message) {
-    (void)object;
-    (void)allowed;
-    (void)message;
+  virtual HRESULT CanBeCopied(QORBaseUnknown* /*object*/, int* /*allowed*/, QORUnicodeString& /*message*/) {
     return E_NOTIMPL;
   }
 };

@@ -21,10 +21,6 @@ class QOR_PLATFORM_API QORIEarlySpec : public virtual QORBaseUnknown {
   virtual HRESULT Operation11() { return E_NOTIMPL; }
   virtual HRESULT Operation12() { return E_NOTIMPL; }
   // The feature held by the attribute of that name, null (and E_FAIL) when the object has none.
-  virtual HRESULT GetAttributeFeature(const char* name, QORBaseUnknown_var& feature) {
-    (void)name;
-    (void)feature;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetAttributeFeature(const char* /*name*/, QORBaseUnknown_var& /*feature*/) { return E_NOTIMPL; }
 };
 using QORIEarlySpec_var = QORVar<QORIEarlySpec>;

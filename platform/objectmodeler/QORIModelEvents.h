@@ -10,10 +10,7 @@ inline constexpr IID IID_QORIModelEvents = QORNamedIID("QORIModelEvents");
 class QOR_PLATFORM_API QORIModelEvents : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORIModelEvents)
  public:
-  virtual HRESULT Dispatch(QORNotification& notification) {
-    (void)notification;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT Dispatch(QORNotification& /*notification*/) { return E_NOTIMPL; }
   // The dispatcher through which the object's model events reach their subscribers (no new
   // reference), or null when nobody can subscribe to them.
   virtual QORNotificationDispatcher* GetEventDispatcher() = 0;

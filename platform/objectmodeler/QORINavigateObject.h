@@ -13,9 +13,6 @@ class QOR_PLATFORM_API QORINavigateObject : public virtual QORBaseUnknown {
  public:
   // The names the object shows under, first the main one, as a new list for the caller (null
   // when it has none).
-  virtual HRESULT GetIdentificators(std::unique_ptr<QORListValQORUnicodeString>& names) {
-    (void)names;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetIdentificators(std::unique_ptr<QORListValQORUnicodeString>& /*names*/) { return E_NOTIMPL; }
 };
 using QORINavigateObject_var = QORVar<QORINavigateObject>;

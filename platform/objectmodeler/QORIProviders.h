@@ -13,22 +13,10 @@ class QOR_PLATFORM_API QORIProviders : public virtual QORBaseUnknown {
  public:
   // Registers the object for that kind (once: a second registration of the same object, compared
   // with IsEqual, changes nothing). E_FAIL for a null object.
-  virtual HRESULT AddProvider(const IID& kind, QORBaseUnknown* provider) {
-    (void)kind;
-    (void)provider;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT AddProvider(const IID& /*kind*/, QORBaseUnknown* /*provider*/) { return E_NOTIMPL; }
   // Takes the object out of that kind; E_FAIL when it is not registered there.
-  virtual HRESULT RemoveProvider(const IID& kind, QORBaseUnknown* provider) {
-    (void)kind;
-    (void)provider;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT RemoveProvider(const IID& /*kind*/, QORBaseUnknown* /*provider*/) { return E_NOTIMPL; }
   // Appends the providers of that kind, in registration order, to the list.
-  virtual HRESULT ListProviders(const IID& kind, QORListValQORBaseUnknown_var& providers) {
-    (void)kind;
-    (void)providers;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT ListProviders(const IID& /*kind*/, QORListValQORBaseUnknown_var& /*providers*/) { return E_NOTIMPL; }
 };
 using QORIProviders_var = QORVar<QORIProviders>;

@@ -9,9 +9,6 @@ inline constexpr IID IID_QORIUuid = QORNamedIID("QORIUuid");
 class QOR_PLATFORM_API QORIUuid : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORIUuid)
  public:
-  virtual HRESULT GetUuid(QORUuid& uuid) {
-    (void)uuid;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetUuid(QORUuid& /*uuid*/) { return E_NOTIMPL; }
 };
 using QORIUuid_var = QORVar<QORIUuid>;

@@ -11,16 +11,9 @@ class QOR_PLATFORM_API QORIPavexExportManager : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORIPavexExportManager)
  public:
   // The path of the export's file.
-  virtual HRESULT GetFileName(QORUnicodeString& path) {
-    (void)path;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetFileName(QORUnicodeString& /*path*/) { return E_NOTIMPL; }
   // The identifier of an object in the export.
-  virtual HRESULT GetObjectId(QORBaseUnknown* object, unsigned int* id) {
-    (void)object;
-    (void)id;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetObjectId(QORBaseUnknown* /*object*/, unsigned int* /*id*/) { return E_NOTIMPL; }
   // 1 when the object is known to the export.
   virtual int IsKnownObject(QORBaseUnknown* object) = 0;
 };

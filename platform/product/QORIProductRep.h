@@ -11,9 +11,6 @@ class QOR_PLATFORM_API QORIProductRep : public virtual QORBaseUnknown {
  public:
   // The representation object of the product (it answers QORILinkableObject for the lightweight
   // document it comes from), with a reference for the caller; E_FAIL (output null) when none.
-  virtual HRESULT GetRepresentation(QORBaseUnknown** representation) {
-    (void)representation;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetRepresentation(QORBaseUnknown** /*representation*/) { return E_NOTIMPL; }
 };
 using QORIProductRep_var = QORVar<QORIProductRep>;

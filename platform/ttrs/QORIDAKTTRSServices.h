@@ -16,47 +16,24 @@ class QOR_PLATFORM_API QORIDAKTTRSServices : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORIDAKTTRSServices)
  public:
   // The display name of the TTRS's class, from the catalog "QORDAKLightBase".
-  virtual HRESULT GetTTRSClassName(QORITTRS* ttrs, QORUnicodeString& name) {
-    (void)ttrs;
-    (void)name;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetTTRSClassName(QORITTRS* /*ttrs*/, QORUnicodeString& /*name*/) { return E_NOTIMPL; }
   // "Support" or, for a TTRS composed of TTRS, "Node".
-  virtual HRESULT GetTTRSKind(QORITTRS* ttrs, QORUnicodeString& kind) {
-    (void)ttrs;
-    (void)kind;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetTTRSKind(QORITTRS* /*ttrs*/, QORUnicodeString& /*kind*/) { return E_NOTIMPL; }
   // The annotations that stand on the TTRS, appended to the caller's list (made when *list is null).
-  virtual HRESULT GetDAKsUsingTTRS(QORITTRS* ttrs, QORIDAKList** list) {
-    (void)ttrs;
-    (void)list;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetDAKsUsingTTRS(QORITTRS* /*ttrs*/, QORIDAKList** /*list*/) { return E_NOTIMPL; }
   virtual HRESULT Operation4() { return E_NOTIMPL; }
   virtual HRESULT Operation5() { return E_NOTIMPL; }
   // The annotations that stand on the TTRS of a geometry, appended to the caller's list (made when
   // *list is null). `option` is the caller's and passed on unchanged.
-  virtual HRESULT GetDAKsOfGeometry(QORBaseUnknown* geometry, QORIDAKList** list, int option) {
-    (void)geometry;
-    (void)list;
-    (void)option;
+  virtual HRESULT GetDAKsOfGeometry(QORBaseUnknown* /*geometry*/, QORIDAKList** /*list*/, int /*option*/) {
     return E_NOTIMPL;
   }
   // The TTRS that reference a geometry, appended to the caller's list (made when *list is null).
-  virtual HRESULT GetTTRSOfGeometry(QORBaseUnknown* geometry, QORITTRSList** list) {
-    (void)geometry;
-    (void)list;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetTTRSOfGeometry(QORBaseUnknown* /*geometry*/, QORITTRSList** /*list*/) { return E_NOTIMPL; }
   virtual HRESULT Operation8() { return E_NOTIMPL; }
   virtual HRESULT Operation9() { return E_NOTIMPL; }
   // A second entry to GetDAKsUsingTTRS, answering the same.
-  virtual HRESULT GetDAKsUsingTTRSOperation10(QORITTRS* ttrs, QORIDAKList** list) {
-    (void)ttrs;
-    (void)list;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetDAKsUsingTTRSOperation10(QORITTRS* /*ttrs*/, QORIDAKList** /*list*/) { return E_NOTIMPL; }
   virtual HRESULT Operation11() { return E_NOTIMPL; }
   virtual HRESULT Operation12() { return E_NOTIMPL; }
   virtual HRESULT Operation13() { return E_NOTIMPL; }

@@ -8,10 +8,6 @@ inline constexpr IID IID_QORIFeatureVersion = QORNamedIID("QORIFeatureVersion");
 class QOR_PLATFORM_API QORIFeatureVersion : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORIFeatureVersion)
  public:
-  virtual HRESULT GetFeatureVersion(int* level, int* version) {
-    (void)level;
-    (void)version;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetFeatureVersion(int* /*level*/, int* /*version*/) { return E_NOTIMPL; }
 };
 using QORIFeatureVersion_var = QORVar<QORIFeatureVersion>;

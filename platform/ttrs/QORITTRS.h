@@ -10,19 +10,13 @@ inline constexpr IID IID_QORITTRS = QORNamedIID("QORITTRS");
 class QOR_PLATFORM_API QORITTRS : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORITTRS)
  public:
-  virtual HRESULT GetTTRSClass(int* ttrsClass) {
-    (void)ttrsClass;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetTTRSClass(int* /*ttrsClass*/) { return E_NOTIMPL; }
   virtual HRESULT Operation2() { return E_NOTIMPL; }
   virtual HRESULT Operation3() { return E_NOTIMPL; }
   // 1 for a TTRS composed of TTRS (its components are TTRS), 0 otherwise.
   virtual int IsComposedOfTTRS() = 0;
   // The components (geometric elements, or TTRS for a composed TTRS), appended to the caller's list.
-  virtual HRESULT GetComponents(QORListValQORBaseUnknown_var& components) {
-    (void)components;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetComponents(QORListValQORBaseUnknown_var& /*components*/) { return E_NOTIMPL; }
   virtual HRESULT Operation6() { return E_NOTIMPL; }
   virtual HRESULT Operation7() { return E_NOTIMPL; }
   virtual HRESULT Operation8() { return E_NOTIMPL; }
@@ -37,9 +31,6 @@ class QOR_PLATFORM_API QORITTRS : public virtual QORBaseUnknown {
   virtual HRESULT Operation17() { return E_NOTIMPL; }
   virtual HRESULT Operation18() { return E_NOTIMPL; }
   // The geometry paths, appended to the caller's collection.
-  virtual HRESULT GetGeomPathIds(QORRawCollPV& paths) {
-    (void)paths;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetGeomPathIds(QORRawCollPV& /*paths*/) { return E_NOTIMPL; }
 };
 using QORITTRS_var = QORVar<QORITTRS>;

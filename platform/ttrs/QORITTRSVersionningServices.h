@@ -14,21 +14,13 @@ class QOR_PLATFORM_API QORITTRSVersionningServices : public virtual QORBaseUnkno
  public:
   // The version of a feature of the full model: its level and its version (E_FAIL when the
   // object carries none).
-  virtual HRESULT GetObjectVersion(QORBaseUnknown* object, int& level, int& version) {
-    (void)object;
-    (void)level;
-    (void)version;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetObjectVersion(QORBaseUnknown* /*object*/, int& /*level*/, int& /*version*/) { return E_NOTIMPL; }
   virtual HRESULT Operation2() { return E_NOTIMPL; }
   virtual HRESULT Operation3() { return E_NOTIMPL; }
   virtual HRESULT Operation4() { return E_NOTIMPL; }
   virtual HRESULT Operation5() { return E_NOTIMPL; }
   // The current light-model version.
-  virtual HRESULT GetCurrentLightModelVersion(int& version) {
-    (void)version;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetCurrentLightModelVersion(int& /*version*/) { return E_NOTIMPL; }
 };
 using QORITTRSVersionningServices_var = QORVar<QORITTRSVersionningServices>;
 

@@ -11,10 +11,6 @@ class QOR_PLATFORM_API QORIBuildPath : public virtual QORBaseUnknown {
  public:
   // A new path element (the caller releases it) from the top down to the object; `context` is the
   // framework's and null here.
-  virtual HRESULT ExtractPathElement(QORBaseUnknown* context, QORPathElement** path) {
-    (void)context;
-    (void)path;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT ExtractPathElement(QORBaseUnknown* /*context*/, QORPathElement** /*path*/) { return E_NOTIMPL; }
 };
 using QORIBuildPath_var = QORVar<QORIBuildPath>;

@@ -12,10 +12,6 @@ class QOR_PLATFORM_API QORIPathElementCollector : public virtual QORBaseUnknown 
   QOR_INTERFACE(QORIPathElementCollector)
  public:
   // Keeps a reference on the element; `flag` is the framework's (1 adds it to what is collected).
-  virtual HRESULT AddPathElement(QORPathElement_var element, int flag) {
-    (void)element;
-    (void)flag;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT AddPathElement(QORPathElement_var /*element*/, int /*flag*/) { return E_NOTIMPL; }
 };
 using QORIPathElementCollector_var = QORVar<QORIPathElementCollector>;

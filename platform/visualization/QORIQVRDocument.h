@@ -13,15 +13,11 @@ class QOR_PLATFORM_API QORIQVRDocument : public virtual QORBaseUnknown {
  public:
   // A new handle on the container of that name, which the caller destroys; E_FAIL (and a null
   // handle) when the document has none.
-  virtual HRESULT GetContainer(const char* name, std::unique_ptr<QORQVRContainer>& container) {
-    (void)name;
-    (void)container;
+  virtual HRESULT GetContainer(const char* /*name*/, std::unique_ptr<QORQVRContainer>& /*container*/) {
     return E_NOTIMPL;
   }
   // The same, made when missing.
-  virtual HRESULT CreateContainer(const char* name, std::unique_ptr<QORQVRContainer>& container) {
-    (void)name;
-    (void)container;
+  virtual HRESULT CreateContainer(const char* /*name*/, std::unique_ptr<QORQVRContainer>& /*container*/) {
     return E_NOTIMPL;
   }
 };

@@ -10,21 +10,13 @@ class QOR_PLATFORM_API QORIVisProperties : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORIVisProperties)
  public:
   // Reads the values of property `kind` (the further arguments are the framework's, 0 here).
-  virtual HRESULT GetPropertiesAtt(QORVisPropertiesValues& values, int kind, int geometry, int mode, int level) {
-    (void)values;
-    (void)kind;
-    (void)geometry;
-    (void)mode;
-    (void)level;
+  virtual HRESULT GetPropertiesAtt(QORVisPropertiesValues& /*values*/, int /*kind*/, int /*geometry*/, int /*mode*/,
+                                   int /*level*/) {
     return E_NOTIMPL;
   }
   // Applies the values of property `kind` (the further arguments are the framework's, 0 here).
-  virtual HRESULT SetPropertiesAtt(QORVisPropertiesValues& values, int kind, int geometry, int mode, int level) {
-    (void)values;
-    (void)kind;
-    (void)geometry;
-    (void)mode;
-    (void)level;
+  virtual HRESULT SetPropertiesAtt(QORVisPropertiesValues& /*values*/, int /*kind*/, int /*geometry*/, int /*mode*/,
+                                   int /*level*/) {
     return E_NOTIMPL;
   }
 };

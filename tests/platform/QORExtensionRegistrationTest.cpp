@@ -41,10 +41,7 @@ inline constexpr IID IID_QORITestName = QORNamedIID("QORITestName");
 class QORITestName : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORITestName)
  public:
-  virtual HRESULT GetName(int* name) {
-    (void)name;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT GetName(int* /*name*/) { return E_NOTIMPL; }
   virtual HRESULT Unserved() { return E_NOTIMPL; }
 };
 

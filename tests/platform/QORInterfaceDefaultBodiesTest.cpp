@@ -148,10 +148,7 @@ TEST(QORInterfaceDefaultBodiesTest, TheScanFindsEveryKindOfOwnAnswer) {
     class QOR_PLATFORM_API QORIThing : public virtual QORBaseUnknown {
       QOR_INTERFACE(QORIThing)
      public:
-      virtual HRESULT Served(int* out) {
-        (void)out;
-        return E_NOTIMPL;
-      }
+      virtual HRESULT Served(int* /*out*/) { return E_NOTIMPL; }
       virtual HRESULT Pair(int a, int b) {
         (void)a, (void)b;
         return E_NOTIMPL;

@@ -422,10 +422,7 @@ inline constexpr IID IID_QORITestLightProbe = QORNamedIID("QORITestLightProbe");
 class QORITestLightProbe : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORITestLightProbe)
  public:
-  virtual HRESULT Probe(int* answer) {
-    (void)answer;
-    return E_NOTIMPL;
-  }
+  virtual HRESULT Probe(int* /*answer*/) { return E_NOTIMPL; }
 };
 
 class QORETestLightProbe : public QORExtension, public QORITestLightProbe {
