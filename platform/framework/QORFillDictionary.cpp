@@ -192,12 +192,10 @@ HRESULT QORDictionary::CreateByName(const char* className, const IID& iid, void*
     auto& creators = DictionaryStore::Instance().creators;
     auto it = creators.find(std::string_view(className));
     if (it == creators.end()) return CreateThroughLateType(className, iid, out);
+    // A creation function that answers null makes none (one whose memory ran out has noted it; a
+    // component the host has withdrawn is simply not there).
     QORBaseUnknown_var component = it->second();
-    if (!component) {
-      // A creation function answers null only when memory runs out.
-      QORNoteMemoryFailure();
-      return E_FAIL;
-    }
+    if (!component) return E_FAIL;
     return component->QueryInterface(iid, out);
   } catch (...) {
     QORNoteMemoryFailure();

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "framework/QORBaseUnknown.h"
+#include "framework/QORMemoryFailure.h"
 
 // The one smart handle over interface pointers. It holds one reference; assigning a pointer of
 // another interface asks it for T (the handle is null when the object does not answer T).
@@ -142,12 +143,13 @@ QORVar<T> QORMake(Args&&... args) {
 }
 
 // The same where memory that runs out is an answer rather than an exception: a null handle when the
-// object cannot be made (the caller notes the failure and answers its own).
+// object cannot be made, memory that ran out noted (see QORMemoryFailure.h).
 template <class T, class... Args>
 QORVar<T> QORMakeOrNull(Args&&... args) noexcept {
   try {
     return QORMake<T>(std::forward<Args>(args)...);
   } catch (...) {
+    QORNoteMemoryFailure();
     return nullptr;
   }
 }

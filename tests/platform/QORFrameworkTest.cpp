@@ -20,6 +20,7 @@
 #include "framework/QORIID.h"
 #include "framework/QORLists.h"
 #include "framework/QORLog.h"
+#include "framework/QORMemoryFailure.h"
 #include "framework/QORMsgCatalog.h"
 #include "framework/QORUnicodeString.h"
 #include "framework/QORVar.h"
@@ -423,3 +424,14 @@ TEST(QORMsgCatalogTest, ReadsCatalogFilesAndSubstitutesParameters) {
 }
 
 }  // namespace
+
+// A creation function that answers null makes no component: the host has withdrawn it, which is not
+// memory that ran out, so a generation or load that asked for it goes on unharmed.
+TEST(QORComponentCreationTest, AComponentThatIsNotThereIsNoMemoryFailure) {
+  QORFillDictionary::RegisterFunctionCreation("QORTestWithdrawnComponent", [] { return QORBaseUnknown_var(); });
+  const std::uint64_t before = QORMemoryFailureCount();
+  void* out = reinterpret_cast<void*>(1);
+  EXPECT_EQ(QORInstantiateComponent("QORTestWithdrawnComponent", IID_QORBaseUnknown, &out), E_FAIL);
+  EXPECT_EQ(out, nullptr);
+  EXPECT_EQ(QORMemoryFailureCount(), before);
+}

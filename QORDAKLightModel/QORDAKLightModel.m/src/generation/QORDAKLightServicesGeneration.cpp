@@ -300,23 +300,17 @@ HRESULT QORDAKLightServices::GenerateXmlKOVLightModel(QORIDAKList* sets, QORDAKX
       // The tree is done with once written: it is ended on the way, so that it and its text are not
       // held whole together. The plain text is written straight as the wide text it is handed back
       // in (unless the UTF-8 is also dumped), with no whole UTF-8 copy between.
-      if (mode == QORDAKXMLPlain && !QORGetEnv(kDumpVariable)) {
-        if (FAILED(QORLightXmlParser::TakeXml(root, plain, static_cast<std::size_t>(INT_MAX)))) {
-          QOR_REPORT_BOOL();
-          result = E_UNEXPECTED;
-        } else if (watch.Seen()) {
-          QOR_REPORT_POINTER();
-          result = E_FAIL;
-        } else {
-          text = std::move(plain);
-          result = S_OK;
-        }
-      } else if (FAILED(util.GenerateUTF8Stream(root, xml, true))) {
+      const bool straight = mode == QORDAKXMLPlain && !QORGetEnv(kDumpVariable);
+      if (FAILED(straight ? QORLightXmlParser::TakeXml(root, plain, static_cast<std::size_t>(INT_MAX))
+                          : util.GenerateUTF8Stream(root, xml, true))) {
         QOR_REPORT_BOOL();
         result = E_UNEXPECTED;
       } else if (watch.Seen()) {
         QOR_REPORT_POINTER();
         result = E_FAIL;
+      } else if (straight) {
+        text = std::move(plain);
+        result = S_OK;
       } else {
         written = true;
       }
