@@ -40,12 +40,9 @@ QORFullAnnotation* QORFullAnnotationSet::Item(int index) const noexcept {
   return m_annotations[static_cast<std::size_t>(index)].get();
 }
 
-HRESULT QORFullAnnotationSet::GetDAKs(QORIDAKList** list) try {
+HRESULT QORFullAnnotationSet::GetDAKs(QORIDAKList** list) {
   QOR_LIGHT_FAILPOINT();
   return QORFullFillNewList(list, m_daks, [](QORIDAKList** made) { return QORCreateQORIDAKList(made); });
-} catch (...) {
-  QORNoteMemoryFailure();
-  return E_FAIL;
 }
 
 HRESULT QORFullAnnotationSet::GetTTRS(QORITTRSList** list) try {
@@ -61,30 +58,21 @@ HRESULT QORFullAnnotationSet::GetTTRS(QORITTRSList** list) try {
   return E_FAIL;
 }
 
-HRESULT QORFullAnnotationSet::GetViews(QORIDAKViewList** list) try {
+HRESULT QORFullAnnotationSet::GetViews(QORIDAKViewList** list) {
   QOR_LIGHT_FAILPOINT();
   return QORFullFillNewList(list, m_views, [](QORIDAKViewList** made) { return QORCreateQORIDAKViewList(made); });
-} catch (...) {
-  QORNoteMemoryFailure();
-  return E_FAIL;
 }
 
-HRESULT QORFullAnnotationSet::GetCaptures(QORIKOVCaptureList** list) try {
+HRESULT QORFullAnnotationSet::GetCaptures(QORIKOVCaptureList** list) {
   QOR_LIGHT_FAILPOINT();
   return QORFullFillNewList(list, m_captures,
                             [](QORIKOVCaptureList** made) { return QORCreateQORIKOVCaptureList(made); });
-} catch (...) {
-  QORNoteMemoryFailure();
-  return E_FAIL;
 }
 
-HRESULT QORFullAnnotationSet::GetCaptures(QORIDAKCaptureList** list) try {
+HRESULT QORFullAnnotationSet::GetCaptures(QORIDAKCaptureList** list) {
   QOR_LIGHT_FAILPOINT();
   return QORFullFillNewList(list, m_captures,
                             [](QORIDAKCaptureList** made) { return QORCreateQORIDAKCaptureList(made); });
-} catch (...) {
-  QORNoteMemoryFailure();
-  return E_FAIL;
 }
 
 HRESULT QORFullAnnotationSet::GetProduct(QORIProduct** product) {

@@ -88,37 +88,25 @@ void QORFullCapture::DropLinks() noexcept {
   DropFactLinks();
 }
 
-HRESULT QORFullCapture::GetDAKs(QORIDAKList** list) try {
+HRESULT QORFullCapture::GetDAKs(QORIDAKList** list) {
   QOR_LIGHT_FAILPOINT();
   return QORFullFillNewList(list, m_daks, [](QORIDAKList** made) { return QORCreateQORIDAKList(made); });
-} catch (...) {
-  QORNoteMemoryFailure();
-  return E_FAIL;
 }
 
-HRESULT QORFullCapture::GetViews(QORIDAKViewList** list) try {
+HRESULT QORFullCapture::GetViews(QORIDAKViewList** list) {
   QOR_LIGHT_FAILPOINT();
   return QORFullFillNewList(list, m_views, [](QORIDAKViewList** made) { return QORCreateQORIDAKViewList(made); });
-} catch (...) {
-  QORNoteMemoryFailure();
-  return E_FAIL;
 }
 
-HRESULT QORFullCapture::GetGeometries(QORIUnknownList** list) try {
+HRESULT QORFullCapture::GetGeometries(QORIUnknownList** list) {
   QOR_LIGHT_FAILPOINT();
   return QORFullFillNewList(list, m_geometries, [](QORIUnknownList** made) { return QORCreateQORIUnknownList(made); });
-} catch (...) {
-  QORNoteMemoryFailure();
-  return E_FAIL;
 }
 
-HRESULT QORFullCapture::GetSubCaptures(QORIDAKCaptureList** list) try {
+HRESULT QORFullCapture::GetSubCaptures(QORIDAKCaptureList** list) {
   QOR_LIGHT_FAILPOINT();
   return QORFullFillNewList(list, m_subCaptures,
                             [](QORIDAKCaptureList** made) { return QORCreateQORIDAKCaptureList(made); });
-} catch (...) {
-  QORNoteMemoryFailure();
-  return E_FAIL;
 }
 
 HRESULT QORFullCapture::GetActiveViewState(CATBoolean* state) {

@@ -37,12 +37,9 @@ void QORFullView::DropLinks() noexcept {
   DropFactLinks();
 }
 
-HRESULT QORFullView::GetDAKs(QORIDAKList** list) try {
+HRESULT QORFullView::GetDAKs(QORIDAKList** list) {
   QOR_LIGHT_FAILPOINT();
   return QORFullFillNewList(list, m_daks, [](QORIDAKList** made) { return QORCreateQORIDAKList(made); });
-} catch (...) {
-  QORNoteMemoryFailure();
-  return E_FAIL;
 }
 
 HRESULT QORFullView::GetPlane(QORMathPlane** plane) try {
@@ -67,12 +64,9 @@ HRESULT QORFullView::GetThumbnail(_SEQUENCE_octet& thumbnail, int kind) try {
   return E_FAIL;
 }
 
-HRESULT QORFullView::GetCompoundingViews(QORIDAKViewList** list) try {
+HRESULT QORFullView::GetCompoundingViews(QORIDAKViewList** list) {
   QOR_LIGHT_FAILPOINT();
   return QORFullFillNewList(list, m_compounding, [](QORIDAKViewList** made) { return QORCreateQORIDAKViewList(made); });
-} catch (...) {
-  QORNoteMemoryFailure();
-  return E_FAIL;
 }
 
 HRESULT QORFullView::IsInverted(CATBoolean* inverted) {
